@@ -1,0 +1,26 @@
+#include "platform/ui/QtText.h"
+
+#include <QList>
+
+#include "database/TextCodec.h"
+
+namespace tembrel {
+
+QString ToQt(std::string_view cp1252) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(cp1252.size()));
+    for (char ch : cp1252) out += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(ch))));
+    return out;
+}
+
+std::string FromQt(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (char32_t code : text.toUcs4()) {
+        int byte = UnicodeToCp1252(code);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+}  // namespace tembrel

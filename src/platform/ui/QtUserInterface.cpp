@@ -1,0 +1,160 @@
+#include "platform/ui/QtUserInterface.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+
+#include "platform/ui/QtText.h"
+
+namespace tembrel {
+namespace {
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & mb::IconMask) {
+        case mb::Critical: return QMessageBox::Critical;
+        case mb::Question: return QMessageBox::Question;
+        case mb::Exclamation: return QMessageBox::Warning;
+        case mb::Information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    using B = QMessageBox;
+    switch (style & mb::ButtonMask) {
+        case mb::OKCancel: return {{B::Ok, vbOK}, {B::Cancel, vbCancel}};
+        case mb::AbortRetryIgnore: return {{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}};
+        case mb::YesNoCancel: return {{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}};
+        case mb::YesNo: return {{B::Yes, vbYes}, {B::No, vbNo}};
+        case mb::RetryCancel: return {{B::Retry, vbRetry}, {B::Cancel, vbCancel}};
+        default: return {{B::Ok, vbOK}};
+    }
+}
+
+QString uppercaseVariant(const QString& pattern) {
+    QString out;
+    for (const QString& p : pattern.split(';', Qt::SkipEmptyParts)) {
+        out += p + ' ';
+        if (p.toUpper() != p) out += p.toUpper() + ' ';
+        if (p.toLower() != p) out += p.toLower() + ' ';
+    }
+    return out.trimmed();
+}
+
+}  // namespace
+
+QStringList FileDialogFilters(const std::string& filter) {
+    QStringList parts = ToQt(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + uppercaseVariant(parts[i + 1]) + ")";
+    return out;
+}
+
+void QtUserInterface::Attach(QWidget* parent, QLabel* stagePanel, QProgressBar* gauge) {
+    parent_ = parent;
+    stage_ = stagePanel;
+    gauge_ = gauge;
+}
+
+int QtUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(iconFor(style), ToQt(title), ToQt(text), QMessageBox::NoButton, parent_);
+    auto specs = buttonsFor(style);
+    for (const auto& s : specs) box.addButton(s.button);
+    size_t def = (style & mb::DefaultMask) == mb::DefaultButton2 ? 1 : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2 : 0;
+    if (def >= specs.size()) def = 0;
+    box.setDefaultButton(specs[def].button);
+    // A message shown while the wait cursor is up must still be answerable with the mouse.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    QGuiApplication::restoreOverrideCursor();
+    for (const auto& s : specs)
+        if (s.button == pressed) return s.answer;
+    // Escape on a box without Cancel: the answer a closed box gives.
+    return (style & mb::ButtonMask) == mb::OKOnly ? vbOK : specs.back().answer;
+}
+
+std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, const std::string& title,
+                                                     const std::string& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent_, ToQt(title), ToQt(prompt), QLineEdit::Normal, ToQt(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return FromQt(text);
+}
+
+std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& request) {
+    QStringList filters = FileDialogFilters(request.filter);
+    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? filters[request.filterIndex - 1]
+                                                                                         : QString();
+    QString name = ToQt(request.fileName);
+    QFileDialog::Options options;
+    if (!(request.flags & fd::OverwritePrompt)) options |= QFileDialog::DontConfirmOverwrite;
+    QString chosen = request.action == fd::Save
+                         ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
+                         : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
+    if (chosen.isEmpty()) return std::nullopt;
+    return FromQt(chosen);
+}
+
+std::optional<std::uint32_t> QtUserInterface::ColorDialog(std::uint32_t initial) {
+    QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    QColor c = QColorDialog::getColor(start, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<std::uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+std::optional<FontChoice> QtUserInterface::FontDialog(const FontChoice& initial, bool) {
+    QFont start(ToQt(initial.name));
+    start.setPointSizeF(initial.size > 0 ? initial.size : 8);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    bool ok = false;
+    QFont f = QFontDialog::getFont(&ok, start, parent_);
+    if (!ok) return std::nullopt;
+    FontChoice out = initial;
+    out.name = FromQt(f.family());
+    out.size = static_cast<float>(f.pointSizeF());
+    out.bold = f.bold();
+    out.italic = f.italic();
+    return out;
+}
+
+void QtUserInterface::ProgressStage(const std::string& text) {
+    if (stage_) stage_->setText(ToQt(text));
+}
+
+void QtUserInterface::ProgressValue(int percent) {
+    if (!gauge_) return;
+    gauge_->setVisible(true);
+    gauge_->setValue(percent);
+}
+
+void QtUserInterface::ProgressDone() {
+    if (stage_) stage_->clear();
+    if (gauge_) {
+        gauge_->setValue(0);
+        gauge_->setVisible(false);
+    }
+}
+
+void QtUserInterface::SetBusy(bool busy) {
+    if (busy) {
+        if (busyDepth_++ == 0) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void QtUserInterface::Beep() { QApplication::beep(); }
+
+}  // namespace tembrel

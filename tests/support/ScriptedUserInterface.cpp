@@ -1,0 +1,63 @@
+#include "ScriptedUserInterface.h"
+
+namespace tembrel::testing {
+
+namespace {
+template <typename T>
+T takeOr(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+}  // namespace
+
+int ScriptedUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
+    int answer = takeOr(answers, DefaultAnswer(style));
+    messages.push_back({text, style, title, answer});
+    return answer;
+}
+
+std::optional<std::string> ScriptedUserInterface::InputBox(const std::string& prompt, const std::string& title,
+                                                           const std::string&) {
+    messages.push_back({prompt, -1, title, 0});
+    return takeOr<std::optional<std::string>>(inputs, std::nullopt);
+}
+
+std::optional<std::string> ScriptedUserInterface::FileDialog(const FileDialogRequest& request) {
+    fileRequests.push_back(request);
+    return takeOr<std::optional<std::string>>(files, std::nullopt);
+}
+
+std::optional<std::uint32_t> ScriptedUserInterface::ColorDialog(std::uint32_t) {
+    return takeOr<std::optional<std::uint32_t>>(colors, std::nullopt);
+}
+
+std::optional<FontChoice> ScriptedUserInterface::FontDialog(const FontChoice&, bool) {
+    return takeOr<std::optional<FontChoice>>(fonts, std::nullopt);
+}
+
+void ScriptedUserInterface::ProgressStage(const std::string& text) { progressLog.push_back("stage:" + text); }
+void ScriptedUserInterface::ProgressValue(int percent) { progressLog.push_back("value:" + std::to_string(percent)); }
+void ScriptedUserInterface::ProgressDone() { progressLog.push_back("done"); }
+
+void ScriptedUserInterface::SetBusy(bool busy) {
+    busyDepth += busy ? 1 : -1;
+    ++busyCalls;
+}
+
+std::vector<std::string> ScriptedUserInterface::texts() const {
+    std::vector<std::string> out;
+    for (const auto& m : messages) out.push_back(m.text);
+    return out;
+}
+
+ScopedScriptedUI::ScopedScriptedUI() {
+    auto fresh = std::make_unique<ScriptedUserInterface>();
+    ui_ = fresh.get();
+    previous_ = InstallUserInterface(std::move(fresh));
+}
+
+ScopedScriptedUI::~ScopedScriptedUI() { InstallUserInterface(std::move(previous_)); }
+
+}  // namespace tembrel::testing

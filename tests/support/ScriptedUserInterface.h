@@ -1,0 +1,69 @@
+#pragma once
+// A UserInterface for tests: records every message, question, dialog and progress call, and
+// answers from queues the test fills. An empty queue answers a message box with its default
+// button and a dialog with "cancelled".
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/UserInterface.h"
+
+namespace tembrel::testing {
+
+struct RecordedMessage {
+    std::string text;
+    int style = 0;
+    std::string title;
+    int answer = 0;
+};
+
+class ScriptedUserInterface final : public UserInterface {
+public:
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+    std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
+    std::optional<FontChoice> FontDialog(const FontChoice& initial, bool withColor) override;
+    void ProgressStage(const std::string& text) override;
+    void ProgressValue(int percent) override;
+    void ProgressDone() override;
+    void SetBusy(bool busy) override;
+    void Beep() override { ++beeps; }
+
+    // Answers, consumed in order.
+    std::deque<int> answers;
+    std::deque<std::optional<std::string>> inputs;
+    std::deque<std::optional<std::string>> files;  // nullopt = cancel
+    std::deque<std::optional<std::uint32_t>> colors;
+    std::deque<std::optional<FontChoice>> fonts;
+
+    // What happened.
+    std::vector<RecordedMessage> messages;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::string> progressLog;  // "stage:<text>", "value:<n>", "done"
+    int busyDepth = 0;
+    int busyCalls = 0;
+    int beeps = 0;
+
+    // The texts of all messages, for compact assertions.
+    std::vector<std::string> texts() const;
+};
+
+// Installs a fresh scripted interface for the lifetime of the object and gives access to it.
+class ScopedScriptedUI {
+public:
+    ScopedScriptedUI();
+    ~ScopedScriptedUI();
+    ScopedScriptedUI(const ScopedScriptedUI&) = delete;
+    ScopedScriptedUI& operator=(const ScopedScriptedUI&) = delete;
+    ScriptedUserInterface* operator->() { return ui_; }
+    ScriptedUserInterface& operator*() { return *ui_; }
+
+private:
+    ScriptedUserInterface* ui_;
+    std::unique_ptr<UserInterface> previous_;
+};
+
+}  // namespace tembrel::testing

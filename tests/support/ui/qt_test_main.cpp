@@ -1,0 +1,15 @@
+// Entry point of the Qt test programs: one QApplication for all tests, on the offscreen
+// platform unless the caller chose another.
+#include <QApplication>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Settings and data folders of the tests never touch the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
