@@ -1,0 +1,46 @@
+#pragma once
+// Whole-file rewrites that never leave a half-written file under the real name: the bytes go to
+// a unique temporary file in the same folder, are flushed to the disk, and only then renamed over
+// the target. A failure leaves the old file as it was and removes the temporary one.
+#include <string>
+#include <string_view>
+
+namespace tembrel {
+
+struct FileResult {
+    bool ok = true;
+    std::string error;  // the system's description when !ok
+    explicit operator bool() const { return ok; }
+};
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// A temporary file beside a target, for callers that write in several steps (a compressed or
+// converted database). Removed on destruction unless committed.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& besidePath);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    const std::string& error() const { return error_; }
+    // The descriptor, open for reading and writing.
+    int fd() const { return fd_; }
+
+    FileResult Write(std::string_view bytes);
+    // fsync, close and rename over target; after success the temporary file is gone.
+    FileResult CommitTo(const std::string& target);
+
+private:
+    std::string path_;
+    std::string error_;
+    int fd_ = -1;
+};
+
+// Reads a whole file; false with the system's description on failure.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
+}  // namespace tembrel
