@@ -1,0 +1,42 @@
+#include "graph/SymbolGroupDefaults.h"
+
+#include "database/NumberText.h"
+
+namespace tembrel {
+namespace {
+
+std::string paddedLegend(std::string text) {
+    text.resize(SymbolLegendWidth, ' ');
+    return text;
+}
+
+}  // namespace
+
+void NewDataSet(SymbolGroup& group, int i) {
+    group.Legend = paddedLegend("Group" + SignedNumberText(static_cast<double>(i)));
+    group.Symbol = static_cast<std::int16_t>(i <= 8 ? i + 1 : i % 7 + 1);
+    group.Size = 0.1f;
+    group.SymbolColor = 0;
+    group.Fill = 1;
+    group.LineWidth = 1;
+    group.LineStyle = 0;
+    group.Visible = 1;
+}
+
+std::vector<SymbolGroup> DefaultSymbolGroups() {
+    std::vector<SymbolGroup> groups(DefaultSymbolGroupUpper + 1);
+    SymbolGroup& standard = groups[0];
+    standard.Legend = paddedLegend("Default");
+    standard.Symbol = 1;
+    standard.Size = 0.1f;
+    standard.Fill = 1;
+    standard.LineWidth = 1;
+    standard.Visible = 1;
+    for (int i = 1; i <= DefaultSymbolGroupUpper; ++i) {
+        NewDataSet(groups[i], i);
+        groups[i].Visible = 0;
+    }
+    return groups;
+}
+
+}  // namespace tembrel
