@@ -1,233 +1,183 @@
 #include "graph/StoredGraphRecords.h"
 
+#include <concepts>
+#include <type_traits>
+
 namespace tembrel {
 namespace {
 
-constexpr std::size_t ReservedAfterGlyphParams = 44;
-constexpr std::size_t ReservedAfterBaseMap = 2;
+// A record type, const or not: the field lists below serve writing and reading alike.
+template <typename R, typename Record>
+concept Is = std::same_as<std::remove_const_t<R>, Record>;
 
-template <std::size_t N>
-void WriteLongs(ByteWriter& out, const std::array<std::int32_t, N>& values) {
-    for (std::int32_t v : values) out.Long(v);
+// Bytes that are written as zeros and skipped when read.
+struct Reserved {
+    std::size_t bytes;
+};
+
+// Each record's fields are listed once, in file order, and visited by a writer or a reader, so
+// the two directions cannot drift apart.
+struct Out {
+    ByteWriter& out;
+    void operator()(std::int16_t v) { out.Integer(v); }
+    void operator()(std::int32_t v) { out.Long(v); }
+    void operator()(float v) { out.Single(v); }
+    void operator()(const std::string& counted) { out.Counted(counted); }
+    void operator()(Reserved r) { out.Raw(std::string(r.bytes, '\0')); }
+    template <std::size_t N>
+    void operator()(const FixedText<N>& text) { text.Write(out); }
+    template <typename T, std::size_t N>
+    void operator()(const std::array<T, N>& values) {
+        for (const T& v : values) (*this)(v);
+    }
+};
+
+struct In {
+    ByteReader& in;
+    void operator()(std::int16_t& v) { v = in.Integer(); }
+    void operator()(std::int32_t& v) { v = in.Long(); }
+    void operator()(float& v) { v = in.Single(); }
+    void operator()(std::string& counted) { counted = in.Counted(); }
+    void operator()(Reserved r) { in.Skip(r.bytes); }
+    template <std::size_t N>
+    void operator()(FixedText<N>& text) { text.Read(in); }
+    template <typename T, std::size_t N>
+    void operator()(std::array<T, N>& values) {
+        for (T& v : values) (*this)(v);
+    }
+};
+
+template <typename IO, typename R>
+    requires Is<R, StoredAxis>
+void fields(IO& io, R& a) {
+    io(a.Origin);
+    io(a.Bottom);
+    io(a.Start);
+    io(a.End);
+    io(a.Length);
+    io(a.Scale);
+    io(a.MinorTicks);
+    io(a.MajorStep);
+    io(a.LabelTicks);
+    io(a.IsLog);
+    io(a.Title);
+    io(a.Format);
+    io(a.Parameter);
+    io(a.TickUnit);
+    io(a.DateFormat);
+    io(a.ValueMode);
 }
 
-template <std::size_t N>
-void WriteSingles(ByteWriter& out, const std::array<float, N>& values) {
-    for (float v : values) out.Single(v);
+template <typename IO, typename R>
+    requires Is<R, StoredFont>
+void fields(IO& io, R& f) {
+    io(f.Name);
+    io(f.Size);
+    io(f.Bold);
+    io(f.Italic);
 }
 
-template <std::size_t N>
-void ReadLongs(ByteReader& in, std::array<std::int32_t, N>& values) {
-    for (std::int32_t& v : values) v = in.Long();
+template <typename IO, typename R>
+    requires Is<R, StoredTitle>
+void fields(IO& io, R& t) {
+    io(t.Text);
+    io(t.Position);
+    io(t.Alignment);
+    io(t.Shift);
 }
 
-template <std::size_t N>
-void ReadSingles(ByteReader& in, std::array<float, N>& values) {
-    for (float& v : values) v = in.Single();
+template <typename IO, typename R>
+    requires Is<R, StoredGraphState>
+void fields(IO& io, R& g) {
+    io(g.DiagramType);
+    io(g.ShowGrid);
+    io(g.ShowFrame);
+    io(g.ShowLegend);
+    io(g.LegendGlyphSize);
+    io(g.LabelField);
+    io(g.UnitCode);
+    io(g.GlyphParamCount);
+    io(g.SelectedOnly);
+    io(g.ConnectLines);
+    io(g.ShowSymbols);
+    io(g.SymbolMode);
+    io(g.GlyphSize);
+    fields(io, g.GlyphAxis);
+    io(g.PropParameter);
+    io(g.PropStart);
+    io(g.PropEnd);
+    io(g.MaxSymbolSize);
+    io(g.MinSymbolSize);
+    io(g.GlyphListA);
+    io(g.GlyphListB);
+    io(g.GlyphFillStyle);
+    io(g.GlyphFillColor);
+    io(g.GlyphSample);
+    io(g.GlyphParams);
+    io(Reserved{44});
+    io(g.BaseMapFile);
+    io(Reserved{2});
+    fields(io, g.LabelFont);
+    fields(io, g.LegendFont);
+    fields(io, g.AxisTitleFont);
+    fields(io, g.TickLabelFont);
+    fields(io, g.Title);
+    fields(io, g.TitleFont);
+    fields(io, g.XAxis);
+    fields(io, g.YAxis);
+    io(g.ParamsA);
+    io(g.ParamsB);
+    io(g.FactorsA);
+    io(g.FactorsB);
+    io(g.SchoellerList);
 }
 
-void WriteZeros(ByteWriter& out, std::size_t n) { out.Raw(std::string(n, '\0')); }
+template <typename IO, typename R>
+    requires Is<R, StoredSymbolGroup>
+void fields(IO& io, R& s) {
+    io(s.Legend);
+    io(s.Symbol);
+    io(s.SymbolColor);
+    io(s.Fill);
+    io(s.Size);
+    io(s.LineStyle);
+    io(s.LineColor);
+    io(s.LineWidth);
+    io(s.Visible);
+}
+
+template <typename IO, typename R>
+    requires Is<R, StoredCurve>
+void fields(IO& io, R& c) {
+    io(c.Kind);
+    io(c.Coefficients);
+    io(c.LineStyle);
+    io(c.Color);
+    io(c.Width);
+    io(c.Name);
+    io(c.XFrom);
+    io(c.XTo);
+}
 
 }  // namespace
 
-void Write(ByteWriter& out, const StoredAxis& a) {
-    out.Single(a.Origin);
-    out.Single(a.Bottom);
-    out.Single(a.Start);
-    out.Single(a.End);
-    out.Single(a.Length);
-    out.Single(a.Scale);
-    out.Integer(a.MinorTicks);
-    out.Single(a.MajorStep);
-    out.Integer(a.LabelTicks);
-    out.Integer(a.IsLog);
-    a.Title.Write(out);
-    a.Format.Write(out);
-    a.Parameter.Write(out);
-    out.Integer(a.TickUnit);
-    out.Integer(a.DateFormat);
-    out.Integer(a.ValueMode);
-}
+#define TEMBREL_STORED_RECORD_IO(Type)                \
+    void Write(ByteWriter& out, const Type& record) { \
+        Out io{out};                                  \
+        fields(io, record);                           \
+    }                                                 \
+    void Read(ByteReader& in, Type& record) {         \
+        In io{in};                                    \
+        fields(io, record);                           \
+    }
 
-void Read(ByteReader& in, StoredAxis& a) {
-    a.Origin = in.Single();
-    a.Bottom = in.Single();
-    a.Start = in.Single();
-    a.End = in.Single();
-    a.Length = in.Single();
-    a.Scale = in.Single();
-    a.MinorTicks = in.Integer();
-    a.MajorStep = in.Single();
-    a.LabelTicks = in.Integer();
-    a.IsLog = in.Integer();
-    a.Title.Read(in);
-    a.Format.Read(in);
-    a.Parameter.Read(in);
-    a.TickUnit = in.Integer();
-    a.DateFormat = in.Integer();
-    a.ValueMode = in.Integer();
-}
+TEMBREL_STORED_RECORD_IO(StoredAxis)
+TEMBREL_STORED_RECORD_IO(StoredFont)
+TEMBREL_STORED_RECORD_IO(StoredTitle)
+TEMBREL_STORED_RECORD_IO(StoredGraphState)
+TEMBREL_STORED_RECORD_IO(StoredSymbolGroup)
+TEMBREL_STORED_RECORD_IO(StoredCurve)
 
-void Write(ByteWriter& out, const StoredFont& f) {
-    f.Name.Write(out);
-    out.Single(f.Size);
-    out.Integer(f.Bold);
-    out.Integer(f.Italic);
-}
-
-void Read(ByteReader& in, StoredFont& f) {
-    f.Name.Read(in);
-    f.Size = in.Single();
-    f.Bold = in.Integer();
-    f.Italic = in.Integer();
-}
-
-void Write(ByteWriter& out, const StoredTitle& t) {
-    t.Text.Write(out);
-    out.Integer(t.Position);
-    out.Integer(t.Alignment);
-    out.Single(t.Shift);
-}
-
-void Read(ByteReader& in, StoredTitle& t) {
-    t.Text.Read(in);
-    t.Position = in.Integer();
-    t.Alignment = in.Integer();
-    t.Shift = in.Single();
-}
-
-void Write(ByteWriter& out, const StoredGraphState& g) {
-    g.DiagramType.Write(out);
-    out.Integer(g.ShowGrid);
-    out.Integer(g.ShowFrame);
-    out.Integer(g.ShowLegend);
-    out.Single(g.LegendGlyphSize);
-    out.Integer(g.LabelField);
-    out.Integer(g.UnitCode);
-    out.Long(g.GlyphParamCount);
-    out.Integer(g.SelectedOnly);
-    out.Integer(g.ConnectLines);
-    out.Integer(g.ShowSymbols);
-    out.Integer(g.SymbolMode);
-    out.Single(g.GlyphSize);
-    Write(out, g.GlyphAxis);
-    g.PropParameter.Write(out);
-    out.Single(g.PropStart);
-    out.Single(g.PropEnd);
-    out.Single(g.MaxSymbolSize);
-    out.Single(g.MinSymbolSize);
-    WriteLongs(out, g.GlyphListA);
-    WriteLongs(out, g.GlyphListB);
-    out.Long(g.GlyphFillStyle);
-    out.Long(g.GlyphFillColor);
-    out.Long(g.GlyphSample);
-    WriteLongs(out, g.GlyphParams);
-    WriteZeros(out, ReservedAfterGlyphParams);
-    g.BaseMapFile.Write(out);
-    WriteZeros(out, ReservedAfterBaseMap);
-    Write(out, g.LabelFont);
-    Write(out, g.LegendFont);
-    Write(out, g.AxisTitleFont);
-    Write(out, g.TickLabelFont);
-    Write(out, g.Title);
-    Write(out, g.TitleFont);
-    Write(out, g.XAxis);
-    Write(out, g.YAxis);
-    WriteLongs(out, g.ParamsA);
-    WriteLongs(out, g.ParamsB);
-    WriteSingles(out, g.FactorsA);
-    WriteSingles(out, g.FactorsB);
-    g.SchoellerList.Write(out);
-}
-
-void Read(ByteReader& in, StoredGraphState& g) {
-    g.DiagramType.Read(in);
-    g.ShowGrid = in.Integer();
-    g.ShowFrame = in.Integer();
-    g.ShowLegend = in.Integer();
-    g.LegendGlyphSize = in.Single();
-    g.LabelField = in.Integer();
-    g.UnitCode = in.Integer();
-    g.GlyphParamCount = in.Long();
-    g.SelectedOnly = in.Integer();
-    g.ConnectLines = in.Integer();
-    g.ShowSymbols = in.Integer();
-    g.SymbolMode = in.Integer();
-    g.GlyphSize = in.Single();
-    Read(in, g.GlyphAxis);
-    g.PropParameter.Read(in);
-    g.PropStart = in.Single();
-    g.PropEnd = in.Single();
-    g.MaxSymbolSize = in.Single();
-    g.MinSymbolSize = in.Single();
-    ReadLongs(in, g.GlyphListA);
-    ReadLongs(in, g.GlyphListB);
-    g.GlyphFillStyle = in.Long();
-    g.GlyphFillColor = in.Long();
-    g.GlyphSample = in.Long();
-    ReadLongs(in, g.GlyphParams);
-    in.Skip(ReservedAfterGlyphParams);
-    g.BaseMapFile.Read(in);
-    in.Skip(ReservedAfterBaseMap);
-    Read(in, g.LabelFont);
-    Read(in, g.LegendFont);
-    Read(in, g.AxisTitleFont);
-    Read(in, g.TickLabelFont);
-    Read(in, g.Title);
-    Read(in, g.TitleFont);
-    Read(in, g.XAxis);
-    Read(in, g.YAxis);
-    ReadLongs(in, g.ParamsA);
-    ReadLongs(in, g.ParamsB);
-    ReadSingles(in, g.FactorsA);
-    ReadSingles(in, g.FactorsB);
-    g.SchoellerList.Read(in);
-}
-
-void Write(ByteWriter& out, const StoredSymbolGroup& s) {
-    s.Legend.Write(out);
-    out.Integer(s.Symbol);
-    out.Long(s.SymbolColor);
-    out.Integer(s.Fill);
-    out.Single(s.Size);
-    out.Integer(s.LineStyle);
-    out.Long(s.LineColor);
-    out.Integer(s.LineWidth);
-    out.Integer(s.Visible);
-}
-
-void Read(ByteReader& in, StoredSymbolGroup& s) {
-    s.Legend.Read(in);
-    s.Symbol = in.Integer();
-    s.SymbolColor = in.Long();
-    s.Fill = in.Integer();
-    s.Size = in.Single();
-    s.LineStyle = in.Integer();
-    s.LineColor = in.Long();
-    s.LineWidth = in.Integer();
-    s.Visible = in.Integer();
-}
-
-void Write(ByteWriter& out, const StoredCurve& c) {
-    out.Integer(c.Kind);
-    WriteSingles(out, c.Coefficients);
-    out.Integer(c.LineStyle);
-    out.Long(c.Color);
-    out.Integer(c.Width);
-    out.Counted(c.Name);
-    out.Single(c.XFrom);
-    out.Single(c.XTo);
-}
-
-void Read(ByteReader& in, StoredCurve& c) {
-    c.Kind = in.Integer();
-    ReadSingles(in, c.Coefficients);
-    c.LineStyle = in.Integer();
-    c.Color = in.Long();
-    c.Width = in.Integer();
-    c.Name = in.Counted();
-    c.XFrom = in.Single();
-    c.XTo = in.Single();
-}
+#undef TEMBREL_STORED_RECORD_IO
 
 }  // namespace tembrel
