@@ -56,6 +56,21 @@ void writeGraph(ByteWriter& out, const GraphTables& t, std::size_t i, const Scho
     for (int c = 1; c <= count; ++c) Write(out, StoreCurve(curves[static_cast<std::size_t>(c)]));
 }
 
+// A base-map path longer than its stored field would come back cut, and the map without its
+// base map; the user is told which paths are affected when the file is written.
+void warnOfCutPaths(const GraphTables& t) {
+    constexpr std::size_t width = decltype(StoredGraphState::BaseMapFile)::Width;
+    std::string paths;
+    for (std::size_t i = 1; i < t.GraphStates.size(); ++i) {
+        const GraphState& g = t.GraphStates[i];
+        if (g.SlotFree != -1 && g.BaseMapFile.size() > width) paths += "\n" + g.BaseMapFile;
+    }
+    if (!paths.empty())
+        Message("These base-map paths are longer than " + number(width) +
+                    " characters and are cut in the graph file:" + paths,
+                mb::Exclamation);
+}
+
 // ---- reading
 
 class Decoder {
@@ -225,6 +240,7 @@ bool SaveGraphFile(const std::string& path, std::string_view databaseName, const
         ShowError("sub", "SaveGraphProc", file.Error);
         return false;
     }
+    warnOfCutPaths(tables);
     if (FileResult r = WriteFileAtomically(path, file.Bytes); !r) {
         ShowError("sub", "SaveGraphProc", path + ": " + r.error);
         return false;

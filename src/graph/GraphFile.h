@@ -55,7 +55,8 @@ struct GraphFileContents {
     std::string DatabaseName;  // as stored, without its padding
     // Graphs 1 .. G in file order, each in use and redrawable; the symbol groups (at least 0 .. 50).
     GraphTables Tables;
-    // The pairs that name a record of the database and a group of the table, in file order.
+    // The pairs that name a record of the database and a group of the table, in file order
+    // (deleted records among them are for the caller to pass over).
     std::vector<RecordGroup> List;
     int SkippedPairs = 0;
 };

@@ -304,6 +304,19 @@ TEST_F(GraphFileOnDisk, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_NE(ui->messages.back().text.find("symbol groups"), std::string::npos);
 }
 
+TEST_F(GraphFileOnDisk, ABaseMapPathThatIsCutIsWarnedOfAndTheFileWritten) {
+    GraphTables t = SampleTables();
+    const std::string longPath = "/home/hydro/projects/upper-rhine-basin/base-maps/" + std::string(20, 'x') + ".dxf";
+    t.GraphStates[4].BaseMapFile = longPath;
+    t.GraphStates[2].BaseMapFile = longPath + "-closed";  // a closed slot is not written
+    ASSERT_TRUE(SaveGraphFile(folder.file("set.GRF"), "", t, {}, {}));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].style, mb::Exclamation);
+    EXPECT_EQ(ui->messages[0].text,
+              "These base-map paths are longer than 50 characters and are cut in the graph file:\n" + longPath);
+    EXPECT_TRUE(OpenGraphFile(folder.file("set.GRF"), Context()));
+}
+
 TEST(GraphFile, TheDatabaseNameMustOccurInTheOpenDatabasePath) {
     struct Case {
         const char* name;
