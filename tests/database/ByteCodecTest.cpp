@@ -42,10 +42,13 @@ TEST(ByteCodec, AShortReadFailsAndStaysFailed) {
     EXPECT_EQ(r.Byte(), 0);  // even though a byte is there, the record is already broken
     EXPECT_FALSE(r.ok());
 
-    ByteReader counted(std::string("\x05\x00" "ab", 4));
+    // The reader views its bytes, so they must outlive it.
+    const std::string cut("\x05\x00" "ab", 4);
+    ByteReader counted(cut);
     EXPECT_EQ(counted.Counted(), "");
     EXPECT_FALSE(counted.ok());
-    ByteReader negative(std::string("\xFF\xFF", 2));
+    const std::string minusOne("\xFF\xFF", 2);
+    ByteReader negative(minusOne);
     negative.Counted();
     EXPECT_FALSE(negative.ok());
 }
