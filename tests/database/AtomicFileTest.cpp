@@ -38,6 +38,17 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(filesIn(tmp.path()), 1u);
 }
 
+TEST(AtomicFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
+    testing::TempFolder tmp;
+    std::filesystem::create_directory(tmp.path() / "WELLS.CFG");
+    tmp.write("WELLS.CFG/inside", "x");  // a folder that is not empty cannot be replaced by a file
+    FileResult r = WriteFileAtomically(tmp.file("WELLS.CFG"), "new");
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(tmp.read("WELLS.CFG/inside"), "x");
+    EXPECT_EQ(filesIn(tmp.path()), 1u);
+}
+
 TEST(AtomicFile, AnUncommittedTemporaryFileIsRemoved) {
     testing::TempFolder tmp;
     {
