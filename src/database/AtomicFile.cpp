@@ -1,5 +1,7 @@
 #include "database/AtomicFile.h"
 
+#include "database/PathHelpers.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +37,7 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& besidePath) {
-    std::string pattern = besidePath + ".tmp-XXXXXX";
+    std::string pattern = FileSystemPath(besidePath).string() + ".tmp-XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         error_ = systemError();
@@ -44,7 +46,7 @@ TemporaryFile::TemporaryFile(const std::string& besidePath) {
     path_ = pattern;
     // The replacement keeps the permissions of the file it replaces.
     struct stat st {};
-    if (::stat(besidePath.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+    if (::stat(FileSystemPath(besidePath).c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
     else ::fchmod(fd_, 0666 & ~currentUmask());
 }
 
@@ -77,9 +79,10 @@ FileResult TemporaryFile::CommitTo(const std::string& target) {
         return {false, systemError()};
     }
     fd_ = -1;
-    if (::rename(path_.c_str(), target.c_str()) != 0) return {false, systemError()};
+    const std::string native = FileSystemPath(target).string();
+    if (::rename(path_.c_str(), native.c_str()) != 0) return {false, systemError()};
     path_.clear();
-    syncFolder(folderOf(target));
+    syncFolder(folderOf(native));
     return {};
 }
 
@@ -91,7 +94,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = systemError();
         return false;

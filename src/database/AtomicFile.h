@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+// Paths are the core's Windows-1252 texts; they reach the file system through FileSystemPath.
+
 namespace tembrel {
 
 struct FileResult {
@@ -25,6 +27,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // The temporary file's name in the file system's encoding.
     const std::string& path() const { return path_; }
     const std::string& error() const { return error_; }
     // The descriptor, open for reading and writing.

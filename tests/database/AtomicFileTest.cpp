@@ -73,3 +73,19 @@ TEST(AtomicFile, ReadWholeFileRefusesFoldersAndMissingFiles) {
 
 }  // namespace
 }  // namespace tembrel
+
+namespace tembrel {
+namespace {
+
+TEST(AtomicFile, PathsWithAccentedLettersReachTheFileSystemAsUtf8) {
+    testing::TempFolder tmp;
+    const std::string name = tmp.file("M\xDCHLE.CFG");  // "MÜHLE.CFG" in Windows-1252
+    ASSERT_TRUE(WriteFileAtomically(name, "x"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "M\xC3\x9CHLE.CFG"));
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(name, bytes));
+    EXPECT_EQ(bytes, "x");
+}
+
+}  // namespace
+}  // namespace tembrel
