@@ -9,6 +9,8 @@
 #include "database/AtomicFile.h"
 #include "database/ByteCodec.h"
 #include "database/NumberText.h"
+#include "database/PathHelpers.h"
+#include "database/TextHelpers.h"
 #include "graph/GraphConversions.h"
 #include "graph/StoredGraphRecords.h"
 #include "graph/SymbolGroupDefaults.h"
@@ -191,18 +193,7 @@ private:
     const GraphFileContext& context_;
 };
 
-char upperCase(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) return static_cast<char>(u - 0x20);
-    return c;
-}
-
-std::string comparable(std::string_view text) {
-    std::string s(text);
-    std::transform(s.begin(), s.end(), s.begin(), upperCase);
-    std::replace(s.begin(), s.end(), '\\', '/');
-    return s;
-}
+std::string comparable(std::string_view text) { return UpperCase(NormalizeSeparators(text)); }
 
 }  // namespace
 
@@ -250,7 +241,7 @@ bool SaveGraphFile(const std::string& path, std::string_view databaseName, const
 
 std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const GraphFileContext& context) {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(path), ec);
     if (!ec && size > MaxFileSize) {
         ShowError("sub", "OpenGraphProc", "The file is too large to be a graph configuration file.");
         return std::nullopt;
