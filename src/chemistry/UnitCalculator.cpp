@@ -1,8 +1,11 @@
 #include "chemistry/UnitCalculator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "chemistry/RedoxConversion.h"
+#include "database/LocaleSettings.h"
+#include "database/NumberFormat.h"
 #include "database/NumberText.h"
 
 namespace tembrel {
@@ -42,11 +45,11 @@ struct Category {
     int gasDensity;
 };
 
-constexpr int Temperature = 5;  // first item of the conductivity-at-two-temperatures category
-constexpr int Redox = 7;        // first item of the Eh and pe category
+constexpr int TwoTemperatures = 5;  // first item of the conductivity-at-two-temperatures category
+constexpr int Redox = 7;            // first item of the Eh and pe category
 
 const std::array<Category, 15> Categories{{
-    {0, FlowOutputs, 0},         {3, ConductivityOutputs, 0}, {Temperature, TemperatureOutputs, 0},
+    {0, FlowOutputs, 0},         {3, ConductivityOutputs, 0}, {TwoTemperatures, TemperatureOutputs, 0},
     {Redox, RedoxOutputs, 0},    {9, SilicaOutputs, 0},       {14, PhosphorusOutputs, 0},
     {17, BoronOutputs, 0},       {20, ArsenicOutputs, 0},     {22, N2Outputs, 1250},
     {24, O2Outputs, 1430},       {26, CO2Outputs, 1970},      {28, ArOutputs, 1780},
@@ -74,12 +77,6 @@ constexpr std::string_view DegreeLabel = "T (\xB0" "C):";
 
 }  // namespace
 
-std::string_view ResultPatternFor(double result) {
-    return result > 100000 || result < 0.0001 ? ExponentPattern : ResultPattern;
-}
-
-bool InputNeedsExponentForm(double number) { return number > 10000 || number < 0.0001; }
-
 std::span<const std::string_view> CalculatorInputItems() { return InputItems; }
 
 std::span<const std::string_view> CalculatorOutputItems(int index) {
@@ -93,86 +90,105 @@ float CalculatorFactor(int index) { return ValidItem(index) ? Factors[static_cas
 
 int GasDensity(int index) { return ValidItem(index) ? CategoryOfItem(index).gasDensity : 0; }
 
-UnitCalculator::UnitCalculator() : temperatureLabel_{DegreeLabel, DegreeLabel} { ChooseInput(0); }
+UnitCalculator::UnitCalculator()
+    : temperature_{{{"25", false}, {"25", false}}},
+      temperatureLabel_{{{std::string(DegreeLabel), false}, {std::string(DegreeLabel), false}}} {
+    ChooseInput(0);
+    factor_.text = "1.0";
+}
 
-std::optional<std::string_view> UnitCalculator::ChooseInput(int position) {
-    if (!ValidItem(position)) return std::nullopt;
-    temperatureShown_ = {false, false};
-    input_ = position;
-    std::optional<std::string_view> firstTemperature;
-    if (CategoryStart(position) == Temperature) {
-        temperatureLabel_ = {"T1 (\xB0" "C):", "T2 (\xB0" "C):"};
+void UnitCalculator::ChooseInput(int position) {
+    if (!ValidItem(position)) return;
+    for (int box : {0, 1}) temperature_[Box(box)].visible = temperatureLabel_[Box(box)].visible = false;
+    inputIndex_ = position;
+    if (CategoryStart(position) == TwoTemperatures) {
+        temperatureLabel_[0].text = "T1 (\xB0" "C):";
+        temperatureLabel_[1].text = "T2 (\xB0" "C):";
     } else if (CategoryStart(position) == Redox) {
-        temperatureLabel_[0] = DegreeLabel;
-        temperatureShown_[0] = true;
-        firstTemperature = "25";
+        temperatureLabel_[0].text = DegreeLabel;
+        temperature_[0].text = "25";
+        temperature_[0].visible = temperatureLabel_[0].visible = true;
     }
     outputShown_ = InputItems[static_cast<size_t>(position)];
-    label_.text = "1.000";
-    label_.factor.reset();
-    output_ = input_;
-    return firstTemperature;
+    factor_.text = "1.000";
+    outputIndex_ = inputIndex_;
 }
 
 void UnitCalculator::ChooseOutput(int position) {
-    const int start = CategoryStart(input_);
+    const int start = CategoryStart(inputIndex_);
     if (position < 0 || static_cast<size_t>(position) >= OutputItems().size()) return;
-    output_ = start + position;
+    outputIndex_ = start + position;
     outputShown_ = OutputItems()[static_cast<size_t>(position)];
-    if (start == Temperature) {
-        input_ = Temperature;
-        output_ = Temperature + 1;
-        temperatureShown_ = {true, true};
+    if (start == TwoTemperatures) {
+        inputIndex_ = TwoTemperatures;
+        outputIndex_ = TwoTemperatures + 1;
+        for (int box : {0, 1}) temperature_[Box(box)].visible = temperatureLabel_[Box(box)].visible = true;
     }
+    Convert();
 }
 
-void UnitCalculator::Convert(double x, double t1, double t2) {
-    label_.visible = true;
-    if (input_ == output_) {
-        label_.text = "1.000";
-        label_.factor.reset();
-        result_ = x;
+void UnitCalculator::Convert() {
+    factor_.visible = true;
+    if (inputIndex_ == outputIndex_) {
+        factor_.text = "1.000";
+        output_ = input_.text;
         return;
     }
-    const double r = ConvertBetweenItems(x, t1, t2);
+    const std::optional<double> x = ReadUserNumber(input_.text, CurrentLocale().decimalSeparator);
+    if (!x) {
+        output_.clear();
+        return;
+    }
+    double r = ConvertBetweenItems(*x);
     // A conversion that cannot be computed (a correction factor of 0, an overflow) shows 0.
-    result_ = std::isfinite(r) ? r : 0;
+    if (!std::isfinite(r)) r = 0;
+    output_ = FormatNumber(r, r > 100000 || r < 0.0001 ? ExponentPattern : ResultPattern);
 }
 
-double UnitCalculator::ConvertBetweenItems(double x, double t1, double t2) {
-    auto setLabel = [this](std::string text, bool visible = true) {
-        label_.text = std::move(text);
-        label_.factor.reset();
-        label_.visible = visible;
+void UnitCalculator::LeaveInput() {
+    const std::optional<double> x = ReadUserNumber(input_.text, CurrentLocale().decimalSeparator);
+    if (x && (*x > 10000 || *x < 0.0001)) input_.text = FormatNumber(*x, ExponentPattern);
+    Convert();
+}
+
+double UnitCalculator::TemperatureValue(int box) const {
+    return ReadUserNumber(temperature_.at(Box(box)).text, CurrentLocale().decimalSeparator).value_or(0);
+}
+
+double UnitCalculator::ConvertBetweenItems(double x) {
+    auto setFactor = [this](std::string text, bool visible = true) {
+        factor_.text = std::move(text);
+        factor_.visible = visible;
     };
-    if (input_ == 3 || input_ == 4) {
+    if (inputIndex_ == 3 || inputIndex_ == 4) {
         if (!(x > 0)) return 0;
-        setLabel(input_ == 3 ? "1/(x/1e6)" : "1/x*1e6");
+        setFactor(inputIndex_ == 3 ? "1/(x/1e6)" : "1/x*1e6");
         return 1 / x * 1000000;
     }
-    if (input_ == Temperature && output_ == Temperature + 1) {
-        label_.visible = false;
-        return x / (1 + 0.0198 * (t1 - 25)) * (1 + 0.0198 * (t2 - 25));
+    if (inputIndex_ == TwoTemperatures && outputIndex_ == TwoTemperatures + 1) {
+        factor_.visible = false;
+        return x / (1 + 0.0198 * (TemperatureValue(0) - 25)) * (1 + 0.0198 * (TemperatureValue(1) - 25));
     }
-    if ((input_ == Redox && output_ == Redox + 1) || (input_ == Redox + 1 && output_ == Redox)) {
-        setLabel("", false);
-        return (input_ == Redox ? EhToPe(x, t1) : PeToEh(x, t1)).value_or(0);
+    const bool ehToPe = inputIndex_ == Redox && outputIndex_ == Redox + 1;
+    if (ehToPe || (inputIndex_ == Redox + 1 && outputIndex_ == Redox)) {
+        setFactor("", false);
+        const double t = TemperatureValue(0);
+        return (ehToPe ? EhToPe(x, t) : PeToEh(x, t)).value_or(0);
     }
-    if (const int density = GasDensity(input_); density > 0) {
-        const bool givenInMgPerLitre = (input_ - CategoryStart(input_)) == 0;
-        setLabel((givenInMgPerLitre ? "/ " : "* ") + PlainNumberText(static_cast<long long>(density)) + " mg/l");
+    if (const int density = GasDensity(inputIndex_); density > 0) {
+        const bool givenInMgPerLitre = inputIndex_ == CategoryStart(inputIndex_);
+        setFactor((givenInMgPerLitre ? "/ " : "* ") + PlainNumberText(static_cast<long long>(density)) + " mg/l");
         return givenInMgPerLitre ? x / density : x * density;
     }
-    const float from = CalculatorFactor(input_);
-    const float to = CalculatorFactor(output_);
+    const float from = CalculatorFactor(inputIndex_);
+    const float to = CalculatorFactor(outputIndex_);
     if (!(from > 0 && to > 0)) {
-        setLabel("");
+        setFactor("");
         return 0;
     }
     if (!(x > 0)) return 0;
     const float factor = to / from;
-    label_.text = "*";
-    label_.factor = factor;
+    setFactor("*" + FormatNumber(factor, FactorPattern));
     return factor * x;
 }
 

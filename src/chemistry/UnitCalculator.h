@@ -2,10 +2,9 @@
 // The unit calculator: converts one number between field and laboratory units that the database
 // does not convert itself (discharge, conductivity and resistivity, conductivity at two
 // temperatures, Eh and pe, the reported forms of silica, phosphorus, boron and arsenic, dissolved
-// gases in mg/l and cm3/cm3). This is the calculator window's state and arithmetic; the window
-// shows what it holds and writes numbers with the patterns below.
+// gases in mg/l and cm3/cm3). This is the calculator window without its widgets: the window passes
+// on the user's choices and typing and shows the texts held here.
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,10 +20,6 @@ inline constexpr std::string_view FactorPattern = "#####0.0###";
 inline constexpr std::string_view ResultPattern = "#######0.0###";
 inline constexpr std::string_view ExponentPattern = "#.###E+###";
 
-std::string_view ResultPatternFor(double result);
-// True when a typed number is rewritten in ExponentPattern as the input box is left.
-bool InputNeedsExponentForm(double number);
-
 // The input items in list order (texts exact, blanks included).
 std::span<const std::string_view> CalculatorInputItems();
 // The output items that the category of input item `index` offers, in list order.
@@ -37,51 +32,58 @@ float CalculatorFactor(int index);
 // mg/l per cm3/cm3 of the dissolved gas of an item; 0 for an item that is no gas.
 int GasDensity(int index);
 
-// The label between the two numbers.
-struct FactorLabel {
+// A label or box of the window: its text and whether it is shown.
+struct CalculatorField {
+    std::string text;
     bool visible = true;
-    std::string text = "1.0";     // the whole text, or what stands before `factor`
-    std::optional<double> factor;  // when set, written after `text` in FactorPattern
 };
 
 class UnitCalculator {
 public:
-    // As the window loads: the first item chosen in both lists.
+    // As the window loads: the first item chosen in both lists, both numbers "0".
     UnitCalculator();
 
     // A choice in the input list: its category's outputs are offered, the output list shows the
-    // input's text, the output equals the input until an output is chosen, and the label shows
-    // "1.000". Returns the text that the first temperature box gets ("25" for Eh and pe).
-    std::optional<std::string_view> ChooseInput(int position);
-    // A choice in the output list (the window converts afterwards). Either conductivity at T1 or
-    // T2 means from T1 to T2.
+    // input's text, the output equals the input until an output is chosen, the label shows
+    // "1.000"; for Eh and pe the first temperature box (set to "25") is shown.
+    void ChooseInput(int position);
+    // A choice in the output list, then the conversion. Either conductivity at T1 or at T2 means
+    // from T1 to T2, with both temperature boxes shown.
     void ChooseOutput(int position);
-    // Converts x from the input to the output item; t1 and t2 are the temperature boxes (a box
-    // that cannot be read counts as 0).
-    void Convert(double x, double t1, double t2);
+    // Converts the input number into the output box (Enter in the input box, the convert button).
+    void Convert();
+    // The input box is left: a number above 10000 or below 0.0001 is rewritten in the exponent
+    // form, then the window converts.
+    void LeaveInput();
 
-    int InputIndex() const { return input_; }
-    int OutputIndex() const { return output_; }
-    std::span<const std::string_view> OutputItems() const { return CalculatorOutputItems(input_); }
+    // What the user types: the input number and the two temperatures (a temperature that cannot
+    // be read counts as 0; an input that is no number converts to nothing).
+    void SetInputText(std::string text) { input_.text = std::move(text); }
+    void SetTemperatureText(int box, std::string text) { temperature_.at(Box(box)).text = std::move(text); }
+
+    int InputIndex() const { return inputIndex_; }
+    int OutputIndex() const { return outputIndex_; }
+    std::span<const std::string_view> OutputItems() const { return CalculatorOutputItems(inputIndex_); }
     std::string_view OutputShown() const { return outputShown_; }
-    bool TemperatureShown(int box) const { return temperatureShown_.at(static_cast<size_t>(box)); }
-    std::string_view TemperatureLabel(int box) const { return temperatureLabel_.at(static_cast<size_t>(box)); }
-    const FactorLabel& Label() const { return label_; }
-    // The output box: the input text unchanged when the input and output items are the same,
-    // else Result() written in ResultPatternFor(Result()).
-    bool CopiesInput() const { return input_ == output_; }
-    double Result() const { return result_; }
+    const std::string& InputText() const { return input_.text; }
+    const std::string& OutputText() const { return output_; }
+    const CalculatorField& Factor() const { return factor_; }
+    const CalculatorField& Temperature(int box) const { return temperature_.at(Box(box)); }
+    const CalculatorField& TemperatureLabel(int box) const { return temperatureLabel_.at(Box(box)); }
 
 private:
-    double ConvertBetweenItems(double x, double t1, double t2);
+    static std::size_t Box(int box) { return static_cast<std::size_t>(box); }
+    double ConvertBetweenItems(double x);
+    double TemperatureValue(int box) const;
 
-    int input_ = 0;
-    int output_ = 0;
+    int inputIndex_ = 0;
+    int outputIndex_ = 0;
     std::string_view outputShown_;
-    std::array<bool, 2> temperatureShown_{false, false};
-    std::array<std::string_view, 2> temperatureLabel_;
-    FactorLabel label_;
-    double result_ = 0;
+    CalculatorField input_{"0"};
+    std::string output_ = "0";
+    CalculatorField factor_{"1.0"};
+    std::array<CalculatorField, 2> temperature_;
+    std::array<CalculatorField, 2> temperatureLabel_;
 };
 
 }  // namespace tembrel

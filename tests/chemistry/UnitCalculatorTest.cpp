@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "chemistry/FormulaParser.h"
 #include "chemistry/RedoxConversion.h"
@@ -19,95 +20,98 @@ int Item(std::string_view text) {
     return 0;
 }
 
-// Chooses input and output as the user does in the two lists, then converts.
-UnitCalculator Converted(std::string_view from, std::string_view to, double x, double t1 = 25, double t2 = 25) {
+// Types the number and the temperatures, then chooses input and output as the user does in the
+// two lists (choosing the output converts).
+UnitCalculator Converted(std::string_view from, std::string_view to, std::string number,
+                         std::string t1 = "25", std::string t2 = "25") {
     UnitCalculator calculator;
+    calculator.SetInputText(std::move(number));
     calculator.ChooseInput(Item(from));
+    calculator.SetTemperatureText(0, std::move(t1));
+    calculator.SetTemperatureText(1, std::move(t2));
     const auto outputs = calculator.OutputItems();
     for (size_t i = 0; i < outputs.size(); ++i)
         if (outputs[i] == to) calculator.ChooseOutput(static_cast<int>(i));
-    calculator.Convert(x, t1, t2);
     return calculator;
 }
 
 TEST(UnitCalculator, ConvertsBetweenTheItemsOfACategory) {
-    struct Case {
-        const char* from;
-        const char* to;
-        double x;
-        double expected;
-        const char* label;          // before the factor, or the whole label
-        double factor;              // 0: no factor in the label
-    };
+    struct Case { const char* from; const char* to; const char* number; const char* output; const char* factor; };
     const Case cases[] = {
-        {"Flow    l/s", "Flow(l/mn)", 2, 120.0, "*", 60.0},
-        {"Flow    l/s", "Flow(m3/h)", 1, 3.6, "*", 3.6},
-        {"Flow   m3/h", "Flow(l/s)", 36, 10.0, "*", 1 / 3.6},
-        {"Cond (uS)", "Resist(Ohm/cm)", 500, 2000.0, "1/(x/1e6)", 0},
-        {"Resist(Ohm/cm)", "Cond (uS)", 2000, 500.0, "1/x*1e6", 0},
-        {"SiO2   mg/l", "Si     mg/l", 10, 4.6743, "*", 28.086 / 60.086},
-        {"Si     mg/l", "SiO2   mg/l", 1, 2.1394, "*", 60.086 / 28.086},
-        // Silica and phosphate forms with corrected weights: H4SiO4 96.115, PO4 94.97.
-        {"H4SiO4 mg/l", "SiO2   mg/l", 96.115, 60.086, "*", 60.086 / 96.115},
-        {"P      mg/l", "PO4    mg/l", 1, 3.0665, "*", 94.97 / 30.97},
-        {"PO4    mg/l", "HPO4   mg/l", 94.97, 95.97, "*", 95.97 / 94.97},
-        {"H2SiO3 mg/l", "Si     mg/l", 78.100, 28.086, "*", 28.086 / 78.100},
-        {"B      mg/l", "H3BO3  mg/l", 10.81, 61.833, "*", 61.833 / 10.81},
-        {"B      mg/l", "HBO2   mg/l", 10.81, 43.81, "*", 43.81 / 10.81},
-        {"As     mg/l", "HAsO4  mg/l", 74.92, 139.927, "*", 139.927 / 74.92},
-        {"N2     mg/l", "N2  cm3/cm3", 1.25, 0.001, "/ 1250 mg/l", 0},
-        {"CO2  cm3/cm3", "CO2     mg/l", 1, 1970, "* 1970 mg/l", 0},
-        {"He  cm3/cm3", "He     mg/l", 2, 360, "* 180 mg/l", 0},
-        {"O2     mg/l", "O2  cm3/cm3", 14.3, 0.01, "/ 1430 mg/l", 0},
-        {"Ar  cm3/cm3", "Ar     mg/l", 1, 1780, "* 1780 mg/l", 0},
-        {"H2     mg/l", "H2  cm3/cm3", 9, 0.1, "/ 90 mg/l", 0},
-        {"CH4 cm3/cm3", "CH4    mg/l", 0.5, 360, "* 720 mg/l", 0},
+        {"Flow    l/s", "Flow(l/mn)", "2", "120.0", "*60.0"},
+        {"Flow    l/s", "Flow(m3/h)", "1", "3.6", "*3.6"},
+        {"Flow   m3/h", "Flow(l/s)", "36", "10.0", "*0.2778"},
+        {"Cond (uS)", "Resist(Ohm/cm)", "500", "2000.0", "1/(x/1e6)"},
+        {"Resist(Ohm/cm)", "Cond (uS)", "2000", "500.0", "1/x*1e6"},
+        {"SiO2   mg/l", "Si     mg/l", "10", "4.6743", "*0.4674"},    // 10 * 28.086 / 60.086
+        {"Si     mg/l", "SiO2   mg/l", "1", "2.1394", "*2.1394"},
+        // Forms whose weights were corrected: H4SiO4 96.115, PO4 94.97, H2SiO3 78.100,
+        // H3BO3 61.833, HAsO4 139.927.
+        {"H4SiO4 mg/l", "SiO2   mg/l", "96.115", "60.086", "*0.6251"},
+        {"SiO2   mg/l", "H4SiO4 mg/l", "10", "15.9962", "*1.5996"},
+        {"P      mg/l", "PO4    mg/l", "1", "3.0665", "*3.0665"},
+        {"PO4    mg/l", "HPO4   mg/l", "94.97", "95.97", "*1.0105"},
+        {"H2SiO3 mg/l", "Si     mg/l", "78.1", "28.086", "*0.3596"},
+        {"B      mg/l", "H3BO3  mg/l", "1", "5.72", "*5.72"},
+        {"B      mg/l", "HBO2   mg/l", "10.81", "43.81", "*4.0527"},
+        {"As     mg/l", "HAsO4  mg/l", "74.92", "139.927", "*1.8677"},
+        {"N2     mg/l", "N2  cm3/cm3", "1.25", "0.001", "/ 1250 mg/l"},
+        {"CO2  cm3/cm3", "CO2     mg/l", "1", "1970.0", "* 1970 mg/l"},
+        {"He  cm3/cm3", "He     mg/l", "2", "360.0", "* 180 mg/l"},
+        {"O2     mg/l", "O2  cm3/cm3", "14.3", "0.01", "/ 1430 mg/l"},
+        {"Ar  cm3/cm3", "Ar     mg/l", "1", "1780.0", "* 1780 mg/l"},
+        {"H2     mg/l", "H2  cm3/cm3", "9", "0.1", "/ 90 mg/l"},
+        {"CH4 cm3/cm3", "CH4    mg/l", "0.5", "360.0", "* 720 mg/l"},
+        {"Cond (uS)", "Resist(Ohm/cm)", "0", ".E+0", "1.000"},   // no conversion: label as it was
+        {"Flow    l/s", "Flow(l/mn)", "1e308", ".E+0", "*60.0"},  // beyond the numbers: 0
+        {"Flow    l/s", "Flow(l/mn)", "2000", "1.2E+5", "*60.0"},
     };
     for (const Case& c : cases) {
-        const UnitCalculator calculator = Converted(c.from, c.to, c.x);
-        EXPECT_NEAR(calculator.Result(), c.expected, 5e-5 * c.expected) << c.from << " -> " << c.to;
-        EXPECT_TRUE(calculator.Label().visible);
-        EXPECT_EQ(calculator.Label().text, c.label) << c.from << " -> " << c.to;
-        if (c.factor > 0) {
-            ASSERT_TRUE(calculator.Label().factor.has_value());
-            EXPECT_NEAR(*calculator.Label().factor, c.factor, 1e-6 * c.factor);
-        } else {
-            EXPECT_FALSE(calculator.Label().factor.has_value());
-        }
+        const UnitCalculator calculator = Converted(c.from, c.to, c.number);
+        EXPECT_EQ(calculator.OutputText(), c.output) << c.from << " -> " << c.to;
+        EXPECT_EQ(calculator.Factor().text, c.factor) << c.from << " -> " << c.to;
+        EXPECT_TRUE(calculator.Factor().visible);
     }
 }
 
 TEST(UnitCalculator, ConductivityAtTwoTemperaturesAndRedox) {
-    UnitCalculator calculator = Converted("Cond(T1)      ", "Cond (T2)     ", 1000, 20, 25);
-    EXPECT_NEAR(calculator.Result(), 1000 / (1 - 0.099), 1e-9);  // about 1109.9
-    EXPECT_FALSE(calculator.Label().visible);
-    EXPECT_TRUE(calculator.TemperatureShown(0) && calculator.TemperatureShown(1));
-    EXPECT_EQ(calculator.TemperatureLabel(0), "T1 (\xB0" "C):");
-    EXPECT_EQ(calculator.TemperatureLabel(1), "T2 (\xB0" "C):");
+    UnitCalculator calculator = Converted("Cond(T1)      ", "Cond (T2)     ", "1000", "20", "25");
+    EXPECT_EQ(calculator.OutputText(), "1109.8779");  // 1000 / (1 - 0.099)
+    EXPECT_FALSE(calculator.Factor().visible);
+    EXPECT_TRUE(calculator.Temperature(0).visible && calculator.Temperature(1).visible);
+    EXPECT_EQ(calculator.TemperatureLabel(0).text, "T1 (\xB0" "C):");
+    EXPECT_EQ(calculator.TemperatureLabel(1).text, "T2 (\xB0" "C):");
+    calculator.SetTemperatureText(0, "warm");  // counts as 0
+    calculator.Convert();
+    EXPECT_EQ(calculator.OutputText(), "1980.198");  // 1000 / (1 - 0.495)
 
-    calculator = Converted("Eh       (V)", "pe     ", 0.2, 25);
-    EXPECT_NEAR(calculator.Result(), 3.382, 0.0005);
-    EXPECT_FALSE(calculator.Label().visible);
-    EXPECT_EQ(calculator.Label().text, "");
-    calculator = Converted("pe          ", "Eh  (V)", 3.382, 25);
-    EXPECT_NEAR(calculator.Result(), 0.2, 0.0001);
+    calculator = Converted("Eh       (V)", "pe     ", "0.2");
+    EXPECT_EQ(calculator.OutputText(), "3.382");
+    EXPECT_FALSE(calculator.Factor().visible);
+    EXPECT_EQ(calculator.Factor().text, "");
+    calculator = Converted("pe          ", "Eh  (V)", "3.382", "25");
+    EXPECT_EQ(calculator.OutputText(), "0.2");
 }
 
 TEST(UnitCalculator, ChoosingItemsOffersTheCategoryAndItsTemperatureBoxes) {
     UnitCalculator calculator;
     EXPECT_EQ(calculator.InputIndex(), 0);
     EXPECT_EQ(calculator.OutputItems().size(), 3u);
+    EXPECT_EQ(calculator.OutputText(), "0");
+    EXPECT_EQ(calculator.Factor().text, "1.0");
 
-    EXPECT_EQ(calculator.ChooseInput(Item("pe          ")), std::optional<std::string_view>("25"));
+    calculator.SetTemperatureText(0, "12");
+    calculator.ChooseInput(Item("pe          "));
     EXPECT_EQ(calculator.OutputShown(), "pe          ");
     EXPECT_EQ(calculator.OutputIndex(), 8);
-    EXPECT_EQ(calculator.Label().text, "1.000");
-    EXPECT_TRUE(calculator.TemperatureShown(0));
-    EXPECT_FALSE(calculator.TemperatureShown(1));
-    EXPECT_EQ(calculator.TemperatureLabel(0), "T (\xB0" "C):");
+    EXPECT_EQ(calculator.Factor().text, "1.000");
+    EXPECT_EQ(calculator.Temperature(0).text, "25");
+    EXPECT_TRUE(calculator.Temperature(0).visible && calculator.TemperatureLabel(0).visible);
+    EXPECT_FALSE(calculator.Temperature(1).visible);
+    EXPECT_EQ(calculator.TemperatureLabel(0).text, "T (\xB0" "C):");
 
-    EXPECT_EQ(calculator.ChooseInput(Item("HPO4   mg/l")), std::nullopt);
-    EXPECT_FALSE(calculator.TemperatureShown(0));
+    calculator.ChooseInput(Item("HPO4   mg/l"));
+    EXPECT_FALSE(calculator.Temperature(0).visible);
     EXPECT_EQ(calculator.OutputItems().size(), 3u);
     calculator.ChooseOutput(0);
     EXPECT_EQ(calculator.OutputIndex(), 14);  // position + the category's first item
@@ -120,28 +124,28 @@ TEST(UnitCalculator, ChoosingItemsOffersTheCategoryAndItsTemperatureBoxes) {
     EXPECT_EQ(calculator.OutputIndex(), 6);
 }
 
-TEST(UnitCalculator, TheSameItemCopiesTheInputAndNoPositiveNumberLeavesTheLabel) {
-    UnitCalculator calculator = Converted("SiO2   mg/l", "SiO2   mg/l", 12.5);
-    EXPECT_TRUE(calculator.CopiesInput());
-    EXPECT_EQ(calculator.Label().text, "1.000");
+TEST(UnitCalculator, TheSameItemCopiesTheInputTextAndLeavingTheInputRewritesExtremes) {
+    UnitCalculator calculator = Converted("SiO2   mg/l", "SiO2   mg/l", " 12.50 ");
+    EXPECT_EQ(calculator.OutputText(), " 12.50 ");
+    EXPECT_EQ(calculator.Factor().text, "1.000");
 
-    calculator = Converted("Si     mg/l", "SiO2   mg/l", 1);
-    calculator.Convert(0, 25, 25);
-    EXPECT_EQ(calculator.Result(), 0);
-    EXPECT_EQ(calculator.Label().text, "*");  // as it was
-    EXPECT_EQ(ResultPatternFor(calculator.Result()), ExponentPattern);
+    calculator = Converted("Si     mg/l", "SiO2   mg/l", "1");
+    calculator.SetInputText("-3");
+    calculator.Convert();
+    EXPECT_EQ(calculator.OutputText(), ".E+0");
+    EXPECT_EQ(calculator.Factor().text, "*2.1394");  // as it was
 
-    calculator = Converted("Cond (uS)", "Resist(Ohm/cm)", 0);
-    EXPECT_EQ(calculator.Result(), 0);
-    EXPECT_EQ(ResultPatternFor(0), "#.###E+###");
-    EXPECT_EQ(ResultPatternFor(120), "#######0.0###");
-    EXPECT_EQ(ResultPatternFor(100001), "#.###E+###");
-    EXPECT_TRUE(InputNeedsExponentForm(10001) && InputNeedsExponentForm(0.00009));
-    EXPECT_FALSE(InputNeedsExponentForm(10000) || InputNeedsExponentForm(0.0001));
+    calculator.SetInputText("12345");
+    calculator.LeaveInput();
+    EXPECT_EQ(calculator.InputText(), "1.235E+4");
+    calculator.SetInputText("500");
+    calculator.LeaveInput();
+    EXPECT_EQ(calculator.InputText(), "500");
+    EXPECT_EQ(calculator.OutputText(), "1069.6788");
 
-    // A result beyond the range of numbers gives 0, not an infinity.
-    calculator = Converted("Flow    l/s", "Flow(l/mn)", 1e308);
-    EXPECT_EQ(calculator.Result(), 0);
+    calculator.SetInputText("twelve");
+    calculator.Convert();
+    EXPECT_EQ(calculator.OutputText(), "");
 }
 
 TEST(UnitCalculator, TheChemicalFormsWeighAsTheirFormulas) {
