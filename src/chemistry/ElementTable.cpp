@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "database/TextHelpers.h"
+
 namespace tembrel::elements {
 namespace {
 
@@ -72,14 +74,6 @@ constexpr std::array<ElementRow, 103> Rows{{
 
 }  // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
 const Element* colElement::Add(std::string_view name, std::string_view symbol, std::int16_t AN,
                                float mass, std::string_view key) {
     if (Find(key) != 0) return nullptr;
@@ -91,7 +85,7 @@ const Element* colElement::Add(std::string_view name, std::string_view symbol, s
 std::size_t colElement::Find(std::string_view key) const {
     if (key.empty()) return 0;
     for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (EqualsNoCase(keys_[i], key)) return i + 1;
+        if (tembrel::EqualsNoCase(keys_[i], key)) return i + 1;
     return 0;
 }
 

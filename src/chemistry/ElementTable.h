@@ -45,9 +45,6 @@ private:
     std::vector<std::string> keys_;  // parallel to elements_; "" for no key
 };
 
-// Keys (and phase names) compare without regard to the case of their letters.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-
 // The 103 elements from hydrogen to lawrencium in the order of their names (as the periodic-table
 // window lists them), each keyed by its symbol.
 colElement StandardElementTable();

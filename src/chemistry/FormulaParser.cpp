@@ -7,6 +7,7 @@
 
 #include "database/ByteCodec.h"
 #include "database/NumberText.h"
+#include "database/TextHelpers.h"
 
 namespace tembrel {
 namespace {
@@ -168,7 +169,7 @@ float FormulaParser::Weight(std::string_view formula) const {
 std::size_t FormulaParser::PhasePosition(std::string_view name) const {
     if (phases_ == nullptr) return 0;
     for (std::size_t i = 1; i <= phases_->PhaseCount(); ++i)
-        if (elements::EqualsNoCase(phases_->PhaseName(i), name)) return i;
+        if (EqualsNoCase(phases_->PhaseName(i), name)) return i;
     return 0;
 }
 
