@@ -42,15 +42,13 @@ bool LinearRegression(std::span<const double> xs, std::span<const double> ys, do
         sumX += x[i];
         sumY += y[i];
     }
-    if (sumX == 0 && sumY == 0) {
+    if (x.empty()) {
         r = 0;
         return true;
     }
     if (x.size() <= 1) return false;
-    if (sumX == 0 || sumY == 0) {
-        intercept = slope = r = 0;
-        return true;
-    }
+    // Values that sum to zero are ordinary mixed-sign data (isotope deltas, log values), not a
+    // reason to report a flat line: the fit below handles them like any other.
     // Sums of deviations from the means: the same line as the raw-sum formulas, without their
     // loss of digits for values far from zero (map coordinates, brine concentrations).
     const double n = pairs;

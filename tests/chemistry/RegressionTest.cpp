@@ -49,7 +49,8 @@ TEST(LinearRegression, UsesOnlyPairsWithBothValuesPresentAndNotZero) {
         {{1, 2}, {3, -999}, false, -7, -7, -7, 1},            // one pair: no line
         {{0, -999}, {4, 5}, true, -7, -7, 0, 0},              // no pair: r 0, line untouched
         {{}, {}, true, -7, -7, 0, 0},
-        {{-1, 1}, {2, 4}, true, 0, 0, 0, 2},                  // the x values sum to 0
+        {{-1, 1}, {2, 4}, true, 3, 1, 1, 2},                  // x values summing to 0 still fit
+        {{-2, -1, 3}, {-4, -2, 6}, true, 0, 2, 1, 3},         // and y values too
         {{4500000, 4500010, 4500020}, {1, 2, 3}, true, -449999, 0.1, 1, 3},
     };
     for (const Case& c : cases) {
