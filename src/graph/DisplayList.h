@@ -67,7 +67,9 @@ struct PolyPoint {
 enum class PrimitiveKind : std::uint8_t { Line, Box, Circle, Pie, Point, Polygon, Text, Picture };
 
 // Which parts of a closed shape are drawn: the inside (by the fill pattern) and the outline.
-enum ShapeParts : std::uint8_t { kFill = 1, kOutline = 2, kFillAndOutline = 3 };
+inline constexpr std::uint8_t kFill = 1;
+inline constexpr std::uint8_t kOutline = 2;
+inline constexpr std::uint8_t kFillAndOutline = kFill | kOutline;
 
 struct Primitive {
     PrimitiveKind kind = PrimitiveKind::Line;

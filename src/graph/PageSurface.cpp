@@ -54,11 +54,15 @@ std::int32_t PageSurface::PageHeight() const {
 
 void PageSurface::OpenPage() {
     drawing_.Clear();
-    header.clear();
-    footer.clear();
+    header_ = {};
+    footer_ = {};
 }
 
-void PageSurface::ClosePage() { shown_ = PageContent{drawing_, border, header, footer}; }
+void PageSurface::ClosePage() { shown_ = PageContent{drawing_, border, header_, footer_}; }
+
+void PageSurface::SetHeader(std::string_view text) { header_ = {std::string(text), state.font, state.foreColor}; }
+
+void PageSurface::SetFooter(std::string_view text) { footer_ = {std::string(text), state.font, state.foreColor}; }
 
 DrawState PageSurface::Snapshot() {
     return DrawState{.foreColor = state.foreColor,
@@ -131,6 +135,49 @@ std::int32_t PageSurface::TextWidth(const TextMetrics& metrics, std::string_view
 
 std::int32_t PageSurface::TextHeight(const TextMetrics& metrics) const {
     return static_cast<std::int32_t>(RoundHalfEven(metrics.TextHeight(state.font)));
+}
+
+namespace {
+
+void AddMarginText(DisplayList& out, const PageSurface& page, const PageMarginText& line, double marginTop,
+                   double marginHeight, const TextMetrics& metrics) {
+    if (line.text.empty()) return;
+    DrawState state;
+    state.foreColor = line.colour;
+    state.font = out.FontIndex(line.font);
+    out.SetState(state);
+    double left = page.setup.marginLeft;
+    double width = page.PageWidth() - page.setup.marginLeft - page.setup.marginRight;
+    double y = marginTop + (marginHeight - metrics.TextHeight(line.font)) / 2;
+    std::string_view rest = line.text;
+    for (int part = 0; part < 3; ++part) {
+        std::size_t bar = rest.find('|');
+        std::string_view text = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        if (text.empty()) continue;
+        double w = metrics.TextWidth(line.font, text);
+        double x = part == 0 ? left : part == 1 ? left + (width - w) / 2 : left + width - w;
+        out.AddText(static_cast<float>(x), static_cast<float>(y), text);
+    }
+}
+
+}  // namespace
+
+DisplayList PageFrameDrawing(const PageSurface& page, const TextMetrics& metrics) {
+    DisplayList out;
+    const PageContent& content = page.shown();
+    const PageSetup& setup = page.setup;
+    if (content.border) {
+        DrawState state;
+        state.penWidth = 15;
+        out.SetState(state);
+        out.AddBox(static_cast<float>(setup.marginLeft), static_cast<float>(setup.marginTop),
+                   static_cast<float>(page.PageWidth() - setup.marginRight),
+                   static_cast<float>(page.PageHeight() - setup.marginBottom), kOutline);
+    }
+    AddMarginText(out, page, content.header, 0, setup.marginTop, metrics);
+    AddMarginText(out, page, content.footer, page.PageHeight() - setup.marginBottom, setup.marginBottom, metrics);
+    return out;
 }
 
 }  // namespace tembrel

@@ -34,11 +34,19 @@ struct PageSetup {
     std::int32_t marginLeft = 567, marginTop = 567, marginRight = 567, marginBottom = 567;  // twips
 };
 
+// A page header or footer: three parts (left, centre, right) separated by "|", in the font
+// and colour it was set in.
+struct PageMarginText {
+    std::string text;
+    FontSpec font;
+    Colour colour = kBlack;
+};
+
 // A composed page as the preview shows it.
 struct PageContent {
     DisplayList list;
     bool border = false;
-    std::string header, footer;
+    PageMarginText header, footer;
 };
 
 class PageSurface {
@@ -51,9 +59,6 @@ public:
     PageSetup setup;
     // A border around the printable area.
     bool border = false;
-    // Header and footer texts of three parts (left, centre, right) separated by "|"; a new page
-    // starts without them.
-    std::string header, footer;
 
     // Page size for the paper and orientation, in twips.
     std::int32_t PageWidth() const;
@@ -65,6 +70,12 @@ public:
     void ClosePage();
     const DisplayList& drawing() const { return drawing_; }
     const PageContent& shown() const { return shown_; }
+
+    // In the current font and drawing colour; a new page starts without them.
+    void SetHeader(std::string_view text);
+    void SetFooter(std::string_view text);
+    const PageMarginText& header() const { return header_; }
+    const PageMarginText& footer() const { return footer_; }
 
     // A line; the current position moves to its end.
     void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
@@ -89,7 +100,13 @@ public:
 private:
     DrawState Snapshot();
     DisplayList drawing_;
+    PageMarginText header_, footer_;
     PageContent shown_;
 };
+
+// What the page shows around its drawing, in twips from the paper's top-left corner: the border
+// of the printable area, the header centred in the top margin and the footer in the bottom
+// margin, their parts at the left edge, the centre and the right edge of the printable area.
+DisplayList PageFrameDrawing(const PageSurface& page, const TextMetrics& metrics);
 
 }  // namespace tembrel
