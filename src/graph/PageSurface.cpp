@@ -42,15 +42,16 @@ PageSurface::PageSurface() {
     state.drawWidth = 0.567f;
 }
 
-std::int32_t PageSurface::PageWidth() const {
-    PaperSize paper = PaperByPosition(setup.paper).value_or(*PaperByPosition(9));
-    return setup.orientation == 1 ? paper.height : paper.width;
+PaperSize PageSurface::ListedPaper() const { return PaperByPosition(setup.paper).value_or(*PaperByPosition(9)); }
+
+PaperSize PageSurface::Paper() const {
+    PaperSize paper = ListedPaper();
+    return setup.orientation == 1 ? PaperSize{paper.height, paper.width} : paper;
 }
 
-std::int32_t PageSurface::PageHeight() const {
-    PaperSize paper = PaperByPosition(setup.paper).value_or(*PaperByPosition(9));
-    return setup.orientation == 1 ? paper.width : paper.height;
-}
+std::int32_t PageSurface::PageWidth() const { return Paper().width; }
+
+std::int32_t PageSurface::PageHeight() const { return Paper().height; }
 
 void PageSurface::OpenPage() {
     drawing_.Clear();

@@ -60,6 +60,8 @@ public:
     // A border around the printable area.
     bool border = false;
 
+    // The paper as the paper list gives it (A4 for a position outside the list), in twips.
+    PaperSize ListedPaper() const;
     // Page size for the paper and orientation, in twips.
     std::int32_t PageWidth() const;
     std::int32_t PageHeight() const;
@@ -99,6 +101,8 @@ public:
 
 private:
     DrawState Snapshot();
+    // The paper as it lies.
+    PaperSize Paper() const;
     DisplayList drawing_;
     PageMarginText header_, footer_;
     PageContent shown_;

@@ -148,7 +148,14 @@ private:
         painter_.setPen(QPen(ToQColor(s.fillColor), PenPixels(15), Qt::SolidLine, Qt::FlatCap));
         // The lines are laid in twips from the picture's origin, so that neighbouring shapes'
         // hatches meet and the spacing is the same on every device.
+        // Only the part of the shape on the device gets lines, however large the shape.
         QRectF box = path.boundingRect();
+        if (const QPaintDevice* device = painter_.device())
+            box &= painter_.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (box.isEmpty()) {
+            painter_.restore();
+            return;
+        }
         double left = (box.left() - frame_.origin.x()) / frame_.pixelsPerTwipX;
         double right = (box.right() - frame_.origin.x()) / frame_.pixelsPerTwipX;
         double top = (box.top() - frame_.origin.y()) / frame_.pixelsPerTwipY;

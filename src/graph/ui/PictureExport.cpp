@@ -114,7 +114,7 @@ bool SavePageSvg(const PageSurface& page, const QString& path) { return WriteSvg
 bool SavePagePdf(const PageSurface& page, const QString& path) { return WritePdf(PaperOf(page), path, PageOf(page)); }
 
 bool PrintPage(QPrinter& printer, const PageSurface& page) {
-    PaperSize paper = PaperByPosition(page.setup.paper).value_or(*PaperByPosition(9));
+    PaperSize paper = page.ListedPaper();
     QPageSize size(QSizeF(paper.width, paper.height) / kTwipsPerPoint, QPageSize::Point, QString(),
                    QPageSize::FuzzyMatch);
     printer.setFullPage(true);

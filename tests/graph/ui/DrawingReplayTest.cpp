@@ -157,6 +157,20 @@ TEST_F(DrawingReplayTest, PngSvgAndPdfAgreeInExtent) {
     EXPECT_TRUE(IsRed(fromSvg.pixel(40, 40)));
 }
 
+TEST_F(DrawingReplayTest, AHugeHatchedShapeGetsLinesWhereItShows) {
+    DisplayList list;
+    DrawState state;
+    state.fill = FillPattern::Horizontal;
+    state.fillColor = kBlue;
+    list.SetState(state);
+    list.AddBox(-2e9f, -2e9f, 2e9f, 2e9f, kFill);  // some 33 million lines, were all of them drawn
+    QImage image = RenderPicture(list, kExtent, 96);
+    int blueRows = 0;
+    for (int y = 0; y < image.height(); ++y) blueRows += qRed(image.pixel(100, y)) < 200 ? 1 : 0;
+    EXPECT_GE(blueRows, 132 / 8);
+    EXPECT_LE(blueRows, 2 * 132 / 8 + 2);
+}
+
 TEST_F(DrawingReplayTest, TheViewReplaysThePicture) {
     const DisplayList& list = DrawSmallPicture();
     DisplayListView view;
