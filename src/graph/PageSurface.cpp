@@ -1,0 +1,184 @@
+#include "graph/PageSurface.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "database/NumberText.h"
+
+namespace tembrel {
+
+FillPattern PageFillPattern(int code) {
+    static constexpr FillPattern patterns[] = {
+        FillPattern::Transparent,  FillPattern::Solid,          FillPattern::DownwardDiagonal,
+        FillPattern::Cross,        FillPattern::DiagonalCross,  FillPattern::UpwardDiagonal,
+        FillPattern::Horizontal,   FillPattern::Vertical,
+    };
+    return code >= 0 && code < 8 ? patterns[code] : FillPattern::Transparent;
+}
+
+std::optional<PaperSize> PaperByPosition(int position) {
+    // Inches times 1440, millimetres times 1440 / 25.4 (rounded).
+    static constexpr PaperSize papers[] = {
+        {12240, 15840},  // Letter
+        {12240, 20160},  // Legal
+        {10800, 15120},  // Executive
+        {15840, 24480},  // Tabloid
+        {24480, 15840},  // Ledger
+        {7920, 12240},   // Statement
+        {12240, 18720},  // Folio
+        {16838, 23811},  // A3
+        {11906, 16838},  // A4
+        {8391, 11906},   // A5
+        {14173, 20069},  // B4
+        {10318, 14570},  // B5
+        {12189, 15591},  // Quarto
+    };
+    if (position < 1 || position > 13) return std::nullopt;
+    return papers[position - 1];
+}
+
+PageSurface::PageSurface() {
+    state.fillStyle = 0;
+    state.drawWidth = 0.567f;
+}
+
+PaperSize PageSurface::ListedPaper() const { return PaperByPosition(setup.paper).value_or(*PaperByPosition(9)); }
+
+PaperSize PageSurface::Paper() const {
+    PaperSize paper = ListedPaper();
+    return setup.orientation == 1 ? PaperSize{paper.height, paper.width} : paper;
+}
+
+std::int32_t PageSurface::PageWidth() const { return Paper().width; }
+
+std::int32_t PageSurface::PageHeight() const { return Paper().height; }
+
+void PageSurface::OpenPage() {
+    drawing_.Clear();
+    header_ = {};
+    footer_ = {};
+}
+
+void PageSurface::ClosePage() { shown_ = PageContent{drawing_, border, header_, footer_}; }
+
+void PageSurface::SetHeader(std::string_view text) { header_ = {std::string(text), state.font, state.foreColor}; }
+
+void PageSurface::SetFooter(std::string_view text) { footer_ = {std::string(text), state.font, state.foreColor}; }
+
+DrawState PageSurface::Snapshot() {
+    return DrawState{.foreColor = state.foreColor,
+                     .fillColor = state.fillColor,
+                     .fill = PageFillPattern(state.fillStyle),
+                     .penWidth = state.drawWidth,
+                     .lineStyle = state.drawStyle,
+                     .font = drawing_.FontIndex(state.font)};
+}
+
+void PageSurface::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    state.currentX = static_cast<float>(x2);
+    state.currentY = static_cast<float>(y2);
+}
+
+void PageSurface::LineTo(std::int32_t x2, std::int32_t y2) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddLine(state.currentX, state.currentY, static_cast<float>(x2), static_cast<float>(y2));
+    state.currentX = static_cast<float>(x2);
+    state.currentY = static_cast<float>(y2);
+}
+
+void PageSurface::Box(std::int32_t x2, std::int32_t y2) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddBox(state.currentX, state.currentY, static_cast<float>(x2), static_cast<float>(y2));
+}
+
+void PageSurface::Circle(std::int32_t x, std::int32_t y, std::int32_t radius) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddCircle(static_cast<float>(x), static_cast<float>(y), static_cast<float>(radius));
+}
+
+void PageSurface::Pie(std::int32_t right, std::int32_t bottom, std::int32_t xStart, std::int32_t yStart,
+                      std::int32_t xEnd, std::int32_t yEnd) {
+    double cx = (state.currentX + right) / 2.0;
+    double cy = (state.currentY + bottom) / 2.0;
+    auto direction = [&](double x, double y) { return std::atan2(cy - y, x - cx) * 180.0 / std::numbers::pi; };
+    double from = direction(xStart, yStart);
+    if (from < 0) from += 360.0;
+    double to = direction(xEnd, yEnd);
+    // Start and end point in one direction: the whole ellipse.
+    float sweep = (xStart == xEnd && yStart == yEnd) ? 360.0f : PieSweep(from, to);
+    drawing_.SetState(Snapshot());
+    drawing_.AddPie(state.currentX, state.currentY, static_cast<float>(right), static_cast<float>(bottom),
+                    static_cast<float>(from), sweep);
+}
+
+void PageSurface::Polygon(std::span<const PolyPoint> points, bool filled) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddPolygon(points, filled ? kFill : kOutline);
+}
+
+void PageSurface::Text(std::int32_t x, std::int32_t y, std::string_view text) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddText(static_cast<float>(x), static_cast<float>(y), text);
+}
+
+void PageSurface::Picture(std::string_view path, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddPicture(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x) + width,
+                        static_cast<float>(y) + height, path);
+}
+
+std::int32_t PageSurface::TextWidth(const TextMetrics& metrics, std::string_view text) const {
+    return static_cast<std::int32_t>(RoundHalfEven(metrics.TextWidth(state.font, text)));
+}
+
+std::int32_t PageSurface::TextHeight(const TextMetrics& metrics) const {
+    return static_cast<std::int32_t>(RoundHalfEven(metrics.TextHeight(state.font)));
+}
+
+namespace {
+
+void AddMarginText(DisplayList& out, const PageSurface& page, const PageMarginText& line, double marginTop,
+                   double marginHeight, const TextMetrics& metrics) {
+    if (line.text.empty()) return;
+    DrawState state;
+    state.foreColor = line.colour;
+    state.font = out.FontIndex(line.font);
+    out.SetState(state);
+    double left = page.setup.marginLeft;
+    double width = page.PageWidth() - page.setup.marginLeft - page.setup.marginRight;
+    double y = marginTop + (marginHeight - metrics.TextHeight(line.font)) / 2;
+    std::string_view rest = line.text;
+    for (int part = 0; part < 3; ++part) {
+        std::size_t bar = rest.find('|');
+        std::string_view text = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        if (text.empty()) continue;
+        double w = metrics.TextWidth(line.font, text);
+        double x = part == 0 ? left : part == 1 ? left + (width - w) / 2 : left + width - w;
+        out.AddText(static_cast<float>(x), static_cast<float>(y), text);
+    }
+}
+
+}  // namespace
+
+DisplayList PageFrameDrawing(const PageSurface& page, const TextMetrics& metrics) {
+    DisplayList out;
+    const PageContent& content = page.shown();
+    const PageSetup& setup = page.setup;
+    if (content.border) {
+        DrawState state;
+        state.penWidth = 15;
+        out.SetState(state);
+        out.AddBox(static_cast<float>(setup.marginLeft), static_cast<float>(setup.marginTop),
+                   static_cast<float>(page.PageWidth() - setup.marginRight),
+                   static_cast<float>(page.PageHeight() - setup.marginBottom), kOutline);
+    }
+    AddMarginText(out, page, content.header, 0, setup.marginTop, metrics);
+    AddMarginText(out, page, content.footer, page.PageHeight() - setup.marginBottom, setup.marginBottom, metrics);
+    return out;
+}
+
+}  // namespace tembrel

@@ -1,0 +1,229 @@
+#include "graph/ui/DisplayListPainter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <vector>
+
+#include "graph/ui/QtFonts.h"
+#include "platform/ui/QtText.h"
+
+namespace tembrel {
+namespace {
+
+QColor ToQColor(Colour colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+Qt::PenStyle PenStyleOf(int lineStyle) {
+    switch (lineStyle) {
+        case 1: return Qt::DashLine;
+        case 2: return Qt::DotLine;
+        case 3: return Qt::DashDotLine;
+        case 4: return Qt::DashDotDotLine;
+        case kInvisibleLine: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+bool IsHatch(FillPattern fill) { return fill != FillPattern::Solid && fill != FillPattern::Transparent; }
+
+class Replayer {
+public:
+    Replayer(QPainter& painter, const DisplayList& list, const ReplayFrame& frame)
+        : painter_(painter), list_(list), frame_(frame) {}
+
+    void Run() {
+        painter_.save();
+        for (const Primitive& p : list_.primitives()) Draw(p);
+        painter_.restore();
+    }
+
+private:
+    double X(float x) const { return frame_.origin.x() + x * frame_.pixelsPerTwipX; }
+    double Y(float y) const { return frame_.origin.y() + y * frame_.pixelsPerTwipY; }
+    QPointF At(float x, float y) const { return {X(x), Y(y)}; }
+    QRectF Rect(float left, float top, float right, float bottom) const {
+        return QRectF(At(left, top), At(right, bottom)).normalized();
+    }
+    // A pen thinner than a device pixel is drawn one device pixel wide.
+    double PenPixels(float twips) const {
+        double pixels = twips * frame_.pixelsPerTwipX;
+        return pixels < 1 ? 0 : pixels;
+    }
+
+    // Pen and brush follow the primitive's state and the parts it draws.
+    void Apply(const Primitive& p) {
+        std::uint8_t parts = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Point ? kOutline : p.parts;
+        if (p.state == appliedState_ && parts == appliedParts_) return;
+        appliedState_ = p.state;
+        appliedParts_ = parts;
+        const DrawState& s = list_.state(p.state);
+        if (parts & kOutline) {
+            QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap, Qt::RoundJoin);
+            painter_.setPen(pen);
+        } else {
+            painter_.setPen(Qt::NoPen);
+        }
+        bool solid = (parts & kFill) && s.fill == FillPattern::Solid;
+        painter_.setBrush(solid ? QBrush(ToQColor(s.fillColor)) : QBrush(Qt::NoBrush));
+        hatched_ = (parts & kFill) && IsHatch(s.fill);
+    }
+
+    void Draw(const Primitive& p) {
+        switch (p.kind) {
+            case PrimitiveKind::Line:
+                Apply(p);
+                painter_.drawLine(At(p.x1, p.y1), At(p.x2, p.y2));
+                break;
+            case PrimitiveKind::Point:
+                Apply(p);
+                painter_.drawPoint(At(p.x1, p.y1));
+                break;
+            case PrimitiveKind::Box: {
+                QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
+                Shape(p, [&](QPainterPath& path) { path.addRect(r); }, [&] { painter_.drawRect(r); });
+                break;
+            }
+            case PrimitiveKind::Circle: {
+                QRectF r = Rect(p.x1 - p.x2, p.y1 - p.x2, p.x1 + p.x2, p.y1 + p.x2);
+                Shape(p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
+                break;
+            }
+            case PrimitiveKind::Pie: {
+                QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
+                if (p.sweep >= 360) {
+                    Shape(p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
+                    break;
+                }
+                auto start = static_cast<int>(std::lround(p.start * 16)), span = static_cast<int>(std::lround(p.sweep * 16));
+                Shape(
+                    p,
+                    [&](QPainterPath& path) {
+                        path.moveTo(r.center());
+                        path.arcTo(r, p.start, p.sweep);
+                        path.closeSubpath();
+                    },
+                    [&] { painter_.drawPie(r, start, span); });
+                break;
+            }
+            case PrimitiveKind::Polygon: {
+                polygon_.clear();
+                for (const PolyPoint& q : list_.points(p))
+                    polygon_.emplace_back(At(static_cast<float>(q.x), static_cast<float>(q.y)));
+                Shape(
+                    p, [&](QPainterPath& path) { path.addPolygon(QPolygonF(QList<QPointF>(polygon_.begin(), polygon_.end()))); },
+                    [&] { painter_.drawPolygon(polygon_.data(), static_cast<int>(polygon_.size())); });
+                break;
+            }
+            case PrimitiveKind::Text: Text(p); break;
+            case PrimitiveKind::Picture: Picture(p); break;
+        }
+    }
+
+    // A closed shape: solid and transparent fills go with the outline in one call; hatch lines
+    // are drawn inside the shape first.
+    template <class AddPath, class DrawShape>
+    void Shape(const Primitive& p, AddPath&& addPath, DrawShape&& draw) {
+        Apply(p);
+        if (hatched_) {
+            QPainterPath path;
+            addPath(path);
+            Hatch(path, list_.state(p.state));
+            if (!(p.parts & kOutline)) return;
+            painter_.setBrush(Qt::NoBrush);
+            draw();
+            appliedParts_ = 0;  // the brush no longer follows the state
+            return;
+        }
+        draw();
+    }
+
+    void Hatch(const QPainterPath& path, const DrawState& s) {
+        painter_.save();
+        painter_.setClipPath(path, Qt::IntersectClip);
+        painter_.setPen(QPen(ToQColor(s.fillColor), PenPixels(15), Qt::SolidLine, Qt::FlatCap));
+        // The lines are laid in twips from the picture's origin, so that neighbouring shapes'
+        // hatches meet and the spacing is the same on every device.
+        // Only the part of the shape on the device gets lines, however large the shape.
+        QRectF box = path.boundingRect();
+        if (const QPaintDevice* device = painter_.device())
+            box &= painter_.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (box.isEmpty()) {
+            painter_.restore();
+            return;
+        }
+        double left = (box.left() - frame_.origin.x()) / frame_.pixelsPerTwipX;
+        double right = (box.right() - frame_.origin.x()) / frame_.pixelsPerTwipX;
+        double top = (box.top() - frame_.origin.y()) / frame_.pixelsPerTwipY;
+        double bottom = (box.bottom() - frame_.origin.y()) / frame_.pixelsPerTwipY;
+        auto lines = [&](double from, double to, auto&& line) {
+            for (double k = std::floor(from / kHatchSpacingTwips); k * kHatchSpacingTwips <= to; ++k)
+                line(k * kHatchSpacingTwips);
+        };
+        auto draw = [&](double x1, double y1, double x2, double y2) {
+            painter_.drawLine(At(static_cast<float>(x1), static_cast<float>(y1)), At(static_cast<float>(x2), static_cast<float>(y2)));
+        };
+        FillPattern f = s.fill;
+        if (f == FillPattern::Horizontal || f == FillPattern::Cross)
+            lines(top, bottom, [&](double y) { draw(left, y, right, y); });
+        if (f == FillPattern::Vertical || f == FillPattern::Cross)
+            lines(left, right, [&](double x) { draw(x, top, x, bottom); });
+        if (f == FillPattern::UpwardDiagonal || f == FillPattern::DiagonalCross)  // x + y = c
+            lines(left + top, right + bottom, [&](double c) { draw(c - bottom, bottom, c - top, top); });
+        if (f == FillPattern::DownwardDiagonal || f == FillPattern::DiagonalCross)  // x - y = c
+            lines(left - bottom, right - top, [&](double c) { draw(c + top, top, c + bottom, bottom); });
+        painter_.restore();
+    }
+
+    void Text(const Primitive& p) {
+        const DrawState& s = list_.state(p.state);
+        const FontSpec& spec = list_.font(s.font);
+        if (!(spec.size > 0) || p.count == 0) return;
+        if (s.font != textFont_ || !textMetrics_) {
+            // Point sizes are relative to the drawing: a 10-point text is 200 twips high on
+            // every device, whatever its DPI and the zoom.
+            double devicePixels = spec.size * 20.0 * frame_.pixelsPerTwipY;
+            double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
+            textQFont_ = ToQFont(spec, devicePixels * 72.0 / dpi);
+            textMetrics_.emplace(textQFont_, painter_.device());
+            textFont_ = s.font;
+        }
+        painter_.setFont(textQFont_);
+        painter_.setPen(ToQColor(s.foreColor));
+        appliedParts_ = 0;
+        painter_.drawText(QPointF(X(p.x1), Y(p.y1) + textMetrics_->ascent()), ToQt(list_.text(p)));
+    }
+
+    void Picture(const Primitive& p) {
+        QImage image(ToQt(list_.text(p)));
+        if (image.isNull()) return;  // a missing picture is left out, as the page template asks
+        painter_.drawImage(Rect(p.x1, p.y1, p.x2, p.y2), image);
+    }
+
+    QPainter& painter_;
+    const DisplayList& list_;
+    ReplayFrame frame_;
+    std::uint32_t appliedState_ = UINT32_MAX;
+    std::uint8_t appliedParts_ = 0;
+    bool hatched_ = false;
+    std::vector<QPointF> polygon_;
+    std::uint32_t textFont_ = UINT32_MAX;
+    QFont textQFont_;
+    std::optional<QFontMetricsF> textMetrics_;
+};
+
+}  // namespace
+
+ReplayFrame FrameFor(const QPaintDevice& device, double zoom, QPointF origin) {
+    return ReplayFrame{device.logicalDpiX() / kTwipsPerInch * zoom, device.logicalDpiY() / kTwipsPerInch * zoom, origin};
+}
+
+void PaintDisplayList(QPainter& painter, const DisplayList& list, const ReplayFrame& frame) {
+    Replayer(painter, list, frame).Run();
+}
+
+}  // namespace tembrel

@@ -1,0 +1,130 @@
+#include "graph/ui/PictureExport.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <functional>
+
+#include "graph/ui/DisplayListPainter.h"
+#include "graph/ui/QtTextMetrics.h"
+
+namespace tembrel {
+namespace {
+
+// Draws something in a frame whose twip (0, 0) is the device's top-left corner.
+using Painting = std::function<void(QPainter&, const ReplayFrame&)>;
+
+constexpr double kSvgDpi = 96;
+constexpr double kPdfDpi = 1200;
+constexpr double kTwipsPerPoint = 20;
+
+ReplayFrame FrameAt(double dpi) { return ReplayFrame{dpi / kTwipsPerInch, dpi / kTwipsPerInch, {}}; }
+
+QSize PixelsOf(QSizeF twips, double dpi) {
+    return QSize(static_cast<int>(std::lround(twips.width() * dpi / kTwipsPerInch)),
+                 static_cast<int>(std::lround(twips.height() * dpi / kTwipsPerInch)));
+}
+
+QImage Render(QSizeF extent, double dpi, QColor background, const Painting& paint) {
+    QImage image(PixelsOf(extent, dpi), QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, FrameAt(dpi));
+    return image;
+}
+
+bool WriteSvg(QSizeF extent, const QString& path, const Painting& paint) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setResolution(static_cast<int>(kSvgDpi));
+    QSize pixels = PixelsOf(extent, kSvgDpi);
+    svg.setSize(pixels);
+    svg.setViewBox(QRect(QPoint(0, 0), pixels));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, FrameAt(kSvgDpi));
+    return painter.end();
+}
+
+bool WritePdf(QSizeF extent, const QString& path, const Painting& paint) {
+    QPdfWriter pdf(path);
+    pdf.setResolution(static_cast<int>(kPdfDpi));
+    QPageSize size(extent / kTwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)))) return false;
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, FrameAt(kPdfDpi));
+    return painter.end();
+}
+
+Painting PictureOf(const DisplayList& list) {
+    return [&list](QPainter& painter, const ReplayFrame& frame) { PaintDisplayList(painter, list, frame); };
+}
+
+Painting PageOf(const PageSurface& page) {
+    return [&page](QPainter& painter, const ReplayFrame& frame) { PaintPage(painter, page, frame); };
+}
+
+QSizeF PaperOf(const PageSurface& page) { return QSizeF(page.PageWidth(), page.PageHeight()); }
+
+}  // namespace
+
+void PaintPage(QPainter& painter, const PageSurface& page, const ReplayFrame& paperFrame) {
+    QRectF paper(paperFrame.origin, QSizeF(page.PageWidth() * paperFrame.pixelsPerTwipX,
+                                           page.PageHeight() * paperFrame.pixelsPerTwipY));
+    Colour back = page.backColor;
+    painter.fillRect(paper, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    PaintDisplayList(painter, PageFrameDrawing(page, QtTextMetrics()), paperFrame);
+    ReplayFrame printable = paperFrame;
+    printable.origin += QPointF(page.setup.marginLeft * paperFrame.pixelsPerTwipX,
+                                page.setup.marginTop * paperFrame.pixelsPerTwipY);
+    PaintDisplayList(painter, page.shown().list, printable);
+}
+
+QImage RenderPicture(const DisplayList& list, QSizeF extentTwips, double dpi, QColor background) {
+    return Render(extentTwips, dpi, background, PictureOf(list));
+}
+
+bool SavePicturePng(const DisplayList& list, QSizeF extentTwips, double dpi, const QString& path) {
+    return RenderPicture(list, extentTwips, dpi).save(path, "PNG");
+}
+
+bool SavePictureSvg(const DisplayList& list, QSizeF extentTwips, const QString& path) {
+    return WriteSvg(extentTwips, path, PictureOf(list));
+}
+
+bool SavePicturePdf(const DisplayList& list, QSizeF extentTwips, const QString& path) {
+    return WritePdf(extentTwips, path, PictureOf(list));
+}
+
+QImage RenderPage(const PageSurface& page, double dpi) { return Render(PaperOf(page), dpi, Qt::white, PageOf(page)); }
+
+bool SavePageSvg(const PageSurface& page, const QString& path) { return WriteSvg(PaperOf(page), path, PageOf(page)); }
+
+bool SavePagePdf(const PageSurface& page, const QString& path) { return WritePdf(PaperOf(page), path, PageOf(page)); }
+
+bool PrintPage(QPrinter& printer, const PageSurface& page) {
+    PaperSize paper = page.ListedPaper();
+    QPageSize size(QSizeF(paper.width, paper.height) / kTwipsPerPoint, QPageSize::Point, QString(),
+                   QPageSize::FuzzyMatch);
+    printer.setFullPage(true);
+    printer.setPageSize(size);
+    printer.setPageOrientation(page.setup.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPage(painter, page, FrameFor(printer));
+    return painter.end();
+}
+
+}  // namespace tembrel
