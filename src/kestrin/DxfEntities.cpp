@@ -1,0 +1,134 @@
+#include "DxfEntities.h"
+
+#include "DxfGroupWriter.h"
+#include "MapFileWriter.h"
+
+namespace kestrin {
+namespace {
+
+// The map file keeps a text's rotation in radians with pi taken as 3.141592.
+constexpr double kPi = 3.141592;
+
+void WriteCorners(std::string& out, const std::array<DxfCorner, 4>& corners) {
+    for (int i = 0; i < 4; ++i) {
+        WriteDxfGroup(out, 10 + i, corners[static_cast<std::size_t>(i)].x);
+        WriteDxfGroup(out, 20 + i, corners[static_cast<std::size_t>(i)].y);
+        WriteDxfGroup(out, 30 + i, corners[static_cast<std::size_t>(i)].z);
+    }
+}
+
+void PutCorners(MapRecord& record, const std::array<DxfCorner, 4>& corners) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        record.coordinates[3 * i] = corners[i].x;
+        record.coordinates[3 * i + 1] = corners[i].y;
+        record.coordinates[3 * i + 2] = corners[i].z;
+    }
+}
+
+}  // namespace
+
+void DxfEntity::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 8, layer);
+    WriteDxfGroup(out, 62, colour);
+}
+
+void DxfEntity::writeBin(MapFileWriter&) const {}
+
+MapRecord DxfEntity::BaseRecord(MapRecordKind kind) const {
+    MapRecord record;
+    record.kind = kind;
+    record.colour = colour;
+    return record;
+}
+
+void DxfLayer::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 0, "LAYER");
+    WriteDxfGroup(out, 2, layer);
+    WriteDxfGroup(out, 70, flags);
+    WriteDxfGroup(out, 62, colour);
+    WriteDxfGroup(out, 6, linetype);
+}
+
+void DxfLine::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 0, "LINE");
+    DxfEntity::writeDxf(out);
+    WriteDxfGroup(out, 10, x1);
+    WriteDxfGroup(out, 20, y1);
+    WriteDxfGroup(out, 30, z1);
+    WriteDxfGroup(out, 11, x2);
+    WriteDxfGroup(out, 21, y2);
+    WriteDxfGroup(out, 31, z2);
+}
+
+void DxfLine::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Line);
+    record.coordinates = {x1, y1, z1, x2, y2, z2};
+    out.Write(record);
+}
+
+void DxfArc::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 0, "ARC");
+    DxfEntity::writeDxf(out);
+    WriteDxfGroup(out, 10, x);
+    WriteDxfGroup(out, 20, y);
+    WriteDxfGroup(out, 30, z);
+    WriteDxfGroup(out, 40, radius);
+    WriteDxfGroup(out, 50, startAngle);
+    WriteDxfGroup(out, 51, endAngle);
+}
+
+void DxfArc::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Arc);
+    record.coordinates = {x, y, radius, startAngle, endAngle};
+    out.Write(record);
+}
+
+void DxfCircle::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Circle);
+    record.coordinates = {x, y, radius};
+    out.Write(record);
+}
+
+void Dxf3DFace::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 0, "3DFACE");
+    DxfEntity::writeDxf(out);
+    WriteCorners(out, corners);
+    WriteDxfGroup(out, 70, 0);
+}
+
+void Dxf3DFace::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Face);
+    PutCorners(record, corners);
+    out.Write(record);
+}
+
+void DxfText::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Text);
+    record.coordinates = {x, y};
+    record.text = text_;
+    record.height = height;
+    record.widthFactor = widthFactor;
+    record.justification = justification;
+    record.rotation = rotation * kPi / 180.0;
+    out.Write(record);
+}
+
+void DxfSolid::writeDxf(std::string& out) const {
+    WriteDxfGroup(out, 0, "SOLID");
+    DxfEntity::writeDxf(out);
+    WriteCorners(out, corners);
+}
+
+void DxfSolid::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Solid);
+    PutCorners(record, corners);
+    out.Write(record);
+}
+
+void DxfPoint::writeBin(MapFileWriter& out) const {
+    MapRecord record = BaseRecord(MapRecordKind::Point);
+    record.coordinates = {x, y};
+    out.Write(record);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,290 @@
+#include "DxfEntityReaders.h"
+
+#include "DxfNumbers.h"
+#include "DxfSections.h"
+#include "ExtentsFile.h"
+
+namespace kestrin {
+namespace {
+
+// Reads the groups of a simple entity up to the "0" that ends it: 8 and 62 here, the entity's
+// own groups through setGroup, any other group's value dropped. At the "0" an entity without
+// group 62 takes the colour of its layer. False when the file ends first: the entity is dropped.
+template <class Entity, class SetGroup>
+bool ReadEntityGroups(DxfConversion& c, Entity& entity, SetGroup setGroup) {
+    bool colourGiven = false;
+    while (!c.eof()) {
+        const Keyword code = c.ReadToken();
+        if (c.eof()) break;
+        if (code == Keyword::Code0) {
+            if (!colourGiven) ResolveLayerColor(c, entity);
+            return true;
+        }
+        const std::string_view value = c.ReadValue();
+        if (code == Keyword::Code8) {
+            entity.layer = value;
+        } else if (code == Keyword::Code62) {
+            entity.colour = ParseInteger(value);
+            colourGiven = true;
+        } else {
+            setGroup(code, value);
+        }
+    }
+    return false;
+}
+
+void ReadLineEntity(DxfConversion& c) {
+    DxfLine line;
+    const bool complete = ReadEntityGroups(c, line, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: line.x1 = ParseReal(value); break;
+            case Keyword::Code20: line.y1 = ParseReal(value); break;
+            case Keyword::Code30: line.z1 = ParseReal(value); break;
+            case Keyword::Code11: line.x2 = ParseReal(value); break;
+            case Keyword::Code21: line.y2 = ParseReal(value); break;
+            case Keyword::Code31: line.z2 = ParseReal(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    c.extents.Widen(line.x1, line.y1);
+    c.extents.Widen(line.x2, line.y2);
+    line.writeBin(c.map);
+}
+
+// An arc widens the extents by its whole circle, whatever its angles.
+template <class Round>
+void WidenByCircle(DxfConversion& c, const Round& round) {
+    c.extents.Widen(round.x - round.radius, round.y - round.radius);
+    c.extents.Widen(round.x + round.radius, round.y + round.radius);
+}
+
+void ReadArcEntity(DxfConversion& c) {
+    DxfArc arc;
+    const bool complete = ReadEntityGroups(c, arc, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: arc.x = ParseReal(value); break;
+            case Keyword::Code20: arc.y = ParseReal(value); break;
+            case Keyword::Code30: arc.z = ParseReal(value); break;
+            case Keyword::Code40: arc.radius = ParseReal(value); break;
+            case Keyword::Code50: arc.startAngle = ParseReal(value); break;
+            case Keyword::Code51: arc.endAngle = ParseReal(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    WidenByCircle(c, arc);
+    arc.writeBin(c.map);
+}
+
+void ReadCircleEntity(DxfConversion& c) {
+    DxfCircle circle;
+    const bool complete = ReadEntityGroups(c, circle, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: circle.x = ParseReal(value); break;
+            case Keyword::Code20: circle.y = ParseReal(value); break;
+            case Keyword::Code30: circle.z = ParseReal(value); break;
+            case Keyword::Code40: circle.radius = ParseReal(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    WidenByCircle(c, circle);
+    circle.writeBin(c.map);
+}
+
+void ReadTextEntity(DxfConversion& c) {
+    DxfText text;
+    const bool complete = ReadEntityGroups(c, text, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: text.x = ParseReal(value); break;
+            case Keyword::Code20: text.y = ParseReal(value); break;
+            case Keyword::Code30: text.z = ParseReal(value); break;
+            case Keyword::Code40: text.height = ParseReal(value); break;
+            case Keyword::Code50: text.rotation = ParseReal(value); break;
+            case Keyword::Code1: text.setText(value); break;
+            case Keyword::Code41: text.widthFactor = ParseReal(value); break;
+            case Keyword::Code72: text.justification = ParseInteger(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    c.extents.Widen(text.x, text.y);
+    text.writeBin(c.map);
+}
+
+void ReadPointEntity(DxfConversion& c) {
+    DxfPoint point;
+    const bool complete = ReadEntityGroups(c, point, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: point.x = ParseReal(value); break;
+            case Keyword::Code20: point.y = ParseReal(value); break;
+            case Keyword::Code30: point.z = ParseReal(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    c.extents.Widen(point.x, point.y);
+    point.writeBin(c.map);
+}
+
+// Group 12 (22, 32) sets corner 3 and corner 4 together, so that a later 13 (23, 33) overrides
+// corner 4 and a solid of three corners repeats its third.
+void ReadSolidEntity(DxfConversion& c) {
+    DxfSolid solid;
+    auto& k = solid.corners;
+    const bool complete = ReadEntityGroups(c, solid, [&](Keyword code, std::string_view value) {
+        switch (code) {
+            case Keyword::Code10: k[0].x = ParseReal(value); break;
+            case Keyword::Code20: k[0].y = ParseReal(value); break;
+            case Keyword::Code30: k[0].z = ParseReal(value); break;
+            case Keyword::Code11: k[1].x = ParseReal(value); break;
+            case Keyword::Code21: k[1].y = ParseReal(value); break;
+            case Keyword::Code31: k[1].z = ParseReal(value); break;
+            case Keyword::Code12: k[2].x = k[3].x = ParseReal(value); break;
+            case Keyword::Code22: k[2].y = k[3].y = ParseReal(value); break;
+            case Keyword::Code32: k[2].z = k[3].z = ParseReal(value); break;
+            case Keyword::Code13: k[3].x = ParseReal(value); break;
+            case Keyword::Code23: k[3].y = ParseReal(value); break;
+            case Keyword::Code33: k[3].z = ParseReal(value); break;
+            default: break;
+        }
+    });
+    if (!complete) return;
+    for (const DxfCorner& corner : k) c.extents.Widen(corner.x, corner.y);
+    solid.writeBin(c.map);
+}
+
+// A vertex's position and flags; its own layer and colour are not used.
+DxfVertex ReadVertexEntity(DxfConversion& c, std::int32_t& vertexFlags) {
+    DxfVertex vertex;
+    vertexFlags = 0;
+    while (!c.eof()) {
+        const Keyword code = c.ReadToken();
+        if (c.eof() || code == Keyword::Code0) break;
+        const std::string_view value = c.ReadValue();
+        switch (code) {
+            case Keyword::Code10: vertex.x = ParseReal(value); break;
+            case Keyword::Code20: vertex.y = ParseReal(value); break;
+            case Keyword::Code30: vertex.z = ParseReal(value); break;
+            case Keyword::Code70: vertexFlags = ParseInteger(value); break;
+            default: break;
+        }
+    }
+    return vertex;
+}
+
+// Polyline flags: 1 closed, 4 spline-fit (of which the frame control points, vertex flag 16, are
+// not drawn); 8 and above mark 3-D polylines and meshes, whose segments are not written.
+constexpr std::int32_t kClosed = 1;
+constexpr std::int32_t kSplineFit = 4;
+constexpr std::int32_t kSplineFrameControlPoint = 16;
+
+struct PolylineState {
+    DxfLine segment;  // one object for every segment of the polyline
+    DxfVertex current, previous, first;
+    int vertexCount = 0;
+    std::int32_t flags = 0;
+    bool colourGiven = false;
+};
+
+void AddPolylineVertex(DxfConversion& c, PolylineState& p, std::int32_t vertexFlags) {
+    ++p.vertexCount;
+    if (p.vertexCount == 1) {
+        p.first = p.current;
+    } else {
+        DxfLine& s = p.segment;
+        s.x1 = p.current.x, s.y1 = p.current.y, s.z1 = p.current.z;
+        s.x2 = p.previous.x, s.y2 = p.previous.y, s.z2 = p.previous.z;
+        c.extents.Widen(s.x1, s.y1);
+        c.extents.Widen(s.x2, s.y2);
+        if (!p.colourGiven) {
+            ResolveLayerColor(c, s);
+            p.colourGiven = true;
+        }
+        const bool frameControlPoint = (p.flags & kSplineFit) != 0 && (vertexFlags & kSplineFrameControlPoint) != 0;
+        if (p.flags >= 0 && p.flags <= 8 && !frameControlPoint) s.writeBin(c.map);
+    }
+    p.previous = p.current;
+}
+
+// The closing segment runs from the last vertex to the first; its z values stay those of the
+// segment before it. A polyline of fewer than two vertices has no segment to close.
+void ClosePolyline(DxfConversion& c, PolylineState& p) {
+    if ((p.flags & kClosed) == 0 || p.vertexCount < 2) return;
+    DxfLine& s = p.segment;
+    s.x1 = p.current.x, s.y1 = p.current.y;
+    s.x2 = p.first.x, s.y2 = p.first.y;
+    c.extents.Widen(s.x1, s.y1);
+    c.extents.Widen(s.x2, s.y2);
+    if (p.flags == kClosed) s.writeBin(c.map);
+}
+
+void ReadPolylineEntity(DxfConversion& c) {
+    PolylineState p;
+    while (!c.eof()) {
+        switch (c.ReadToken()) {
+            case Keyword::Code0: break;
+            case Keyword::Code8: p.segment.layer = c.ReadValue(); break;
+            case Keyword::Code62:
+                p.segment.colour = ParseInteger(c.ReadValue());
+                p.colourGiven = true;
+                break;
+            case Keyword::Code70:
+                p.flags = ParseInteger(c.ReadValue());
+                if (p.flags >= 128) p.flags -= 128;
+                break;
+            case Keyword::Vertex: {
+                std::int32_t vertexFlags = 0;
+                p.current = ReadVertexEntity(c, vertexFlags);
+                if (c.eof()) return;
+                AddPolylineVertex(c, p, vertexFlags);
+                break;
+            }
+            case Keyword::SeqEnd: ClosePolyline(c, p); return;
+            default: c.ReadValue(); break;  // the value of any other group
+        }
+    }
+}
+
+// INSERT: group code and value pairs up to a group code "0".
+void SkipEntity(DxfConversion& c) {
+    while (!c.eof()) {
+        if (c.ReadToken() == Keyword::Code0) return;
+        c.ReadValue();
+    }
+}
+
+// The header's extents, where it gave them, replace the running ones.
+void WriteDrawingExtents(DxfConversion& c) {
+    DrawingExtents& e = c.extents;
+    if (c.extMin.given) e.minX = c.extMin.x, e.minY = c.extMin.y;
+    if (c.extMax.given) e.maxX = c.extMax.x, e.maxY = c.extMax.y;
+    WriteExtentsFile(c.extentsPath, e.minX, e.maxX, e.minY, e.maxY);
+}
+
+}  // namespace
+
+void ReadEntitiesSection(DxfConversion& c) {
+    while (!c.eof()) {
+        switch (c.ReadToken()) {
+            case Keyword::Code0: break;
+            case Keyword::Line: ReadLineEntity(c); break;
+            case Keyword::Arc: ReadArcEntity(c); break;
+            case Keyword::Circle: ReadCircleEntity(c); break;
+            case Keyword::Text: ReadTextEntity(c); break;
+            case Keyword::Point: ReadPointEntity(c); break;
+            case Keyword::Solid: ReadSolidEntity(c); break;
+            case Keyword::Polyline: ReadPolylineEntity(c); break;
+            case Keyword::Insert: SkipEntity(c); break;
+            case Keyword::EndSec: WriteDrawingExtents(c); return;
+            default:  // an entity the map does not draw (3DFACE, LWPOLYLINE ...): up to the next "0"
+                while (!c.eof() && c.ReadToken() != Keyword::Code0) {
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace kestrin
+
