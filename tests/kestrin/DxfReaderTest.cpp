@@ -107,6 +107,23 @@ TEST(DxfReader, CrLfDrawingConvertsExactlyLikeItsLfTwin) {
     EXPECT_NE(folder.read("lf.map").find("lone\rCR"), std::string::npos);
 }
 
+TEST(DxfReader, CrLfAcrossTheEndOfAReadBlockReadsLikeLf) {
+    // Points of 33 bytes with CR LF behind a first comment of growing length: over the lengths
+    // every byte of a point's lines once stands at the end of a 32000-byte block.
+    std::string body;
+    for (int i = 0; i < 1000; ++i) body += Lines({"  0", "POINT", " 10", "1.5", " 20", std::to_string(1000 + i)});
+    for (std::size_t extra = 0; extra < 33; ++extra) {
+        SCOPED_TRACE(extra);
+        const std::string lf = Lines({"999", std::string(extra, 'x')}) + Drawing(body);
+        ScratchFolder folder;
+        folder.write("lf.dxf", lf);
+        folder.write("crlf.dxf", WithCrLf(lf));
+        ASSERT_EQ(DxfToBin(folder.file("lf.dxf")), 1);
+        ASSERT_EQ(DxfToBin(folder.file("crlf.dxf")), 1);
+        ASSERT_EQ(folder.read("crlf.map"), folder.read("lf.map"));
+    }
+}
+
 TEST(DxfReader, LineEndsAtANulByteBeyondTheFirstBlock) {
     // A NUL within the first block marks a binary file, which is refused whole.
     std::string comments;

@@ -1,0 +1,218 @@
+// kestrin against the plain reading of the same file: a generated ASCII drawing of 100 MB is
+// converted by dxf_2_bin and read line by line with std::getline in one run, and the peak
+// resident memory of a conversion is measured for drawings of 10 MB and 100 MB, each in a fresh
+// process, to show that it does not grow with the drawing.
+//
+//   build/bench/kestrin_dxf_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "DxfToBin.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "kestrin-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    const fs::path& folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+Scratch& BenchFolder() {
+    static Scratch scratch;
+    return scratch;
+}
+
+// A drawing of layers and a mix of every entity kind the map draws, to at least the given size.
+class DrawingWriter {
+public:
+    explicit DrawingWriter(const fs::path& path) : out_(path, std::ios::binary) {}
+
+    void Generate(std::size_t targetBytes) {
+        Lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70", "8"});
+        for (int i = 0; i < 8; ++i)
+            Lines({"  0", "LAYER", "  2", kLayers[static_cast<std::size_t>(i)], " 70", "0", " 62", std::to_string(i + 1),
+                   "  6", "CONTINUOUS"});
+        Lines({"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
+        for (std::uint64_t n = 0; written_ < targetBytes; ++n) Entity(n);
+        Lines({"  0", "ENDSEC", "  0", "EOF"});
+    }
+
+private:
+    static constexpr std::array<const char*, 8> kLayers = {"ROADS", "RIVERS", "WELLS", "BUILDINGS",
+                                                          "CONTOURS", "TEXT", "BORDER", "0"};
+
+    void Line(std::string_view text) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out_.put('\n');
+        written_ += text.size() + 1;
+    }
+    void Lines(std::initializer_list<std::string_view> lines) {
+        for (std::string_view l : lines) Line(l);
+    }
+    // A coordinate with four decimals, as drawings usually carry them.
+    void Number(const char* code, double range) {
+        seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double value = static_cast<double>(seed_ >> 11) / 9007199254740992.0 * range;
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+        Line(code);
+        Line(std::string_view(text, static_cast<std::size_t>(end - text)));
+    }
+    void Start(const char* kind, std::uint64_t n) {
+        Lines({"  0", kind, "  8", kLayers[n % kLayers.size()]});
+    }
+
+    void Entity(std::uint64_t n) {
+        switch (n % 8) {
+            case 0:
+            case 1:
+                Start("LINE", n);
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 30", 0), Number(" 11", 5000), Number(" 21", 5000),
+                    Number(" 31", 0);
+                break;
+            case 2:
+                Start("ARC", n);
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 40", 50), Number(" 50", 360), Number(" 51", 360);
+                break;
+            case 3:
+                Start("CIRCLE", n);
+                Lines({" 62", "4"});
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 40", 50);
+                break;
+            case 4:
+                Start("TEXT", n);
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 40", 5);
+                Lines({"  1", "Well " + std::to_string(n)});
+                Number(" 50", 360);
+                break;
+            case 5:
+                Start("POINT", n);
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 30", 100);
+                break;
+            case 6:
+                Start("SOLID", n);
+                Number(" 10", 5000), Number(" 20", 5000), Number(" 11", 5000), Number(" 21", 5000);
+                Number(" 12", 5000), Number(" 22", 5000);
+                break;
+            default:
+                Start("POLYLINE", n);
+                Lines({" 66", "1", " 70", n % 16 == 7 ? "1" : "0"});
+                for (int v = 0; v < 6; ++v) {
+                    Start("VERTEX", n);
+                    Number(" 10", 5000), Number(" 20", 5000), Number(" 30", 0);
+                }
+                Start("SEQEND", n);
+                break;
+        }
+    }
+
+    std::ofstream out_;
+    std::size_t written_ = 0;
+    std::uint64_t seed_ = 12345;
+};
+
+// The drawing of about megabytes MB, generated once per run.
+const fs::path& Drawing(int megabytes) {
+    static std::map<int, fs::path> drawings;
+    auto& path = drawings[megabytes];
+    if (path.empty()) {
+        path = BenchFolder().folder() / ("drawing" + std::to_string(megabytes) + ".dxf");
+        DrawingWriter(path).Generate(static_cast<std::size_t>(megabytes) * 1000 * 1000);
+    }
+    return path;
+}
+
+void RemoveOutputs(const fs::path& drawing) {
+    std::error_code ec;
+    fs::remove(fs::path(drawing).replace_extension(".map"), ec);
+    fs::remove(fs::path(drawing).replace_extension(".ext"), ec);
+}
+
+void BM_GetlineRead(benchmark::State& state) {
+    const fs::path& drawing = Drawing(100);
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(drawing));
+    for (auto _ : state) {
+        std::ifstream in(drawing);
+        std::string line;
+        std::size_t lines = 0;
+        while (std::getline(in, line)) ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_GetlineRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DxfToBin(benchmark::State& state) {
+    const fs::path& drawing = Drawing(100);
+    const auto bytes = static_cast<std::int64_t>(fs::file_size(drawing));
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveOutputs(drawing);  // else the second run finds the files up to date
+        state.ResumeTiming();
+        if (dxf_2_bin(drawing.c_str()) != 1) state.SkipWithError("conversion failed");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["map_MB"] = static_cast<double>(fs::file_size(fs::path(drawing).replace_extension(".map"))) / 1e6;
+}
+BENCHMARK(BM_DxfToBin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peak resident memory of one conversion in a fresh process of this program.
+void BM_PeakResidentMemory(benchmark::State& state) {
+    const fs::path& drawing = Drawing(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        RemoveOutputs(drawing);
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string flag = "--convert-once";
+        std::string path = drawing.string();
+        char* argv[] = {self.data(), flag.data(), path.data(), nullptr};
+        pid_t child = 0;
+        if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the measuring process");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("conversion failed");
+        state.counters["peak_RSS_KiB"] = static_cast<double>(usage.ru_maxrss);
+        state.counters["drawing_MB"] = static_cast<double>(fs::file_size(drawing)) / 1e6;
+    }
+}
+BENCHMARK(BM_PeakResidentMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--convert-once") == 0) return dxf_2_bin(argv[2]) == 1 ? 0 : 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
