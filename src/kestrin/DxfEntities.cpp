@@ -1,5 +1,8 @@
 #include "DxfEntities.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "DxfGroupWriter.h"
 #include "MapFileWriter.h"
 
@@ -9,11 +12,15 @@ namespace {
 // The map file keeps a text's rotation in radians with pi taken as 3.141592.
 constexpr double kPi = 3.141592;
 
+// Numeric groups in the order given.
+void WriteNumberGroups(std::string& out, std::initializer_list<std::pair<int, double>> groups) {
+    for (const auto& [code, value] : groups) WriteDxfGroup(out, code, value);
+}
+
 void WriteCorners(std::string& out, const std::array<DxfCorner, 4>& corners) {
     for (int i = 0; i < 4; ++i) {
-        WriteDxfGroup(out, 10 + i, corners[static_cast<std::size_t>(i)].x);
-        WriteDxfGroup(out, 20 + i, corners[static_cast<std::size_t>(i)].y);
-        WriteDxfGroup(out, 30 + i, corners[static_cast<std::size_t>(i)].z);
+        const DxfCorner& k = corners[static_cast<std::size_t>(i)];
+        WriteNumberGroups(out, {{10 + i, k.x}, {20 + i, k.y}, {30 + i, k.z}});
     }
 }
 
@@ -52,12 +59,7 @@ void DxfLayer::writeDxf(std::string& out) const {
 void DxfLine::writeDxf(std::string& out) const {
     WriteDxfGroup(out, 0, "LINE");
     DxfEntity::writeDxf(out);
-    WriteDxfGroup(out, 10, x1);
-    WriteDxfGroup(out, 20, y1);
-    WriteDxfGroup(out, 30, z1);
-    WriteDxfGroup(out, 11, x2);
-    WriteDxfGroup(out, 21, y2);
-    WriteDxfGroup(out, 31, z2);
+    WriteNumberGroups(out, {{10, x1}, {20, y1}, {30, z1}, {11, x2}, {21, y2}, {31, z2}});
 }
 
 void DxfLine::writeBin(MapFileWriter& out) const {
@@ -69,12 +71,7 @@ void DxfLine::writeBin(MapFileWriter& out) const {
 void DxfArc::writeDxf(std::string& out) const {
     WriteDxfGroup(out, 0, "ARC");
     DxfEntity::writeDxf(out);
-    WriteDxfGroup(out, 10, x);
-    WriteDxfGroup(out, 20, y);
-    WriteDxfGroup(out, 30, z);
-    WriteDxfGroup(out, 40, radius);
-    WriteDxfGroup(out, 50, startAngle);
-    WriteDxfGroup(out, 51, endAngle);
+    WriteNumberGroups(out, {{10, x}, {20, y}, {30, z}, {40, radius}, {50, startAngle}, {51, endAngle}});
 }
 
 void DxfArc::writeBin(MapFileWriter& out) const {

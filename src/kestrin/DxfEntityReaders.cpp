@@ -1,5 +1,7 @@
 #include "DxfEntityReaders.h"
 
+#include <initializer_list>
+
 #include "DxfNumbers.h"
 #include "DxfSections.h"
 #include "ExtentsFile.h"
@@ -7,11 +9,18 @@
 namespace kestrin {
 namespace {
 
+// A group whose value is a real that goes into a field of the entity being read.
+struct RealGroup {
+    Keyword code;
+    double* field;
+};
+
 // Reads the groups of a simple entity up to the "0" that ends it: 8 and 62 here, the entity's
-// own groups through setGroup, any other group's value dropped. At the "0" an entity without
-// group 62 takes the colour of its layer. False when the file ends first: the entity is dropped.
-template <class Entity, class SetGroup>
-bool ReadEntityGroups(DxfConversion& c, Entity& entity, SetGroup setGroup) {
+// real groups into their fields (every field listed for the code), any other group to other
+// (the value of a group nobody takes is dropped). At the "0" an entity without group 62 takes
+// the colour of its layer. False when the file ends first: the entity is dropped.
+template <class Entity, class OtherGroup>
+bool ReadEntityGroups(DxfConversion& c, Entity& entity, std::initializer_list<RealGroup> reals, OtherGroup other) {
     bool colourGiven = false;
     while (!c.eof()) {
         const Keyword code = c.ReadToken();
@@ -27,29 +36,28 @@ bool ReadEntityGroups(DxfConversion& c, Entity& entity, SetGroup setGroup) {
             entity.colour = ParseInteger(value);
             colourGiven = true;
         } else {
-            setGroup(code, value);
+            bool taken = false;
+            for (const RealGroup& group : reals)
+                if (group.code == code) *group.field = ParseReal(value), taken = true;
+            if (!taken) other(code, value);
         }
     }
     return false;
 }
 
+template <class Entity>
+bool ReadEntityGroups(DxfConversion& c, Entity& entity, std::initializer_list<RealGroup> reals) {
+    return ReadEntityGroups(c, entity, reals, [](Keyword, std::string_view) {});
+}
+
 void ReadLineEntity(DxfConversion& c) {
-    DxfLine line;
-    const bool complete = ReadEntityGroups(c, line, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: line.x1 = ParseReal(value); break;
-            case Keyword::Code20: line.y1 = ParseReal(value); break;
-            case Keyword::Code30: line.z1 = ParseReal(value); break;
-            case Keyword::Code11: line.x2 = ParseReal(value); break;
-            case Keyword::Code21: line.y2 = ParseReal(value); break;
-            case Keyword::Code31: line.z2 = ParseReal(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
-    c.extents.Widen(line.x1, line.y1);
-    c.extents.Widen(line.x2, line.y2);
-    line.writeBin(c.map);
+    DxfLine l;
+    if (!ReadEntityGroups(c, l, {{Keyword::Code10, &l.x1}, {Keyword::Code20, &l.y1}, {Keyword::Code30, &l.z1},
+                                 {Keyword::Code11, &l.x2}, {Keyword::Code21, &l.y2}, {Keyword::Code31, &l.z2}}))
+        return;
+    c.extents.Widen(l.x1, l.y1);
+    c.extents.Widen(l.x2, l.y2);
+    l.writeBin(c.map);
 }
 
 // An arc widens the extents by its whole circle, whatever its angles.
@@ -60,99 +68,59 @@ void WidenByCircle(DxfConversion& c, const Round& round) {
 }
 
 void ReadArcEntity(DxfConversion& c) {
-    DxfArc arc;
-    const bool complete = ReadEntityGroups(c, arc, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: arc.x = ParseReal(value); break;
-            case Keyword::Code20: arc.y = ParseReal(value); break;
-            case Keyword::Code30: arc.z = ParseReal(value); break;
-            case Keyword::Code40: arc.radius = ParseReal(value); break;
-            case Keyword::Code50: arc.startAngle = ParseReal(value); break;
-            case Keyword::Code51: arc.endAngle = ParseReal(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
-    WidenByCircle(c, arc);
-    arc.writeBin(c.map);
+    DxfArc a;
+    if (!ReadEntityGroups(c, a, {{Keyword::Code10, &a.x}, {Keyword::Code20, &a.y}, {Keyword::Code30, &a.z},
+                                 {Keyword::Code40, &a.radius}, {Keyword::Code50, &a.startAngle},
+                                 {Keyword::Code51, &a.endAngle}}))
+        return;
+    WidenByCircle(c, a);
+    a.writeBin(c.map);
 }
 
 void ReadCircleEntity(DxfConversion& c) {
-    DxfCircle circle;
-    const bool complete = ReadEntityGroups(c, circle, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: circle.x = ParseReal(value); break;
-            case Keyword::Code20: circle.y = ParseReal(value); break;
-            case Keyword::Code30: circle.z = ParseReal(value); break;
-            case Keyword::Code40: circle.radius = ParseReal(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
-    WidenByCircle(c, circle);
-    circle.writeBin(c.map);
+    DxfCircle r;
+    if (!ReadEntityGroups(c, r, {{Keyword::Code10, &r.x}, {Keyword::Code20, &r.y}, {Keyword::Code30, &r.z},
+                                 {Keyword::Code40, &r.radius}}))
+        return;
+    WidenByCircle(c, r);
+    r.writeBin(c.map);
 }
 
 void ReadTextEntity(DxfConversion& c) {
-    DxfText text;
-    const bool complete = ReadEntityGroups(c, text, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: text.x = ParseReal(value); break;
-            case Keyword::Code20: text.y = ParseReal(value); break;
-            case Keyword::Code30: text.z = ParseReal(value); break;
-            case Keyword::Code40: text.height = ParseReal(value); break;
-            case Keyword::Code50: text.rotation = ParseReal(value); break;
-            case Keyword::Code1: text.setText(value); break;
-            case Keyword::Code41: text.widthFactor = ParseReal(value); break;
-            case Keyword::Code72: text.justification = ParseInteger(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
-    c.extents.Widen(text.x, text.y);
-    text.writeBin(c.map);
+    DxfText t;
+    auto textGroups = [&t](Keyword code, std::string_view value) {
+        if (code == Keyword::Code1) t.setText(value);  // as read: leading blanks gone, trailing kept
+        if (code == Keyword::Code72) t.justification = ParseInteger(value);
+    };
+    if (!ReadEntityGroups(c, t, {{Keyword::Code10, &t.x}, {Keyword::Code20, &t.y}, {Keyword::Code30, &t.z},
+                                 {Keyword::Code40, &t.height}, {Keyword::Code50, &t.rotation},
+                                 {Keyword::Code41, &t.widthFactor}},
+                          textGroups))
+        return;
+    c.extents.Widen(t.x, t.y);
+    t.writeBin(c.map);
 }
 
 void ReadPointEntity(DxfConversion& c) {
-    DxfPoint point;
-    const bool complete = ReadEntityGroups(c, point, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: point.x = ParseReal(value); break;
-            case Keyword::Code20: point.y = ParseReal(value); break;
-            case Keyword::Code30: point.z = ParseReal(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
-    c.extents.Widen(point.x, point.y);
-    point.writeBin(c.map);
+    DxfPoint p;
+    if (!ReadEntityGroups(c, p, {{Keyword::Code10, &p.x}, {Keyword::Code20, &p.y}, {Keyword::Code30, &p.z}})) return;
+    c.extents.Widen(p.x, p.y);
+    p.writeBin(c.map);
 }
 
 // Group 12 (22, 32) sets corner 3 and corner 4 together, so that a later 13 (23, 33) overrides
 // corner 4 and a solid of three corners repeats its third.
 void ReadSolidEntity(DxfConversion& c) {
-    DxfSolid solid;
-    auto& k = solid.corners;
-    const bool complete = ReadEntityGroups(c, solid, [&](Keyword code, std::string_view value) {
-        switch (code) {
-            case Keyword::Code10: k[0].x = ParseReal(value); break;
-            case Keyword::Code20: k[0].y = ParseReal(value); break;
-            case Keyword::Code30: k[0].z = ParseReal(value); break;
-            case Keyword::Code11: k[1].x = ParseReal(value); break;
-            case Keyword::Code21: k[1].y = ParseReal(value); break;
-            case Keyword::Code31: k[1].z = ParseReal(value); break;
-            case Keyword::Code12: k[2].x = k[3].x = ParseReal(value); break;
-            case Keyword::Code22: k[2].y = k[3].y = ParseReal(value); break;
-            case Keyword::Code32: k[2].z = k[3].z = ParseReal(value); break;
-            case Keyword::Code13: k[3].x = ParseReal(value); break;
-            case Keyword::Code23: k[3].y = ParseReal(value); break;
-            case Keyword::Code33: k[3].z = ParseReal(value); break;
-            default: break;
-        }
-    });
-    if (!complete) return;
+    DxfSolid s;
+    auto& k = s.corners;
+    if (!ReadEntityGroups(c, s, {{Keyword::Code10, &k[0].x}, {Keyword::Code20, &k[0].y}, {Keyword::Code30, &k[0].z},
+                                 {Keyword::Code11, &k[1].x}, {Keyword::Code21, &k[1].y}, {Keyword::Code31, &k[1].z},
+                                 {Keyword::Code12, &k[2].x}, {Keyword::Code22, &k[2].y}, {Keyword::Code32, &k[2].z},
+                                 {Keyword::Code12, &k[3].x}, {Keyword::Code22, &k[3].y}, {Keyword::Code32, &k[3].z},
+                                 {Keyword::Code13, &k[3].x}, {Keyword::Code23, &k[3].y}, {Keyword::Code33, &k[3].z}}))
+        return;
     for (const DxfCorner& corner : k) c.extents.Widen(corner.x, corner.y);
-    solid.writeBin(c.map);
+    s.writeBin(c.map);
 }
 
 // A vertex's position and flags; its own layer and colour are not used.

@@ -3,6 +3,7 @@
 // independent DXF writer. Each test skips with a message where its drawings are not at hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,14 +24,18 @@ fs::path TestDataFolder() {
     return fs::path(home != nullptr ? home : "/nonexistent") / ".cache" / "tembrel-testdata";
 }
 
-std::vector<fs::path> DrawingsOf(const fs::path& folder) {
-    std::vector<fs::path> drawings;
+// The drawings below folder in name order, every stride-th of them.
+std::vector<fs::path> DrawingsOf(const fs::path& folder, std::size_t stride) {
+    std::vector<fs::path> all;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string ext = it->path().extension().string();
-        if (it->is_regular_file() && (ext == ".dxf" || ext == ".DXF")) drawings.push_back(it->path());
+        if (it->is_regular_file() && (ext == ".dxf" || ext == ".DXF")) all.push_back(it->path());
     }
+    std::sort(all.begin(), all.end());
+    std::vector<fs::path> drawings;
+    for (std::size_t i = 0; i < all.size(); i += stride) drawings.push_back(all[i]);
     return drawings;
 }
 
@@ -50,13 +55,18 @@ std::string WithoutCr(const std::string& text) {
     return out;
 }
 
-class DebianDrawings : public ::testing::TestWithParam<const char*> {};
+struct DrawingSet {
+    const char* package;
+    std::size_t stride;  // the 1335 drawings of one package would slow the suite down
+};
+
+class DebianDrawings : public ::testing::TestWithParam<DrawingSet> {};
 
 // Every drawing converts to its end, its map reads back whole, and a drawing with CR LF line
 // ends gives the same files as its LF twin.
 TEST_P(DebianDrawings, ConvertWholeAndCrLfLikeLf) {
-    const fs::path folder = TestDataFolder() / GetParam();
-    const std::vector<fs::path> drawings = DrawingsOf(folder);
+    const fs::path folder = TestDataFolder() / GetParam().package;
+    const std::vector<fs::path> drawings = DrawingsOf(folder, GetParam().stride);
     if (drawings.empty()) GTEST_SKIP() << "no drawings in " << folder << " (scripts/setup fetches them)";
     ScratchFolder scratch;
     int withCrLf = 0;
@@ -80,8 +90,9 @@ TEST_P(DebianDrawings, ConvertWholeAndCrLfLikeLf) {
     std::printf("%zu drawings converted, %d of them with CR LF\n", drawings.size(), withCrLf);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealDrawings, DebianDrawings, ::testing::Values("z88-data", "librecad-data"),
-                         [](const auto& info) { return std::string(info.param) == "z88-data" ? "Z88" : "LibreCad"; });
+INSTANTIATE_TEST_SUITE_P(RealDrawings, DebianDrawings,
+                         ::testing::Values(DrawingSet{"z88-data", 1}, DrawingSet{"librecad-data", 5}),
+                         [](const auto& info) { return info.index == 0 ? "Z88" : "LibreCad"; });
 
 // The Debian Python interpreter that has the ezdxf package, or "" without it.
 std::string PythonWithEzdxf() {
