@@ -60,6 +60,8 @@ struct DrawingSet {
     std::size_t stride;  // the 1335 drawings of one package would slow the suite down
 };
 
+void PrintTo(const DrawingSet& set, std::ostream* os) { *os << set.package; }
+
 class DebianDrawings : public ::testing::TestWithParam<DrawingSet> {};
 
 // Every drawing converts to its end, its map reads back whole, and a drawing with CR LF line
