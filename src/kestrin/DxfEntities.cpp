@@ -24,12 +24,14 @@ void WriteCorners(std::string& out, const std::array<DxfCorner, 4>& corners) {
     }
 }
 
-void PutCorners(MapRecord& record, const std::array<DxfCorner, 4>& corners) {
+// A face or solid record: the four corners in the order of their groups.
+void WriteCornerRecord(MapFileWriter& out, MapRecord record, const std::array<DxfCorner, 4>& corners) {
     for (std::size_t i = 0; i < 4; ++i) {
         record.coordinates[3 * i] = corners[i].x;
         record.coordinates[3 * i + 1] = corners[i].y;
         record.coordinates[3 * i + 2] = corners[i].z;
     }
+    out.Write(record);
 }
 
 }  // namespace
@@ -94,9 +96,7 @@ void Dxf3DFace::writeDxf(std::string& out) const {
 }
 
 void Dxf3DFace::writeBin(MapFileWriter& out) const {
-    MapRecord record = BaseRecord(MapRecordKind::Face);
-    PutCorners(record, corners);
-    out.Write(record);
+    WriteCornerRecord(out, BaseRecord(MapRecordKind::Face), corners);
 }
 
 void DxfText::writeBin(MapFileWriter& out) const {
@@ -117,9 +117,7 @@ void DxfSolid::writeDxf(std::string& out) const {
 }
 
 void DxfSolid::writeBin(MapFileWriter& out) const {
-    MapRecord record = BaseRecord(MapRecordKind::Solid);
-    PutCorners(record, corners);
-    out.Write(record);
+    WriteCornerRecord(out, BaseRecord(MapRecordKind::Solid), corners);
 }
 
 void DxfPoint::writeBin(MapFileWriter& out) const {
