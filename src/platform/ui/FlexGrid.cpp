@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/ui/FlexGridDelegate.h"
 #include "platform/ui/FlexGridHeader.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
@@ -47,6 +48,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     setHorizontalHeader(new FlexGridHeader(Qt::Horizontal, this));
     setVerticalHeader(new FlexGridHeader(Qt::Vertical, this));
     setModel(model_);
+    setItemDelegate(new FlexGridDelegate(*model_, this));
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setSelectionMode(ContiguousSelection);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridDelegate.h"
 #include "platform/ui/FlexGridModel.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/VbColor.h"
@@ -57,8 +58,7 @@ void FlexGridHeader::PaintFixedCell(QPainter* painter, const FlexGrid& grid, con
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->setPen(FromVbColor(model.CellForeColor(row, col).value_or(grid.ForeColorFixed())));
     painter->setFont(grid.font());
-    painter->setClipRect(rect.adjusted(0, 0, -1, -1));
-    painter->drawText(rect.adjusted(3, 0, -3, 0), static_cast<int>(model.QtAlignment(row, col)), ToQt(model.Text(row, col)));
+    DrawCellText(*painter, rect, model.QtAlignment(row, col), ToQt(model.Text(row, col)));
     painter->restore();
 }
 
