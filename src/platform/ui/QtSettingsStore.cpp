@@ -35,6 +35,7 @@ void QtSettingsStore::Flush() { settings_->sync(); }
 QString QtSettingsStore::FileName() const { return settings_->fileName(); }
 
 void QtSettingsStore::keepDamagedFile() {
+    settings_->childGroups();  // reads the file now, so that its status is known
     if (settings_->status() != QSettings::FormatError) return;
     // The unreadable file is kept for the user under a name of its own; the store starts empty.
     QString path = settings_->fileName();
@@ -59,13 +60,18 @@ QString QtSettingsStore::storedKey(const QString& group, std::string_view key) c
 }
 
 std::optional<std::string> QtSettingsStore::Get(std::string_view section, std::string_view key) const {
-    QString group = storedGroup(section);
-    QString name = group + '/' + storedKey(group, key);
-    if (!settings_->contains(name)) return std::nullopt;
-    QVariant value = settings_->value(name);
-    // A hand-edited value with unquoted commas reads as a list; it is still one text.
-    if (value.typeId() == QMetaType::QStringList) return FromQt(value.toStringList().join(','));
-    return FromQt(value.toString());
+    // A hand-edited file may spell one section in two ways; every spelling is looked in.
+    QString wantedGroup = ToQt(section);
+    for (const QString& group : settings_->childGroups()) {
+        if (group.compare(wantedGroup, Qt::CaseInsensitive) != 0) continue;
+        QString name = group + '/' + storedKey(group, key);
+        if (!settings_->contains(name)) continue;
+        QVariant value = settings_->value(name);
+        // A hand-edited value with unquoted commas reads as a list; it is still one text.
+        if (value.typeId() == QMetaType::QStringList) return FromQt(value.toStringList().join(','));
+        return FromQt(value.toString());
+    }
+    return std::nullopt;
 }
 
 void QtSettingsStore::Save(std::string_view section, std::string_view key, std::string_view value) {
