@@ -1,12 +1,12 @@
 #include "platform/SettingsStore.h"
 
-#include <algorithm>
+#include "database/TextHelpers.h"
 
 namespace tembrel {
 namespace {
 
 std::string entryKey(std::string_view section, std::string_view key) {
-    return FoldName(section) + '\n' + FoldName(key);
+    return LowerCase(section) + '\n' + LowerCase(key);
 }
 
 std::unique_ptr<SettingsStore>& installed() {
@@ -15,13 +15,6 @@ std::unique_ptr<SettingsStore>& installed() {
 }
 
 }  // namespace
-
-std::string FoldName(std::string_view name) {
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return out;
-}
 
 std::optional<std::string> MemorySettingsStore::Get(std::string_view section, std::string_view key) const {
     auto it = entries_.find(entryKey(section, key));
@@ -38,7 +31,7 @@ void MemorySettingsStore::Delete(std::string_view section, std::string_view key)
         entries_.erase(entryKey(section, key));
         return;
     }
-    std::string prefix = FoldName(section) + '\n';
+    std::string prefix = LowerCase(section) + '\n';
     auto first = entries_.lower_bound(prefix);
     auto last = first;
     while (last != entries_.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;

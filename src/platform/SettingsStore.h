@@ -46,7 +46,4 @@ std::string GetSetting(std::string_view section, std::string_view key, std::stri
 void SaveSetting(std::string_view section, std::string_view key, std::string_view value);
 void DeleteSetting(std::string_view section, std::string_view key = {});
 
-// ASCII lower case, the comparison the store's names use.
-std::string FoldName(std::string_view name);
-
 }  // namespace tembrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/NumberText.h"
+#include "database/TextHelpers.h"
 #include "platform/SettingsStore.h"
 
 namespace tembrel {
@@ -30,7 +31,7 @@ constexpr std::array<RestoredForm, 4> restoredForms{{{"list", {100, 100, 6500, 5
 }  // namespace
 
 std::optional<FormPosition> RestoredFormDefaults(std::string_view name) {
-    std::string folded = FoldName(name);
+    std::string folded = LowerCase(name);
     for (const auto& form : restoredForms)
         if (form.name == folded) return form.defaults;
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/PathHelpers.h"
+#include "database/TextHelpers.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellState.h"
 
@@ -10,9 +12,9 @@ namespace {
 
 std::string fileKey(int i) { return "File" + std::to_string(i); }
 
-std::string_view fileName(std::string_view path) {
-    auto slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+std::string fileName(std::string_view path) {
+    std::string folder;
+    return StripPath(NormalizeSeparators(path), folder);
 }
 
 }  // namespace
@@ -38,13 +40,13 @@ std::vector<std::string> RecentFileCaptions() {
     std::vector<std::string> captions;
     for (const std::string& entry : Shell().RecentFiles) {
         if (entry.empty()) break;
-        captions.push_back("&" + std::to_string(captions.size() + 1) + " " + std::string(fileName(entry)));
+        captions.push_back("&" + std::to_string(captions.size() + 1) + " " + fileName(entry));
     }
     return captions;
 }
 
 bool IsUntitledDatabase(std::string_view path) {
-    std::string name = FoldName(fileName(path));
+    std::string name = LowerCase(fileName(path));
     return name.size() == 12 && name.starts_with("untitled.qx") && name.back() >= '0' && name.back() <= '9';
 }
 

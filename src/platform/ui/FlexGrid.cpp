@@ -81,31 +81,23 @@ FlexGrid::~FlexGrid() = default;
 
 // ---- shape
 
-void FlexGrid::SetRows(int rows) {
-    model_->SetShape(rows, Cols(), FixedRows(), FixedCols());
-    if (row_ >= Rows()) setCurrent(std::max(Rows() - 1, 0), col_);
-    fixedBandChanged();
-}
+void FlexGrid::SetRows(int rows) { reshape(rows, Cols(), FixedRows(), FixedCols()); }
+void FlexGrid::SetCols(int cols) { reshape(Rows(), cols, FixedRows(), FixedCols()); }
+void FlexGrid::SetFixedRows(int count) { reshape(Rows(), Cols(), count, FixedCols()); }
+void FlexGrid::SetFixedCols(int count) { reshape(Rows(), Cols(), FixedRows(), count); }
 
-void FlexGrid::SetCols(int cols) {
-    model_->SetShape(Rows(), cols, FixedRows(), FixedCols());
+void FlexGrid::reshape(int rows, int cols, int fixedRows, int fixedCols) {
+    int oldFixedRows = FixedRows(), oldFixedCols = FixedCols();
+    syncing_ = true;  // the view's own moves of its current cell are not taken over
+    model_->SetShape(rows, cols, fixedRows, fixedCols);
+    syncing_ = false;
     colWidths_.resize(static_cast<size_t>(Cols()), -1);
-    if (col_ >= Cols()) setCurrent(row_, std::max(Cols() - 1, 0));
     applySectionSizes();
-}
-
-void FlexGrid::SetFixedRows(int count) {
-    model_->SetShape(Rows(), Cols(), count, FixedCols());
-    applySectionSizes();
-    if (row_ < FixedRows() && FixedRows() < Rows()) setCurrent(FixedRows(), col_);
-    else syncView();
-}
-
-void FlexGrid::SetFixedCols(int count) {
-    model_->SetShape(Rows(), Cols(), FixedRows(), count);
-    applySectionSizes();
-    if (col_ < FixedCols() && FixedCols() < Cols()) setCurrent(row_, FixedCols());
-    else syncView();
+    // The current cell stays inside the grid; new fixed rows or columns push it out of them.
+    int row = std::min(row_, std::max(Rows() - 1, 0)), col = std::min(col_, std::max(Cols() - 1, 0));
+    if (FixedRows() != oldFixedRows && row < FixedRows() && FixedRows() < Rows()) row = FixedRows();
+    if (FixedCols() != oldFixedCols && col < FixedCols() && FixedCols() < Cols()) col = FixedCols();
+    setCurrent(row, col);
 }
 
 // ---- texts
@@ -114,21 +106,29 @@ std::string FlexGrid::TextMatrix(int row, int col) const { return std::string(mo
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) { model_->SetText(row, col, text); }
 
+// Rows added or removed leave Row and Col as numbers where they are (the cell under them may
+// change); the view's own moves of its current cell are not taken over.
 void FlexGrid::AddItem(std::string_view item, int index) {
     int row = index < 0 || index > Rows() ? Rows() : index;
+    syncing_ = true;
     model_->InsertRow(row);
+    syncing_ = false;
     int col = 0;
     for (std::string_view text : split(item, '\t')) model_->SetText(row, col++, text);
-    if (row <= row_ && row_ + 1 < Rows()) ++row_;
+    rowSel_ = row_;
+    colSel_ = col_;
     syncView();
     fixedBandChanged();
 }
 
 void FlexGrid::RemoveItem(int row) {
     if (row < 0 || row >= Rows()) return;
+    syncing_ = true;
     model_->RemoveRow(row);
-    if (row < row_ || row_ >= Rows()) row_ = std::max(row_ - 1, 0);
+    syncing_ = false;
+    row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
     rowSel_ = row_;
+    colSel_ = col_;
     syncView();
     fixedBandChanged();
 }

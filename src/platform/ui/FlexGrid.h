@@ -144,6 +144,7 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
+    void reshape(int rows, int cols, int fixedRows, int fixedCols);
     void setCurrent(int row, int col);
     void syncView();
     void selectBlock(int rowSel, int colSel);

@@ -97,12 +97,27 @@ void FlexGridModel::SetText(int row, int col, std::string_view text) {
 
 void FlexGridModel::cellChanged(int row, int col) {
     if (suspended_) return;
-    if (row >= fixedRows_ && col >= fixedCols_) {
-        QModelIndex index = CellIndex(row, col);
-        emit dataChanged(index, index);
-    } else {
+    if (row < fixedRows_ || col < fixedCols_) {
         emit FixedCellsChanged();
+        return;
     }
+    // Told to the view once per turn of the event loop, for the block of cells changed since:
+    // a grid filled cell by cell while it is shown then costs one repaint, not one per cell.
+    int r = row - fixedRows_, c = col - fixedCols_;
+    if (!pending_) {
+        pending_ = QRect(c, r, 1, 1);
+        QMetaObject::invokeMethod(this, &FlexGridModel::tellChanges, Qt::QueuedConnection);
+    } else {
+        *pending_ = pending_->united(QRect(c, r, 1, 1));
+    }
+}
+
+void FlexGridModel::tellChanges() {
+    if (!pending_) return;
+    QRect block = pending_->intersected(QRect(0, 0, shownCols_, shownRows_));
+    pending_.reset();
+    if (!block.isEmpty() && !suspended_)
+        emit dataChanged(index(block.top(), block.left()), index(block.bottom(), block.right()));
 }
 
 void FlexGridModel::InsertRow(int before) {
@@ -217,6 +232,7 @@ bool FlexGridModel::Resume() {
     } else if (shownRows_ > 0 && shownCols_ > 0) {
         emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1));
     }
+    pending_.reset();
     emit FixedCellsChanged();
     return reshaped;
 }

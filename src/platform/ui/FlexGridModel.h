@@ -7,6 +7,7 @@
 // While redrawing is suspended, texts and the shape change without telling the view, and the
 // view keeps seeing the shape it last knew; resuming tells it everything at once.
 #include <QAbstractTableModel>
+#include <QRect>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -88,12 +89,15 @@ private:
     void setColor(int row, int col, std::optional<std::uint32_t> CellColors::*which, std::optional<std::uint32_t> color);
     void shiftColors(int fromRow, int by);
     void cellChanged(int row, int col);
+    void tellChanges();
 
     CellTable cells_;
     int fixedRows_ = 0, fixedCols_ = 0;
     // The shape the view knows: what rowCount() and columnCount() report.
     int shownRows_ = 0, shownCols_ = 0;
     bool suspended_ = false;
+    // Movable cells changed and not yet told to the view (x columns, y rows of the view).
+    std::optional<QRect> pending_;
     std::vector<int> alignments_;  // per column; absent columns are flexAlignGeneral
     std::map<CellKey, CellColors> colors_;
 };

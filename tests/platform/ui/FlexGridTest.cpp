@@ -110,6 +110,18 @@ TEST(FlexGrid, AddItemAndRemoveItemMoveRowsAndTheirColours) {
     EXPECT_EQ(grid.TextMatrix(1, 1), "Na");
     EXPECT_EQ(grid.Model().CellBackColor(2, 1), 0x0000FFu);
     EXPECT_EQ(grid.Model().CellBackColor(3, 1), std::nullopt);
+    // The current row stays a number: removing it shows the next row there, the last one clamps.
+    grid.SetRow(1);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Text(), "Ca");
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
+    grid.AddItem("3\tK");
+    grid.SetRow(2);
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 0));
+    grid.AddItem("3\tK");
     grid.Clear();
     EXPECT_EQ(grid.TextMatrix(1, 1), "");
     EXPECT_EQ(grid.Rows(), 3);
