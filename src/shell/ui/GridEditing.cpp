@@ -86,6 +86,7 @@ void GridCellEdit(QWidget& editor, FlexGrid& grid, int keyAscii) {
     } else {
         setEditorText(editor, ToQt(std::string(1, static_cast<char>(keyAscii))), 1);
     }
+    grid.ShowCurrentCell();  // the editor sits on the cell, so the cell must be in view
     QRect cell = grid.CellRect();
     QWidget* parent = editor.parentWidget();
     QPoint global = grid.mapToGlobal(cell.topLeft());
