@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/frmMainMDI.h"
 
@@ -12,8 +13,10 @@ int main(int argc, char** argv) {
     auto qtui = std::make_unique<tembrel::QtUserInterface>();
     qtui->Attach(&window, window.stagePanel(), window.gauge());
     tembrel::InstallUserInterface(std::move(qtui));
+    tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
     window.show();
     int rc = QApplication::exec();
+    tembrel::InstallSettingsStore(nullptr);  // writes the settings file
     tembrel::InstallUserInterface(nullptr);
     return rc;
 }

@@ -1,0 +1,60 @@
+#include "platform/SettingsStore.h"
+
+#include "database/TextHelpers.h"
+
+namespace tembrel {
+namespace {
+
+std::string entryKey(std::string_view section, std::string_view key) {
+    return LowerCase(section) + '\n' + LowerCase(key);
+}
+
+std::unique_ptr<SettingsStore>& installed() {
+    static std::unique_ptr<SettingsStore> current = std::make_unique<MemorySettingsStore>();
+    return current;
+}
+
+}  // namespace
+
+std::optional<std::string> MemorySettingsStore::Get(std::string_view section, std::string_view key) const {
+    auto it = entries_.find(entryKey(section, key));
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemorySettingsStore::Save(std::string_view section, std::string_view key, std::string_view value) {
+    entries_[entryKey(section, key)] = value;
+}
+
+void MemorySettingsStore::Delete(std::string_view section, std::string_view key) {
+    if (!key.empty()) {
+        entries_.erase(entryKey(section, key));
+        return;
+    }
+    std::string prefix = LowerCase(section) + '\n';
+    auto first = entries_.lower_bound(prefix);
+    auto last = first;
+    while (last != entries_.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;
+    entries_.erase(first, last);
+}
+
+SettingsStore& settings() { return *installed(); }
+
+std::unique_ptr<SettingsStore> InstallSettingsStore(std::unique_ptr<SettingsStore> next) {
+    if (!next) next = std::make_unique<MemorySettingsStore>();
+    installed().swap(next);
+    return next;
+}
+
+std::string GetSetting(std::string_view section, std::string_view key, std::string_view defaultValue) {
+    auto value = settings().Get(section, key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void SaveSetting(std::string_view section, std::string_view key, std::string_view value) {
+    settings().Save(section, key, value);
+}
+
+void DeleteSetting(std::string_view section, std::string_view key) { settings().Delete(section, key); }
+
+}  // namespace tembrel

@@ -1,0 +1,49 @@
+#pragma once
+// The per-user settings store: named sections of named keys, every value a text. Section and
+// key names are compared without regard to case ("Inp" and "inp" are one key). The program
+// installs the store under the user's configuration folder; before that, and in tests, an
+// in-memory store answers.
+//
+// Texts crossing this interface are single-byte Windows-1252, as everywhere in the core.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tembrel {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or nullopt when the key is absent.
+    virtual std::optional<std::string> Get(std::string_view section, std::string_view key) const = 0;
+    virtual void Save(std::string_view section, std::string_view key, std::string_view value) = 0;
+    // Removes one key; an empty key removes the whole section. Absent keys are no error.
+    virtual void Delete(std::string_view section, std::string_view key) = 0;
+};
+
+// Keeps everything in memory; the stand-in before the program installs its store, and the
+// store of the core tests.
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
+    void Save(std::string_view section, std::string_view key, std::string_view value) override;
+    void Delete(std::string_view section, std::string_view key) override;
+
+private:
+    // Values keyed by the lower-cased "section\nkey".
+    std::map<std::string, std::string> entries_;
+};
+
+// The installed store.
+SettingsStore& settings();
+// Installs a store and returns the previous one (nullptr installs a fresh in-memory store).
+std::unique_ptr<SettingsStore> InstallSettingsStore(std::unique_ptr<SettingsStore> next);
+
+// The stored text, or the default when the key is absent.
+std::string GetSetting(std::string_view section, std::string_view key, std::string_view defaultValue = {});
+void SaveSetting(std::string_view section, std::string_view key, std::string_view value);
+void DeleteSetting(std::string_view section, std::string_view key = {});
+
+}  // namespace tembrel

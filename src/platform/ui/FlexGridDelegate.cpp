@@ -1,0 +1,45 @@
+#include "platform/ui/FlexGridDelegate.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+#include "platform/ui/FlexGridModel.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/VbColor.h"
+
+namespace tembrel {
+
+FlexGridDelegate::FlexGridDelegate(const FlexGridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
+
+void DrawCellText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, const QString& text) {
+    painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(alignment), text);
+}
+
+void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    int row = model_.GridRow(index), col = model_.GridCol(index);
+    auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    bool current = view && view->currentIndex() == index;
+    bool highlighted = (option.state & QStyle::State_Selected) && !current;
+    auto back = model_.CellBackColor(row, col);
+    if (highlighted) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    else if (back) painter->fillRect(option.rect, FromVbColor(*back));
+
+    std::string_view text = model_.Text(row, col);
+    if (!text.empty()) {
+        auto fore = model_.CellForeColor(row, col);
+        painter->setPen(highlighted ? option.palette.color(QPalette::HighlightedText)
+                                    : fore ? FromVbColor(*fore) : option.palette.color(QPalette::Text));
+        painter->setFont(option.font);
+        DrawCellText(*painter, option.rect, model_.QtAlignment(row, col), ToQt(text));
+    }
+    if (current && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = back ? FromVbColor(*back) : option.palette.color(QPalette::Base);
+        option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+}
+
+}  // namespace tembrel

@@ -1,0 +1,28 @@
+#pragma once
+// The four most recently opened databases, kept in the settings store under "Recent File List"
+// ("File1" the newest) and shown in the File menu.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tembrel {
+
+inline constexpr const char* RecentFileSection = "Recent File List";
+
+// Reads "File1" .. "File4" into Shell().RecentFiles (an absent key reads as empty).
+void LoadRecentFileList();
+
+// Stores databasePath as the newest entry, the earlier entries after it. Nothing is stored for
+// an empty path or the untitled fallback database, so starting without a database never wipes
+// the list; a path already in the list moves to the top instead of appearing twice.
+// Shell().RecentFiles is left as it is: callers that show the new list load it again.
+void SaveRecentFileList(std::string_view databasePath);
+
+// The menu captions of the recent entries, up to the first empty one: "&1 WELLS.QX3", ...
+std::vector<std::string> RecentFileCaptions();
+
+// True for the empty database the program falls back to when an opening fails
+// ("Untitled.QX3" in any case).
+bool IsUntitledDatabase(std::string_view path);
+
+}  // namespace tembrel

@@ -1,0 +1,12 @@
+#include "shell/ShellState.h"
+
+namespace tembrel {
+
+ShellState& Shell() {
+    static ShellState state;
+    return state;
+}
+
+void ResetShellState() { Shell() = ShellState{}; }
+
+}  // namespace tembrel
