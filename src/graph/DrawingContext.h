@@ -1,6 +1,6 @@
 #pragma once
 // The drawing state the program keeps for the whole run: the scale values every redraw sets,
-// the graph mode word, the picture of each graph window, the page, and the text metrics.
+// the picture of each graph window, the page, and the text metrics.
 // One context, one accessor, one reset (at every database opening and in tests).
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,6 @@ struct DrawingContext {
     float DrawRatio = 1;  // window scale of fonts and ticks (GetRatio)
     float MajorTickLength = 85.05f;  // twips
     float MinorTickLength = 56.7f;
-    std::string GraphMode;  // what is under way: "NEW", "PIPER", "SELECTING", "DELETING" ... or ""
 
     PictureRegistry pictures;
     PageSurface page;

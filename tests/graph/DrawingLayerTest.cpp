@@ -327,13 +327,11 @@ TEST_F(DrawingLayerTest, ResetEmptiesPicturesAndPageButKeepsTheMetrics) {
     auto metrics = std::make_shared<FixedTextMetrics>();
     Drawing().metrics = metrics;
     Drawing().YShift = 100;
-    Drawing().GraphMode = "NEW";
     CircleProc("PREVIEW", 1, 0, 0, 10);
     ResetDrawing();
     EXPECT_EQ(Drawing().pictures.Find(1), nullptr);
     EXPECT_TRUE(Drawing().page.drawing().empty());
     EXPECT_EQ(Drawing().YShift, 0);
-    EXPECT_EQ(Drawing().GraphMode, "");
     EXPECT_EQ(Drawing().MajorTickLength, 85.05f);
     EXPECT_EQ(Drawing().MinorTickLength, 56.7f);
     EXPECT_EQ(Drawing().metrics, metrics);

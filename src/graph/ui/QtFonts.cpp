@@ -1,13 +1,14 @@
 #include "graph/ui/QtFonts.h"
 
+#include "platform/ui/FontNames.h"
 #include "platform/ui/QtText.h"
 
 namespace tembrel {
 
 QString QtFontFamily(std::string_view name) {
-    QString family = ToQt(name).trimmed();
-    if (family.compare(QLatin1String("ARIAL"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
-    return family;
+    InstallFontSubstitutes();
+    // The lookup is blind to case, so "ARIAL" from an old settings file finds Liberation Sans.
+    return QFont::substitute(ToQt(name).trimmed());
 }
 
 QFont ToQFont(const FontSpec& font, double pointSize) {
