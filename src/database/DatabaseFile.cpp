@@ -1,0 +1,256 @@
+#include "database/DatabaseFile.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "database/ByteCodec.h"
+#include "database/DatabaseState.h"
+#include "database/NumberText.h"
+#include "database/UnitFactor.h"
+#include "platform/UserInterface.h"
+#include "records/RecordTable.h"
+
+namespace tembrel {
+namespace {
+
+std::uint64_t recordOffset(int n) {
+    return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(Database().RecordLength());
+}
+
+// Offset of the slot of code in record n, or nothing when no slot of the file holds it whole.
+bool slotOffset(int n, int code, std::uint64_t& offset) {
+    const DatabaseState& db = Database();
+    if (n <= 0 || !db.IsValueCode(code)) return false;
+    offset = recordOffset(n) + HeaderLength + static_cast<std::uint64_t>(code - db.FirstValueParameter) * SlotLength;
+    return offset + SlotLength <= db.DatabaseFile.Length();
+}
+
+bool lengthIsWhole() {
+    const DatabaseState& db = Database();
+    return db.DatabaseFile.Length() % static_cast<std::uint64_t>(db.RecordLength()) == 0;
+}
+
+std::string whyNotWritable() {
+    const DatabaseState& db = Database();
+    if (!db.DatabaseFile.IsOpen()) return "no database is open";
+    if (!db.TemplateComplete) return "its template " + db.MaskPath + " was not read completely";
+    if (!lengthIsWhole())
+        return "its length (" + PlainNumberText(static_cast<long long>(db.DatabaseFile.Length())) +
+               " bytes) is not a whole number of records of " + PlainNumberText(static_cast<long long>(db.RecordLength())) +
+               " bytes";
+    return {};
+}
+
+// True when records may be written; otherwise says why, once for each opened file.
+bool checkWritable() {
+    std::string reason = whyNotWritable();
+    if (reason.empty()) return true;
+    DatabaseState& db = Database();
+    if (!db.WriteRefusalShown) {
+        db.WriteRefusalShown = true;
+        Message("Nothing was written to the database " + db.DatabaseFile.Path() + ": " + reason + ".",
+                mb::Exclamation);
+    }
+    return false;
+}
+
+void warnAboutLength() {
+    DatabaseState& db = Database();
+    if (lengthIsWhole() || db.LengthWarningShown) return;
+    db.LengthWarningShown = true;
+    Message("The database file " + db.DatabaseFile.Path() + " is " +
+                PlainNumberText(static_cast<long long>(db.DatabaseFile.Length())) +
+                " bytes long, which is not a whole number of records of " +
+                PlainNumberText(static_cast<long long>(db.RecordLength())) + " bytes." + "\n" +
+                "Its template " + db.MaskPath + " may not belong to it, or the file was cut short." + "\n" +
+                "The database is shown as far as it can be read; nothing will be written to it.",
+            mb::Exclamation);
+}
+
+std::string unconvertibleReason(int code, int unitCode) {
+    const DatabaseState& db = Database();
+    std::string name = TrimBlanks(db.Parameters[static_cast<std::size_t>(code)].Name);
+    if (unitCode < 1 || unitCode > unit::MicrogramPerL) return "unit code " + PlainNumberText(static_cast<long long>(unitCode)) + " is unknown";
+    std::string needs = unitCode == unit::MeqPerL ? "a formula weight and a charge above 0" : "a formula weight above 0";
+    std::string from = unitCode == unit::MicrogramPerL ? "micrograms per litre" : UnitNames[static_cast<std::size_t>(unitCode)];
+    return "no value stored for " + name + ": converting " + from + " to mg/l needs " + needs;
+}
+
+}  // namespace
+
+FileResult OpenDatabaseFile(const std::string& path) {
+    DatabaseState& db = Database();
+    db.LengthWarningShown = false;
+    db.WriteRefusalShown = false;
+    return db.DatabaseFile.Open(path);
+}
+
+void CloseDatabaseFile() {
+    DatabaseState& db = Database();
+    db.DatabaseFile.Sync();
+    db.DatabaseFile.Close();
+}
+
+int RecordCount() {
+    const DatabaseState& db = Database();
+    double records = static_cast<double>(db.DatabaseFile.Length()) / db.RecordLength();
+    return static_cast<int>(RoundHalfEven(records));
+}
+
+bool DatabaseWritable() { return whyNotWritable().empty(); }
+
+bool RoomForRecords(long existing, long adding) {
+    if (existing + adding <= MaxRecordCount) return true;
+    Message("A database holds at most " + PlainNumberText(static_cast<long long>(MaxRecordCount)) + " records. " +
+                "This one holds " + PlainNumberText(static_cast<long long>(existing)) + ", so " +
+                PlainNumberText(static_cast<long long>(adding)) + " more cannot be added. Nothing was written.",
+            mb::Exclamation);
+    return false;
+}
+
+bool GetHeader(int n, SampleHeader& header) {
+    if (n < 1) return false;
+    HeaderBytes bytes;
+    std::string error;
+    if (Database().DatabaseFile.Read(recordOffset(n), bytes.data(), bytes.size(), &error) < bytes.size()) {
+        if (!error.empty()) ShowError("Function", "GetHeader", error);
+        return false;
+    }
+    header = DecodeHeader(bytes.data());
+    return true;
+}
+
+bool SaveHeader(int n, const SampleHeader& header) {
+    DatabaseState& db = Database();
+    if (n <= 0 || n > MaxRecordCount) return false;
+    std::uint64_t offset = recordOffset(n);
+    std::uint64_t length = db.DatabaseFile.Length();
+    if (offset > length) return false;
+    if (!checkWritable()) return false;
+    // A record appended here arrives whole, with fresh slots, so the file stays a whole number
+    // of records long.
+    FileResult written;
+    if (offset == length) {
+        std::string record = EncodeFreshRecord(header, db.ValueSlotCount());
+        written = db.DatabaseFile.Write(offset, record.data(), record.size());
+    } else {
+        HeaderBytes bytes = EncodeHeader(header);
+        written = db.DatabaseFile.Write(offset, bytes.data(), bytes.size());
+    }
+    if (!written) ShowError("function", "SaveHeader", written.error);
+    return written.ok;
+}
+
+float Element(int n, int code) {
+    const DatabaseState& db = Database();
+    std::uint64_t offset = 0;
+    if (!slotOffset(n, code, offset)) return OutsideValue;
+    SlotBytes bytes;
+    std::string error;
+    if (db.DatabaseFile.Read(offset, bytes.data(), bytes.size(), &error) < bytes.size()) {
+        if (!error.empty()) ShowError("Function", "Element", error);
+        return OutsideValue;
+    }
+    ValueSlot slot = DecodeSlot(bytes.data());
+    if (!std::isfinite(slot.Value)) return MissingValue;
+    if (slot.Qualifier != 0 && !db.UseApproximate) return MissingValue;
+    return slot.Value;
+}
+
+void getPar(int n, int code, ValueSlot& slot) {
+    std::uint64_t offset = 0;
+    if (!slotOffset(n, code, offset)) return;
+    SlotBytes bytes;
+    std::string error;
+    if (Database().DatabaseFile.Read(offset, bytes.data(), bytes.size(), &error) < bytes.size()) {
+        if (!error.empty()) ShowError("sub", "getPar", error);
+        return;
+    }
+    slot = DecodeSlot(bytes.data());
+}
+
+bool SaveElement(int n, int code, int unitCode, ValueSlot& slot) {
+    DatabaseState& db = Database();
+    float factor = 1;
+    bool convertible = getFactor(unitCode, unit::MgPerL, code, factor, n);
+    bool present = slot.Value > -998;
+    if (present && convertible) slot.Value *= factor;
+    if (n <= 0 || code <= 0) return false;
+    std::uint64_t offset = 0;
+    if (!slotOffset(n, code, offset)) return false;  // only records that exist are written
+    if (present && !convertible) {
+        ShowError("function", "SaveElement", unconvertibleReason(code, unitCode));
+        return false;
+    }
+    if (!checkWritable()) return false;
+    SlotBytes bytes = EncodeSlot(slot);
+    FileResult written = db.DatabaseFile.Write(offset, bytes.data(), bytes.size());
+    if (!written) ShowError("function", "SaveElement", written.error);
+    return written.ok;
+}
+
+int SearchDeletedRecord() {
+    const RecordTable& table = Records().RecordTable;
+    for (int n = 1; n <= table.Count(); ++n)
+        if (table[n].ListState == list_state::Deleted) return n;
+    return table.Count() + 1;
+}
+
+void Emptyheader(SampleHeader& header) {
+    std::int16_t index = header.DBINDEX;
+    header = SampleHeader{};
+    header.DBINDEX = index;
+}
+
+bool NewRecord(SampleHeader& header, int& n) {
+    DatabaseState& db = Database();
+    RecordTable& table = Records().RecordTable;
+    n = 0;
+    if (!checkWritable()) return false;
+    int number = SearchDeletedRecord();
+    if (number > MaxRecordCount) {
+        RoomForRecords(table.Count(), 1);
+        return false;
+    }
+    std::uint64_t offset = recordOffset(number);
+    if (offset > db.DatabaseFile.Length()) {
+        ShowError("sub", "NewRecord", "the record table does not match the database file");
+        return false;
+    }
+    Emptyheader(header);
+    header.DBINDEX = static_cast<std::int16_t>(number);
+    header.Status = 0;
+    std::string record = EncodeFreshRecord(header, db.ValueSlotCount());
+    FileResult written = db.DatabaseFile.Write(offset, record.data(), record.size());
+    if (!written) {
+        ShowError("sub", "NewRecord", written.error);
+        return false;
+    }
+    if (table.Count() < number) table.Resize(number);
+    // A reused slot starts afresh: not listed, in the default symbol group, no old list line.
+    RecordEntry& entry = table[number];
+    entry.ListState = list_state::NotListed;
+    entry.GroupNumber = 0;
+    entry.ListText.clear();
+    db.CurrentRecord = number;
+    n = number;
+    return true;
+}
+
+void InitIndArr() {
+    DatabaseState& db = Database();
+    db.DatabaseFile.RefreshLength();
+    int count = db.DatabaseFile.Length() == 0 ? 0 : RecordCount();
+    warnAboutLength();
+    // Existing entries keep their symbol groups: this also runs on an open database after an
+    // import, and nothing reads the groups back from the settings file then.
+    RecordTable& table = Records().RecordTable;
+    table.Resize(count);
+    for (int n = 1; n <= count; ++n) {
+        bool read = GetHeader(n, db.CurrentHeader);
+        bool deleted = !read || db.CurrentHeader.Status == DeletedStatus;
+        table[n].ListState = deleted ? list_state::Deleted : list_state::Listed;
+    }
+}
+
+}  // namespace tembrel

@@ -1,0 +1,45 @@
+#pragma once
+// Record access on the open database file: headers, stored values, fresh records and the record
+// states at opening. Record n (from 1) begins at (n - 1) x RecordLength; the slot of code p at
+// 270 + (p - FirstValueParameter) x 5 inside it.
+//
+// Reads never trust the file: a header the file does not hold whole reads as "not read", a slot
+// whose five bytes pass the end reads as -999999. Writes happen only while the whole template
+// has been read and the file is a whole number of records long; each is in the file before the
+// operation returns.
+#include <string>
+
+#include "database/AtomicFile.h"
+#include "database/SampleRecord.h"
+
+namespace tembrel {
+
+inline constexpr int MaxRecordCount = 32767;
+
+// Opens the database file for reading and writing (created empty when missing) as the open
+// database's file; the length warning and the write refusal are given anew for it.
+FileResult OpenDatabaseFile(const std::string& path);
+void CloseDatabaseFile();
+
+// File length / RecordLength, rounded to the nearest whole number (halves to even).
+int RecordCount();
+// Whether records may be written; false when no database is open, when its template was not
+// read completely, or when its file is not a whole number of records long.
+bool DatabaseWritable();
+// False, after a message saying that nothing was written, when a database of `existing`
+// records cannot take `adding` more without passing MaxRecordCount.
+bool RoomForRecords(long existing, long adding);
+
+bool GetHeader(int n, SampleHeader& header);
+bool SaveHeader(int n, const SampleHeader& header);
+float Element(int n, int code);
+void getPar(int n, int code, ValueSlot& slot);
+bool SaveElement(int n, int code, int unit, ValueSlot& slot);
+// Takes the first deleted slot or appends a record; false (n = 0, nothing written) when the
+// database is full or cannot be written.
+bool NewRecord(SampleHeader& header, int& n);
+int SearchDeletedRecord();
+void Emptyheader(SampleHeader& header);
+void InitIndArr();
+
+}  // namespace tembrel

@@ -1,0 +1,142 @@
+#include "database/RecordFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tembrel {
+namespace {
+
+// The map reaches beyond the end of the file, so that appended records need no new map until
+// the file has grown by a good part; only bytes inside the file are ever touched.
+constexpr std::uint64_t MinimumMap = 1u << 20;
+
+std::uint64_t mapSizeFor(std::uint64_t length) {
+    std::uint64_t want = length + length / 2;
+    if (want < MinimumMap) want = MinimumMap;
+    auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    return (want + page - 1) / page * page;
+}
+
+std::string systemError() { return std::strerror(errno); }
+
+}  // namespace
+
+RecordFile::~RecordFile() { Close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept { *this = std::move(other); }
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+        length_ = std::exchange(other.length_, 0);
+        map_ = std::exchange(other.map_, nullptr);
+        mapCapacity_ = std::exchange(other.mapCapacity_, 0);
+    }
+    return *this;
+}
+
+FileResult RecordFile::Open(const std::string& path) {
+    Close();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {false, systemError()};
+    struct stat st {};
+    std::string error;
+    if (::fstat(fd, &st) != 0) error = systemError();
+    else if (!S_ISREG(st.st_mode)) error = "not a regular file";
+    if (!error.empty()) {
+        ::close(fd);
+        return {false, error};
+    }
+    fd_ = fd;
+    path_ = path;
+    length_ = static_cast<std::uint64_t>(st.st_size);
+    Map();
+    return {};
+}
+
+void RecordFile::Close() {
+    Unmap();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    length_ = 0;
+    path_.clear();
+}
+
+void RecordFile::RefreshLength() {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+    length_ = static_cast<std::uint64_t>(st.st_size);
+    if (map_ && length_ > mapCapacity_) Map();
+}
+
+void RecordFile::Map() {
+    Unmap();
+    std::uint64_t capacity = mapSizeFor(length_);
+    void* p = ::mmap(nullptr, capacity, PROT_READ, MAP_SHARED, fd_, 0);
+    if (p == MAP_FAILED) return;  // reads fall back to pread
+    map_ = static_cast<char*>(p);
+    mapCapacity_ = capacity;
+}
+
+void RecordFile::Unmap() {
+    if (map_) ::munmap(map_, mapCapacity_);
+    map_ = nullptr;
+    mapCapacity_ = 0;
+}
+
+std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std::string* error) const {
+    if (fd_ < 0 || offset >= length_) return 0;
+    if (length_ - offset < n) n = static_cast<std::size_t>(length_ - offset);
+    if (map_) {
+        std::memcpy(out, map_ + offset, n);
+        return n;
+    }
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::pread(fd_, static_cast<char*>(out) + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            if (error) *error = systemError();
+            return 0;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_t n) {
+    if (fd_ < 0) return {false, "the database file is not open"};
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t put = ::pwrite(fd_, static_cast<const char*>(bytes) + done, n - done,
+                               static_cast<off_t>(offset + done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            std::string error = put < 0 ? systemError() : "nothing could be written";
+            RefreshLength();  // a partial write may have grown the file
+            return {false, error};
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (offset + n > length_) {
+        length_ = offset + n;
+        if (map_ && length_ > mapCapacity_) Map();
+    }
+    return {};
+}
+
+FileResult RecordFile::Sync() {
+    if (fd_ < 0) return {};
+    if (::fdatasync(fd_) != 0) return {false, systemError()};
+    return {};
+}
+
+}  // namespace tembrel

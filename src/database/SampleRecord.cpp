@@ -1,0 +1,87 @@
+#include "database/SampleRecord.h"
+
+#include "database/ByteCodec.h"
+
+namespace tembrel {
+namespace {
+
+template <std::size_t N>
+void putText(std::string& out, int offset, const FixedText<N>& text) {
+    std::memcpy(out.data() + offset, text.bytes.data(), N);
+}
+
+template <std::size_t N>
+void getText(const char* in, int offset, FixedText<N>& text) {
+    std::memcpy(text.bytes.data(), in + offset, N);
+}
+
+}  // namespace
+
+HeaderBytes EncodeHeader(const SampleHeader& h) {
+    namespace at = header_offset;
+    std::string out(HeaderLength, ' ');
+    putText(out, at::SITE, h.SITE);
+    putText(out, at::Location, h.Location);
+    PutDouble(out, at::DATE, h.DATE);
+    PutDouble(out, at::TIME, h.TIME);
+    putText(out, at::GEOLOGY, h.GEOLOGY);
+    putText(out, at::LITHOLOGY, h.LITHOLOGY);
+    putText(out, at::REFERENCE, h.REFERENCE);
+    putText(out, at::PROJECT, h.PROJECT);
+    putText(out, at::SAMPLEID, h.SAMPLEID);
+    putText(out, at::WTYPE, h.WTYPE);
+    putText(out, at::COMMENT, h.COMMENT);
+    PutInteger(out, at::Status, h.Status);
+    PutInteger(out, at::DBINDEX, h.DBINDEX);
+    HeaderBytes bytes;
+    std::memcpy(bytes.data(), out.data(), HeaderLength);
+    return bytes;
+}
+
+SampleHeader DecodeHeader(const char* in) {
+    namespace at = header_offset;
+    std::string_view all(in, HeaderLength);
+    SampleHeader h;
+    getText(in, at::SITE, h.SITE);
+    getText(in, at::Location, h.Location);
+    h.DATE = GetDouble(all, at::DATE);
+    h.TIME = GetDouble(all, at::TIME);
+    getText(in, at::GEOLOGY, h.GEOLOGY);
+    getText(in, at::LITHOLOGY, h.LITHOLOGY);
+    getText(in, at::REFERENCE, h.REFERENCE);
+    getText(in, at::PROJECT, h.PROJECT);
+    getText(in, at::SAMPLEID, h.SAMPLEID);
+    getText(in, at::WTYPE, h.WTYPE);
+    getText(in, at::COMMENT, h.COMMENT);
+    h.Status = GetInteger(all, at::Status);
+    h.DBINDEX = GetInteger(all, at::DBINDEX);
+    return h;
+}
+
+SlotBytes EncodeSlot(const ValueSlot& slot) {
+    std::string out(SlotLength, '\0');
+    out[0] = static_cast<char>(slot.Qualifier);
+    PutSingle(out, 1, slot.Value);
+    SlotBytes bytes;
+    std::memcpy(bytes.data(), out.data(), SlotLength);
+    return bytes;
+}
+
+ValueSlot DecodeSlot(const char* in) {
+    ValueSlot slot;
+    slot.Qualifier = static_cast<std::uint8_t>(in[0]);
+    slot.Value = GetSingle(std::string_view(in, SlotLength), 1);
+    return slot;
+}
+
+std::string EncodeFreshRecord(const SampleHeader& header, int slotCount) {
+    std::string record;
+    record.reserve(HeaderLength + static_cast<std::size_t>(slotCount) * SlotLength);
+    HeaderBytes h = EncodeHeader(header);
+    record.append(h.data(), h.size());
+    SlotBytes fresh = EncodeSlot(ValueSlot{});
+    for (int i = 0; i < slotCount; ++i) record.append(fresh.data(), fresh.size());
+    return record;
+}
+
+}  // namespace tembrel

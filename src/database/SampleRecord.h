@@ -1,0 +1,86 @@
+#pragma once
+// The bytes of one sample record: a 270-byte sample header followed by one 5-byte value slot per
+// stored parameter. There is no file header; the record length follows from the template.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace tembrel {
+
+inline constexpr int HeaderLength = 270;
+inline constexpr int SlotLength = 5;
+
+// Sentinels of the stored values.
+inline constexpr float MissingValue = -999.0f;     // a value slot without a value
+inline constexpr float OutsideValue = -999999.0f;  // no slot at all (record or code out of range)
+inline constexpr double NoDate = -99999.0;         // DATE or TIME not set
+inline constexpr std::int16_t DeletedStatus = -999;
+
+// A fixed-width single-byte text field: padded with blanks, cut when longer, kept with its
+// padding when read (callers trim). Never allocates, so a header copies as plain bytes.
+template <std::size_t N>
+struct FixedText {
+    std::array<char, N> bytes;
+
+    FixedText() { bytes.fill(' '); }
+    FixedText(std::string_view text) { assign(text); }  // NOLINT: assigned like the text it holds
+    FixedText& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+    void assign(std::string_view text) {
+        std::size_t n = text.size() < N ? text.size() : N;
+        std::memcpy(bytes.data(), text.data(), n);
+        std::memset(bytes.data() + n, ' ', N - n);
+    }
+    static constexpr std::size_t size() { return N; }
+    std::string_view view() const { return {bytes.data(), N}; }
+    std::string str() const { return std::string(view()); }
+    bool operator==(const FixedText&) const = default;
+};
+
+// Field names as the program has always called them.
+struct SampleHeader {
+    FixedText<30> SITE;
+    FixedText<30> Location;
+    double DATE = NoDate;  // day number, day 0 = 30 December 1899
+    double TIME = NoDate;  // a time of day is its fraction of a day
+    FixedText<20> GEOLOGY;
+    FixedText<20> LITHOLOGY;
+    FixedText<40> REFERENCE;
+    FixedText<20> PROJECT;
+    FixedText<20> SAMPLEID;
+    FixedText<20> WTYPE;
+    FixedText<50> COMMENT;
+    std::int16_t Status = 0;  // -999 deleted, +-1 representative, 2 restored, 0 normal
+    std::int16_t DBINDEX = 0;
+    bool operator==(const SampleHeader&) const = default;
+};
+
+// Byte offsets of the header fields inside a record.
+namespace header_offset {
+inline constexpr int SITE = 0, Location = 30, DATE = 60, TIME = 68, GEOLOGY = 76, LITHOLOGY = 96,
+                     REFERENCE = 116, PROJECT = 156, SAMPLEID = 176, WTYPE = 196, COMMENT = 216,
+                     Status = 266, DBINDEX = 268;
+}
+
+struct ValueSlot {
+    std::uint8_t Qualifier = 0;  // 0 plain, 1 below ("<"), 2 above (">")
+    float Value = MissingValue;  // in the storage unit
+    bool operator==(const ValueSlot&) const = default;
+};
+
+using HeaderBytes = std::array<char, HeaderLength>;
+using SlotBytes = std::array<char, SlotLength>;
+
+HeaderBytes EncodeHeader(const SampleHeader& header);
+SampleHeader DecodeHeader(const char* bytes);  // HeaderLength bytes
+SlotBytes EncodeSlot(const ValueSlot& slot);
+ValueSlot DecodeSlot(const char* bytes);  // SlotLength bytes
+
+// A whole record: the header followed by slotCount fresh slots (qualifier 0, value -999).
+std::string EncodeFreshRecord(const SampleHeader& header, int slotCount);
+
+}  // namespace tembrel

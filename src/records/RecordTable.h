@@ -1,0 +1,49 @@
+#pragma once
+// The record table: one entry per record slot of the open database, with the record's list
+// state, its ready-made list line, its symbol group and its position in the record list; and the
+// list order, which maps list positions to record numbers.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tembrel {
+
+namespace list_state {
+inline constexpr std::int16_t Deleted = -999;
+inline constexpr std::int16_t NotListed = 0;
+inline constexpr std::int16_t Listed = 1;
+inline constexpr std::int16_t Selected = 2;  // listed, and part of the remembered selection
+}  // namespace list_state
+
+struct RecordEntry {
+    std::int16_t ListState = list_state::NotListed;
+    std::string ListText;
+    std::int16_t GroupNumber = 0;  // symbol group; 0 is "Default"
+    int ListPosition = 0;          // 1-based line of the record list; stale when not listed
+};
+
+// Indexed by record number from 1; entry 0 exists and is never used.
+class RecordTable {
+public:
+    int Count() const { return static_cast<int>(entries_.size()) - 1; }
+    bool Contains(int n) const { return n >= 1 && n <= Count(); }
+    RecordEntry& operator[](int n) { return entries_[static_cast<std::size_t>(n)]; }
+    const RecordEntry& operator[](int n) const { return entries_[static_cast<std::size_t>(n)]; }
+    // Entries 1 .. count: those that exist keep everything, new ones start empty.
+    void Resize(int count);
+    void Clear() { Resize(0); }
+
+private:
+    std::vector<RecordEntry> entries_ = std::vector<RecordEntry>(1);
+};
+
+struct RecordsState {
+    tembrel::RecordTable RecordTable;
+    // Record number of each list line, from position 1; position 0 holds 0.
+    std::vector<int> ListOrder = std::vector<int>(1, 0);
+};
+
+RecordsState& Records();
+void ResetRecordsState();
+
+}  // namespace tembrel
