@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "database/DateText.h"
+
 namespace tembrel {
 
 inline constexpr int HeaderLength = 270;
@@ -15,7 +17,6 @@ inline constexpr int SlotLength = 5;
 // Sentinels of the stored values.
 inline constexpr float MissingValue = -999.0f;     // a value slot without a value
 inline constexpr float OutsideValue = -999999.0f;  // no slot at all (record or code out of range)
-inline constexpr double NoDate = -99999.0;         // DATE or TIME not set
 inline constexpr std::int16_t DeletedStatus = -999;
 
 // A fixed-width single-byte text field: padded with blanks, cut when longer, kept with its
@@ -45,8 +46,8 @@ struct FixedText {
 struct SampleHeader {
     FixedText<30> SITE;
     FixedText<30> Location;
-    double DATE = NoDate;  // day number, day 0 = 30 December 1899
-    double TIME = NoDate;  // a time of day is its fraction of a day
+    double DATE = MissingDate;  // day number, day 0 = 30 December 1899
+    double TIME = MissingDate;  // a time of day is its fraction of a day
     FixedText<20> GEOLOGY;
     FixedText<20> LITHOLOGY;
     FixedText<40> REFERENCE;

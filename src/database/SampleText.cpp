@@ -1,0 +1,120 @@
+#include "database/SampleText.h"
+
+#include "database/ByteCodec.h"
+#include "database/ChemistryHooks.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/DateText.h"
+#include "database/NumberFormat.h"
+#include "database/NumberText.h"
+#include "database/UnitFactor.h"
+
+namespace tembrel {
+namespace {
+
+// A stored text as shown: anything from its first NUL on reads as blanks, the width is kept.
+template <std::size_t N>
+std::string shown(const FixedText<N>& field) {
+    std::string text = field.str();
+    std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) text.replace(nul, N - nul, N - nul, ' ');
+    return text;
+}
+
+bool isCode(int code, std::string_view name) { return code > 0 && code == WellKnownCode(name); }
+
+// Calls f with the text field that code names; false when code names none of them.
+template <typename Header, typename F>
+bool withTextField(int code, Header& h, F&& f) {
+    if (isCode(code, "SAMPLEID")) f(h.SAMPLEID);
+    else if (isCode(code, "SITE")) f(h.SITE);
+    else if (isCode(code, "Location")) f(h.Location);
+    else if (isCode(code, "REFERENCE")) f(h.REFERENCE);
+    else if (isCode(code, "WTYPE")) f(h.WTYPE);
+    else if (isCode(code, "GEOLOGY")) f(h.GEOLOGY);
+    else if (isCode(code, "LITHOLOGY")) f(h.LITHOLOGY);
+    else if (isCode(code, "PROJECT")) f(h.PROJECT);
+    else if (isCode(code, "COMMENT")) f(h.COMMENT);
+    else return false;
+    return true;
+}
+
+bool isBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+
+std::string valueText(int n, int code, int unitCode) {
+    const DatabaseState& db = Database();
+    float factor = 1;
+    bool convertible = getFactor(unit::MgPerL, unitCode, code, factor, n);
+    ValueSlot slot;
+    getPar(n, code, slot);
+    std::string text;
+    if (slot.Value > -998 && convertible) {
+        float value = slot.Value * factor;
+        const std::string& format = db.Parameters[static_cast<std::size_t>(code)].Format;
+        text = format == "Auto" ? SignedNumberText(value) : FormatSingle(value, format);
+    }
+    if (slot.Qualifier == 1) return "<" + text;
+    if (slot.Qualifier == 2) return ">" + text;
+    return text;
+}
+
+}  // namespace
+
+void GetHeaderParam(int code, const SampleHeader& header, std::string& text) {
+    text.clear();
+    if (withTextField(code, header, [&](const auto& field) { text = shown(field); })) return;
+    if (isCode(code, "DATE")) text = GeneralDateText(header.DATE);
+    else if (isCode(code, "TIME")) text = GeneralDateText(header.TIME);
+}
+
+void AssignHeaderParam(int code, std::string_view text, SampleHeader& header) {
+    if (withTextField(code, header, [&](auto& field) { field = text; })) return;
+    if (isCode(code, "DATE")) {
+        std::string normalised(text);
+        std::optional<double> date;
+        if (IsValidDate(normalised)) date = ReadDateTime(normalised);
+        header.DATE = date.value_or(MissingDate);
+    } else if (isCode(code, "TIME")) {
+        header.TIME = ReadDateTime(text).value_or(MissingDate);
+    }
+}
+
+std::string GetCellString(int n, int code, int unitCode) {
+    const DatabaseState& db = Database();
+    const SampleHeader& h = db.CurrentHeader;
+    std::string text;
+    if (code != WellKnownCode("COMMENT") && withTextField(code, h, [&](const auto& field) { text = shown(field); }))
+        return text;
+    for (const char* name : {"DATE", "TIME"}) {
+        if (!isCode(code, name)) continue;
+        double value = name[0] == 'D' ? h.DATE : h.TIME;
+        return value > MissingDate ? GeneralDateText(value) : "";
+    }
+    if (code > db.ParameterCount) {
+        float value = MissingValue;
+        FillvalueOf(n, code, unitCode, value);
+        return value == MissingValue ? "" : FormatNumber(value, "0.0####");
+    }
+    return valueText(n, code, unitCode);
+}
+
+std::string GetSampleID(int n) {
+    SampleHeader h;
+    std::string id = GetHeader(n, h) ? shown(h.SAMPLEID) : "";
+    return isBlank(id) ? SignedNumberText(static_cast<double>(n)) : id;
+}
+
+std::string GetSampleCaption(int n) {
+    SampleHeader h;
+    std::string id = GetHeader(n, h) ? shown(h.SAMPLEID) : "";
+    return isBlank(id) ? PlainNumberText(static_cast<long long>(n)) : id;
+}
+
+std::string DefaultSampleTitle(const SampleHeader& header) {
+    std::string id = TrimBlanks(shown(header.SAMPLEID));
+    if (!id.empty()) return id;
+    return TrimBlanks(shown(header.Location)) + " " + TrimBlanks(shown(header.SITE)) + " " +
+           SignedNumberText(static_cast<double>(header.DBINDEX));
+}
+
+}  // namespace tembrel

@@ -1,0 +1,29 @@
+#pragma once
+// The texts of a sample record: header fields by parameter code (read and assigned), the display
+// text of one cell in a unit, and the identifiers and titles that captions use.
+#include <string>
+#include <string_view>
+
+#include "database/SampleRecord.h"
+
+namespace tembrel {
+
+// The header field that code names, with its padding (DATE and TIME as general date text, also
+// when -99999: callers test for that first); "" for any other code.
+void GetHeaderParam(int code, const SampleHeader& header, std::string& text);
+// Stores text into the header field that code names: texts cut or padded to the field's width, a
+// date or time that does not read as one stores -99999. Other codes change nothing.
+void AssignHeaderParam(int code, std::string_view text, SampleHeader& header);
+// The display text of code for record n in unit; header fields come from CurrentHeader, which
+// the caller has loaded with record n.
+std::string GetCellString(int n, int code, int unit);
+
+// SAMPLEID as stored when not blank, else the record number in signed-number text (" 12").
+std::string GetSampleID(int n);
+// SAMPLEID as stored when not blank, else the record number without blanks ("12").
+std::string GetSampleCaption(int n);
+// The trimmed SAMPLEID; when blank, trimmed Location, a blank, trimmed SITE, a blank and DBINDEX
+// in signed-number text.
+std::string DefaultSampleTitle(const SampleHeader& header);
+
+}  // namespace tembrel
