@@ -1,7 +1,9 @@
 #include "database/DatabaseFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "database/ByteCodec.h"
 #include "database/DatabaseState.h"
@@ -246,10 +248,22 @@ void InitIndArr() {
     // import, and nothing reads the groups back from the settings file then.
     RecordTable& table = Records().RecordTable;
     table.Resize(count);
-    for (int n = 1; n <= count; ++n) {
-        bool read = GetHeader(n, db.CurrentHeader);
-        bool deleted = !read || db.CurrentHeader.Status == DeletedStatus;
-        table[n].ListState = deleted ? list_state::Deleted : list_state::Listed;
+    // The headers are read in runs of whole records, as one sequential pass over the file.
+    const int length = db.RecordLength();
+    const int perRun = std::max(1, (1 << 20) / length);
+    std::vector<char> run(static_cast<std::size_t>(perRun) * static_cast<std::size_t>(length));
+    for (int first = 1; first <= count; first += perRun) {
+        int records = std::min(perRun, count - first + 1);
+        std::string error;
+        std::size_t got = db.DatabaseFile.Read(recordOffset(first), run.data(), static_cast<std::size_t>(records) * length, &error);
+        if (!error.empty()) ShowError("procedure", "InitIndArr", error);
+        for (int i = 0; i < records; ++i) {
+            std::size_t at = static_cast<std::size_t>(i) * length;
+            bool read = at + HeaderLength <= got;
+            if (read) db.CurrentHeader = DecodeHeader(run.data() + at);
+            bool deleted = !read || db.CurrentHeader.Status == DeletedStatus;
+            table[first + i].ListState = deleted ? list_state::Deleted : list_state::Listed;
+        }
     }
 }
 

@@ -15,6 +15,10 @@ namespace {
 // the file has grown by a good part; only bytes inside the file are ever touched.
 constexpr std::uint64_t MinimumMap = 1u << 20;
 
+// Bulk reads (a run of whole records) go through pread: as fast as the map once the pages are
+// cached, and they do not fault the whole map into the page tables.
+constexpr std::size_t LargestMappedRead = 64u << 10;
+
 std::uint64_t mapSizeFor(std::uint64_t length) {
     std::uint64_t want = length + length / 2;
     if (want < MinimumMap) want = MinimumMap;
@@ -94,7 +98,7 @@ void RecordFile::Unmap() {
 std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std::string* error) const {
     if (fd_ < 0 || offset >= length_) return 0;
     if (length_ - offset < n) n = static_cast<std::size_t>(length_ - offset);
-    if (map_) {
+    if (map_ && n <= LargestMappedRead) {
         std::memcpy(out, map_ + offset, n);
         return n;
     }

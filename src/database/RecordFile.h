@@ -1,8 +1,8 @@
 #pragma once
 // The open database file: positioned reads and writes of fixed-length records.
 //
-// Reads come from a shared memory map of the file, so reading a header or a value costs a copy
-// of a few bytes and no system call; writes go to the file with pwrite, so they report disk
+// Small reads come from a shared memory map of the file, so reading a header or a value costs a
+// copy of a few bytes and no system call (bulk reads use pread); writes go to the file with pwrite, so they report disk
 // errors at once, and the kernel's page cache shows them to the next read through the map
 // before the write returns. Nothing is buffered in the program.
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "database/TemplateText.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "database/NumberText.h"
@@ -76,7 +75,8 @@ public:
     bool Single(float& out) {
         double v = 0;
         if (!Number(v)) return false;
-        if (!(std::fabs(v) <= FLT_MAX)) return fail("a number is too large");
+        // Up to the largest Single, and what a Single's shortest text of it reads back as.
+        if (!(std::fabs(v) <= 3.5e38) || !std::isfinite(static_cast<float>(v))) return fail("a number is too large");
         out = static_cast<float>(v);
         return true;
     }

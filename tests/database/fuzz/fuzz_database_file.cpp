@@ -1,0 +1,104 @@
+// Database files of any bytes under a template of any size: opening, reading every header and
+// value, converting and appending never crash and never read outside the file.
+//
+// Input: one byte for the number of stored parameters, one for the approximate-values switch,
+// then the database file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/SampleText.h"
+#include "database/UnitFactor.h"
+#include "records/RecordTable.h"
+
+namespace {
+
+using namespace tembrel;
+
+void useTemplate(int valueParameters) {
+    DatabaseState& db = Database();
+    const char* header[] = {"SITE", "Location", "DATE", "TIME", "GEOLOGY", "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
+    for (const char* name : header) {
+        ParameterDef p;
+        p.Name = name;
+        db.Parameters.push_back(p);
+    }
+    for (int i = 0; i < valueParameters; ++i) {
+        ParameterDef p;
+        p.Name = "P" + std::to_string(i);
+        p.FMW = static_cast<float>(i % 5) * 20 - 10;
+        p.Charge = static_cast<std::int16_t>(i % 3);
+        p.Format = i % 2 ? "Auto" : "0.00";
+        db.Parameters.push_back(p);
+    }
+    db.ParameterCount = 9 + valueParameters;
+    db.FirstValueParameter = 10;
+    db.ParameterGroups[0] = {1, 9};
+    db.ParameterGroups[1] = {10, 10 + valueParameters / 3 - 1};
+    db.ParameterGroups[2] = {10 + valueParameters / 3, db.ParameterCount};
+    for (int g = 3; g < GroupCount; ++g) db.ParameterGroups[static_cast<size_t>(g)] = {db.ParameterCount + 1, db.ParameterCount};
+    db.TemplateComplete = true;
+}
+
+void readEverything() {
+    int count = RecordCount();
+    const DatabaseState& db = Database();
+    for (int n = 0; n <= count + 1 && n < 300; ++n) {
+        SampleHeader h;
+        GetHeader(n, h);
+        DefaultSampleTitle(h);
+        GetSampleID(n);
+        for (int code = -1; code <= db.ParameterCount + 4; ++code) {
+            Element(n, code);
+            ValueSlot slot;
+            getPar(n, code, slot);
+            for (int u = 1; u <= 6; ++u) {
+                float f = 1;
+                getFactor(u, 1, code, f, n);
+            }
+            GetCellString(n, code, 2);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    ResetDatabaseState();
+    ResetRecordsState();
+    useTemplate(data[0] % 64);
+    Database().UseApproximate = data[1] & 1;
+    char path[] = "/tmp/fuzz-database-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) return 0;
+    const char* bytes = reinterpret_cast<const char*>(data + 2);
+    size_t left = size - 2;
+    while (left > 0) {
+        ssize_t put = write(fd, bytes, left);
+        if (put <= 0) break;
+        bytes += put;
+        left -= static_cast<size_t>(put);
+    }
+    close(fd);
+    if (OpenDatabaseFile(path)) {
+        InitIndArr();
+        readEverything();
+        SampleHeader h;
+        int n = 0;
+        if (NewRecord(h, n)) {
+            ValueSlot slot{1, 2.5f};
+            SaveElement(n, Database().FirstValueParameter, unit::MeqPerL, slot);
+            SaveHeader(n, h);
+        }
+        readEverything();
+    }
+    ResetDatabaseState();
+    ResetRecordsState();
+    unlink(path);
+    return 0;
+}
