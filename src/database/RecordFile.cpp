@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "database/PathHelpers.h"
+
 namespace tembrel {
 namespace {
 
@@ -48,7 +50,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 FileResult RecordFile::Open(const std::string& path) {
     Close();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return {false, systemError()};
     struct stat st {};
     std::string error;

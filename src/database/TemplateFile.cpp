@@ -1,13 +1,14 @@
 #include "database/TemplateFile.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "database/AtomicFile.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseState.h"
 #include "database/NumberText.h"
+#include "database/PathHelpers.h"
 #include "database/TemplateText.h"
+#include "database/TextHelpers.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -18,17 +19,12 @@ constexpr std::uintmax_t LargestTemplate = 16u << 20;
 
 bool readTemplateBytes(const std::string& path, std::string& bytes, std::string& error) {
     std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::uintmax_t size = std::filesystem::file_size(FileSystemPath(path), ec);
     if (!ec && size > LargestTemplate) {
         error = "the file is too large to be a template";
         return false;
     }
     return ReadWholeFile(path, bytes, &error);
-}
-
-std::string upperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 void installTemplate(const TemplateContents& contents) {
@@ -42,7 +38,7 @@ void installTemplate(const TemplateContents& contents) {
         for (const MaskParameter& p : contents.Parameters) {
             if (p.Group != g) continue;
             db.Parameters.push_back(p);
-            db.ParameterNameList += upperCase(p.Name) + "\\";
+            db.ParameterNameList += UpperCase(p.Name) + "\\";
             ++next;
         }
         group.Last = next - 1;

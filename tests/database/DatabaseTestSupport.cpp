@@ -4,16 +4,13 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/TemplateFile.h"
+#include "database/TextHelpers.h"
 #include "records/RecordTable.h"
 
 namespace tembrel::testing {
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(TrimBlanks(text));
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string upper(std::string_view text) { return UpperCase(TrimBlanks(text)); }
 
 }  // namespace
 
