@@ -326,6 +326,19 @@ TEST_F(DatabaseFile, NewRecordRefusesToPassTheRecordLimit) {
     EXPECT_FALSE(RoomForRecords(32760, 8));
 }
 
+TEST_F(DatabaseFile, AFileOfMoreRecordsThanADatabaseHoldsIsShownToTheLimitAndNeverWritten) {
+    std::string big(static_cast<size_t>(MaxRecordCount + 1) * wells::RecordLength, '\0');
+    OpenWells(big);
+    EXPECT_EQ(Records().RecordTable.Count(), MaxRecordCount);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("holds 32768 records of 320 bytes, more than the 32767 a database can hold"),
+              std::string::npos);
+    SampleHeader h;
+    EXPECT_TRUE(GetHeader(MaxRecordCount + 1, h));  // still read, never written
+    EXPECT_FALSE(SaveHeader(1, h));
+    EXPECT_EQ(DatabaseBytes().size(), big.size());
+}
+
 TEST_F(DatabaseFile, AWriteIsVisibleToTheNextReadAcrossManyAppends) {
     // Appends enough records to outgrow the first memory map of the file.
     OpenWells();
