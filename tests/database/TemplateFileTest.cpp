@@ -246,6 +246,13 @@ TEST_F(TemplateFile, LoadMaskFileAcceptsAnOpenLastGroupButNotAMissingGroup) {
     EXPECT_EQ(ui->messages[0].style, mb::Critical);
     EXPECT_EQ(ui->messages[0].text, "the file ends before the group PHREEQC ACTIVITIES (group 9 of 9)\ncheck maskfile format");
     EXPECT_EQ(Database().MaskParameters.size(), 20u);  // kept what it held
+
+    // A label with "#END" moves the groups: what follows the ninth is no column list.
+    std::string moved = good;
+    moved.replace(moved.find("\"Calcium\""), 9, "\"Calcium #END\"");
+    tmp.write("MOVED.MSK", moved);
+    EXPECT_FALSE(LoadMaskFile(tmp.file("MOVED.MSK")));
+    EXPECT_EQ(Database().MaskParameters.size(), 20u);
 }
 
 TEST_F(TemplateFile, AFailedSaveSaysSoAndKeepsTheOldFile) {
