@@ -27,20 +27,28 @@ bool slotOffset(int n, int code, std::uint64_t& offset) {
     return offset + SlotLength <= db.DatabaseFile.Length();
 }
 
-bool lengthIsWhole() {
+std::string number(std::uint64_t value) { return PlainNumberText(static_cast<long long>(value)); }
+
+// What makes the file's length unfit for its template, or "" when it fits.
+std::string lengthProblem() {
     const DatabaseState& db = Database();
-    return db.DatabaseFile.Length() % static_cast<std::uint64_t>(db.RecordLength()) == 0;
+    std::uint64_t length = db.DatabaseFile.Length();
+    auto recordLength = static_cast<std::uint64_t>(db.RecordLength());
+    if (length % recordLength != 0)
+        return "is " + number(length) + " bytes long, which is not a whole number of records of " +
+               number(recordLength) + " bytes";
+    if (length / recordLength > static_cast<std::uint64_t>(MaxRecordCount))
+        return "holds " + number(length / recordLength) + " records of " + number(recordLength) +
+               " bytes, more than the " + number(MaxRecordCount) + " a database can hold";
+    return {};
 }
 
 std::string whyNotWritable() {
     const DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen()) return "no database is open";
     if (!db.TemplateComplete) return "its template " + db.MaskPath + " was not read completely";
-    if (!lengthIsWhole())
-        return "its length (" + PlainNumberText(static_cast<long long>(db.DatabaseFile.Length())) +
-               " bytes) is not a whole number of records of " + PlainNumberText(static_cast<long long>(db.RecordLength())) +
-               " bytes";
-    return {};
+    std::string problem = lengthProblem();
+    return problem.empty() ? problem : "its file " + problem;
 }
 
 // True when records may be written; otherwise says why, once for each opened file.
@@ -58,13 +66,11 @@ bool checkWritable() {
 
 void warnAboutLength() {
     DatabaseState& db = Database();
-    if (lengthIsWhole() || db.LengthWarningShown) return;
+    std::string problem = lengthProblem();
+    if (problem.empty() || db.LengthWarningShown) return;
     db.LengthWarningShown = true;
-    Message("The database file " + db.DatabaseFile.Path() + " is " +
-                PlainNumberText(static_cast<long long>(db.DatabaseFile.Length())) +
-                " bytes long, which is not a whole number of records of " +
-                PlainNumberText(static_cast<long long>(db.RecordLength())) + " bytes." + "\n" +
-                "Its template " + db.MaskPath + " may not belong to it, or the file was cut short." + "\n" +
+    Message("The database file " + db.DatabaseFile.Path() + " " + problem + "." + "\n" + "Its template " +
+                db.MaskPath + " may not belong to it, or the file was cut short." + "\n" +
                 "The database is shown as far as it can be read; nothing will be written to it.",
             mb::Exclamation);
 }
@@ -242,7 +248,8 @@ bool NewRecord(SampleHeader& header, int& n) {
 void InitIndArr() {
     DatabaseState& db = Database();
     db.DatabaseFile.RefreshLength();
-    int count = db.DatabaseFile.Length() == 0 ? 0 : RecordCount();
+    // A file longer than a database can be is shown as far as record numbers reach.
+    int count = db.DatabaseFile.Length() == 0 ? 0 : std::min(RecordCount(), MaxRecordCount);
     warnAboutLength();
     // Existing entries keep their symbol groups: this also runs on an open database after an
     // import, and nothing reads the groups back from the settings file then.
