@@ -11,9 +11,11 @@ ChemistryState& Chemistry() {
 
 void ResetChemistryState() {
     ChemistryState& state = Chemistry();
-    FormulaParser parser = std::move(state.SharedFormulaParser);
-    state = ChemistryState{};
-    state.SharedFormulaParser = std::move(parser);
+    ChemistryState fresh;
+    fresh.SharedFormulaParser = std::move(state.SharedFormulaParser);
+    fresh.Thermometry = std::move(state.Thermometry);
+    fresh.IsotopeSettings = std::move(state.IsotopeSettings);
+    state = std::move(fresh);
 }
 
 }  // namespace tembrel

@@ -1,18 +1,41 @@
 #pragma once
 // The process-wide state of the chemistry calculations, in one place.
+#include <memory>
+#include <string>
+
+#include "chemistry/CalculationLinks.h"
 #include "chemistry/FormulaParser.h"
+#include "chemistry/GeoFunctions.h"
+#include "chemistry/WellKnownCodes.h"
 
 namespace tembrel {
 
 struct ChemistryState {
     // The one formula parser of the program, built at start-up; its element table never changes.
     FormulaParser SharedFormulaParser;
+
+    // The codes of the well-known parameters of the open template (FillElementIndexes).
+    WellKnownCodeSet WellKnownCodes;
+
+    // The twenty calculated quantities; only their active switches change (settings file,
+    // preferences).
+    cGeoFunctions GeoFunctions = StandardGeoFunctions();
+
+    // What the codes take from the geothermometers and from the isotope settings; installed once
+    // by those modules (CalculationLinks.h).
+    std::unique_ptr<ThermometerLink> Thermometry;
+    std::unique_ptr<IsotopeLink> IsotopeSettings;
+
+    // The template file whose codes reach the calculated quantities and that the user has been
+    // told about, so that it is told once.
+    std::string CodeOverlapToldFor;
 };
 
 ChemistryState& Chemistry();
 
-// Returns the state to what a freshly opened database finds (at every opening and in tests).
-// The shared formula parser does not depend on the database and is kept as it is.
+// Returns the state to what a freshly opened database finds before its template and settings are
+// read (at every opening and in tests): no well-known codes, every calculated quantity active.
+// The shared formula parser and the two links are program wiring and are kept as they are.
 void ResetChemistryState();
 
 }  // namespace tembrel

@@ -1,0 +1,47 @@
+#pragma once
+// What hydrochemists derive from a major-ion analysis of one sample record: sums of cations and
+// anions, the ion balance, dissolved solids, the irrigation ratios, total molality, one missing
+// major ion from the charge balance, and whether a value lies inside the template's limits.
+// Values are read only through Fillvalue and Element, so units, qualifiers ("<", ">" and the
+// approximate-values switch) and missing values are handled in one place.
+#include <optional>
+#include <string>
+
+namespace tembrel {
+
+// Kinds of Calcsum.
+namespace ion_sum {
+inline constexpr int Cations = 1, Anions = 2, MajorIons = 3, Uncharged = 4;
+}
+
+// The sum of the present positive values of a group in unit: the cations (group 2) with the
+// hydrogen ion of the pH in that unit, the anions (group 3), all major ions (cations and anions,
+// no hydrogen) or the uncharged group (4); 0 for any other kind.
+float Calcsum(int record, int kind, int unit);
+
+// (cations - anions) / (cations + anions) x 100 in meq/l; none when both sums are 0.
+std::optional<float> CalcIonBalance(int record);
+
+// Sodium adsorption ratio Na / sqrt((Ca + Mg) / 2), exchangeable sodium ratio Na / (Ca + Mg) and
+// magnesium hazard Mg / (Ca + Mg) x 100 from meq/l. All three 0 when Na, Ca or Mg has no value;
+// all three -999 (no value, no message) when Ca + Mg is 0.
+void CalcSAR(int record, float& SAR, float& ESR, float& MH);
+
+// Calculated dissolved solids in mg/l (unit is not used): the major ions and the uncharged group,
+// with bicarbonate counted as the carbonate it leaves on evaporation.
+float CalcTDS(int record, int unit = 1);
+
+// The sum of Na, Ca, K, Mg, Cl, SO4 and HCO3 in mmol/l that have a value, divided by 1000.
+float CalcSumMolality(int record);
+
+// The amount of one missing major ion (Na, Mg, Ca, Cl, SO4 or HCO3) that balances the other five,
+// in unit (mg/l, mmol/l, or meq/l for every other unit). Warns and leaves value unchanged when
+// another of the six has no value; any other ion leaves value unchanged.
+void FillMissing(int ion, int record, int unit, float& value);
+
+// The stored value (mg/l) of code for record against the template's limits: true when it is
+// missing, or when it lies strictly inside every limit that is set. recommended and tolerated get
+// the range texts (" 6.5- 9.5", "< 50" ...); they are left as they are for a missing value.
+bool CheckIfAccepted(int record, int code, float& value, std::string& recommended, std::string& tolerated);
+
+}  // namespace tembrel
