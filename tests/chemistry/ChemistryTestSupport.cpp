@@ -1,0 +1,135 @@
+#include "ChemistryTestSupport.h"
+
+#include <sstream>
+
+#include "chemistry/ChemistryState.h"
+#include "chemistry/ParameterCodeHooks.h"
+#include "chemistry/ParameterCodes.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/NumberText.h"
+#include "database/TemplateFile.h"
+#include "database/UnitFactor.h"
+#include "records/RecordTable.h"
+
+namespace tembrel::testing {
+
+MaskParameter Param(int group, std::string_view name, float fmw, int charge) {
+    MaskParameter p;
+    p.Group = static_cast<std::int16_t>(group);
+    p.Label = std::string(name) + " label";
+    p.Name = std::string(name);
+    p.FMW = fmw;
+    p.Charge = static_cast<std::int16_t>(charge);
+    p.Format = "Auto";
+    return p;
+}
+
+std::vector<MaskParameter> AnalysesTemplate() {
+    std::vector<MaskParameter> t;
+    for (const char* name :
+         {"SITE", "Location", "DATE", "TIME", "GEOLOGY", "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"})
+        t.push_back(Param(group::Header, name));
+    t.push_back(Param(group::General, "PH"));
+    // Standard atomic weights; iron as Fe2+, the form of dissolved iron in groundwater.
+    t.push_back(Param(group::Cations, "Ca", 40.078f, 2));
+    t.push_back(Param(group::Cations, "Na", 22.99f, 1));
+    t.push_back(Param(group::Cations, "Mg", 24.305f, 2));
+    t.push_back(Param(group::Cations, "K", 39.098f, 1));
+    t.push_back(Param(group::Cations, "FE", 55.845f, 2));
+    t.push_back(Param(group::Cations, "NH4", 18.038f, 1));
+    t.push_back(Param(group::Anions, "Cl", 35.453f, 1));
+    t.push_back(Param(group::Anions, "SO4", 96.06f, 2));
+    t.push_back(Param(group::Anions, "HCO3", 61.017f, 1));
+    t.push_back(Param(group::Anions, "CO3", 60.009f, 2));
+    t.push_back(Param(group::Anions, "NO3", 62.004f, 1));
+    t.push_back(Param(group::Anions, "F", 18.998f, 1));
+    t.push_back(Param(group::Uncharged, "SIO2", 60.084f));
+    t.push_back(Param(group::Varia, "DENSITY"));
+    t.push_back(Param(group::Varia, "T(WA)"));
+    t.push_back(Param(group::Varia, "TDS"));
+    t.push_back(Param(group::Varia, "18O"));
+    t.push_back(Param(group::Varia, "2H"));
+    return t;
+}
+
+void ChemistryFixture::SetUp() {
+    ResetDatabaseState();
+    ResetRecordsState();
+    ResetChemistryState();
+    previousHooks_ = InstallChemistryHooks(nullptr);
+    InstallParameterCodeHooks();
+}
+
+void ChemistryFixture::TearDown() {
+    ResetDatabaseState();
+    ResetRecordsState();
+    ResetChemistryState();
+    InstallChemistryHooks(std::move(previousHooks_));
+}
+
+void ChemistryFixture::OpenTemplate(const std::vector<MaskParameter>& parameters) {
+    DatabaseState& db = Database();
+    db.MaskParameters = parameters;
+    db.DatabasePath = tmp.file("SAMPLES.QX3");
+    db.MaskPath = tmp.file("SAMPLES.MSK");
+    tmp.write("SAMPLES.QX3", "");
+    ASSERT_TRUE(SaveMaskFile(db.MaskPath));
+    ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
+    ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
+    InitIndArr();
+}
+
+int ChemistryFixture::AddSample(const std::map<std::string, Stored>& values) {
+    SampleHeader header;
+    int n = 0;
+    EXPECT_TRUE(NewRecord(header, n));
+    for (const auto& [name, stored] : values) {
+        int code = Parindex(std::string_view(name));
+        EXPECT_TRUE(Database().IsValueCode(code)) << name;
+        ValueSlot slot{stored.qualifier, stored.value};
+        EXPECT_TRUE(SaveElement(n, code, unit::MgPerL, slot)) << name;
+    }
+    return n;
+}
+
+namespace {
+
+std::vector<std::string> cells(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) out.push_back(cell);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::map<std::string, std::string>> ReadAnalyses(std::string_view file) {
+    std::stringstream in(ReadFileBytes(SharedData("samples/" + std::string(file))));
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> names = cells(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> values = cells(line);
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) row[names[i]] = values[i];
+    }
+    return rows;
+}
+
+std::map<std::string, Stored> IonsOf(const std::map<std::string, std::string>& row,
+                                     const std::vector<std::pair<std::string, std::string>>& columns) {
+    std::map<std::string, Stored> ions;
+    for (const auto& [column, name] : columns) {
+        auto cell = row.find(column);
+        if (cell == row.end()) continue;
+        if (std::optional<double> v = ParseNumber(cell->second)) ions[name] = {static_cast<float>(*v)};
+    }
+    return ions;
+}
+
+}  // namespace tembrel::testing
