@@ -92,9 +92,10 @@ float Calcsum(int record, int kind, int unitCode) {
 }
 
 std::optional<float> CalcIonBalance(int record) {
-    double anions = Calcsum(record, ion_sum::Anions, unit::MeqPerL);
-    double cations = Calcsum(record, ion_sum::Cations, unit::MeqPerL);
-    if (cations + anions == 0) return std::nullopt;
+    double anions = sumOfGroups(record, group::Anions, group::Anions, unit::MeqPerL);
+    double cations = sumOfGroups(record, group::Cations, group::Cations, unit::MeqPerL);
+    if (cations + anions == 0) return std::nullopt;  // no analysis: the pH alone makes no balance
+    cations += hydrogenTerm(record, unit::MeqPerL);
     return static_cast<float>((cations - anions) / (cations + anions) * 100);
 }
 

@@ -19,7 +19,8 @@ inline constexpr int Cations = 1, Anions = 2, MajorIons = 3, Uncharged = 4;
 // no hydrogen) or the uncharged group (4); 0 for any other kind.
 float Calcsum(int record, int kind, int unit);
 
-// (cations - anions) / (cations + anions) x 100 in meq/l; none when both sums are 0.
+// (cations - anions) / (cations + anions) x 100 from the sums in meq/l (the cations with the
+// hydrogen ion); none when the record has no cation or anion above 0.
 std::optional<float> CalcIonBalance(int record);
 
 // Sodium adsorption ratio Na / sqrt((Ca + Mg) / 2), exchangeable sodium ratio Na / (Ca + Mg) and

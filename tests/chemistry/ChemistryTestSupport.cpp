@@ -59,6 +59,8 @@ void ChemistryFixture::SetUp() {
     ResetChemistryState();
     previousHooks_ = InstallChemistryHooks(nullptr);
     InstallParameterCodeHooks();
+    previousThermometry_ = std::move(Chemistry().Thermometry);
+    previousIsotopes_ = std::move(Chemistry().IsotopeSettings);
 }
 
 void ChemistryFixture::TearDown() {
@@ -66,6 +68,8 @@ void ChemistryFixture::TearDown() {
     ResetRecordsState();
     ResetChemistryState();
     InstallChemistryHooks(std::move(previousHooks_));
+    Chemistry().Thermometry = std::move(previousThermometry_);
+    Chemistry().IsotopeSettings = std::move(previousIsotopes_);
 }
 
 void ChemistryFixture::OpenTemplate(const std::vector<MaskParameter>& parameters) {

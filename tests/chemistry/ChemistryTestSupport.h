@@ -12,6 +12,7 @@
 
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
+#include "chemistry/CalculationLinks.h"
 #include "database/ChemistryHooks.h"
 #include "database/ParameterDefs.h"
 
@@ -37,6 +38,8 @@ struct Stored {
     std::uint8_t qualifier = 0;
 };
 
+// Each test starts without geothermometer and isotope links; whatever was installed comes back
+// when it ends.
 class ChemistryFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -52,6 +55,8 @@ protected:
 
 private:
     std::unique_ptr<ChemistryHooks> previousHooks_;
+    std::unique_ptr<ThermometerLink> previousThermometry_;
+    std::unique_ptr<IsotopeLink> previousIsotopes_;
 };
 
 // The rows of a published analyses file (samples/<file>) as maps from column name to text.
