@@ -1,0 +1,127 @@
+// The calculated quantities on the largest database the format allows (32,767 records of 150
+// value parameters), side by side with reading the records' values:
+//   - reading every stored value of every record through Element, as a list of all values does;
+//   - reading the major ions (cations, anions, uncharged) of every record, in meq/l;
+//   - computing the twenty calculated quantities 201-220 and the water type of every record.
+// The calculations should cost at most ten times reading every record's values.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "SampleDatabaseGenerator.h"
+#include "chemistry/ChemistryState.h"
+#include "chemistry/GeoFunctions.h"
+#include "chemistry/ParameterCodeHooks.h"
+#include "chemistry/ParameterCodes.h"
+#include "chemistry/WaterType.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/UnitFactor.h"
+
+namespace {
+
+using namespace tembrel;
+
+constexpr int RecordsInDatabase = 32767;
+constexpr int ValueParameters = 150;
+
+// Stand-ins for the geothermometer module and the settings, doing the kind of work their
+// procedures do for codes 215-220: a stored temperature read per record and a polynomial of it,
+// and fixed isotope lines.
+class SampleTemperatures : public ThermometerLink {
+public:
+    int Count() const override { return 0; }
+    std::string ShortName(int) const override { return {}; }
+    float Temperature(int, int) override { return -999; }
+    float SampleTemperature(int record) override { return Element(record, Chemistry().WellKnownCodes.TWA); }
+    float Enthalpy(float t, int kind) override {
+        if (t <= 0) return 0;
+        double a = kind == 1 ? 4.186 : 1.9;
+        return static_cast<float>((kind == 1 ? 0 : 2501) + a * t - 1e-4 * t * t + 11.99 / (t * t) + std::log10(t));
+    }
+};
+
+class FixedIsotopeLines : public IsotopeLink {
+public:
+    IsotopeLine Line(IsotopeRelation) const override { return {-526.32f, -4526}; }
+};
+
+struct Setup {
+    bench::ScratchFolder folder;
+    bench::GeneratedDatabase database;
+    Setup() {
+        InstallParameterCodeHooks();
+        ResetChemistryState();
+        Chemistry().Thermometry = std::make_unique<SampleTemperatures>();
+        Chemistry().IsotopeSettings = std::make_unique<FixedIsotopeLines>();
+        database = bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters);
+        if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void ReadEveryValueOfEveryRecord(benchmark::State& state) {
+    setup();
+    const DatabaseState& db = Database();
+    int count = RecordCount();
+    for (auto _ : state) {
+        double sum = 0;
+        for (int n = 1; n <= count; ++n)
+            for (int code = db.FirstValueParameter; code <= db.ParameterCount; ++code) {
+                float v = Element(n, code);
+                if (v > -998) sum += v;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["values"] = static_cast<double>(count) * (db.ParameterCount - db.FirstValueParameter + 1);
+}
+
+void ReadMajorIonsOfEveryRecordInMeq(benchmark::State& state) {
+    setup();
+    const DatabaseState& db = Database();
+    int first = db.ParameterGroups[group::Cations].First, last = db.ParameterGroups[group::Uncharged].Last;
+    int count = RecordCount();
+    for (auto _ : state) {
+        double sum = 0;
+        for (int n = 1; n <= count; ++n)
+            for (int code = first; code <= last; ++code) {
+                float v = 0;
+                if (Fillvalue(n, code, unit::MeqPerL, v)) sum += v;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["values"] = static_cast<double>(count) * (last - first + 1);
+}
+
+void CalculatedQuantitiesAndWaterTypeOfEveryRecord(benchmark::State& state) {
+    setup();
+    int count = RecordCount();
+    std::size_t typeLength = 0;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int n = 1; n <= count; ++n) {
+            for (int code = FirstCalculatedCode; code < FirstCalculatedCode + CalculatedCount; ++code) {
+                float v = 0;
+                if (Fillvalue(n, code, unit::MgPerL, v)) sum += v;
+            }
+            typeLength += WaterType(n).size();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    benchmark::DoNotOptimize(typeLength);
+    state.counters["records"] = count;
+}
+
+BENCHMARK(ReadEveryValueOfEveryRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadMajorIonsOfEveryRecordInMeq)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculatedQuantitiesAndWaterTypeOfEveryRecord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
