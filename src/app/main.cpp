@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "chemistry/ParameterCodeHooks.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/frmMainMDI.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     qtui->Attach(&window, window.stagePanel(), window.gauge());
     tembrel::InstallUserInterface(std::move(qtui));
     tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
+    tembrel::InstallParameterCodeHooks();
     window.show();
     int rc = QApplication::exec();
     tembrel::InstallSettingsStore(nullptr);  // writes the settings file
