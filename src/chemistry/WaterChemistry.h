@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "database/UnitFactor.h"
+
 namespace tembrel {
 
 // Kinds of Calcsum.
@@ -14,10 +16,10 @@ namespace ion_sum {
 inline constexpr int Cations = 1, Anions = 2, MajorIons = 3, Uncharged = 4;
 }
 
-// The sum of the present positive values of a group in unit: the cations (group 2) with the
+// The sum of the present positive values of a group in unitCode: the cations (group 2) with the
 // hydrogen ion of the pH in that unit, the anions (group 3), all major ions (cations and anions,
 // no hydrogen) or the uncharged group (4); 0 for any other kind.
-float Calcsum(int record, int kind, int unit);
+float Calcsum(int record, int kind, int unitCode);
 
 // (cations - anions) / (cations + anions) x 100 from the sums in meq/l (the cations with the
 // hydrogen ion); none when the record has no cation or anion above 0.
@@ -28,17 +30,18 @@ std::optional<float> CalcIonBalance(int record);
 // all three -999 (no value, no message) when Ca + Mg is 0.
 void CalcSAR(int record, float& SAR, float& ESR, float& MH);
 
-// Calculated dissolved solids in mg/l (unit is not used): the major ions and the uncharged group,
+// Calculated dissolved solids in mg/l (unitCode is not used): the major ions and the uncharged group,
 // with bicarbonate counted as the carbonate it leaves on evaporation.
-float CalcTDS(int record, int unit = 1);
+float CalcTDS(int record, int unitCode = unit::MgPerL);
 
 // The sum of Na, Ca, K, Mg, Cl, SO4 and HCO3 in mmol/l that have a value, divided by 1000.
 float CalcSumMolality(int record);
 
-// The amount of one missing major ion (Na, Mg, Ca, Cl, SO4 or HCO3) that balances the other five,
-// in unit (mg/l, mmol/l, or meq/l for every other unit). Warns and leaves value unchanged when
-// another of the six has no value; any other ion leaves value unchanged.
-void FillMissing(int ion, int record, int unit, float& value);
+// The amount of one missing major ion (Na, Mg, Ca, Cl, SO4 or HCO3) that balances the other five
+// (fixed charges: Na, Cl, HCO3 one, Mg, Ca, SO4 two), in the unit (-999 for mg/l or ppm when the
+// ion has no formula weight). Warns and leaves value unchanged when another of the six has no
+// value; any other ion leaves value unchanged.
+void FillMissing(int ion, int record, int unitCode, float& value);
 
 // The stored value (mg/l) of code for record against the template's limits: true when it is
 // missing, or when it lies strictly inside every limit that is set. recommended and tolerated get
