@@ -6,6 +6,7 @@
 #include "chemistry/CalculationLinks.h"
 #include "chemistry/FormulaParser.h"
 #include "chemistry/GeoFunctions.h"
+#include "chemistry/Thermometers.h"
 #include "chemistry/WellKnownCodes.h"
 
 namespace tembrel {
@@ -20,6 +21,9 @@ struct ChemistryState {
     // The twenty calculated quantities; only their active switches change (settings file,
     // preferences).
     cGeoFunctions GeoFunctions = StandardGeoFunctions();
+
+    // The geothermometers of the open database (its settings file fills them).
+    cThermometers Thermometers;
 
     // What the codes take from the geothermometers and from the isotope settings; installed once
     // by those modules (CalculationLinks.h).

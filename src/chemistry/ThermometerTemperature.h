@@ -1,0 +1,41 @@
+#pragma once
+// The temperature that a geothermometer definition gives for one analysis.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chemistry/Thermometers.h"
+
+namespace tembrel {
+
+inline constexpr float NoTemperature = -999;
+
+// What the equations read of an analysis; -999 where a value is missing.
+struct ThermometerInputs {
+    float Silica = -999;  // mg/l as SiO2 (its mmol/l times 60)
+    float Na = -999;      // stored values, mg/l
+    float K = -999;
+    float Ca = -999;
+    float Mg = -999;
+    float O18Water = -999;  // per mil
+    float O18Sulphate = -999;
+    float Par1 = -999;  // stored values of the definition's two parameters (ratio type)
+    float Par2 = -999;
+};
+
+struct ThermometerResult {
+    float temperature = NoTemperature;  // degrees C
+    // The remark to show; nullopt when the inputs were not all present (the caller's remark
+    // stays as it was).
+    std::optional<std::string> remark;
+    // Why the equation failed (a zero denominator, no Na-K-Ca definition for the Mg
+    // correction); empty when it did not.
+    std::string failure;
+};
+
+// The temperature of t for the inputs. list is the collection t belongs to: the Mg-corrected
+// type starts from its definition keyed "Na-K-Ca".
+ThermometerResult EvaluateThermometer(const cThermometer& t, const ThermometerInputs& inputs,
+                                      const cThermometers& list);
+
+}  // namespace tembrel
