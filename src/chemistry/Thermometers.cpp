@@ -1,8 +1,6 @@
 #include "chemistry/Thermometers.h"
 
-#include "chemistry/ChemistryState.h"
 #include "chemistry/DefaultThermometers.h"
-#include "database/ByteCodec.h"
 #include "database/TextHelpers.h"
 
 namespace tembrel {
@@ -72,21 +70,6 @@ void cThermometers::Init() {
     for (const DefaultThermometer& d : DefaultThermometerTable())
         Add(true, d.type, d.shortName, d.name, d.range, d.reference, d.X, d.Y, d.plus, d.par1, d.par2, d.N1,
             d.N2, d.shortName);
-}
-
-std::optional<int> ThermometerIndex(std::string_view name) {
-    const std::string wanted = UpperCase(TrimBlanks(name));
-    int position = 0;
-    for (const cThermometer& t : Chemistry().Thermometers) {
-        ++position;
-        if (UpperCase(TrimBlanks(t.mShortName)) == wanted) return position;
-    }
-    return std::nullopt;
-}
-
-const cThermometer* ThermometerOfCode(int code) {
-    if (code < FirstThermometerCode || code > LastThermometerCode) return nullptr;
-    return Chemistry().Thermometers.Item(code - 300);
 }
 
 }  // namespace tembrel

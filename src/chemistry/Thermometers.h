@@ -13,9 +13,6 @@
 
 namespace tembrel {
 
-inline constexpr int FirstThermometerCode = 301;
-inline constexpr int LastThermometerCode = 400;
-
 class cThermometers {
 public:
     // Builds a definition from the given values and appends it under key (unkeyed when key is
@@ -82,14 +79,5 @@ public:
 
 inline cThermometers::const_iterator cThermometers::begin() const { return const_iterator(entries_.begin()); }
 inline cThermometers::const_iterator cThermometers::end() const { return const_iterator(entries_.end()); }
-
-// The 1-based position of the first definition of the open database whose short name equals
-// name, both trimmed and upper-cased; none when there is no such definition (the active
-// switches play no part).
-std::optional<int> ThermometerIndex(std::string_view name);
-
-// The definition that a parameter code 301 .. 400 names in the open database's list; nullptr
-// for any other code and for a code beyond the list.
-const cThermometer* ThermometerOfCode(int code);
 
 }  // namespace tembrel

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "chemistry/ChemistryState.h"
 
 namespace tembrel {
 namespace {
@@ -72,22 +71,6 @@ TEST(Thermometers, InitGivesTheTwentyDefaultsAllActiveKeyedByShortName) {
     EXPECT_EQ(list.Item("SO4-H2O LD68")->mPar1, "18OSO4");
     EXPECT_EQ(list.Item("SiO2 Qz")->mRange, "0-250");
     EXPECT_EQ(list.Item("K/Mg GIG83")->mRange, "");
-}
-
-TEST(Thermometers, CodesNameTheOpenDatabasesListByPosition) {
-    ResetChemistryState();
-    Chemistry().Thermometers.Init();
-    ASSERT_NE(ThermometerOfCode(301), nullptr);
-    EXPECT_EQ(ThermometerOfCode(301)->mShortName, "SiO2 Am");
-    EXPECT_EQ(ThermometerOfCode(320)->mShortName, "SO4-H2O MI69");
-    EXPECT_EQ(ThermometerOfCode(321), nullptr);
-    EXPECT_EQ(ThermometerOfCode(300), nullptr);
-    EXPECT_EQ(ThermometerIndex("  sio2 qz "), 5);
-    EXPECT_EQ(ThermometerIndex("quartz"), std::nullopt);
-    Chemistry().Thermometers.Item(5)->mActive = false;  // the switches play no part
-    EXPECT_EQ(ThermometerIndex("SIO2 QZ"), 5);
-    ResetChemistryState();
-    EXPECT_EQ(Chemistry().Thermometers.Count(), 0);
 }
 
 }  // namespace
