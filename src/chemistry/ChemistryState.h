@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chemistry/CalculationLinks.h"
+#include "chemistry/FormationTemperature.h"
 #include "chemistry/FormulaParser.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/Thermometers.h"
@@ -29,6 +30,9 @@ struct ChemistryState {
     // by those modules (CalculationLinks.h).
     std::unique_ptr<ThermometerLink> Thermometry;
     std::unique_ptr<IsotopeLink> IsotopeSettings;
+    // The geothermal gradient of the settings, for the formation temperature; installed once by
+    // the settings module (FormationTemperature.h).
+    std::unique_ptr<GradientLink> GeothermalGradient;
 
     // The template file whose codes reach the calculated quantities and that the user has been
     // told about, so that it is told once.
@@ -39,7 +43,7 @@ ChemistryState& Chemistry();
 
 // Returns the state to what a freshly opened database finds before its template and settings are
 // read (at every opening and in tests): no well-known codes, every calculated quantity active.
-// The shared formula parser and the two links are program wiring and are kept as they are.
+// The shared formula parser and the links are program wiring and are kept as they are.
 void ResetChemistryState();
 
 }  // namespace tembrel

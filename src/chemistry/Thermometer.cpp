@@ -1,15 +1,14 @@
 #include "chemistry/Thermometer.h"
 
-#include "database/ByteCodec.h"
-#include "database/TextHelpers.h"
+#include "chemistry/ParameterCodes.h"
 
 namespace tembrel {
 namespace {
 
-// PENDING: the parameter codes' Parindex normalises and resolves.
+// The name as the parameter codes normalise it (trimmed, upper-cased), and its code.
 int Resolve(std::string_view name, std::string& stored) {
-    stored = UpperCase(TrimBlanks(name));
-    return 0;
+    stored = name;
+    return Parindex(stored);
 }
 
 }  // namespace

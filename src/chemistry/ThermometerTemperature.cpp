@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "chemistry/ChemistryState.h"
+#include "chemistry/ParameterCodes.h"
 #include "chemistry/Statistics.h"
+#include "database/DatabaseFile.h"
 #include "database/NumberFormat.h"
 #include "database/NumberText.h"
+#include "database/UnitFactor.h"
+#include "platform/UserInterface.h"
 
 namespace tembrel {
 namespace {
@@ -135,7 +140,67 @@ ThermometerResult Compute(const cThermometer& t, const ThermometerInputs& in, co
     }
 }
 
+// A stored value as it stands in the record (no unit conversion); -999 for code 0.
+float Stored(int record, int code) { return code > 0 ? Element(record, code) : NoTemperature; }
+
+// Silica in mg/l as SiO2, whatever form the template keeps it in: its mmol/l times the formula
+// weight of SiO2 (60.08 g/mol), so that a template storing SiO2 gives its stored value.
+float SilicaOf(int record, int code) {
+    constexpr float SilicaWeight = 60.08f;
+    float mmol = NoTemperature;
+    return Fillvalue(record, code, unit::MmolPerL, mmol) ? mmol * SilicaWeight : NoTemperature;
+}
+
+// Reads what the type of t needs, nothing more.
+ThermometerInputs ReadInputs(int record, const cThermometer& t) {
+    const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
+    ThermometerInputs in;
+    switch (t.mType) {
+        case type::Silica: in.Silica = SilicaOf(record, known.SIO2); break;
+        case type::Ratio:
+            in.Par1 = Stored(record, t.mPar1Ind);
+            in.Par2 = Stored(record, t.mPar2Ind);
+            break;
+        case type::NaKCaMg: in.Mg = Stored(record, known.Mg); [[fallthrough]];
+        case type::NaKCa:
+            in.Na = Stored(record, known.Na);
+            in.K = Stored(record, known.K);
+            in.Ca = Stored(record, known.Ca);
+            break;
+        case type::SulphateWater:
+        case type::SulphateWaterToo:
+            in.O18Water = Stored(record, known.O18);
+            in.O18Sulphate = Stored(record, known.O18SO4);
+            break;
+        default: break;
+    }
+    return in;
+}
+
+float TemperatureOf(int record, const cThermometer& t, std::string& remark) {
+    const ThermometerResult result = EvaluateThermometer(t, ReadInputs(record, t), Chemistry().Thermometers);
+    if (!result.failure.empty()) ShowError("sub", "CalcTemperatures", result.failure);
+    if (result.remark) remark = *result.remark;
+    return result.temperature;
+}
+
 }  // namespace
+
+void CalcTemperatures(int record, std::string_view shortName, float& temperature, std::string& remark) {
+    temperature = NoTemperature;
+    const cThermometer* t = Chemistry().Thermometers.Item(shortName);
+    if (t == nullptr) {
+        ShowError("sub", "CalcTemperatures", "there is no geothermometer \"" + std::string(shortName) + "\"");
+        return;
+    }
+    temperature = TemperatureOf(record, *t, remark);
+}
+
+float ThermometerTemperatureAt(int record, int position) {
+    const cThermometer* t = Chemistry().Thermometers.Item(position);
+    std::string remark;
+    return t != nullptr ? TemperatureOf(record, *t, remark) : NoTemperature;
+}
 
 ThermometerResult EvaluateThermometer(const cThermometer& t, const ThermometerInputs& inputs,
                                       const cThermometers& list) {

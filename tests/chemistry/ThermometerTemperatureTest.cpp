@@ -4,6 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "GeothermalDatabase.h"
+#include "chemistry/ChemistryState.h"
+#include "chemistry/ParameterCodes.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
 
 namespace tembrel {
 namespace {
@@ -69,19 +76,83 @@ const Expected Published[] = {
     {"SO4-H2O MI69", 125, "alpha = 1.0141"},   // Mizutani and Rafter 1969: sqrt(2.88e6 / (13.986 + 4.1)) - 273.15 = 125.90
 };
 
-TEST(ThermometerTemperature, EveryDefaultGivesItsPublishedTemperature) {
-    cThermometers list;
-    list.Init();
-    ASSERT_EQ(list.Count(), static_cast<int>(std::size(Published)));
+using testing::GeothermalDatabase;
+namespace geo = testing::geo;
+
+class ThermometersOfADatabase : public GeothermalDatabase {
+protected:
+    // The analysis above as a record of the open database.
+    int AddAnalysis() {
+        return AddSample({{geo::Na, 1000}, {geo::K, 100}, {geo::Ca, 20}, {geo::Mg, 2}, {geo::Li, 5},
+                          {geo::SIO2, 250}, {geo::O18, -6}, {geo::O18SO4, 8}});
+    }
+};
+
+TEST_F(ThermometersOfADatabase, EveryDefaultGivesItsPublishedTemperature) {
+    const int record = AddAnalysis();
+    ASSERT_EQ(Chemistry().Thermometers.Count(), static_cast<int>(std::size(Published)));
     int position = 0;
     for (const Expected& row : Published) {
-        const cThermometer& t = *list.Item(++position);
-        ASSERT_EQ(t.mShortName, row.shortName);
-        const ThermometerResult result = EvaluateThermometer(t, WithParameters(Analysis(), t), list);
-        EXPECT_EQ(result.temperature, row.temperature) << row.shortName;
-        EXPECT_EQ(result.remark, row.remark) << row.shortName;
-        EXPECT_EQ(result.failure, "") << row.shortName;
+        ASSERT_EQ(Chemistry().Thermometers.Item(++position)->mShortName, row.shortName);
+        float temperature = 0;
+        std::string remark = "as passed";
+        CalcTemperatures(record, row.shortName, temperature, remark);
+        EXPECT_EQ(temperature, row.temperature) << row.shortName;
+        EXPECT_EQ(remark, row.remark) << row.shortName;
+        // The same value through its parameter code.
+        float value = 0;
+        EXPECT_TRUE(Fillvalue(record, 300 + position, 1, value)) << row.shortName;
+        EXPECT_EQ(value, row.temperature) << row.shortName;
     }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ThermometersOfADatabase, ParameterNamesResolveToTheTemplatesCodes) {
+    const cThermometer& kmg = *Chemistry().Thermometers.Item("K/Mg GIG83");
+    EXPECT_EQ(kmg.mPar1Ind, geo::K);
+    EXPECT_EQ(kmg.mPar2Ind, geo::Mg);
+    // A name the template lacks has code 0, and such a ratio gives nothing.
+    Chemistry().Thermometers.Add(true, 1, "B/Li", "B/Li", "", "", 1000, 1, 1, "b", "li", 1, 1, "B/Li");
+    const int record = AddAnalysis();
+    EXPECT_EQ(Chemistry().Thermometers.Item("B/Li")->mPar1Ind, 0);
+    float temperature = 0;
+    std::string remark = "as passed";
+    CalcTemperatures(record, "b/li", temperature, remark);
+    EXPECT_EQ(temperature, NoTemperature);
+    EXPECT_EQ(remark, "as passed");
+    EXPECT_TRUE(ui->messages.empty());
+    // Labels and names of the codes come from the list.
+    std::string label;
+    EXPECT_TRUE(GetElLabel(305, label));
+    EXPECT_EQ(label, "SiO2 Qz");
+    EXPECT_EQ(Parindex(std::string_view(" so4-h2o mi69 ")), 320);
+}
+
+TEST_F(ThermometersOfADatabase, QualifiedValuesCountOnlyWithTheApproximateSwitch) {
+    const int record = AddAnalysis();
+    ValueSlot below{1, 1000};  // Na "<1000"
+    ASSERT_TRUE(SaveElement(record, geo::Na, 1, below));
+    float temperature = 0;
+    std::string remark;
+    CalcTemperatures(record, "Na/K FOUR79", temperature, remark);
+    EXPECT_EQ(temperature, NoTemperature);
+    Database().UseApproximate = true;
+    CalcTemperatures(record, "Na/K FOUR79", temperature, remark);
+    EXPECT_EQ(temperature, 217);
+}
+
+TEST_F(ThermometersOfADatabase, AnUnknownShortNameIsReported) {
+    const int record = AddAnalysis();
+    float temperature = 0;
+    std::string remark = "as passed";
+    CalcTemperatures(record, "Quartz", temperature, remark);
+    EXPECT_EQ(temperature, NoTemperature);
+    EXPECT_EQ(remark, "as passed");
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{
+                               "Error in sub CalcTemperatures: there is no geothermometer \"Quartz\""});
+    // A code beyond the list has no value.
+    float value = 0;
+    EXPECT_FALSE(Fillvalue(record, 321, 1, value));
 }
 
 ThermometerResult Evaluate(std::string_view shortName, const ThermometerInputs& in) {
