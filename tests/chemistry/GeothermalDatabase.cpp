@@ -7,6 +7,7 @@
 #include "database/DatabaseState.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
+#include "graph/GraphTables.h"
 #include "records/RecordTable.h"
 
 namespace tembrel::testing {
@@ -33,6 +34,7 @@ void GeothermalDatabase::TearDown() {
     ResetDatabaseState();
     ResetRecordsState();
     ResetChemistryState();
+    ResetGraphTables();
 }
 
 int GeothermalDatabase::AddSample(std::initializer_list<std::pair<int, float>> values) {

@@ -16,7 +16,7 @@ namespace tembrel::testing {
 
 // Codes of the geothermal template.
 namespace geo {
-inline constexpr int DEPTH = 12, TWA = 13, TFor = 14, Li = 15, Na = 16, K = 17, Ca = 18, Mg = 19, Cl = 20,
+inline constexpr int PH = 11, DEPTH = 12, TWA = 13, TFor = 14, Li = 15, Na = 16, K = 17, Ca = 18, Mg = 19, Cl = 20,
                      SO4 = 21, SIO2 = 22, O18 = 23, O18SO4 = 24, H2 = 25, Calcite = 26;
 inline constexpr int ParameterCount = 26, FirstValueParameter = 10;
 }  // namespace geo
