@@ -82,12 +82,11 @@ double MgCorrection(double R, double kelvin) {
     return 0;
 }
 
+// Without a Na-K-Ca definition to start from there is nothing to correct; the remark says so
+// rather than a message for every sample (a list of many samples would show one each).
 ThermometerResult MgCorrectedTemperature(const ThermometerInputs& in, const cThermometers& list, Equation& eq) {
     const cThermometer* base = list.Item(std::string_view("Na-K-Ca"));
-    if (base == nullptr || base->mType == type::NaKCaMg) {
-        eq.Fail("there is no Na-K-Ca geothermometer to correct");
-        return {NoTemperature, std::string(), {}};
-    }
+    if (base == nullptr || base->mType == type::NaKCaMg) return {NoTemperature, "no Na-K-Ca geothermometer", {}};
     ThermometerResult result = EvaluateThermometer(*base, in, list);
     if (!result.failure.empty()) eq.Fail(result.failure);
     const float t0 = result.temperature;

@@ -29,8 +29,8 @@ struct ThermometerResult {
     // The remark to show; nullopt when the inputs were not all present (the caller's remark
     // stays as it was).
     std::optional<std::string> remark;
-    // Why the equation failed (a zero denominator, no Na-K-Ca definition for the Mg
-    // correction); empty when it did not.
+    // Why the equation failed (a zero denominator, a result beyond the whole numbers); empty
+    // when it did not.
     std::string failure;
 };
 

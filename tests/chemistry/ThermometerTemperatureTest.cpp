@@ -247,12 +247,13 @@ TEST(ThermometerTemperature, FailuresAndUnknownTypesGiveNoTemperature) {
     EXPECT_EQ(result.temperature, NoTemperature);
     EXPECT_EQ(result.failure, "Division by zero");
 
-    // No Na-K-Ca definition to correct.
+    // No Na-K-Ca definition to correct: the remark says so, without a failure message.
     const cThermometer mg = list.Add(true, 3, "Mg", "", "", "", 1647, 2.47f, 1, "NA", "K", 1, 1, "Mg");
     in = Analysis();
     result = EvaluateThermometer(mg, in, list);
     EXPECT_EQ(result.temperature, NoTemperature);
-    EXPECT_NE(result.failure, "");
+    EXPECT_EQ(result.remark, "no Na-K-Ca geothermometer");
+    EXPECT_EQ(result.failure, "");
 
     const cThermometer unknown = list.Add(true, 9, "nine", "", "", "", 1, 1, 1, "", "", 1, 1, "nine");
     result = EvaluateThermometer(unknown, in, list);
