@@ -15,6 +15,7 @@ void ResetChemistryState() {
     fresh.SharedFormulaParser = std::move(state.SharedFormulaParser);
     fresh.Thermometry = std::move(state.Thermometry);
     fresh.IsotopeSettings = std::move(state.IsotopeSettings);
+    fresh.GeothermalGradient = std::move(state.GeothermalGradient);
     state = std::move(fresh);
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "chemistry/CalculationLinks.h"
+#include "chemistry/FormationTemperature.h"
 #include "chemistry/FormulaParser.h"
 #include "chemistry/GeoFunctions.h"
+#include "chemistry/Thermometers.h"
 #include "chemistry/WellKnownCodes.h"
 
 namespace tembrel {
@@ -21,10 +23,16 @@ struct ChemistryState {
     // preferences).
     cGeoFunctions GeoFunctions = StandardGeoFunctions();
 
+    // The geothermometers of the open database (its settings file fills them).
+    cThermometers Thermometers;
+
     // What the codes take from the geothermometers and from the isotope settings; installed once
     // by those modules (CalculationLinks.h).
     std::unique_ptr<ThermometerLink> Thermometry;
     std::unique_ptr<IsotopeLink> IsotopeSettings;
+    // The geothermal gradient of the settings, for the formation temperature; installed once by
+    // the settings module (FormationTemperature.h).
+    std::unique_ptr<GradientLink> GeothermalGradient;
 
     // The template file whose codes reach the calculated quantities and that the user has been
     // told about, so that it is told once.
@@ -35,7 +43,7 @@ ChemistryState& Chemistry();
 
 // Returns the state to what a freshly opened database finds before its template and settings are
 // read (at every opening and in tests): no well-known codes, every calculated quantity active.
-// The shared formula parser and the two links are program wiring and are kept as they are.
+// The shared formula parser and the links are program wiring and are kept as they are.
 void ResetChemistryState();
 
 }  // namespace tembrel

@@ -1,0 +1,43 @@
+#include "chemistry/FormationTemperature.h"
+
+#include <cmath>
+#include <limits>
+
+#include "chemistry/ChemistryState.h"
+#include "database/DatabaseFile.h"
+#include "platform/UserInterface.h"
+
+namespace tembrel {
+namespace {
+
+float Stored(int record, int code) { return code > 0 ? Element(record, code) : -999.0f; }
+
+}  // namespace
+
+float FormationTemperature(float depth, float surfaceTemperature, float gradient) {
+    if (!(depth > 0)) return 0;
+    const double t = surfaceTemperature + static_cast<double>(gradient) * depth / 1000.0;
+    if (!(std::fabs(t) <= std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+    return static_cast<float>(t);
+}
+
+float FormationTemp(int record) {
+    const GradientLink* link = Chemistry().GeothermalGradient.get();
+    const float surface = link ? link->SurfaceTemperature() : DefaultSurfaceTemperature;
+    const float gradient = link ? link->Gradient() : DefaultGradient;
+    const float t = FormationTemperature(Stored(record, Chemistry().WellKnownCodes.DEPTH), surface, gradient);
+    if (!std::isfinite(t)) {
+        ShowError("Function", "FormationTemp", "Overflow");
+        return 0;
+    }
+    return t;
+}
+
+void GetTemperature(int record, float& temperature) {
+    const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
+    temperature = Stored(record, known.TFor);
+    if (!(temperature > 0)) temperature = Stored(record, known.TWA);
+    if (!(temperature > 0)) temperature = FormationTemp(record);
+}
+
+}  // namespace tembrel
