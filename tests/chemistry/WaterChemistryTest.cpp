@@ -137,6 +137,19 @@ TEST_F(WaterChemistry, FrenchDegreesAgreeWithThePublishedHardnessAndAlkalinityAs
     EXPECT_NEAR(Code(n, calculated::AlkalinityFrench) * 10 * 1.0009f, 377.29f, 0.05f);
 }
 
+// HCO3 122.0 mg/l is 2.0 meq/l: 10 French degrees (10 mg/l CaCO3, 0.2 meq/l each) and 5.6 German
+// degrees (10 mg/l CaO, 0.357 meq/l each). Hardness needs both Ca and Mg above 0.
+TEST_F(WaterChemistry, DegreesOfAlkalinityAndHardness) {
+    int n = AddSample({{"HCO3", {122.0f}}, {"Mg", {24.305f}}});
+    EXPECT_NEAR(Code(n, calculated::AlkalinityMmol), 2.0f, 0.001f);
+    EXPECT_NEAR(Code(n, calculated::AlkalinityFrench), 10.0f, 0.01f);
+    EXPECT_NEAR(Code(n, calculated::AlkalinityGerman), 5.6f, 0.01f);
+    int withCalciumZero = AddSample({{"Ca", {0}}, {"Mg", {24.305f}}});
+    for (int record : {n, withCalciumZero})
+        for (int code : {calculated::HardnessMmol, calculated::HardnessFrench, calculated::HardnessGerman})
+            EXPECT_EQ(Code(record, code), -999.0f) << code;
+}
+
 // The hydrogen ion enters the cation sum in the unit asked for: pH 3 is 1 mmol/l of H+.
 TEST_F(WaterChemistry, TheHydrogenIonOfAnAcidWaterIsCountedInTheRequestedUnit) {
     // Acid mine water: Ca 2, Na 1, Cl 2, SO4 2 meq/l and pH 3; density 1.008 for ppm.
