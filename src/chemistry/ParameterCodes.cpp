@@ -140,10 +140,10 @@ float storedValueIn(int record, int code, int unitCode) {
     return v * factor;
 }
 
-float dateOf(int record, bool& found) {
+// The whole-day number of the record's DATE (-99999 when it has none).
+float dateOf(int record) {
     SampleHeader header;
-    found = GetHeader(record, header);
-    return found ? static_cast<float>(std::floor(header.DATE)) : MissingValue;
+    return GetHeader(record, header) ? static_cast<float>(std::floor(header.DATE)) : MissingValue;
 }
 
 float thermometerValue(int record, int code) {
@@ -172,27 +172,24 @@ float squareRootValue(int record, int code, int unitCode) {
     return std::sqrt(v * f);
 }
 
-bool isExpressionWithValue(int code) {
-    return (code > expression::Sum && code < expression::Power && !isExactRangeStart(code)) ||
-           (code > expression::SquareRoot && code < expression::End);
+bool isBinaryExpression(int code) {
+    return code > expression::Sum && code < expression::Power && !isExactRangeStart(code);
 }
+
+bool isSquareRoot(int code) { return code > expression::SquareRoot && code < expression::End; }
 
 // Fillvalue of every code after the record and code checks; value -999 when there is none.
 float valueOf(int record, int code, int unitCode) {
     const DatabaseState& db = Database();
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
-    if (code == known.DATE) {
-        bool found = false;
-        float date = dateOf(record, found);
-        return found ? date : MissingValue;
-    }
+    if (code == known.DATE) return dateOf(record);
     if (isTemplateCode(code)) return db.IsValueCode(code) ? storedValueIn(record, code, unitCode) : MissingValue;
     if (code == known.WTYPE || code == known.COMMENT || !CodeBeyondTemplate(code)) return MissingValue;
     if (code >= FirstCalculatedCode && code < FirstCalculatedCode + CalculatedCount)
         return CalculatedValue(record, code, unitCode);
     if (code >= FirstThermometerCode && code <= LastThermometerCode) return thermometerValue(record, code);
-    if (code < expression::SquareRoot && isExpressionWithValue(code)) return binaryValue(record, code, unitCode);
-    if (isExpressionWithValue(code)) return squareRootValue(record, code, unitCode);
+    if (isBinaryExpression(code)) return binaryValue(record, code, unitCode);
+    if (isSquareRoot(code)) return squareRootValue(record, code, unitCode);
     return MissingValue;
 }
 
