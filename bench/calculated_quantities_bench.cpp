@@ -6,7 +6,6 @@
 // The calculations should cost at most ten times reading every record's values.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
+#include "chemistry/ThermometryLink.h"
 #include "chemistry/WaterType.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -27,22 +27,7 @@ using namespace tembrel;
 constexpr int RecordsInDatabase = 32767;
 constexpr int ValueParameters = 150;
 
-// Stand-ins for the geothermometer module and the settings, doing the kind of work their
-// procedures do for codes 215-220: a stored temperature read per record and a polynomial of it,
-// and fixed isotope lines.
-class SampleTemperatures : public ThermometerLink {
-public:
-    int Count() const override { return 0; }
-    std::string ShortName(int) const override { return {}; }
-    float Temperature(int, int) override { return -999; }
-    float SampleTemperature(int record) override { return Element(record, Chemistry().WellKnownCodes.TWA); }
-    float Enthalpy(float t, int kind) override {
-        if (t <= 0) return 0;
-        double a = kind == 1 ? 4.186 : 1.9;
-        return static_cast<float>((kind == 1 ? 0 : 2501) + a * t - 1e-4 * t * t + 11.99 / (t * t) + std::log10(t));
-    }
-};
-
+// The settings are not read here: fixed isotope lines stand in for them (codes 215-218).
 class FixedIsotopeLines : public IsotopeLink {
 public:
     IsotopeLine Line(IsotopeRelation) const override { return {-526.32f, -4526}; }
@@ -54,7 +39,7 @@ struct Setup {
     Setup() {
         InstallParameterCodeHooks();
         ResetChemistryState();
-        Chemistry().Thermometry = std::make_unique<SampleTemperatures>();
+        InstallThermometry();
         Chemistry().IsotopeSettings = std::make_unique<FixedIsotopeLines>();
         database = bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters);
         if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
