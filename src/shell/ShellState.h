@@ -2,22 +2,63 @@
 // The application shell's process-wide state, in one place: what the shell remembers for the
 // whole run. Reached through Shell(); ResetShellState() gives a fresh state (tests).
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/MenuCommands.h"
+#include "shell/ToolbarState.h"
 
 namespace tembrel {
 
 inline constexpr int RecentFileCount = 4;
 
+// What decides, besides a plugged command, which main-menu items are shown and usable. Each
+// switch is set by the procedure its comment names (through SetMenuCondition).
+struct MenuSwitches {
+    bool DatabaseMenusShown = false;     // EnableMainMenus: Records to PHREEQC, File Close to Compress
+    bool StartupFinished = false;        // the start-up's last step: Window and Help become usable
+    bool GalleryEnabled = true;          // EnableGallery: off while an option dialog is loaded
+    bool ListHasEntries = false;         // the record list, each time it is rebuilt
+    bool GeothermometerDefined = false;  // the same rebuild: the open database has a geothermometer
+    bool PhreeqcDatabaseRead = false;    // ReadPhreeqcDatabase; stays on once a database was read
+    bool SpreadsheetOpen = false;        // the spreadsheet, while it is open
+};
+
 struct ShellState {
+    ShellState();
+
     // The recent database paths as last read from the settings store, newest first; an empty
     // entry ends the list.
     std::array<std::string, RecentFileCount> RecentFiles;
     // What is under way ("NEW" while windows are arranged or a new graph is set up, "SELECTING",
     // "DELETING", ...; "" otherwise). Handlers read it to skip work that the operation redoes.
     std::string GraphMode;
+
+    // True from the moment a database has been loaded until the close-database sequence closes
+    // it. Commands and buttons that work on the database test this, never the file handle, which
+    // outlives File > Close.
+    bool DatabaseOpen = false;
+    MenuSwitches Menus;
+    // The main window's menu commands, by item array name ("mnu_File") and index.
+    MenuCommands Commands;
+    // The main toolbar: the set shown and its buttons' states.
+    ToolbarState Toolbar;
+    // The graph info window is shown (the graph toolbar's "show_info" button is pressed).
+    bool InfoWindowShown = false;
+
+    // Windows that show the menus and the toolbar, told after every change of the above.
+    std::vector<std::pair<const void*, std::function<void()>>> ViewListeners;
 };
 
 ShellState& Shell();
 void ResetShellState();
+
+// The window owner shows shell state; listener runs after each change. One listener per owner.
+void AddShellViewListener(const void* owner, std::function<void()> listener);
+void RemoveShellViewListener(const void* owner);
+// Tells every listener that menus, commands or toolbar changed.
+void NotifyShellViewChanged();
 
 }  // namespace tembrel

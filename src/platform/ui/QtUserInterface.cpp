@@ -129,14 +129,25 @@ std::optional<FontChoice> QtUserInterface::FontDialog(const FontChoice& initial,
     return out;
 }
 
+// Long operations run on the user-interface thread without returning to the event loop, so the
+// stage text and the gauge are painted at once rather than when the operation has ended.
 void QtUserInterface::ProgressStage(const std::string& text) {
-    if (stage_) stage_->setText(ToQt(text));
+    if (stage_) {
+        stage_->setText(ToQt(text));
+        stage_->repaint();
+    }
+    // A stage starts the operation: the gauge is shown from its first moment on.
+    if (gauge_ && !gauge_->isVisible()) {
+        gauge_->setVisible(true);
+        gauge_->repaint();
+    }
 }
 
 void QtUserInterface::ProgressValue(int percent) {
     if (!gauge_) return;
     gauge_->setVisible(true);
     gauge_->setValue(percent);
+    gauge_->repaint();
 }
 
 void QtUserInterface::ProgressDone() {

@@ -1,52 +1,79 @@
 #pragma once
-// The main window: the multiple-document area that holds every child window, the menu bar and
-// the status bar with its stage panel and progress gauge.
+// The main window: the multiple-document area that holds every child window, the menu bar (or
+// the active child window's own menus), the toolbar whose button set follows the active child
+// window, and the status bar with its stage panel and progress gauge.
 #include <QMainWindow>
+
+#include "shell/MenuCommands.h"
+#include "shell/MainMenus.h"
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QLabel;
 class QProgressBar;
 
 namespace tembrel {
 
+class MainMenuBar;
+class MainToolbar;
+class MdiChild;
 class RecentFilesMenu;
 
 class frmMainMDI : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMainMDI(QWidget* parent = nullptr);
+    ~frmMainMDI() override;
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // Status panel 1: the stage text of a long operation.
     QLabel* stagePanel() const { return stage_; }
+    // Status panel 2, which hosts the progress gauge.
+    QWidget* gaugePanel() const { return gaugePanel_; }
     QProgressBar* gauge() const { return gauge_; }
-    QMenu* fileMenu() const { return file_; }
-    QMenu* windowMenu() const { return window_; }
-    QMenu* helpMenu() const { return help_; }
-    QAction* exitAction() const { return exit_; }
+    MainToolbar* toolbar() const { return toolbar_; }
+    MainMenuBar* menus() const { return menus_; }
+    QMenu* fileMenu() const;
+    QMenu* windowMenu() const;
+    QMenu* helpMenu() const;
+    QAction* exitAction() const;
     // The recent databases in the File menu.
-    RecentFilesMenu* recentFiles() const { return recent_; }
+    RecentFilesMenu* recentFiles() const;
+
+    // The toolbar's button set, 1 to 7; writing it rebuilds the toolbar with that set.
+    int CurrentToolbar() const;
+    void SetCurrentToolbar(int set);
+
+    // The child window that is active, if it is one of the program's kinds.
+    MdiChild* ActiveChild() const;
 
 public slots:
     // Window menu item n: 1 tile horizontally, 2 tile vertically, 3 cascade, 4 arrange icons.
     void ArrangeWindows(int n);
+    // A click on the toolbar button of that key, dispatched by the set now shown.
+    void tlbMain_ButtonClick(const QString& key);
+    // Shows the menus and the toolbar as the shell's state says.
+    void RefreshCommandStates();
 
 signals:
     // The child windows were arranged; graph windows redraw once now rather than at each resize.
     void WindowsArranged();
+    // The graph toolbar's "show_info" hid the info window.
+    void InfoWindowHidden();
 
 private:
-    void buildMenus();
+    void buildStatusBar();
+    void childActivated(QMdiSubWindow* subWindow);
 
     QMdiArea* mdi_;
-    QLabel* stage_;
-    QProgressBar* gauge_;
-    QMenu* file_ = nullptr;
-    QMenu* window_ = nullptr;
-    QMenu* help_ = nullptr;
-    QAction* exit_ = nullptr;
-    RecentFilesMenu* recent_ = nullptr;
+    QLabel* stage_ = nullptr;
+    QWidget* gaugePanel_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    MainMenuBar* menus_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
+    CommandPlugs plugs_;
 };
 
 }  // namespace tembrel

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "TestChildWindow.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/Twips.h"
+#include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/ui/RecentFilesMenu.h"
@@ -20,10 +22,9 @@ namespace {
 
 // One run of the program: its settings store installed, the main window up, the recent files
 // read into the File menu as start-up does.
-class Start {
+class Start : testing::FreshShell {
 public:
     explicit Start(const testing::TempFolder& folder) {
-        ResetShellState();
         previous_ = InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(folder.file("Tembrel.ini"))));
         window.show();
         LoadRecentFileList();
@@ -53,7 +54,7 @@ private:
 TEST(ShellRestart, AFirstRunShowsNoRecentFileAndTheDefaultPositions) {
     testing::TempFolder folder;
     Start start(folder);
-    EXPECT_EQ(start.visibleFileItems(), QStringList{"&Exit"});
+    EXPECT_EQ(start.visibleFileItems(), (QStringList{"&New", "&Open", "-", "&Exit"}));
     QWidget* table = start.child();
     GetFormPosition("table", *table);
     QWidget* frame = table->parentWidget();
@@ -78,7 +79,8 @@ TEST(ShellRestart, PositionsAndRecentFilesComeBackAtTheNextStart) {
         SaveRecentFileList("/data/WELLS.QX3");
     }
     Start second(folder);
-    EXPECT_EQ(second.visibleFileItems(), (QStringList{"&1 WELLS.QX3", "&2 SPRINGS.QX3", "-", "&Exit"}));
+    EXPECT_EQ(second.visibleFileItems(),
+              (QStringList{"&New", "&Open", "-", "&1 WELLS.QX3", "&2 SPRINGS.QX3", "-", "&Exit"}));
     QWidget* table = second.child();
     GetFormPosition("table", *table);
     EXPECT_EQ(table->parentWidget()->geometry(), QRect(40, 30, 500, 300));
@@ -122,10 +124,10 @@ TEST(ShellRestart, StartsWithoutADatabaseNeverWipeTheRecentFiles) {
         SaveRecentFileList("/home/user/.local/share/Tembrel/Untitled.QX3");
     }
     Start last(folder);
-    EXPECT_EQ(last.visibleFileItems(), (QStringList{"&1 WELLS.QX3", "-", "&Exit"}));
+    EXPECT_EQ(last.visibleFileItems(), (QStringList{"&New", "&Open", "-", "&1 WELLS.QX3", "-", "&Exit"}));
 }
 
-TEST(ShellRestart, ChoosingARecentItemTellsItsNumber) {
+TEST(ShellRestart, ARecentItemRunsTheFileCommandOfItsIndex) {
     testing::TempFolder folder;
     {
         Start first(folder);
@@ -135,9 +137,12 @@ TEST(ShellRestart, ChoosingARecentItemTellsItsNumber) {
     }
     Start second(folder);
     int chosen = 0;
-    QObject::connect(second.window.recentFiles(), &RecentFilesMenu::RecentFileChosen, [&](int n) { chosen = n; });
+    // Until the database lifecycle plugs its command, a recent item is there but disabled.
+    EXPECT_FALSE(second.window.recentFiles()->Item(2)->isEnabled());
+    PlugMenuCommand(MenuArray::File, {13, 14, 15, 16}, [&](int index) { chosen = index; });
+    ASSERT_TRUE(second.window.recentFiles()->Item(2)->isEnabled());
     second.window.recentFiles()->Item(2)->trigger();
-    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(chosen, 14);
     EXPECT_EQ(Shell().RecentFiles[1], "/data/A.QX3");
 }
 

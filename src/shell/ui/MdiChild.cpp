@@ -1,0 +1,18 @@
+#include "shell/ui/MdiChild.h"
+
+#include <QMdiSubWindow>
+
+#include "shell/ShellState.h"
+
+namespace tembrel {
+
+MdiChild::MdiChild() {
+    // A command plugged or unplugged may change what the toolbar can run.
+    commands_.Changed = [] { NotifyShellViewChanged(); };
+}
+
+MdiChild* AsMdiChild(const QMdiSubWindow* subWindow) {
+    return subWindow ? dynamic_cast<MdiChild*>(subWindow->widget()) : nullptr;
+}
+
+}  // namespace tembrel
