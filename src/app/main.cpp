@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "chemistry/ParameterCodeHooks.h"
+#include "chemistry/ThermometryLink.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/frmMainMDI.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     tembrel::InstallUserInterface(std::move(qtui));
     tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
     tembrel::InstallParameterCodeHooks();
+    tembrel::InstallThermometry();
     window.show();
     int rc = QApplication::exec();
     tembrel::InstallSettingsStore(nullptr);  // writes the settings file
