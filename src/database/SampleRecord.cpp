@@ -6,12 +6,12 @@ namespace tembrel {
 namespace {
 
 template <std::size_t N>
-void putText(std::string& out, int offset, const FixedText<N>& text) {
+void putText(std::string& out, int offset, const FixedField<N>& text) {
     std::memcpy(out.data() + offset, text.bytes.data(), N);
 }
 
 template <std::size_t N>
-void getText(const char* in, int offset, FixedText<N>& text) {
+void getText(const char* in, int offset, FixedField<N>& text) {
     std::memcpy(text.bytes.data(), in + offset, N);
 }
 

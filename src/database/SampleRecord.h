@@ -22,12 +22,12 @@ inline constexpr std::int16_t DeletedStatus = -999;
 // A fixed-width single-byte text field: padded with blanks, cut when longer, kept with its
 // padding when read (callers trim). Never allocates, so a header copies as plain bytes.
 template <std::size_t N>
-struct FixedText {
+struct FixedField {
     std::array<char, N> bytes;
 
-    FixedText() { bytes.fill(' '); }
-    FixedText(std::string_view text) { assign(text); }  // NOLINT: assigned like the text it holds
-    FixedText& operator=(std::string_view text) {
+    FixedField() { bytes.fill(' '); }
+    FixedField(std::string_view text) { assign(text); }  // NOLINT: assigned like the text it holds
+    FixedField& operator=(std::string_view text) {
         assign(text);
         return *this;
     }
@@ -39,22 +39,22 @@ struct FixedText {
     static constexpr std::size_t size() { return N; }
     std::string_view view() const { return {bytes.data(), N}; }
     std::string str() const { return std::string(view()); }
-    bool operator==(const FixedText&) const = default;
+    bool operator==(const FixedField&) const = default;
 };
 
 // Field names as the program has always called them.
 struct SampleHeader {
-    FixedText<30> SITE;
-    FixedText<30> Location;
+    FixedField<30> SITE;
+    FixedField<30> Location;
     double DATE = MissingDate;  // day number, day 0 = 30 December 1899
     double TIME = MissingDate;  // a time of day is its fraction of a day
-    FixedText<20> GEOLOGY;
-    FixedText<20> LITHOLOGY;
-    FixedText<40> REFERENCE;
-    FixedText<20> PROJECT;
-    FixedText<20> SAMPLEID;
-    FixedText<20> WTYPE;
-    FixedText<50> COMMENT;
+    FixedField<20> GEOLOGY;
+    FixedField<20> LITHOLOGY;
+    FixedField<40> REFERENCE;
+    FixedField<20> PROJECT;
+    FixedField<20> SAMPLEID;
+    FixedField<20> WTYPE;
+    FixedField<50> COMMENT;
     std::int16_t Status = 0;  // -999 deleted, +-1 representative, 2 restored, 0 normal
     std::int16_t DBINDEX = 0;
     bool operator==(const SampleHeader&) const = default;

@@ -14,7 +14,7 @@ namespace {
 
 // A stored text as shown: anything from its first NUL on reads as blanks, the width is kept.
 template <std::size_t N>
-std::string shown(const FixedText<N>& field) {
+std::string shown(const FixedField<N>& field) {
     std::string text = field.str();
     std::size_t nul = text.find('\0');
     if (nul != std::string::npos) text.replace(nul, N - nul, N - nul, ' ');
