@@ -2,6 +2,7 @@
 
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
+#include "database/SettingsLinks.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/frmMainMDI.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
     tembrel::InstallParameterCodeHooks();
     tembrel::InstallThermometry();
+    tembrel::InstallSettingsLinks();
     window.show();
     int rc = QApplication::exec();
     tembrel::InstallSettingsStore(nullptr);  // writes the settings file

@@ -14,6 +14,7 @@ namespace tembrel {
 struct DatabaseState {
     std::string DatabasePath;
     std::string MaskPath;
+    std::string SettingsPath;  // the settings file (".CFG") beside the database
     RecordFile DatabaseFile;
 
     // The template as read by ReadMaskFile. Parameters is indexed by code: entry 0 is unused.

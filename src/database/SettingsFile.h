@@ -1,0 +1,48 @@
+#pragma once
+// Reading and writing the open database's settings file (Database().SettingsPath; the layout is
+// in SettingsFileFormat.h) and the defaults a new one starts from.
+//
+// What the file holds lives, while the database is open, in Settings(), in
+// Database().UseApproximate, in the chemistry's geothermometers and calculated-quantity
+// switches, in the symbol groups of graphTables() and in the GroupNumber of each record of
+// Records().RecordTable.
+//
+// Every writer writes the whole file to a temporary file beside it and renames it over the old
+// one only when complete, so a failed write leaves the old file as it was.
+#include <string>
+
+#include "graph/GraphRecords.h"
+
+namespace tembrel {
+
+// Reads the settings file into memory. A missing file is made from the defaults. A damaged one
+// (cut short, without its end word, or with impossible counts) is first set aside under a name
+// of its own beside it ("WELLS.CFG.damaged", then "WELLS.CFG.damaged2", ...) and then made anew
+// from the defaults; the user is told once which file was damaged and where it was kept. When
+// the new file cannot be written or read back either, reading stops there with the defaults in
+// memory and the user is told that too, in the same message. True when memory holds what the
+// file holds.
+bool ReadDefaults();
+
+// Every setting to its default, as for a database that never had a settings file (nothing is
+// taken over from a database opened before), then a complete new file. The calculated
+// quantities are all offered and every record is in group 0.
+void InitDefaults();
+
+// The complete file from memory. False after a message when it could not be written.
+bool WriteDatasetDefaults();
+
+// Rewrites the first four settings records (through the approximate-values switch), leaving
+// every byte after them as the file holds it. A file too short to hold them is written whole.
+bool WriteNumdefaults();
+
+// Stores a graph as the default of a diagram type (index 1 .. 13, diagram_default::...): its
+// state, axes and ion set through the stored-form conversions, and list as the Schoeller list;
+// then writes the complete file. The record keeps whatever the conversions do not pass.
+bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions, const std::string& list);
+
+// The 51 default symbol groups (0 "Default" in use, 1 .. 50 defined and not in use), and no graph.
+void InitDataset();
+
+}  // namespace tembrel

@@ -1,0 +1,39 @@
+#pragma once
+// What the settings-file tests share: a wells database in a fresh folder with its settings file
+// beside it, every process-wide table fresh, and the program folder named by XDG_DATA_HOME.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DatabaseTestSupport.h"
+
+namespace tembrel::testing {
+
+// Sizes and offsets of a settings file made from the defaults, as the format lays them out.
+namespace cfg {
+inline constexpr std::size_t Settings = 0, Gradient = 66, Isotopes = 74, Lists = 134, UseApproximate = 534,
+                             Diagrams = 536, Thermometers = 13250, Switches = 15351, Groups = 15391,
+                             Pairs = 15391 + 2 + 51 * 42;
+inline constexpr std::size_t DiagramSize = 978;
+// The record at file position p (1 .. 13).
+inline constexpr std::size_t Diagram(int p) { return Diagrams + static_cast<std::size_t>(p - 1) * DiagramSize; }
+inline constexpr std::size_t FreshSize(int records) { return 17544 + 4 * static_cast<std::size_t>(records); }
+}  // namespace cfg
+
+class SettingsFixture : public DatabaseFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string SettingsPath() const { return tmp.file("WELLS.CFG"); }
+    std::string SettingsBytes() const { return tmp.read("WELLS.CFG"); }
+    // Reads the settings of a database that has none yet, which makes the file.
+    std::string MakeFreshFile();
+    // Every process-wide table as a freshly started program has it.
+    static void ResetTables();
+
+private:
+    std::optional<std::string> previousDataHome_;
+};
+
+}  // namespace tembrel::testing
