@@ -1,8 +1,10 @@
 #include "database/AtomicFile.h"
 
+#include "database/FileFaults.h"
 #include "database/PathHelpers.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,7 +38,7 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& besidePath) {
+TemporaryFile::TemporaryFile(const std::string& besidePath) : beside_(besidePath) {
     std::string pattern = FileSystemPath(besidePath).string() + ".tmp-XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -57,6 +59,7 @@ TemporaryFile::~TemporaryFile() {
 
 FileResult TemporaryFile::Write(std::string_view bytes) {
     if (fd_ < 0) return {false, error_};
+    if (auto fault = InjectedFileFault(FileStep::Write, beside_)) return {false, *fault};
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -71,16 +74,38 @@ FileResult TemporaryFile::Write(std::string_view bytes) {
     return {};
 }
 
-FileResult TemporaryFile::CommitTo(const std::string& target) {
+FileResult TemporaryFile::flushAndClose(const std::string& target) {
     if (fd_ < 0) return {false, error_};
+    if (auto fault = InjectedFileFault(FileStep::Sync, target)) return {false, *fault};
     if (::fsync(fd_) != 0) return {false, systemError()};
-    if (::close(fd_) != 0) {
-        fd_ = -1;
-        return {false, systemError()};
-    }
+    int fd = fd_;
     fd_ = -1;
+    if (::close(fd) != 0) return {false, systemError()};
+    return {};
+}
+
+FileResult TemporaryFile::CommitTo(const std::string& target) {
+    if (auto r = flushAndClose(target); !r) return r;
+    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
     const std::string native = FileSystemPath(target).string();
     if (::rename(path_.c_str(), native.c_str()) != 0) return {false, systemError()};
+    path_.clear();
+    syncFolder(folderOf(native));
+    return {};
+}
+
+FileResult TemporaryFile::CommitAsNewFile(const std::string& target) {
+    if (auto r = flushAndClose(target); !r) return r;
+    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
+    const std::string native = FileSystemPath(target).string();
+    int renamed = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, native.c_str(), RENAME_NOREPLACE);
+    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: a hard link fails the same way on an
+        // existing name.
+        renamed = ::link(path_.c_str(), native.c_str());
+        if (renamed == 0) ::unlink(path_.c_str());
+    }
+    if (renamed != 0) return {false, systemError()};
     path_.clear();
     syncFolder(folderOf(native));
     return {};

@@ -36,8 +36,14 @@ public:
     FileResult Write(std::string_view bytes);
     // fsync, close and rename over target; after success the temporary file is gone.
     FileResult CommitTo(const std::string& target);
+    // The same, but only when no file of the name target exists yet (a backup never replaces
+    // another file).
+    FileResult CommitAsNewFile(const std::string& target);
 
 private:
+    FileResult flushAndClose(const std::string& target);
+
+    std::string beside_;
     std::string path_;
     std::string error_;
     int fd_ = -1;

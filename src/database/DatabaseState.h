@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/OldFormatRecords.h"
 #include "database/ParameterDefs.h"
 #include "database/RecordFile.h"
 #include "database/SampleRecord.h"
@@ -15,6 +16,13 @@ struct DatabaseState {
     std::string DatabasePath;
     std::string MaskPath;
     std::string SettingsPath;  // the settings file (".CFG") beside the database
+    // The open database's folder (also set at start-up to the folder last worked in), and the
+    // default spreadsheet settings, which live there once a database is open.
+    std::string WorkPath;
+    std::string SheetSettingsPath;
+    // File > New: the database to create, and its template when a new one is to be made.
+    std::string NewDatabasePath;
+    std::string NewTemplatePath;
     RecordFile DatabaseFile;
 
     // The template as read by ReadMaskFile. Parameters is indexed by code: entry 0 is unused.
@@ -29,6 +37,8 @@ struct DatabaseState {
 
     // The template editors' working copy, written by SaveMaskFile.
     std::vector<MaskParameter> MaskParameters;
+    // The parameters a template can take them from (ReadParList).
+    std::vector<MaskParameter> AvailableParameters;
 
     // The shared header buffer and the record shown in the entry screen or a one-sample report.
     SampleHeader CurrentHeader;
@@ -36,6 +46,10 @@ struct DatabaseState {
 
     // Qualified values ("<", ">") count as their number when true, as missing otherwise.
     bool UseApproximate = false;
+
+    // The date replacements chosen with "Replace All" while converting old-format databases; they
+    // hold for the rest of the run.
+    DateReplacementList DateReplacements;
 
     // Warnings given once per opened file.
     bool LengthWarningShown = false;

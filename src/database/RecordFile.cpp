@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "database/FileFaults.h"
 #include "database/PathHelpers.h"
 
 namespace tembrel {
@@ -120,6 +121,7 @@ std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std
 
 FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_t n) {
     if (fd_ < 0) return {false, "the database file is not open"};
+    if (auto fault = InjectedFileFault(FileStep::Write, path_)) return {false, *fault};
     std::size_t done = 0;
     while (done < n) {
         ssize_t put = ::pwrite(fd_, static_cast<const char*>(bytes) + done, n - done,
@@ -141,7 +143,19 @@ FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_
 
 FileResult RecordFile::Sync() {
     if (fd_ < 0) return {};
+    if (auto fault = InjectedFileFault(FileStep::Sync, path_)) return {false, *fault};
     if (::fdatasync(fd_) != 0) return {false, systemError()};
+    return {};
+}
+
+FileResult RecordFile::Truncate(std::uint64_t length) {
+    if (fd_ < 0) return {false, "the database file is not open"};
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+        std::string error = systemError();
+        RefreshLength();
+        return {false, error};
+    }
+    length_ = length;
     return {};
 }
 

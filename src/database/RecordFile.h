@@ -39,6 +39,8 @@ public:
     FileResult Write(std::uint64_t offset, const void* bytes, std::size_t n);
     // Forces written data to the disk.
     FileResult Sync();
+    // Cuts the file to length bytes (undoing an append that failed half-way).
+    FileResult Truncate(std::uint64_t length);
 
 private:
     void Map();

@@ -3,144 +3,27 @@
 #include <cmath>
 
 #include "database/NumberText.h"
+#include "database/TemplateItems.h"
 
 namespace tembrel {
 namespace {
 
-bool isGap(char c) { return c == ' ' || c == '\t'; }
-std::string lineNumberText(int line) { return "line " + PlainNumberText(static_cast<long long>(line)); }
-
-struct Line {
-    int number = 0;  // 1-based, as an editor shows it
-    std::string_view text;
-};
-
-// The lines that hold something; a line break is LF or CR LF.
-std::vector<Line> nonBlankLines(std::string_view bytes) {
-    std::vector<Line> lines;
-    int number = 0;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view text = bytes.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        ++number;
-        bool blank = true;
-        for (char c : text) blank = blank && (isGap(c) || c == '\r');
-        if (!blank) lines.push_back({number, text});
-        start = end + 1;
-    }
-    return lines;
-}
-
-// Items of one line: texts in double quotes or up to the next TAB or comma, numbers up to the
-// next blank, TAB or comma; one comma after an item is skipped.
-class ItemReader {
-public:
-    explicit ItemReader(Line line) : line_(line) {}
-
-    bool Text(std::string& out) {
-        skipGaps();
-        if (atEnd()) return fail("an item is missing");
-        if (line_.text[pos_] == '"') {
-            size_t close = line_.text.find('"', pos_ + 1);
-            if (close == std::string_view::npos) return fail("a text has no closing double quote");
-            out.assign(line_.text.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = close + 1;
-        } else {
-            size_t end = pos_;
-            while (end < line_.text.size() && line_.text[end] != '\t' && line_.text[end] != ',') ++end;
-            std::string_view item = line_.text.substr(pos_, end - pos_);
-            while (!item.empty() && isGap(item.back())) item.remove_suffix(1);
-            out.assign(item);
-            pos_ = end;
-        }
-        return afterItem();
-    }
-
-    bool Number(double& out) {
-        skipGaps();
-        if (atEnd()) return fail("a number is missing");
-        size_t end = pos_;
-        while (end < line_.text.size() && !isGap(line_.text[end]) && line_.text[end] != ',') ++end;
-        std::string_view item = line_.text.substr(pos_, end - pos_);
-        std::optional<double> value = ParseNumber(item);
-        if (!value) return fail("\"" + std::string(item) + "\" is not a number");
-        out = *value;
-        pos_ = end;
-        return afterItem();
-    }
-
-    bool Single(float& out) {
-        double v = 0;
-        if (!Number(v)) return false;
-        // Up to the largest Single, and what a Single's shortest text of it reads back as.
-        if (!(std::fabs(v) <= 3.5e38) || !std::isfinite(static_cast<float>(v))) return fail("a number is too large");
-        out = static_cast<float>(v);
-        return true;
-    }
-
-    bool Whole(int& out, long long low, long long high) {
-        double v = 0;
-        if (!Number(v)) return false;
-        if (!(std::fabs(v) < 1e18)) return fail("a number is too large");
-        long long whole = RoundHalfEven(v);
-        if (whole < low || whole > high) return fail("a whole number lies outside its range");
-        out = static_cast<int>(whole);
-        return true;
-    }
-
-    bool Finished() {
-        skipGaps();
-        return atEnd() || fail("the line holds more items than it should");
-    }
-
-    const std::string& error() const { return error_; }
-
-private:
-    void skipGaps() {
-        while (pos_ < line_.text.size() && isGap(line_.text[pos_])) ++pos_;
-    }
-    bool atEnd() const { return pos_ >= line_.text.size(); }
-    bool afterItem() {
-        skipGaps();
-        if (!atEnd() && line_.text[pos_] == ',') ++pos_;
-        return true;
-    }
-    bool fail(const std::string& what) {
-        if (error_.empty()) error_ = lineNumberText(line_.number) + ": " + what;
-        return false;
-    }
-
-    Line line_;
-    size_t pos_ = 0;
-    std::string error_;
-};
-
-bool readInteger(ItemReader& items, std::int16_t& out) {
-    int v = 0;
-    if (!items.Whole(v, -32768, 32767)) return false;
-    out = static_cast<std::int16_t>(v);
-    return true;
-}
-
 bool readParameter(ItemReader& items, MaskParameter& p) {
-    return items.Text(p.Name) && items.Single(p.FMW) && readInteger(items, p.Charge) &&
+    return items.Text(p.Name) && items.Single(p.FMW) && items.Integer(p.Charge) &&
            items.Single(p.RecommendedUpper) && items.Single(p.RecommendedLower) &&
            items.Single(p.ToleratedUpper) && items.Single(p.ToleratedLower) && items.Text(p.Reference) &&
-           items.Text(p.Format) && readInteger(items, p.Extra) && items.Finished();
+           items.Text(p.Format) && items.Integer(p.Extra) && items.Finished();
 }
 
 class Parser {
 public:
-    Parser(std::string_view bytes, TemplateReading reading) : lines_(nonBlankLines(bytes)), reading_(reading) {}
+    Parser(std::string_view bytes, TemplateReading reading) : lines_(NonBlankLines(bytes)), reading_(reading) {}
 
     TemplateParse Run() {
         if (lines_.empty()) return fail("the file is empty");
         result_.contents.Version = VersionOfLine(lines_[0].text);
         if (reading_ == TemplateReading::Whole && !result_.contents.Version)
-            return fail(lineNumberText(lines_[0].number) + ": the first line holds no version number");
+            return fail(LineNumberText(lines_[0].number) + ": the first line holds no version number");
         next_ = 1;
         for (int g = 0; g < GroupCount; ++g)
             if (!readGroup(g)) return std::move(result_);
@@ -173,7 +56,7 @@ private:
             ++next_;
             if (p.Label.find("#END") != std::string::npos) return true;
             if (result_.contents.Parameters.size() >= static_cast<size_t>(MaxParameters))
-                return failed(lineNumberText(lines_[next_ - 1].number) + ": a template holds at most 1000 parameters");
+                return failed(LineNumberText(lines_[next_ - 1].number) + ": a template holds at most 1000 parameters");
             p.Group = static_cast<std::int16_t>(g);
             if (!readParameter(items, p)) return failed(items.error());
             result_.contents.Parameters.push_back(std::move(p));
@@ -187,11 +70,11 @@ private:
             if (reading_ == TemplateReading::Editor) return true;
             return failed("the file ends after the nine groups, without the record-list columns");
         }
-        Line countLine = lines_[next_++];
+        TemplateLine countLine = lines_[next_++];
         ItemReader items(countLine);
         int count = 0;
         if (!items.Whole(count, 0, MaxParameters + 3) || !items.Finished())
-            return failed(lineNumberText(countLine.number) +
+            return failed(LineNumberText(countLine.number) +
                           ": after nine groups the number of record-list columns should follow; "
                           "a label holding \"#END\", a double quote or a line break may have moved the groups");
         for (int i = 0; i < count; ++i) {
@@ -202,11 +85,11 @@ private:
                 return failed(pair.error());
             result_.contents.Columns.push_back(column);
         }
-        if (more()) return failed(lineNumberText(lines_[next_].number) + ": text follows the record-list columns");
+        if (more()) return failed(LineNumberText(lines_[next_].number) + ": text follows the record-list columns");
         return true;
     }
 
-    std::vector<Line> lines_;
+    std::vector<TemplateLine> lines_;
     TemplateReading reading_;
     size_t next_ = 0;
     TemplateParse result_;
@@ -253,7 +136,7 @@ std::optional<float> VersionOfLine(std::string_view line) {
     size_t blank = line.find(' ');
     std::string_view rest = blank == std::string_view::npos ? line : line.substr(blank + 1);
     size_t i = 0;
-    while (i < rest.size() && isGap(rest[i])) ++i;
+    while (i < rest.size() && IsItemGap(rest[i])) ++i;
     if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
     if (i < rest.size() && rest[i] == '.') ++i;
     if (i >= rest.size() || rest[i] < '0' || rest[i] > '9') return std::nullopt;
@@ -261,7 +144,7 @@ std::optional<float> VersionOfLine(std::string_view line) {
 }
 
 std::optional<float> TemplateVersion(std::string_view bytes) {
-    std::vector<Line> lines = nonBlankLines(bytes);
+    std::vector<TemplateLine> lines = NonBlankLines(bytes);
     if (lines.empty()) return std::nullopt;
     return VersionOfLine(lines[0].text);
 }

@@ -1,0 +1,167 @@
+#include "SampleDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/NumberText.h"
+#include "database/TemplateFile.h"
+#include "database/UnitFactor.h"
+#include "records/RecordTable.h"
+
+namespace tembrel::testing {
+namespace {
+
+std::vector<std::string> splitCsvLine(const std::string& line) {
+    std::vector<std::string> items;
+    std::stringstream in(line);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (!item.empty() && item.back() == '\r') item.pop_back();
+        items.push_back(item);
+    }
+    return items;
+}
+
+MaskParameter parameter(const std::string& label, const std::string& name, int group, float fmw = -999,
+                        int charge = -999) {
+    MaskParameter p;
+    p.Label = label;
+    p.Name = name;
+    p.Group = static_cast<std::int16_t>(group);
+    p.FMW = fmw;
+    p.Charge = static_cast<std::int16_t>(charge);
+    p.Format = "Auto";
+    return p;
+}
+
+std::vector<MaskParameter> headerParameters() {
+    return {parameter("Site", "SITE", 0),         parameter("Location", "Location", 0),
+            parameter("Sampling date", "DATE", 0), parameter("Sampling time", "TIME", 0),
+            parameter("Geology", "GEOLOGY", 0),    parameter("Lithology", "LITHOLOGY", 0),
+            parameter("Reference", "REFERENCE", 0), parameter("Project", "PROJECT", 0),
+            parameter("Sample ID", "SAMPLEID", 0)};
+}
+
+double dayOf(int year, unsigned month, unsigned day) {
+    return DayNumber(std::chrono::year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)});
+}
+
+ValueSlot slotOf(const std::string& text) {
+    if (text == "n.d.") return {1, 0.0f};
+    std::optional<double> value = ParseNumber(text);
+    if (!value) return {};
+    return {0, static_cast<float>(*value)};
+}
+
+}  // namespace
+
+int CsvTable::column(const std::string& name) const {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] == name) return static_cast<int>(i);
+    throw std::runtime_error("no column " + name);
+}
+
+CsvTable ReadCsv(const std::filesystem::path& path) {
+    std::stringstream in(ReadFileBytes(path));
+    CsvTable table;
+    std::string line;
+    std::getline(in, line);
+    table.columns = splitCsvLine(line);
+    while (std::getline(in, line))
+        if (!line.empty()) table.rows.push_back(splitCsvLine(line));
+    return table;
+}
+
+const SampleDataset& YangDataset() {
+    static const SampleDataset dataset{
+        "data_Yang_et_al_2020.csv",
+        {{"X", "X", 1}, {"Y", "Y", 1}, {"pH", "PH", 1},
+         {"Ca", "Ca", 2, 40.078f, 2}, {"Mg", "Mg", 2, 24.305f, 2}, {"K", "K", 2, 39.098f, 1},
+         {"Na", "Na", 2, 22.99f, 1}, {"Fe", "Fe", 2, 55.845f, 2}, {"NH4", "NH4", 2, 18.038f, 1},
+         {"Cl", "Cl", 3, 35.453f, 1}, {"SO4", "SO4", 3, 96.06f, 2}, {"HCO3", "HCO3", 3, 61.017f, 1},
+         {"F", "F", 3, 18.998f, 1}},
+        [](const CsvTable& t, const std::vector<std::string>& row, SampleHeader& h) {
+            const std::string& well = row[static_cast<std::size_t>(t.column("Well"))];
+            const std::string& season = row[static_cast<std::size_t>(t.column("Sampling season"))];
+            const std::string& year = row[static_cast<std::size_t>(t.column("Sampling year"))];
+            h.SITE = well;
+            h.Location = "Yang et al. 2020";
+            h.DATE = dayOf(static_cast<int>(Val(year)), season == "dry" ? 1u : 7u, 15);
+            h.PROJECT = season;
+            h.SAMPLEID = well + "-" + year + "-" + season;
+        }};
+    return dataset;
+}
+
+const SampleDataset& LiuDataset() {
+    static const SampleDataset dataset{
+        "data_Liu_et_al_2021.csv",
+        {{"pH", "pH", 1}, {"TDS", "TDS", 1},
+         {"Ca", "Ca", 2, 40.078f, 2}, {"Mg", "Mg", 2, 24.305f, 2}, {"Na", "Na", 2, 22.99f, 1},
+         {"K", "K", 2, 39.098f, 1}, {"", "NH4", 2, 18.038f, 1},
+         {"Cl", "Cl", 3, 35.453f, 1}, {"SO4", "SO4", 3, 96.06f, 2}, {"HCO3", "HCO3", 3, 61.017f, 1},
+         {"NO3", "NO3", 3, 62.004f, 1}, {"F", "F", 3, 18.998f, 1}},
+        [](const CsvTable& t, const std::vector<std::string>& row, SampleHeader& h) {
+            h.SITE = row[static_cast<std::size_t>(t.column("ShortID"))];
+            h.Location = row[static_cast<std::size_t>(t.column("ID"))];
+            h.DATE = dayOf(static_cast<int>(Val(row[static_cast<std::size_t>(t.column("SY"))])),
+                           static_cast<unsigned>(Val(row[static_cast<std::size_t>(t.column("SM"))])), 1);
+            h.REFERENCE = "Liu et al. 2021";
+        }};
+    return dataset;
+}
+
+std::string BuildSampleDatabase(const TempFolder& folder, const std::string& name, const SampleDataset& dataset,
+                                int rows) {
+    ResetDatabaseState();
+    ResetRecordsState();
+    DatabaseState& db = Database();
+    db.MaskParameters = headerParameters();
+    for (const SampleColumn& c : dataset.values) db.MaskParameters.push_back(parameter(c.name, c.name, c.group, c.fmw, c.charge));
+    db.RecListColumns = DatabaseState::DefaultRecListColumns();
+    db.DatabasePath = folder.file(name + ".QX3");
+    db.MaskPath = folder.file(name + ".MSK");
+    EXPECT_TRUE(SaveMaskFile(db.MaskPath));
+    EXPECT_EQ(ReadMaskFile(), MaskReadResult::Read);
+    EXPECT_TRUE(OpenDatabaseFile(db.DatabasePath));
+    InitIndArr();
+
+    CsvTable table = ReadCsv(SharedData("samples/" + dataset.csvFile));
+    for (int r = 0; r < rows && r < static_cast<int>(table.rows.size()); ++r) {
+        const std::vector<std::string>& row = table.rows[static_cast<std::size_t>(r)];
+        SampleHeader header;
+        int n = 0;
+        EXPECT_TRUE(NewRecord(header, n));
+        dataset.header(table, row, header);
+        EXPECT_TRUE(SaveHeader(n, header));
+        for (std::size_t k = 0; k < dataset.values.size(); ++k) {
+            if (dataset.values[k].csv.empty()) continue;
+            ValueSlot slot = slotOf(row[static_cast<std::size_t>(table.column(dataset.values[k].csv))]);
+            EXPECT_TRUE(SaveElement(n, static_cast<int>(HeaderParameters + 1 + k), unit::MgPerL, slot));
+        }
+    }
+    CloseDatabaseFile();
+    std::string path = db.DatabasePath;
+    ResetDatabaseState();
+    ResetRecordsState();
+    return path;
+}
+
+int RecordLengthOf(const SampleDataset& dataset) {
+    return HeaderLength + static_cast<int>(dataset.values.size()) * SlotLength;
+}
+
+void OpenBuiltDatabase(const std::string& path) {
+    DatabaseState& db = Database();
+    db.DatabasePath = path;
+    db.MaskPath = path.substr(0, path.size() - 4) + ".MSK";
+    ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
+    ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
+    InitIndArr();
+}
+
+}  // namespace tembrel::testing
