@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +117,23 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     if (!tmp.ok()) return {false, tmp.error()};
     if (auto r = tmp.Write(bytes); !r) return r;
     return tmp.CommitTo(path);
+}
+
+FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
+    std::vector<std::unique_ptr<TemporaryFile>> written;
+    for (const WholeFile& file : files) {
+        auto temp = std::make_unique<TemporaryFile>(file.path);
+        if (!temp->ok()) return {false, file.path + ": " + temp->error()};
+        if (FileResult r = temp->Write(file.bytes); !r) return {false, file.path + ": " + r.error};
+        written.push_back(std::move(temp));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (FileResult r = written[i]->CommitTo(files[i].path); !r) {
+            for (std::size_t done = 0; done < i; ++done) ::unlink(FileSystemPath(files[done].path).c_str());
+            return {false, files[i].path + ": " + r.error};
+        }
+    }
+    return {};
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {

@@ -4,6 +4,7 @@
 // the target. A failure leaves the old file as it was and removes the temporary one.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Paths are the core's Windows-1252 texts; they reach the file system through FileSystemPath.
 
@@ -48,6 +49,16 @@ private:
     std::string error_;
     int fd_ = -1;
 };
+
+struct WholeFile {
+    std::string path;
+    std::string bytes;
+};
+
+// Writes several files as one step (a database with its companions): every file goes to its
+// temporary file first, then each takes its name in turn; when one cannot, those renamed before
+// it are removed again. The error names the file that failed.
+FileResult WriteFilesTogether(const std::vector<WholeFile>& files);
 
 // Reads a whole file; false with the system's description on failure.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);

@@ -1,6 +1,5 @@
 #include "database/CopyRecords.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "database/AtomicFile.h"
@@ -65,11 +64,6 @@ TargetLayout readTargetLayout(const std::string& target) {
     return layout;
 }
 
-bool isOpenDatabase(const std::string& target) {
-    std::error_code ec;
-    return std::filesystem::equivalent(FileSystemPath(target), FileSystemPath(Database().DatabasePath), ec);
-}
-
 std::vector<int> recordsToCopy(int mode) {
     if (mode == copy_mode::Selected) return SelectedRecords();
     std::vector<int> all;
@@ -101,7 +95,7 @@ CopyResult copyInto(const std::string& target, int mode) {
     DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen() || !db.TemplateComplete) throw CopyFailure{"no database is open"};
     if (!FileExists(target)) throw CopyFailure{"the database " + target + " does not exist"};
-    if (isOpenDatabase(target))
+    if (SameFile(target, Database().DatabasePath))
         throw CopyFailure{target + " is the open database; records are copied only into another database"};
     TargetLayout layout = readTargetLayout(target);
 

@@ -82,6 +82,13 @@ bool HasExtension(std::string_view path, std::string_view extension) {
     return name.size() >= extension.size() && EqualsNoCase(name.substr(name.size() - extension.size()), extension);
 }
 
+bool SameFile(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (!askable(a) || !askable(b)) return false;
+    std::error_code ec;
+    return fs::equivalent(FileSystemPath(a), FileSystemPath(b), ec);
+}
+
 std::string FindCompanionFile(std::string_view path) {
     if (FileExists(path) || !askable(path)) return std::string(path);
     const size_t p = lastSeparator(path);

@@ -49,6 +49,10 @@ std::string GetUntitledFileName(std::string& extension, std::string_view folder)
 // regard to case: HasExtension("/d/wells.qx3", ".QX3").
 bool HasExtension(std::string_view path, std::string_view extension);
 
+// True when both paths name one file (the same path, or two names of one file: a link, another
+// spelling of its folder).
+bool SameFile(std::string_view a, std::string_view b);
+
 // The file a companion path names: the exact path when that file exists, else a file in the same
 // folder whose name equals the path's file name without regard to case (the first in name order),
 // else the exact path.

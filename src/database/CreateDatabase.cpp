@@ -1,0 +1,81 @@
+#include "database/CreateDatabase.h"
+
+
+#include "database/AtomicFile.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
+#include "database/DatabaseState.h"
+#include "database/LifecycleLinks.h"
+#include "database/LoadDatabase.h"
+#include "database/ParameterList.h"
+#include "database/PathHelpers.h"
+#include "database/ProgramFolder.h"
+#include "platform/UserInterface.h"
+#include "shell/MenuDispatch.h"
+
+namespace tembrel {
+namespace {
+
+struct CreateFailure {
+    std::string description;
+};
+
+// The bytes of a file to copy, read before anything is replaced.
+std::string contents(const std::string& path) {
+    std::string bytes, error;
+    if (!ReadWholeFile(path, bytes, &error)) throw CreateFailure{path + ": " + error};
+    return bytes;
+}
+
+bool parameterListMissing() {
+    if (FileExists(ParameterListPath())) return false;
+    Message(std::string("File ParList.dat containing available parameters is not available") + "\n" +
+                "Copy the parList.dat file to the application directory and start again" + "\n" + "(" +
+                ProgramFolder() + ")",
+            mb::Critical);
+    return true;
+}
+
+// The template, the settings file and the new, empty database are written together: the open
+// database is left only when all of them are in place.
+void makeFiles(const std::string& database, const std::string& templatePath) {
+    const std::string mask = StripExtension(database) + ".MSK";
+    const std::string settings = StripExtension(database) + ".CFG";
+    const std::string templateSettings = CompanionPath(templatePath, ".CFG");
+    const bool copyMask = !SameFile(mask, templatePath);
+    const bool copySettings = FileExists(templateSettings) && !SameFile(settings, templateSettings);
+    std::vector<WholeFile> files;
+    if (copyMask) files.push_back({mask, contents(templatePath)});
+    if (copySettings) files.push_back({settings, contents(templateSettings)});
+    files.push_back({database, ""});
+    if (SameFile(database, Database().DatabasePath)) CloseDatabaseFile();
+    if (FileResult written = WriteFilesTogether(files); !written) throw CreateFailure{written.error};
+}
+
+}  // namespace
+
+CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
+    DatabaseState& db = Database();
+    if (choice.NewTemplate) {
+        if (parameterListMissing()) return CreateResult::Refused;
+        db.NewTemplatePath = StripExtension(db.NewDatabasePath) + ".MSK";
+        return CreateResult::OpenTemplateEditor;
+    }
+    try {
+        makeFiles(db.NewDatabasePath, choice.TemplatePath);
+    } catch (const CreateFailure& failure) {
+        ShowError("sub", "frmCreateDatabase.BT_OK_Click", failure.description);
+        if (!db.DatabaseFile.IsOpen()) OpenDatabaseFile(db.DatabasePath);
+        return CreateResult::Failed;
+    }
+    CloseGraphScreens();
+    CloseDatabaseFile();
+    db.DatabasePath = db.NewDatabasePath;
+    LoadResult loaded = LoadDatabase();
+    if (loaded == LoadResult::EndProgram) return CreateResult::EndProgram;
+    EnableMainMenus(true);
+    BuildRecListTitle();
+    return loaded == LoadResult::Loaded ? CreateResult::Created : CreateResult::Failed;
+}
+
+}  // namespace tembrel

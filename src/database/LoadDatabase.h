@@ -1,0 +1,32 @@
+#pragma once
+// Bringing a database into the program: the open dialog, the loading sequence that every way of
+// opening goes through (open, recent file, new database, compression, template editor), and the
+// fall-back to an empty untitled database after a failed load.
+#include <optional>
+
+namespace tembrel {
+
+enum class LoadResult {
+    Loaded,      // the database at DatabasePath is open with its template and settings
+    Failed,      // the user was told why; the empty untitled database is open instead
+    EndProgram,  // the user declined to convert an old-format database or cancelled a question
+                 // of its conversion, or gave up choosing a template: the program ends now
+};
+
+// Opens the database at DatabasePath with its template (MaskPath) and settings (SettingsPath),
+// converting an old-format database first; the settings file is first copied to SettingsPath
+// with ".BAK" appended.
+LoadResult LoadDatabase();
+
+// The empty untitled database (Untitled.QX3 in the program folder), after closing the data
+// windows and graphs. It has no template and no settings file, so nothing is ever written for it.
+void OpenEmptyDatabase();
+
+// Asks for a database (only names with the database extension are taken) and loads it; nothing
+// when the user cancelled the dialog.
+std::optional<LoadResult> OpenDataBaseProc();
+
+// WorkPath = the folder of DatabasePath; unchanged when the path names no folder.
+void FindWorkPath();
+
+}  // namespace tembrel

@@ -1,0 +1,48 @@
+#pragma once
+// What the tests of opening, creating, saving under a new name and compressing share: every
+// process-wide table fresh, the program folder in the test's own folder (XDG_DATA_HOME), the
+// parameter codes installed, and the windows and the record list stood in for by links that
+// note each call.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SampleDatabases.h"
+#include "ScriptedUserInterface.h"
+#include "TempFolder.h"
+#include "database/ChemistryHooks.h"
+#include "database/LifecycleLinks.h"
+
+namespace tembrel::testing {
+
+class LifecycleFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder of the test.
+    std::string DataFolder() const { return tmp.file("data/Tembrel"); }
+    // Every process-wide table as a freshly started program has it.
+    static void ResetTables();
+    // The calls the links received, in order ("CloseGraphScreens", "caption:<text>", ...).
+    std::vector<std::string> calls;
+    // What the stand-in for the PHREEQC tables offers once "read".
+    std::vector<std::string> species, phases;
+    // The calls whose text begins with prefix.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+
+    TempFolder tmp;
+    ScopedScriptedUI ui;
+
+private:
+    std::unique_ptr<ChemistryHooks> previousHooks_;
+    std::unique_ptr<WindowLink> previousWindows_;
+    std::unique_ptr<RecordListLink> previousList_;
+    std::unique_ptr<PhreeqcLink> previousPhreeqc_;
+    std::optional<std::string> previousDataHome_;
+};
+
+}  // namespace tembrel::testing
