@@ -54,6 +54,17 @@ void makeFiles(const std::string& database, const std::string& templatePath) {
 
 }  // namespace
 
+std::optional<std::string> ChooseTemplateFile(const std::string& current) {
+    std::string name = current;
+    for (;;) {
+        if (!ShowFileDialog("Database template...", 2, "All Files (*.*)|*.*|DB Template (*.MSK)|*.MSK|",
+                            fd::FileMustExist, fd::Open, name))
+            return std::nullopt;
+        std::string folder;
+        if (HasExtension(name, ".MSK") || StripPath(name, folder).find('.') == std::string::npos) return name;
+    }
+}
+
 CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
     DatabaseState& db = Database();
     if (choice.NewTemplate) {

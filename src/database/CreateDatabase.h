@@ -2,6 +2,7 @@
 // Creating a database (File > New, after NewDatabasePath has been chosen): from a copy of an
 // existing template, with the settings file beside that template when it has one, or by handing
 // over to the template editor for a new template. The dialog only gathers the choice.
+#include <optional>
 #include <string>
 
 namespace tembrel {
@@ -20,5 +21,10 @@ enum class CreateResult {
 };
 
 CreateResult CreateDatabase(const CreateDatabaseChoice& choice);
+
+// The "..." of the dialog: the file dialog for the template to copy, starting at current and
+// shown again while the chosen file's name has an extension other than ".MSK"; nothing when the
+// user cancelled.
+std::optional<std::string> ChooseTemplateFile(const std::string& current);
 
 }  // namespace tembrel

@@ -255,23 +255,22 @@ void InitIndArr() {
     // import, and nothing reads the groups back from the settings file then.
     RecordTable& table = Records().RecordTable;
     table.Resize(count);
-    // The headers are read in runs of whole records, as one sequential pass over the file.
-    const int length = db.RecordLength();
-    const int perRun = std::max(1, (1 << 20) / length);
-    std::vector<char> run(static_cast<std::size_t>(perRun) * static_cast<std::size_t>(length));
-    for (int first = 1; first <= count; first += perRun) {
-        int records = std::min(perRun, count - first + 1);
+    // Only each record's status decides its state: two bytes a record, read through the file's
+    // map, so that opening touches the file's pages once and copies nothing else.
+    const std::uint64_t length = db.DatabaseFile.Length();
+    for (int n = 1; n <= count; ++n) {
+        bool read = recordOffset(n) + HeaderLength <= length;
+        char status[2] = {0, 0};
         std::string error;
-        std::size_t got = db.DatabaseFile.Read(recordOffset(first), run.data(), static_cast<std::size_t>(records) * length, &error);
-        if (!error.empty()) ShowError("procedure", "InitIndArr", error);
-        for (int i = 0; i < records; ++i) {
-            std::size_t at = static_cast<std::size_t>(i) * length;
-            bool read = at + HeaderLength <= got;
-            if (read) db.CurrentHeader = DecodeHeader(run.data() + at);
-            bool deleted = !read || db.CurrentHeader.Status == DeletedStatus;
-            table[first + i].ListState = deleted ? list_state::Deleted : list_state::Listed;
+        if (read && db.DatabaseFile.Read(recordOffset(n) + header_offset::Status, status, 2, &error) < 2) {
+            read = false;
+            if (!error.empty()) ShowError("procedure", "InitIndArr", error);
         }
+        bool deleted = !read || GetInteger(std::string_view(status, 2), 0) == DeletedStatus;
+        table[n].ListState = deleted ? list_state::Deleted : list_state::Listed;
     }
+    // The header buffer holds the last record's header, as after reading every header in turn.
+    if (count > 0) GetHeader(count, db.CurrentHeader);
 }
 
 }  // namespace tembrel

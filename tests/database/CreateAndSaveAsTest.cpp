@@ -99,6 +99,17 @@ TEST_F(CreateDatabaseTest, AFailedCopyLeavesTheOpenDatabaseOpenAndCreatesNothing
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
 }
 
+TEST_F(CreateDatabaseTest, TheTemplateToCopyIsChosenAmongTemplates) {
+    ui->files = {tmp.file("YANG.QX3"), tmp.file("YANG.MSK")};
+    EXPECT_EQ(ChooseTemplateFile(tmp.file("YANG.MSK")), tmp.file("YANG.MSK"));
+    ASSERT_EQ(ui->fileRequests.size(), 2u);
+    EXPECT_EQ(ui->fileRequests[0].title, "Database template...");
+    EXPECT_EQ(ui->fileRequests[0].fileName, tmp.file("YANG.MSK"));
+    EXPECT_EQ(ui->fileRequests[0].flags, fd::FileMustExist);
+    ui->files = {std::nullopt};
+    EXPECT_EQ(ChooseTemplateFile(""), std::nullopt);
+}
+
 using SaveAsTest = OpenYang;
 
 TEST_F(SaveAsTest, TheThreeFilesAreCopiedAndTheCopyBecomesTheOpenDatabase) {

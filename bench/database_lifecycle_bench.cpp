@@ -1,0 +1,142 @@
+// Opening and compressing the largest database the format allows (32,767 records of 150 value
+// parameters), side by side with the plain file operations they are held to:
+//   - opening it through every step of the loading sequence that exists (settings copy, template,
+//     record table, settings file, record list) should cost at most three sequential reads of
+//     the file;
+//   - compressing it with a tenth of its records deleted (writing the kept records with their
+//     water types to a temporary file, flushing it to the disk, renaming it over the database,
+//     writing the settings and loading it anew) should cost at most four plain copies of the file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "SampleDatabaseGenerator.h"
+#include "chemistry/ParameterCodeHooks.h"
+#include "database/ByteCodec.h"
+#include "database/CompressDatabase.h"
+#include "database/DatabaseState.h"
+#include "database/LoadDatabase.h"
+#include "database/SampleRecord.h"
+#include "records/RecordTable.h"
+
+namespace {
+
+using namespace tembrel;
+
+constexpr int RecordsInDatabase = 32767;
+constexpr int ValueParameters = 150;
+
+std::string readAll(const std::string& path) {
+    std::string bytes;
+    std::vector<char> buffer(1 << 20);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) bytes.append(buffer.data(), static_cast<size_t>(got));
+    ::close(fd);
+    return bytes;
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0) break;
+        done += static_cast<size_t>(put);
+    }
+    ::close(fd);
+}
+
+struct Setup {
+    bench::ScratchFolder folder;
+    bench::GeneratedDatabase database;
+    std::string withDeleted;  // the database with exactly every tenth record deleted
+    Setup() : database(bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters)) {
+        ::setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
+        InstallParameterCodeHooks();
+        withDeleted = readAll(database.databasePath);
+        const size_t length = HeaderLength + static_cast<size_t>(ValueParameters) * SlotLength;
+        for (int n = 1; n <= RecordsInDatabase; ++n)
+            PutInteger(withDeleted, (n - 1) * length + header_offset::Status, n % 10 == 0 ? DeletedStatus : 0);
+        Load();
+    }
+    void Load() {
+        Database().DatabasePath = database.databasePath;
+        if (LoadDatabase() != LoadResult::Loaded) std::abort();
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void SequentialReadOfTheWholeFile(benchmark::State& state) {
+    const std::string& path = setup().database.databasePath;
+    std::vector<char> buffer(1 << 20);
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+            bytes += got;
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        ::close(fd);
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void LoadDatabaseEveryStep(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) s.Load();
+    state.counters["records"] = static_cast<double>(Records().RecordTable.Count());
+}
+
+void PlainCopyOfTheFile(benchmark::State& state) {
+    const std::string& path = setup().database.databasePath;
+    const std::string copy = setup().folder.path() + "/COPY.QX3";
+    for (auto _ : state) writeAll(copy, readAll(path));
+    std::filesystem::remove(copy);
+}
+
+// The same with the copy flushed to the disk, as the compression flushes its file.
+void PlainCopyOfTheFileFlushed(benchmark::State& state) {
+    const std::string& path = setup().database.databasePath;
+    const std::string copy = setup().folder.path() + "/COPY.QX3";
+    for (auto _ : state) {
+        writeAll(copy, readAll(path));
+        int fd = ::open(copy.c_str(), O_WRONLY | O_CLOEXEC);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    std::filesystem::remove(copy);
+}
+
+void CompressWithATenthDeleted(benchmark::State& state) {
+    Setup& s = setup();
+    const std::string original = readAll(s.database.databasePath);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeAll(s.database.databasePath, s.withDeleted);
+        s.Load();
+        state.ResumeTiming();
+        if (!CompressDatabase()) state.SkipWithError("not compressed");
+    }
+    state.counters["records"] = static_cast<double>(Records().RecordTable.Count());
+    writeAll(s.database.databasePath, original);
+    s.Load();
+}
+
+BENCHMARK(SequentialReadOfTheWholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadDatabaseEveryStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCopyOfTheFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCopyOfTheFileFlushed)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompressWithATenthDeleted)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+}  // namespace
+
+BENCHMARK_MAIN();
