@@ -5,11 +5,9 @@
 // Each should cost at most three sequential reads of the whole file.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
-#include <vector>
 
+#include "PlainFileOperations.h"
 #include "SampleDatabaseGenerator.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -40,17 +38,8 @@ Setup& setup() {
 
 void SequentialReadOfTheWholeFile(benchmark::State& state) {
     const std::string& path = setup().database.databasePath;
-    std::vector<char> buffer(1 << 20);
     std::int64_t bytes = 0;
-    for (auto _ : state) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
-            bytes += got;
-            benchmark::DoNotOptimize(buffer.data());
-        }
-        ::close(fd);
-    }
+    for (auto _ : state) bytes += bench::SequentialRead(path);
     state.SetBytesProcessed(bytes);
 }
 

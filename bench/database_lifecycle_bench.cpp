@@ -9,11 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
-#include <vector>
 
+#include "PlainFileOperations.h"
 #include "SampleDatabaseGenerator.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "database/ByteCodec.h"
@@ -30,26 +28,6 @@ using namespace tembrel;
 constexpr int RecordsInDatabase = 32767;
 constexpr int ValueParameters = 150;
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    std::vector<char> buffer(1 << 20);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) bytes.append(buffer.data(), static_cast<size_t>(got));
-    ::close(fd);
-    return bytes;
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    for (size_t done = 0; done < bytes.size();) {
-        ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put <= 0) break;
-        done += static_cast<size_t>(put);
-    }
-    ::close(fd);
-}
-
 struct Setup {
     bench::ScratchFolder folder;
     bench::GeneratedDatabase database;
@@ -57,7 +35,7 @@ struct Setup {
     Setup() : database(bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters)) {
         ::setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
         InstallParameterCodeHooks();
-        withDeleted = readAll(database.databasePath);
+        withDeleted = bench::ReadAll(database.databasePath);
         const size_t length = HeaderLength + static_cast<size_t>(ValueParameters) * SlotLength;
         for (int n = 1; n <= RecordsInDatabase; ++n)
             PutInteger(withDeleted, (n - 1) * length + header_offset::Status, n % 10 == 0 ? DeletedStatus : 0);
@@ -76,17 +54,8 @@ Setup& setup() {
 
 void SequentialReadOfTheWholeFile(benchmark::State& state) {
     const std::string& path = setup().database.databasePath;
-    std::vector<char> buffer(1 << 20);
     std::int64_t bytes = 0;
-    for (auto _ : state) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
-            bytes += got;
-            benchmark::DoNotOptimize(buffer.data());
-        }
-        ::close(fd);
-    }
+    for (auto _ : state) bytes += bench::SequentialRead(path);
     state.SetBytesProcessed(bytes);
 }
 
@@ -99,42 +68,29 @@ void LoadDatabaseEveryStep(benchmark::State& state) {
 void PlainCopyOfTheFile(benchmark::State& state) {
     const std::string& path = setup().database.databasePath;
     const std::string copy = setup().folder.path() + "/COPY.QX3";
-    for (auto _ : state) writeAll(copy, readAll(path));
-    std::filesystem::remove(copy);
-}
-
-// The same with the copy flushed to the disk, as the compression flushes its file.
-void PlainCopyOfTheFileFlushed(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
-    const std::string copy = setup().folder.path() + "/COPY.QX3";
-    for (auto _ : state) {
-        writeAll(copy, readAll(path));
-        int fd = ::open(copy.c_str(), O_WRONLY | O_CLOEXEC);
-        ::fsync(fd);
-        ::close(fd);
-    }
+    for (auto _ : state) bench::WriteAll(copy, bench::ReadAll(path), state.range(0) != 0);
     std::filesystem::remove(copy);
 }
 
 void CompressWithATenthDeleted(benchmark::State& state) {
     Setup& s = setup();
-    const std::string original = readAll(s.database.databasePath);
+    const std::string original = bench::ReadAll(s.database.databasePath);
     for (auto _ : state) {
         state.PauseTiming();
-        writeAll(s.database.databasePath, s.withDeleted);
+        bench::WriteAll(s.database.databasePath, s.withDeleted);
         s.Load();
         state.ResumeTiming();
         if (!CompressDatabase()) state.SkipWithError("not compressed");
     }
     state.counters["records"] = static_cast<double>(Records().RecordTable.Count());
-    writeAll(s.database.databasePath, original);
+    bench::WriteAll(s.database.databasePath, original);
     s.Load();
 }
 
 BENCHMARK(SequentialReadOfTheWholeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDatabaseEveryStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainCopyOfTheFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainCopyOfTheFileFlushed)->Unit(benchmark::kMillisecond);
+// Argument 1: the copy is flushed to the disk, as the compression flushes its file.
+BENCHMARK(PlainCopyOfTheFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompressWithATenthDeleted)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
