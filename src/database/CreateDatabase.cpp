@@ -10,6 +10,7 @@
 #include "database/ParameterList.h"
 #include "database/PathHelpers.h"
 #include "database/ProgramFolder.h"
+#include "database/SaveDatabaseAs.h"
 #include "platform/UserInterface.h"
 #include "shell/MenuDispatch.h"
 
@@ -67,6 +68,13 @@ std::optional<std::string> ChooseTemplateFile(const std::string& current) {
 
 CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
     DatabaseState& db = Database();
+    std::optional<std::string> name = DatabaseNameFor(db.NewDatabasePath);
+    if (!name) {
+        ShowError("sub", "frmCreateDatabase.BT_OK_Click",
+                  db.NewDatabasePath + " is not a name for a database; its name must end in ." + DatabaseExtension());
+        return CreateResult::Refused;
+    }
+    db.NewDatabasePath = *name;
     if (choice.NewTemplate) {
         if (parameterListMissing()) return CreateResult::Refused;
         db.NewTemplatePath = StripExtension(db.NewDatabasePath) + ".MSK";

@@ -62,6 +62,11 @@ std::optional<LoadResult> readTemplate(Progress& progress) {
 
 LoadResult loadSteps() {
     DatabaseState& db = Database();
+    // A conversion backup (".QX0") or any other file would be read with the current template of
+    // the database beside it, and the first edit would spoil it.
+    if (!IsDatabaseFileName(db.DatabasePath))
+        throw LoadFailure{db.DatabasePath + " is not a database file; only files ending in ." + DatabaseExtension() +
+                          " are opened"};
     db.MaskPath = CompanionPath(db.DatabasePath, ".MSK");
     db.SettingsPath = CompanionPath(db.DatabasePath, ".CFG");
     keepSettingsCopy();

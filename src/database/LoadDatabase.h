@@ -15,7 +15,7 @@ enum class LoadResult {
 
 // Opens the database at DatabasePath with its template (MaskPath) and settings (SettingsPath),
 // converting an old-format database first; the settings file is first copied to SettingsPath
-// with ".BAK" appended.
+// with ".BAK" appended. Only a name with the database extension is opened.
 LoadResult LoadDatabase();
 
 // The empty untitled database (Untitled.QX3 in the program folder), after closing the data

@@ -63,8 +63,9 @@ TEST_F(CreateDatabaseTest, CopyingTheOpenTemplateGivesAnEmptyDatabaseWithItsTemp
 TEST_F(CreateDatabaseTest, ATemplateWithoutSettingsBesideItGivesDefaultSettings) {
     std::filesystem::create_directory(tmp.file("t"));
     WriteFileBytes(tmp.file("t/ONLY.MSK"), mask);
-    Database().NewDatabasePath = tmp.file("NEW.QX3");
+    Database().NewDatabasePath = tmp.file("NEW");  // a name without extension becomes NEW.QX3
     EXPECT_EQ(CreateDatabase({false, tmp.file("t/ONLY.MSK")}), CreateResult::Created);
+    EXPECT_EQ(Database().DatabasePath, tmp.file("NEW.QX3"));
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.MSK")), mask);
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.CFG")).size(), 17544u);
 }

@@ -104,6 +104,16 @@ TEST_F(LoadDatabaseTest, AFileThatCannotBeOpenedSaysSoAndFallsBack) {
     EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
 }
 
+TEST_F(LoadDatabaseTest, AConversionBackupIsNeverOpenedWhateverTheWay) {
+    const std::string path = Yang(3);
+    std::filesystem::copy_file(path, tmp.file("YANG.QX0"));
+    EXPECT_EQ(Load(tmp.file("YANG.QX0")), LoadResult::Failed);
+    EXPECT_EQ(ui->messages.at(0).text, "Error reading database: " + tmp.file("YANG.QX0") +
+                                           " is not a database file; only files ending in .QX3 are opened");
+    EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG")));
+}
+
 TEST_F(LoadDatabaseTest, TheOpenDialogTakesOnlyDatabasesNeverAConversionBackup) {
     const std::string path = Yang(3);
     ui->files = {tmp.file("YANG.QX0"), tmp.file("YANG.MSK"), path};
