@@ -1,6 +1,7 @@
 #include "database/OldFormatRecords.h"
 
 #include "database/ByteCodec.h"
+#include "database/DateCorrection.h"
 #include "database/DateText.h"
 #include "platform/UserInterface.h"
 
@@ -26,8 +27,7 @@ std::optional<DateCorrectionAnswer> askForDate(const std::string& dateText, cons
         DateCorrectionAnswer answer = ask(DateCorrectionMessage(dateText), "Date");
         if (answer.Exitmode != date_correction::Replace && answer.Exitmode != date_correction::ReplaceAll)
             return std::nullopt;
-        std::string entered = answer.validString;
-        if (TrimBlanks(entered).empty() || IsValidDate(entered)) return answer;
+        if (IsDateOrBlank(answer.validString)) return answer;
         ui().Beep();
     }
 }

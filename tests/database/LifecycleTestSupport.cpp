@@ -2,13 +2,8 @@
 
 #include <cstdlib>
 
-#include "chemistry/ChemistryState.h"
+#include "ProgramTables.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "database/DatabaseState.h"
-#include "database/SettingsRecords.h"
-#include "graph/GraphTables.h"
-#include "records/RecordTable.h"
-#include "shell/ShellState.h"
 
 namespace tembrel::testing {
 namespace {
@@ -64,14 +59,7 @@ private:
 
 }  // namespace
 
-void LifecycleFixture::ResetTables() {
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetChemistryState();
-    ResetGraphTables();
-    ResetShellState();
-}
+void LifecycleFixture::ResetTables() { ResetProgramTables(); }
 
 void LifecycleFixture::SetUp() {
     ResetTables();

@@ -1,0 +1,19 @@
+#pragma once
+// The date-correction dialog's rule (old-format conversion, ASCII import): which texts it takes
+// and what each of its three buttons answers.
+#include <optional>
+#include <string>
+
+#include "database/OldFormatRecords.h"
+
+namespace tembrel {
+
+// A date, a time of day, or a blank field.
+bool IsDateOrBlank(std::string text);
+
+// The answer of pressing button index (date_correction::Replace, ReplaceAll or Cancel) with text
+// in the field; nothing when the text is neither a date or time nor blank, so the dialog beeps
+// and stays open.
+std::optional<DateCorrectionAnswer> DateCorrectionButton(int index, const std::string& text);
+
+}  // namespace tembrel
