@@ -1,14 +1,36 @@
 #include <QApplication>
+#include <QLocale>
+#include <filesystem>
+#include <string>
 
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
+#include "database/LocaleSettings.h"
+#include "database/PathHelpers.h"
+#include "database/ProgramFolderSetup.h"
 #include "database/SettingsLinks.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
+#include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
 
+namespace {
+
+// The whole text after the program's name, as the user typed it: a path with blanks that was
+// not quoted arrives in several arguments and is joined again.
+std::string commandLineText(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text.empty() ? text : tembrel::PathText(std::filesystem::path(text));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("Tembrel");
     QApplication::setOrganizationName("Tembrel");
 
@@ -20,7 +42,9 @@ int main(int argc, char** argv) {
     tembrel::InstallParameterCodeHooks();
     tembrel::InstallThermometry();
     tembrel::InstallSettingsLinks();
-    window.show();
+    tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
+    tembrel::PrepareProgramFolder();
+    window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
     tembrel::InstallSettingsStore(nullptr);  // writes the settings file
     tembrel::InstallUserInterface(nullptr);

@@ -1,5 +1,7 @@
 #include "database/SaveDatabaseAs.h"
 
+#include <unistd.h>
+
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,21 @@ bool readAll(const std::vector<std::pair<std::string, std::string>>& copies, std
     return true;
 }
 
+// The copies read back: each must hold exactly what was copied. A copy that does not is removed
+// with the others, so no half copy is left under the new names.
+bool verifyAll(const std::vector<WholeFile>& files, std::string& error) {
+    for (const WholeFile& file : files) {
+        std::string back;
+        if (!ReadWholeFile(file.path, back, &error) || back != file.bytes) {
+            if (error.empty()) error = "the copy does not hold what was copied";
+            error = file.path + ": " + error;
+            for (const WholeFile& made : files) ::unlink(FileSystemPath(made.path).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> DatabaseNameFor(const std::string& chosen) {
@@ -51,18 +68,20 @@ bool SaveDatabaseAs(const std::string& name) {
         std::vector<WholeFile> files;
         std::string error;
         FileResult copied = readAll(copies, files, error) ? WriteFilesTogether(files) : FileResult{false, error};
+        if (copied && !verifyAll(files, error)) copied = FileResult{false, error};
         if (!copied) {
             ShowError("sub", "SaveDatabaseAs", copied.error + ". The database " + db.DatabasePath + " stays open.");
             return false;
         }
         CloseDatabaseFile();
+        if (FileResult opened = OpenDatabaseFile(name); !opened) {
+            ShowError("sub", "SaveDatabaseAs", name + ": " + opened.error + ". The database " + db.DatabasePath + " stays open.");
+            OpenDatabaseFile(db.DatabasePath);
+            return false;
+        }
         db.DatabasePath = name;
         db.MaskPath = mask;
         db.SettingsPath = settings;
-        if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened) {
-            ShowError("sub", "SaveDatabaseAs", db.DatabasePath + ": " + opened.error);
-            return false;
-        }
         FindWorkPath();
         db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
     }

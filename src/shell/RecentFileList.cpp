@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/DatabaseState.h"
 #include "database/PathHelpers.h"
 #include "database/TextHelpers.h"
 #include "platform/SettingsStore.h"
@@ -22,6 +23,7 @@ std::string fileName(std::string_view path) {
 void LoadRecentFileList() {
     auto& files = Shell().RecentFiles;
     for (int i = 0; i < RecentFileCount; ++i) files[static_cast<size_t>(i)] = GetSetting(RecentFileSection, fileKey(i + 1));
+    NotifyShellViewChanged();
 }
 
 void SaveRecentFileList(std::string_view databasePath) {
@@ -35,6 +37,8 @@ void SaveRecentFileList(std::string_view databasePath) {
     list.resize(RecentFileCount);
     for (int i = 0; i < RecentFileCount; ++i) SaveSetting(RecentFileSection, fileKey(i + 1), list[static_cast<size_t>(i)]);
 }
+
+void SaveLastPath() { SaveSetting(LastPathSection, LastPathKey, Database().WorkPath); }
 
 std::vector<std::string> RecentFileCaptions() {
     std::vector<std::string> captions;

@@ -8,6 +8,9 @@
 namespace tembrel {
 
 inline constexpr const char* RecentFileSection = "Recent File List";
+// The folder last worked in, read at start-up and stored by File > Open and at exit.
+inline constexpr const char* LastPathSection = "Recent Path";
+inline constexpr const char* LastPathKey = "LastPath";
 
 // Reads "File1" .. "File4" into Shell().RecentFiles (an absent key reads as empty).
 void LoadRecentFileList();
@@ -17,6 +20,9 @@ void LoadRecentFileList();
 // the list; a path already in the list moves to the top instead of appearing twice.
 // Shell().RecentFiles is left as it is: callers that show the new list load it again.
 void SaveRecentFileList(std::string_view databasePath);
+
+// Stores WorkPath as the folder last worked in.
+void SaveLastPath();
 
 // The menu captions of the recent entries, up to the first empty one: "&1 WELLS.QX3", ...
 std::vector<std::string> RecentFileCaptions();

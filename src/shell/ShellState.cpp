@@ -14,7 +14,12 @@ ShellState& Shell() {
     return state;
 }
 
-void ResetShellState() { Shell() = ShellState{}; }
+void ResetShellState() {
+    // The main window's link is program wiring: it stays while its window lives.
+    std::shared_ptr<MainWindowLink> window = std::move(Shell().MainWindow);
+    Shell() = ShellState{};
+    Shell().MainWindow = std::move(window);
+}
 
 void AddShellViewListener(const void* owner, std::function<void()> listener) {
     RemoveShellViewListener(owner);

@@ -3,10 +3,13 @@
 // whole run. Reached through Shell(); ResetShellState() gives a fresh state (tests).
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "shell/LogFile.h"
+#include "shell/MapViews.h"
 #include "shell/MenuCommands.h"
 #include "shell/ToolbarState.h"
 
@@ -26,8 +29,34 @@ struct MenuSwitches {
     bool SpreadsheetOpen = false;        // the spreadsheet, while it is open
 };
 
+class MainWindowLink;
+
+// What the start-up routine sets for the whole run. The files it names live in the program folder
+// (the user's data folder, see database/ProgramFolder.h), never in an installed folder.
+struct ProgramValues {
+    std::string VersionText;        // "3.7": major and minor version
+    std::string DatabaseExtension;  // "QX3", without a leading full stop
+    std::string ShortDateFormat;    // the system's short date pattern, "DD.MM.YYYY"
+    std::string DateSeparator;      // its separator, one character
+    std::string IconPath;           // the program's icon
+    std::string TemplatesPath;      // the page templates, TEMPLATES.TXT
+    std::string ReportPath;         // the report scratch file, UNTITLED.TXT
+    std::string LogPath;            // Tembrel.LOG
+    std::string MapLimitsPath;      // the stored map views, MapLimits.ini
+};
+
 struct ShellState {
     ShellState();
+
+    ProgramValues Program;
+    // The stored map views read at start-up; entry 0 is never used.
+    std::vector<MapView> MapViews{1};
+    // Opened for appending at start-up, open until the program ends.
+    tembrel::LogFile LogFile;
+    // How a click on a graph point reaches the graphs: 0 none, 1 the selected graph, 2 linked.
+    int IdentifyMode = 2;
+    // The main window as the shell's commands need it; nullptr before it exists.
+    std::shared_ptr<MainWindowLink> MainWindow;
 
     // The recent database paths as last read from the settings store, newest first; an empty
     // entry ends the list.

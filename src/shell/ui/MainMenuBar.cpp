@@ -77,6 +77,7 @@ QMenu* MainMenuBar::Menu(MenuArray array) const {
 }
 
 void MainMenuBar::ApplyStates() {
+    recent_->Refresh();
     for (const auto& [key, action] : items_) {
         action->setVisible(MenuItemVisible(key.first, key.second));
         if (!action->isSeparator()) action->setEnabled(MenuItemEnabled(key.first, key.second));

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -9,18 +11,26 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 
 #include "platform/UserInterface.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/QtText.h"
+#include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
+#include "shell/Shutdown.h"
+#include "shell/Startup.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/EditClipboard.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
 #include "shell/ui/MainToolbar.h"
+#include "shell/ui/MainWindowLinks.h"
 #include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowTables.h"
+#include "shell/ui/frmStartup.h"
 
 namespace tembrel {
 
@@ -41,9 +51,9 @@ frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Co
     connect(toolbar_, &MainToolbar::ButtonClick, this, &frmMainMDI::tlbMain_ButtonClick);
     buildStatusBar();
 
-    PlugMenuCommand(plugs_, MenuArray::Arrange, {1, 2, 3, 4}, [this](int n) { ArrangeWindows(n); });
-    PlugMenuCommand(plugs_, MenuArray::Help, {1, 2, 4}, [this](int n) { Helpmenu(n, this); });
-    PlugMenuCommand(plugs_, MenuArray::File, {ExitFileItem}, [this](int) { close(); });
+    previousWindowLink_ = InstallWindowLink(MakeWindowLink(*this));
+    previousMainWindowLink_ = InstallMainWindowLink(MakeMainWindowLink(*this));
+    plugCommands();
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMainMDI::childActivated);
     AddShellViewListener(this, [this] { RefreshCommandStates(); });
@@ -58,6 +68,106 @@ frmMainMDI::~frmMainMDI() {
     // must not reach the menus and toolbar that go with it.
     disconnect(mdi_, nullptr, this, nullptr);
     RemoveShellViewListener(this);
+    InstallWindowLink(std::move(previousWindowLink_));
+    InstallMainWindowLink(std::move(previousMainWindowLink_));
+}
+
+void frmMainMDI::plugCommands() {
+    using A = MenuArray;
+    PlugMenuCommand(plugs_, A::Arrange, {1, 2, 3, 4}, [this](int n) { ArrangeWindows(n); });
+    PlugMenuCommand(plugs_, A::Help, {1, 2, 4}, [this](int n) { Helpmenu(n, this); });
+    PlugMenuCommand(plugs_, A::File, {2}, [](int) { FileOpen(); });
+    PlugMenuCommand(plugs_, A::File, {3}, [](int) { CloseDatabase(); });
+    PlugMenuCommand(plugs_, A::File, {4}, [](int) { FileSaveAs(); });
+    PlugMenuCommand(plugs_, A::File, {11}, [](int) { FileCompress(); });
+    PlugMenuCommand(plugs_, A::File, {13, 14, 15, 16}, [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });
+    PlugMenuCommand(plugs_, A::File, {ExitFileItem}, [](int) { Stopproc(); });
+    PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
+}
+
+void frmMainMDI::SetCreateDatabaseDialog(CreateDatabaseDialog dialog) {
+    createDatabase_ = std::move(dialog);
+    newPlug_.reset();
+    if (!createDatabase_) return;
+    newPlug_ = std::make_unique<CommandPlugs>(Shell().Commands);
+    PlugMenuCommand(*newPlug_, MenuArray::File, {1}, [](int) { FileNew(); });
+}
+
+std::optional<CreateDatabaseChoice> frmMainMDI::AskCreateDatabase() {
+    return createDatabase_ ? createDatabase_() : std::nullopt;
+}
+
+void frmMainMDI::Form_Load(const std::string& commandLine) {
+    commandLine_ = commandLine;
+    loading_ = true;
+    InitProgram();
+    stage_->clear();
+    loadIcon();
+    loading_ = false;
+    // The timer fired while a question of the start-up was still open: its event runs now.
+    if (timerDue_) QTimer::singleShot(0, this, &frmMainMDI::splashTimerFired);
+}
+
+void frmMainMDI::splashTimerFired() {
+    if (loading_) {
+        timerDue_ = true;
+        return;
+    }
+    timerDue_ = false;
+    SplashTimerEvent(commandLine_);
+}
+
+// The icon file of the program folder; without one the window keeps the icon it has.
+void frmMainMDI::loadIcon() {
+    const QString path = ToQt(Shell().Program.IconPath);
+    if (!QFileInfo::exists(path)) return;
+    QIcon icon(path);
+    if (icon.pixmap(32, 32).isNull()) return;
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+void frmMainMDI::ShowSplash() {
+    if (splash_) splash_->deleteLater();
+    // A window of its own, owned by the main window.
+    splash_ = new frmStartup(this);
+    connect(splash_, &frmStartup::timer1_timer, this, &frmMainMDI::splashTimerFired);
+    splash_->show();
+}
+
+void frmMainMDI::CloseSplash() {
+    if (!splash_) return;
+    splash_->Timer1->stop();
+    splash_->close();
+    splash_->deleteLater();
+    splash_ = nullptr;
+}
+
+namespace {
+
+// Leaves the program's event loop, when it runs (it does not while tests drive the window).
+void quitProgram() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+void frmMainMDI::EndProgram() {
+    ending_ = true;
+    CloseSplash();
+    close();
+    quitProgram();
+}
+
+void frmMainMDI::closeEvent(QCloseEvent* event) {
+    if (!ending_ && !QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    ending_ = true;
+    event->accept();
+    // Nothing else runs: no window asks anything more.
+    quitProgram();
 }
 
 void frmMainMDI::buildStatusBar() {
@@ -108,10 +218,14 @@ void frmMainMDI::RefreshCommandStates() {
 
 void frmMainMDI::childActivated(QMdiSubWindow* subWindow) {
     MdiChild* child = AsMdiChild(subWindow);
-    // A window that is none of the program's kinds, or none at all, shows the main menus and
-    // leaves the toolbar as the last active window set it.
+    // A window that is none of the program's kinds shows the main menus and leaves the toolbar as
+    // the last active window set it; once no child window is left, the record-list set shows, as
+    // when no database is open.
     menus_->ShowMenus(child ? child->ChildMenus() : QList<QMenu*>{});
-    if (child) tembrel::SetCurrentToolbar(child->ChildToolbar());
+    if (child)
+        tembrel::SetCurrentToolbar(child->ChildToolbar());
+    else if (mdi_->subWindowList().isEmpty() && tembrel::CurrentToolbar() != static_cast<int>(ToolbarSet::RecordList))
+        tembrel::SetCurrentToolbar(ToolbarSet::RecordList);
     toolbar_->Sync();
 }
 

@@ -3,9 +3,16 @@
 // the active child window's own menus), the toolbar whose button set follows the active child
 // window, and the status bar with its stage panel and progress gauge.
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "database/CreateDatabase.h"
 #include "shell/MenuCommands.h"
 #include "shell/MainMenus.h"
+#include "shell/ui/frmStartup.h"
 
 class QAction;
 class QMdiArea;
@@ -20,6 +27,8 @@ class MainMenuBar;
 class MainToolbar;
 class MdiChild;
 class RecentFilesMenu;
+class WindowLink;
+class MainWindowLink;
 
 class frmMainMDI : public QMainWindow {
     Q_OBJECT
@@ -49,6 +58,25 @@ public:
     // The child window that is active, if it is one of the program's kinds.
     MdiChild* ActiveChild() const;
 
+    // The load handler: the start-up routine (the splash shows, the main window shows
+    // maximised), the status panel emptied, the program's icon. commandLine is the whole text
+    // after the program's name: the database the splash timer opens, or empty.
+    void Form_Load(const std::string& commandLine);
+    // The splash window while it is up.
+    frmStartup* Splash() const { return splash_; }
+    void ShowSplash();
+    void CloseSplash();
+
+    // The create dialog that File > New shows once the new name is chosen: it gives the choice
+    // made with OK, nothing for Cancel. File > New is usable only while one is set.
+    using CreateDatabaseDialog = std::function<std::optional<CreateDatabaseChoice>()>;
+    void SetCreateDatabaseDialog(CreateDatabaseDialog dialog);
+    std::optional<CreateDatabaseChoice> AskCreateDatabase();
+
+    // Ends the program at once: the window closes without the exit question and nothing is
+    // written.
+    void EndProgram();
+
 public slots:
     // Window menu item n: 1 tile horizontally, 2 tile vertically, 3 cascade, 4 arrange icons.
     void ArrangeWindows(int n);
@@ -63,8 +91,16 @@ signals:
     // The graph toolbar's "show_info" hid the info window.
     void InfoWindowHidden();
 
+protected:
+    // The exit question; No keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildStatusBar();
+    void plugCommands();
+    // The splash timer's event, never inside the load handler.
+    void splashTimerFired();
+    void loadIcon();
     void childActivated(QMdiSubWindow* subWindow);
 
     QMdiArea* mdi_;
@@ -74,6 +110,15 @@ private:
     MainMenuBar* menus_ = nullptr;
     MainToolbar* toolbar_ = nullptr;
     CommandPlugs plugs_;
+    std::unique_ptr<CommandPlugs> newPlug_;
+    std::string commandLine_;
+    QPointer<frmStartup> splash_;
+    CreateDatabaseDialog createDatabase_;
+    bool ending_ = false;
+    bool loading_ = false;
+    bool timerDue_ = false;
+    std::unique_ptr<WindowLink> previousWindowLink_;
+    std::shared_ptr<MainWindowLink> previousMainWindowLink_;
 };
 
 }  // namespace tembrel

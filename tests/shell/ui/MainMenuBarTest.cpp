@@ -108,7 +108,7 @@ TEST_F(MainMenus, StartUpShowsFileAloneUsableUntilItHasFinished) {
     EXPECT_EQ(bar(), (QStringList{"&File", "&Window", "&Help"}));
     EXPECT_FALSE(item(MenuArray::Main, 7)->isEnabled());
     EXPECT_FALSE(item(MenuArray::Main, 8)->isEnabled());
-    // Only "&Exit" has its command yet; New and Open wait for the database lifecycle.
+    // File > New waits for its create dialog; Exit runs at once.
     EXPECT_FALSE(item(MenuArray::File, 1)->isEnabled());
     EXPECT_TRUE(item(MenuArray::File, 18)->isEnabled());
     EXPECT_FALSE(item(MenuArray::File, 3)->isVisible());

@@ -137,8 +137,7 @@ TEST(ShellRestart, ARecentItemRunsTheFileCommandOfItsIndex) {
     }
     Start second(folder);
     int chosen = 0;
-    // Until the database lifecycle plugs its command, a recent item is there but disabled.
-    EXPECT_FALSE(second.window.recentFiles()->Item(2)->isEnabled());
+    // The main window's own command opens the database; here a stand-in notes the index.
     PlugMenuCommand(MenuArray::File, {13, 14, 15, 16}, [&](int index) { chosen = index; });
     ASSERT_TRUE(second.window.recentFiles()->Item(2)->isEnabled());
     second.window.recentFiles()->Item(2)->trigger();

@@ -1,0 +1,177 @@
+#include "shell/FileCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "database/CompressDatabase.h"
+#include "database/CopyRecords.h"
+#include "database/CreateDatabase.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
+#include "database/DatabaseState.h"
+#include "database/LifecycleLinks.h"
+#include "database/LoadDatabase.h"
+#include "database/PathHelpers.h"
+#include "database/SaveDatabaseAs.h"
+#include "database/SettingsFile.h"
+#include "graph/GraphTables.h"
+#include "platform/UserInterface.h"
+#include "records/RecordTable.h"
+#include "shell/MainWindowLink.h"
+#include "shell/MenuDispatch.h"
+#include "shell/OpenGraphs.h"
+#include "shell/RecentFileList.h"
+#include "shell/ShellState.h"
+#include "shell/Toolbar.h"
+
+namespace tembrel {
+namespace {
+
+std::string databaseFilter(const char* description) {
+    const std::string ext = DatabaseExtension();
+    return std::string("All Files (*.*)|*.*|") + description + " (*." + ext + ")|*." + ext + "|";
+}
+
+// The dialogs start in the folder worked in.
+std::string inWorkFolder() {
+    const std::string& folder = Database().WorkPath;
+    return folder.empty() ? std::string() : folder + "/";
+}
+
+// Shows the dialog until the name chosen is one for a database (a name without extension gets
+// the database extension); nothing when the user cancelled.
+std::optional<std::string> chooseDatabaseName(const char* title, const char* description, int flags, int action,
+                                              std::string name) {
+    for (;;) {
+        if (!ShowFileDialog(title, 2, databaseFilter(description), flags, action, name)) return std::nullopt;
+        if (std::optional<std::string> database = DatabaseNameFor(name)) return database;
+    }
+}
+
+// The graphs question of New and Open: true when no graph is open any more.
+bool graphsClosedFor(const char* what) {
+    if (NoOfGraphs() > 0 &&
+        Message(std::string("All Graphs on screen will be closed before ") + what, mb::OKCancel + mb::Question) == vbOK)
+        CloseGraphScreens();
+    return NoOfGraphs() == 0;
+}
+
+// The question of Preferences and Compress Database.
+bool graphsClosedOnYes() {
+    if (NoOfGraphs() == 0) return true;
+    if (Message("OK to close all Graphs ?", mb::YesNo + mb::Question) != vbYes) return false;
+    CloseGraphScreens();
+    return true;
+}
+
+void afterLoading(LoadResult result) {
+    if (result == LoadResult::EndProgram) MainWindow().EndProgram();
+}
+
+}  // namespace
+
+void CloseDatabase() {
+    if (NoOfGraphs() > 0) CloseGraphScreens();
+    graphTables().ResizeSlots(0, 0);
+    UnloadDataWindows();
+    UnloadDatabaseDialogs();
+    MainWindow().CloseDocumentWindows();
+    SetMainCaption(ProductName);
+    CloseDatabaseFile();
+    SetDatabaseOpen(false);
+    EnableMainMenus(false);
+    EnableToolbar(false);
+    SetToolbarButtonEnabled("open", true);
+    SetToolbarButtonEnabled("new", true);
+    // Written while memory still holds the database's symbol groups and the group of each record.
+    if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
+    // Nothing of the closed database stays listed.
+    ResetRecordsState();
+    BuildRecList();
+}
+
+bool OpenDatabaseNamed(const std::string& path) {
+    BusyPointer busy;
+    SaveRecentFileList(Database().DatabasePath);
+    LoadRecentFileList();
+    SaveLastPath();
+    if (!graphsClosedFor("opening a database")) return false;
+    if (Shell().DatabaseOpen) CloseDatabase();
+    EnableMainMenus(true);
+    UnloadDataWindows();
+    Database().DatabasePath = path;
+    afterLoading(LoadDatabase());
+    return true;
+}
+
+void FileOpen() {
+    std::string name = inWorkFolder();
+    do {
+        if (!ShowFileDialog("Open Database...", 2, databaseFilter("Database"), fd::FileMustExist, fd::Open, name)) return;
+    } while (!IsDatabaseFileName(name));
+    OpenDatabaseNamed(name);
+}
+
+void OpenRecentFile(int n) {
+    const auto& files = Shell().RecentFiles;
+    if (n < 1 || n > RecentFileCount) return;
+    const std::string path = files[static_cast<std::size_t>(n - 1)];
+    if (path.empty() || !FileExists(path)) {
+        Message("File not found", mb::Exclamation);
+        return;
+    }
+    OpenDatabaseNamed(path);
+}
+
+void FileNew() {
+    if (!graphsClosedFor("creating a new database")) return;
+    UnloadDataWindows();
+    std::optional<std::string> name =
+        chooseDatabaseName("New Database...", "Database File", fd::OverwritePrompt, fd::Save, inWorkFolder());
+    if (!name) return;
+    DatabaseState& db = Database();
+    db.NewDatabasePath = *name;
+    std::optional<CreateDatabaseChoice> choice = MainWindow().AskCreateDatabase();
+    if (!choice) return;
+    // A new database in place of the open one: that one is closed properly first. Any other
+    // open database keeps what memory holds of it, whether the creation succeeds or not.
+    if (Shell().DatabaseOpen && SameFile(*name, db.DatabasePath))
+        CloseDatabase();
+    else if (Shell().DatabaseOpen && !db.SettingsPath.empty())
+        WriteDatasetDefaults();
+    if (CreateDatabase(*choice) == CreateResult::EndProgram) MainWindow().EndProgram();
+}
+
+void FileSaveAs() {
+    DatabaseState& db = Database();
+    std::optional<std::string> name =
+        chooseDatabaseName("Save as...", "Database File", fd::OverwritePrompt, fd::Save, db.DatabasePath);
+    if (!name) return;
+    SaveDatabaseAs(*name);
+}
+
+void FileCompress() {
+    if (!graphsClosedOnYes()) return;
+    CompressDatabase();
+}
+
+void CopySelectedRecords() {
+    if (SelectedRecords().empty()) return;
+    std::string name = inWorkFolder();
+    std::optional<std::string> target;
+    for (;;) {
+        if (!ShowFileDialog("Copy selected records to...", 2, databaseFilter("Data Base"), fd::FileMustExist, fd::Save,
+                            name)) {
+            ui().Beep();
+            return;
+        }
+        if ((target = DatabaseNameFor(name))) break;
+    }
+    if (!FileExists(*target)) {
+        ui().Beep();
+        return;
+    }
+    CopyRecordsProc(*target, copy_mode::Selected);
+}
+
+}  // namespace tembrel

@@ -1,0 +1,31 @@
+#pragma once
+// The File menu's database commands and Records > Copy, with every question they ask: each runs
+// through the database's own opening, creating, copying and compressing, and leaves the open
+// database open and its files as they were when the user cancels at any point.
+#include <string>
+
+namespace tembrel {
+
+// File > New: a name for the new database, then the create dialog. Nothing is closed or replaced
+// before that dialog's OK; a new database over the open one first closes it.
+void FileNew();
+// File > Open: the database chosen in the open dialog.
+void FileOpen();
+// File > Close: the close-database sequence. The program stays without a database.
+void CloseDatabase();
+// File > Save as: the open database with its template and settings file copied to a new name,
+// the copy open afterwards. The open database itself, under any spelling, is never the target.
+void FileSaveAs();
+// File > Compress Database, after the question that closes the graphs.
+void FileCompress();
+// A recent database of the File menu (n = 1 .. 4): opened as File > Open opens a database.
+void OpenRecentFile(int n);
+// Records > Copy: the selected records appended to another existing database.
+void CopySelectedRecords();
+
+// Opens the database at path as File > Open does once the name is chosen: the recent-file list,
+// the graphs question, the close-database sequence, then the loading. False when the user
+// cancelled at the graphs question.
+bool OpenDatabaseNamed(const std::string& path);
+
+}  // namespace tembrel

@@ -1,0 +1,44 @@
+#include "shell/MapViews.h"
+
+#include "database/AtomicFile.h"
+#include "database/NumberText.h"
+#include "database/PathHelpers.h"
+#include "database/TemplateItems.h"
+
+namespace tembrel {
+
+MapViewsParse ParseMapViews(std::string_view bytes) {
+    MapViewsParse result;
+    std::vector<TemplateLine> lines = NonBlankLines(bytes);
+    if (lines.empty()) return result;
+    int count = 0;
+    ItemReader countItems(lines[0]);
+    if (!countItems.Whole(count, 0, 1LL << 30)) {
+        result.error = countItems.error();
+        return result;
+    }
+    const int held = static_cast<int>(lines.size()) - 1;
+    if (count > held) {
+        result.error = "the file names " + PlainNumberText(static_cast<long long>(count)) + " views but holds " + PlainNumberText(static_cast<long long>(held));
+        count = held;
+    }
+    for (int i = 1; i <= count; ++i) {
+        ItemReader items(lines[static_cast<std::size_t>(i)]);
+        MapView view;
+        if (!(items.Text(view.Name) && items.Single(view.XStart) && items.Single(view.XEnd) &&
+              items.Single(view.YStart) && items.Single(view.YEnd))) {
+            result.error = items.error();
+            return result;
+        }
+        result.views.push_back(std::move(view));
+    }
+    return result;
+}
+
+std::vector<MapView> ReadMapViews(const std::string& path) {
+    std::string bytes;
+    if (!FileExists(path) || !ReadWholeFile(path, bytes)) return std::vector<MapView>(1);
+    return ParseMapViews(bytes).views;
+}
+
+}  // namespace tembrel

@@ -1,0 +1,133 @@
+#include "shell/Startup.h"
+
+#include <exception>
+#include <optional>
+
+#include "chemistry/ChemistryState.h"
+#include "chemistry/WellKnownCodes.h"
+#include "database/DatabaseState.h"
+#include "database/DateText.h"
+#include "database/FirstDataSet.h"
+#include "database/LifecycleLinks.h"
+#include "database/LoadDatabase.h"
+#include "database/PathHelpers.h"
+#include "database/ProgramFolder.h"
+#include "database/TemplateFile.h"
+#include "database/TextHelpers.h"
+#include "graph/DrawingContext.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserInterface.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindowLink.h"
+#include "shell/MenuDispatch.h"
+#include "shell/RecentFileList.h"
+#include "shell/ShellState.h"
+#include "shell/Toolbar.h"
+
+namespace tembrel {
+namespace {
+
+void setProgramFolderPaths() {
+    const std::string folder = ProgramFolder();
+    ProgramValues& p = Shell().Program;
+    p.IconPath = ProgramIconPath();
+    p.TemplatesPath = folder + "/TEMPLATES.TXT";
+    p.ReportPath = folder + "/UNTITLED.TXT";
+    Database().SheetSettingsPath = folder + "/DEFAULT.RPT";
+    p.LogPath = folder + "/Tembrel.LOG";
+}
+
+void warnOfDecimalSeparator() {
+    const char separator = GetDecimalSeparator();
+    if (separator == '.') return;
+    Message("Currently your decimal separator character is set to \"" + std::string(1, separator) + "\"\r\n" +
+                "In order to run Tembrel properly the decimal separator must be set to \".\"\r\n" +
+                "Please change the decimal separator in the language settings (desktop settings: Region & "
+                "Language, Formats) and restart Tembrel",
+            mb::Exclamation);
+}
+
+// Step 1: the folder last worked in, else the program folder.
+void restoreWorkPath() {
+    const std::string folder = ProgramFolder();
+    std::string last = GetSetting(LastPathSection, LastPathKey, folder);
+    Database().WorkPath = FolderExists(last) ? last : folder;
+}
+
+// Step 2: the database of the command line, or the one chosen in the open dialog. Nothing when
+// none was opened.
+std::optional<LoadResult> openFirstDatabase(const std::string& commandLine) {
+    if (!commandLine.empty()) {
+        // A mistyped name would be created as an empty database; it falls back to the dialog.
+        if (FileExists(commandLine)) {
+            Database().DatabasePath = commandLine;
+            return LoadDatabase();
+        }
+        Message("File not found", mb::Exclamation);
+    }
+    return OpenDataBaseProc();
+}
+
+// The state the program is in when no database was opened.
+void withoutDatabase() {
+    SetDatabaseOpen(false);
+    EnableMainMenus(false);
+    SetCurrentToolbar(ToolbarSet::RecordList);
+}
+
+}  // namespace
+
+std::string ProgramIconPath() { return ProgramFolder() + "/Tembrel.svg"; }
+
+void InitProgram() {
+    ShellState& shell = Shell();
+    ProgramValues& p = shell.Program;
+    p.VersionText = ProgramVersionText();
+    p.DatabaseExtension = "QX" + p.VersionText.substr(0, 1);
+    SetMainCaption(ProductName);
+    p.ShortDateFormat = GetDatePattern();
+    p.DateSeparator = GetDateSeparator(GetDatePattern());
+    Chemistry().SharedFormulaParser = FormulaParser();
+    MainWindow().ShowSplash();
+    EnableMainMenus(false);
+    LoadRecentFileList();
+    MainWindow().ShowMainWindow();
+
+    BusyPointer busy;
+    setProgramFolderPaths();
+    InitFirstDataSet();
+    Drawing().MajorTickLength = 85.05f;
+    Drawing().MinorTickLength = 56.7f;
+    p.MapLimitsPath = ProgramFolder() + "/MapLimits.ini";
+    shell.MapViews = ReadMapViews(p.MapLimitsPath);
+    shell.LogFile.Open(p.LogPath);
+    shell.IdentifyMode = 2;
+    shell.InfoWindowShown = false;
+    warnOfDecimalSeparator();
+}
+
+void SplashTimerEvent(const std::string& commandLine) {
+    restoreWorkPath();
+    try {
+        std::optional<LoadResult> opened = openFirstDatabase(commandLine);
+        if (opened == LoadResult::EndProgram) {
+            MainWindow().CloseSplash();
+            MainWindow().EndProgram();
+            return;
+        }
+        if (opened) {
+            EnableMainMenus(true);
+            FillElementIndexes();
+            FindWorkPath();
+        } else {
+            SetCurrentToolbar(ToolbarSet::RecordList);
+        }
+    } catch (const std::exception& error) {
+        ShowError("procedure", "frmStartup.timer1_timer", error.what());
+        withoutDatabase();
+    }
+    MainWindow().CloseSplash();
+    SetMenuCondition(menu_condition::StartupFinished, true);
+}
+
+}  // namespace tembrel

@@ -1,0 +1,113 @@
+#include "shell/ui/MainWindowLinks.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "platform/ui/QtText.h"
+#include "shell/ToolbarSets.h"
+#include "shell/ui/MdiChild.h"
+#include "shell/ui/WindowPositions.h"
+#include "shell/ui/WindowTables.h"
+#include "shell/ui/frmMainMDI.h"
+
+namespace tembrel {
+namespace {
+
+void closeWithFrame(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+QWidget* windowNamed(const char* name) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+class MainWindowWindows final : public WindowLink {
+public:
+    explicit MainWindowWindows(frmMainMDI& window) : window_(&window) {}
+
+    // The graph windows are the child windows that show the graph toolbar.
+    void CloseGraphScreens() override {
+        if (!window_) return;
+        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList()) {
+            MdiChild* child = AsMdiChild(sub);
+            if (child && child->ChildToolbar() == ToolbarSet::GraphWindow) sub->close();
+        }
+    }
+    void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable"}); }
+    void UnloadDatabaseDialogs() override { CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams"}); }
+    void EmptyWindowTables() override {
+        shellWindows().TextWindows.Clear();
+        shellWindows().GridWindows.Clear();
+    }
+    void SetMainCaption(const std::string& caption) override {
+        if (window_) window_->setWindowTitle(ToQt(caption));
+    }
+
+private:
+    QPointer<frmMainMDI> window_;
+};
+
+class MainWindowCommands final : public MainWindowLink {
+public:
+    explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
+
+    void ShowSplash() override {
+        if (window_) window_->ShowSplash();
+    }
+    void CloseSplash() override {
+        if (window_) window_->CloseSplash();
+    }
+    void ShowMainWindow() override {
+        if (window_) window_->showMaximized();
+    }
+    void CloseDocumentWindows() override {
+        shellWindows().TextWindows.CloseAll();
+        shellWindows().GridWindows.CloseAll();
+    }
+    void SaveRecordListPosition() override {
+        if (QWidget* list = windowNamed("frmRecList")) {
+            list->setFocus();
+            SaveFormPosition("list", *list);
+        }
+    }
+    void CloseAboutBox() override { CloseWindowsNamed({"frmAboutBox"}); }
+    void CloseMainWindow() override {
+        if (window_) window_->close();
+    }
+    void EndProgram() override {
+        if (window_) window_->EndProgram();
+    }
+    std::optional<CreateDatabaseChoice> AskCreateDatabase() override {
+        return window_ ? window_->AskCreateDatabase() : std::nullopt;
+    }
+
+private:
+    QPointer<frmMainMDI> window_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowLink> MakeWindowLink(frmMainMDI& window) { return std::make_unique<MainWindowWindows>(window); }
+
+std::shared_ptr<MainWindowLink> MakeMainWindowLink(frmMainMDI& window) {
+    return std::make_shared<MainWindowCommands>(window);
+}
+
+void CloseWindowsNamed(std::initializer_list<const char*> names) {
+    // Collected first: closing a window may delete others.
+    QList<QPointer<QWidget>> found;
+    for (QWidget* w : QApplication::allWidgets())
+        for (const char* name : names)
+            if (w->objectName() == name) found << w;
+    for (const QPointer<QWidget>& w : found)
+        if (w) closeWithFrame(w);
+}
+
+}  // namespace tembrel

@@ -1,0 +1,336 @@
+// The File menu and Records > Copy driven through the scripted interface, as a user drives them:
+// the files on disk, the caption, the menus and the toolbar afterwards; and every cancel leaving
+// the open database open with its files byte for byte as they were.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <filesystem>
+
+#include "ProgramTestSupport.h"
+#include "TestChildWindow.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/FileFaults.h"
+#include "database/LifecycleLinks.h"
+#include "database/PathHelpers.h"
+#include "graph/GraphTables.h"
+#include "platform/SettingsStore.h"
+#include "records/RecordTable.h"
+#include "shell/MenuDispatch.h"
+#include "shell/RecentFileList.h"
+#include "shell/ShellState.h"
+#include "shell/Toolbar.h"
+#include "shell/ui/RecentFilesMenu.h"
+
+namespace tembrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramTest;
+using testing::ReadFileBytes;
+
+const QStringList NoDatabaseBar{"&File", "&Window", "&Help"};
+
+// A graph window whose slot is freed when it closes, as the graph engine's windows do.
+class StandInGraph final : public testing::TestChildWindow {
+public:
+    StandInGraph() : TestChildWindow(ToolbarSet::GraphWindow, "Piper") {
+        graphTables().ResizeSlots(1, 0);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        graphTables().GraphStates[1].SlotFree = -1;
+        TestChildWindow::closeEvent(event);
+    }
+};
+
+class FileMenu : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        a = DemoIn("a");
+        b = DemoIn("b");
+        fs::create_directories(tmp.path() / "c");
+        Start(a);
+        ASSERT_TRUE(Shell().DatabaseOpen);
+    }
+    // Opens a stand-in graph window (a graph slot in use).
+    void OpenGraph() { (new StandInGraph)->ShowIn(*window->mdiArea()); }
+    // A graph slot in use whose window cannot be closed.
+    static void GraphThatStaysOpen() { graphTables().ResizeSlots(1, 0); }
+    QString CaptionOf(const std::string& path) const { return QString::fromStdString("Tembrel - " + path); }
+    // The database at path is the open one, and the program shows it so.
+    void ExpectOpen(const std::string& path) {
+        EXPECT_EQ(Database().DatabasePath, path);
+        EXPECT_TRUE(Shell().DatabaseOpen);
+        EXPECT_TRUE(Database().DatabaseFile.IsOpen());
+        EXPECT_EQ(Caption(), CaptionOf(path));
+        EXPECT_EQ(Bar().size(), 8);
+        EXPECT_TRUE(ItemEnabled(MenuArray::File, 3));
+        if (window->mdiArea()->subWindowList().isEmpty()) {
+            EXPECT_EQ(CurrentToolbar(), static_cast<int>(ToolbarSet::RecordList));
+            EXPECT_TRUE(ButtonEnabled("save"));
+        }
+    }
+    std::string a, b;
+};
+
+TEST_F(FileMenu, OpenWritesTheSettingsOfTheDatabaseItLeavesAndMakesItTheFirstRecentFile) {
+    fs::remove(tmp.file("a/Demo.CFG"));
+    ui->files = {tmp.file("b/Demo.MSK"), b};  // a template first: the dialog comes back
+    EXPECT_TRUE(File(2));
+    ASSERT_EQ(ui->fileRequests.size(), 2u);
+    EXPECT_EQ(ui->fileRequests[0].title, "Open Database...");
+    EXPECT_EQ(ui->fileRequests[0].flags, fd::FileMustExist);
+    ExpectOpen(b);
+    EXPECT_TRUE(fs::exists(tmp.file("a/Demo.CFG")));
+    EXPECT_EQ(GetSetting(RecentFileSection, "File1"), a);
+    EXPECT_EQ(GetSetting(LastPathSection, LastPathKey), tmp.file("a"));
+    EXPECT_EQ(Database().WorkPath, tmp.file("b"));
+    EXPECT_TRUE(window->recentFiles()->Item(1)->isVisible());
+    EXPECT_EQ(window->recentFiles()->Item(1)->text(), "&1 Demo.QX3");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileMenu, OpenClosesTheGraphsAfterAskingAndCancelKeepsEverything) {
+    OpenGraph();
+    ui->files = {b};
+    ui->answers = {vbCancel};
+    const auto before = Bytes(DatabaseFiles(a));
+    EXPECT_TRUE(File(2));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"All Graphs on screen will be closed before opening a database"});
+    EXPECT_EQ(ui->messages[0].style, mb::OKCancel + mb::Question);
+    ExpectOpen(a);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(Bytes(DatabaseFiles(a)), before);
+
+    ui->files = {b};
+    ui->answers = {vbOK};
+    EXPECT_TRUE(File(2));
+    ExpectOpen(b);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(FileMenu, CloseWritesTheSettingsAndLeavesTheProgramWithoutADatabase) {
+    fs::remove(tmp.file("a/Demo.CFG"));
+    EXPECT_TRUE(File(3));
+    EXPECT_TRUE(fs::exists(tmp.file("a/Demo.CFG")));
+    EXPECT_FALSE(Shell().DatabaseOpen);
+    EXPECT_FALSE(Database().DatabaseFile.IsOpen());
+    EXPECT_EQ(Records().RecordTable.Count(), 0);
+    EXPECT_EQ(Caption(), "Tembrel");
+    EXPECT_EQ(Bar(), NoDatabaseBar);
+    EXPECT_EQ(CurrentToolbar(), static_cast<int>(ToolbarSet::RecordList));
+    EXPECT_TRUE(ButtonEnabled("open"));
+    for (const char* key : {"save", "find", "show_all", "delete"}) EXPECT_FALSE(ButtonEnabled(key)) << key;
+    EXPECT_FALSE(File(4));  // Save as has nothing to save
+    // The path stays for the record, but leaving the program writes nothing more.
+    EXPECT_EQ(Database().DatabasePath, a);
+    const auto closed = Bytes(DatabaseFiles(a));
+    ui->answers = {vbYes};
+    window->close();
+    EXPECT_EQ(Bytes(DatabaseFiles(a)), closed);
+    EXPECT_EQ(GetSetting(RecentFileSection, "File1"), a);
+}
+
+TEST_F(FileMenu, SaveAsCopiesTheThreeFilesAndOpensTheCopy) {
+    const auto originals = Bytes(DatabaseFiles(a));
+    const std::string copy = tmp.file("c/Copy.QX3");
+    ui->files = {tmp.file("c/Copy.txt"), tmp.file("c/Copy")};  // another extension: asked again
+    EXPECT_TRUE(File(4));
+    ASSERT_EQ(ui->fileRequests.size(), 2u);
+    EXPECT_EQ(ui->fileRequests[0].title, "Save as...");
+    EXPECT_EQ(ui->fileRequests[0].fileName, a);
+    ExpectOpen(copy);
+    EXPECT_EQ(Bytes(DatabaseFiles(copy)), originals);
+    EXPECT_EQ(Bytes(DatabaseFiles(a)), originals);
+    EXPECT_EQ(Database().WorkPath, tmp.file("c"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileMenu, SaveAsOverTheOpenDatabaseUnderAnotherNameCopiesNothing) {
+    fs::create_symlink(tmp.file("a"), tmp.file("link"));
+    const auto originals = Bytes(DatabaseFiles(a));
+    for (const std::string& same : {a, tmp.file("link/Demo.QX3"), tmp.file("a/../a/Demo.QX3")}) {
+        ui->files = {same};
+        EXPECT_TRUE(File(4));
+        ExpectOpen(a);
+        EXPECT_EQ(Bytes(DatabaseFiles(a)), originals) << same;
+    }
+}
+
+TEST_F(FileMenu, AFailedSaveAsSaysWhyAndKeepsTheOpenDatabase) {
+    const auto originals = Bytes(DatabaseFiles(a));
+    const std::string copy = tmp.file("c/Copy.QX3");
+    SetFileFaultHook([](FileStep step, const std::string& path) -> std::optional<std::string> {
+        if (step == FileStep::Rename && HasExtension(path, ".CFG")) return "No space left on device";
+        return std::nullopt;
+    });
+    ui->files = {copy};
+    EXPECT_TRUE(File(4));
+    SetFileFaultHook({});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("No space left on device"), std::string::npos) << Messages()[0];
+    ExpectOpen(a);
+    EXPECT_EQ(Bytes(DatabaseFiles(a)), originals);
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "c"));
+    // The open database still reads and writes.
+    SampleHeader header;
+    EXPECT_TRUE(GetHeader(1, header));
+}
+
+TEST_F(FileMenu, CompressRemovesTheDeletedRecordsAndReloads) {
+    SampleHeader header;
+    ASSERT_TRUE(GetHeader(3, header));
+    header.Status = DeletedStatus;
+    ASSERT_TRUE(SaveHeader(3, header));
+    Records().RecordTable[3].ListState = list_state::Deleted;
+    const int records = RecordCount();
+    ui->answers = {vbYes};
+    EXPECT_TRUE(File(11));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("This will physically remove deleted records", 0), 0u);
+    EXPECT_EQ(RecordCount(), records - 1);
+    ExpectOpen(a);
+}
+
+TEST_F(FileMenu, CancellingAtAnyQuestionLeavesTheOpenDatabaseAndItsFilesAsTheyWere) {
+    const std::string c = tmp.file("c/New.QX3");
+    window->SetCreateDatabaseDialog([] { return std::optional<CreateDatabaseChoice>(); });
+    struct Case {
+        const char* name;
+        int item;
+        bool graph;
+        std::vector<int> answers;
+        std::vector<std::optional<std::string>> files;
+    } cases[] = {
+        {"New: the graphs question", 1, true, {vbCancel}, {}},
+        {"New: the name", 1, false, {}, {std::nullopt}},
+        {"New: the create dialog", 1, false, {}, {c}},
+        {"New over the open database: the create dialog", 1, false, {}, {a}},
+        {"Save as: the name", 4, false, {}, {std::nullopt}},
+        {"Compress: the graphs question", 11, true, {vbNo}, {}},
+        {"Compress: its own question", 11, false, {vbNo}, {}},
+    };
+    const auto originals = Bytes(DatabaseFiles(a));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.graph) GraphThatStaysOpen();
+        ui->answers.assign(k.answers.begin(), k.answers.end());
+        ui->files.assign(k.files.begin(), k.files.end());
+        EXPECT_TRUE(File(k.item));
+        EXPECT_TRUE(ui->answers.empty() && ui->files.empty());
+        ExpectOpen(a);
+        EXPECT_EQ(Bytes(DatabaseFiles(a)), originals);
+        EXPECT_TRUE(fs::is_empty(tmp.path() / "c"));
+        SampleHeader header;
+        EXPECT_TRUE(GetHeader(1, header));
+        graphTables().ResizeSlots(0, 0);
+    }
+}
+
+TEST_F(FileMenu, NewCreatesAnEmptyDatabaseFromTheChosenTemplate) {
+    EXPECT_FALSE(ItemEnabled(MenuArray::File, 1));  // no create dialog yet
+    std::vector<std::string> asked;
+    window->SetCreateDatabaseDialog([&] {
+        asked.push_back(Database().NewDatabasePath);
+        return std::optional<CreateDatabaseChoice>({false, tmp.file("b/Demo.MSK")});
+    });
+    ASSERT_TRUE(ItemEnabled(MenuArray::File, 1));
+    fs::remove(tmp.file("a/Demo.CFG"));
+    ui->files = {tmp.file("c/New")};
+    EXPECT_TRUE(File(1));
+    EXPECT_EQ(ui->fileRequests[0].title, "New Database...");
+    EXPECT_EQ(ui->fileRequests[0].flags, fd::OverwritePrompt);
+    const std::string made = tmp.file("c/New.QX3");
+    EXPECT_EQ(asked, std::vector<std::string>{made});
+    ExpectOpen(made);
+    EXPECT_EQ(RecordCount(), 0);
+    EXPECT_EQ(ReadFileBytes(made), "");
+    EXPECT_EQ(ReadFileBytes(tmp.file("c/New.MSK")), ReadFileBytes(tmp.file("b/Demo.MSK")));
+    EXPECT_TRUE(fs::exists(tmp.file("c/New.CFG")));
+    // The database left behind kept what memory held of it.
+    EXPECT_TRUE(fs::exists(tmp.file("a/Demo.CFG")));
+}
+
+TEST_F(FileMenu, NewOverTheOpenDatabaseClosesItFirstAndEmptiesIt) {
+    window->SetCreateDatabaseDialog([&] { return std::optional<CreateDatabaseChoice>({false, Database().MaskPath}); });
+    const std::string mask = ReadFileBytes(tmp.file("a/Demo.MSK"));
+    ui->files = {a};
+    EXPECT_TRUE(File(1));
+    ExpectOpen(a);
+    EXPECT_EQ(RecordCount(), 0);
+    EXPECT_EQ(ReadFileBytes(tmp.file("a/Demo.MSK")), mask);
+}
+
+TEST_F(FileMenu, ARecentDatabaseOpensLikeFileOpenAndAMissingOneIsNotFound) {
+    ui->files = {b};
+    ASSERT_TRUE(File(2));  // a becomes recent file 1
+    fs::remove(tmp.file("b/Demo.CFG"));
+    window->recentFiles()->Item(1)->trigger();
+    ExpectOpen(a);
+    // The settings of the database left are written (they would be lost otherwise).
+    EXPECT_TRUE(fs::exists(tmp.file("b/Demo.CFG")));
+    EXPECT_EQ(GetSetting(RecentFileSection, "File1"), b);
+    EXPECT_EQ(GetSetting(RecentFileSection, "File2"), a);
+
+    // Its graphs are closed after the question, as File > Open closes them.
+    OpenGraph();
+    ui->answers = {vbOK};
+    window->recentFiles()->Item(1)->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"All Graphs on screen will be closed before opening a database"});
+    ExpectOpen(b);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+
+    fs::remove_all(tmp.path() / "a");
+    ui->messages.clear();
+    LoadRecentFileList();
+    ASSERT_EQ(Shell().RecentFiles[0], a);
+    window->recentFiles()->Item(1)->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(ui->messages[0].style & mb::IconMask, mb::Exclamation);
+    ExpectOpen(b);
+}
+
+// The record list's selection, as the record list window will give it.
+class Selection final : public RecordListLink {
+public:
+    explicit Selection(std::vector<int> records) : records_(std::move(records)) {}
+    void BuildRecListTitle() override {}
+    void FillRecListArr() override {}
+    void BuildRecList() override {}
+    std::vector<int> SelectedRecords() override { return records_; }
+
+private:
+    std::vector<int> records_;
+};
+
+TEST_F(FileMenu, CopyAppendsTheSelectedRecordsToAnotherDatabaseButNeverToTheOpenOne) {
+    auto previous = InstallRecordListLink(std::make_unique<Selection>(std::vector<int>{1, 2}));
+    SetMenuCondition(menu_condition::ListHasEntries, true);
+    const auto originals = Bytes(DatabaseFiles(a));
+    const auto target = fs::file_size(b);
+
+    ui->files = {a};
+    EXPECT_TRUE(mnu_Records_Click(6));
+    EXPECT_EQ(ui->fileRequests[0].title, "Copy selected records to...");
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Bytes(DatabaseFiles(a)), originals);
+
+    ui->files = {b};
+    EXPECT_TRUE(mnu_Records_Click(6));
+    EXPECT_EQ(fs::file_size(b), target + 2 * static_cast<std::uintmax_t>(Database().RecordLength()));
+
+    ui->files = {tmp.file("c/None.QX3")};
+    const int beeps = ui->beeps;
+    EXPECT_TRUE(mnu_Records_Click(6));
+    EXPECT_EQ(ui->beeps, beeps + 1);
+    ExpectOpen(a);
+    InstallRecordListLink(std::move(previous));
+}
+
+}  // namespace
+}  // namespace tembrel
