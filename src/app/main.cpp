@@ -5,10 +5,12 @@
 
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
+#include "database/ConvertDatabase.h"
 #include "database/LocaleSettings.h"
 #include "database/PathHelpers.h"
 #include "database/ProgramFolderSetup.h"
 #include "database/SettingsLinks.h"
+#include "database/ui/QtConversionQuestions.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/SystemLocale.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     tembrel::InstallParameterCodeHooks();
     tembrel::InstallThermometry();
     tembrel::InstallSettingsLinks();
+    tembrel::InstallConversionQuestions(tembrel::MakeQtConversionQuestions(&window));
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     window.Form_Load(commandLineText(argc, argv));

@@ -131,15 +131,20 @@ void FileNew() {
     if (!name) return;
     DatabaseState& db = Database();
     db.NewDatabasePath = *name;
-    std::optional<CreateDatabaseChoice> choice = MainWindow().AskCreateDatabase();
-    if (!choice) return;
-    // A new database in place of the open one: that one is closed properly first. Any other
-    // open database keeps what memory holds of it, whether the creation succeeds or not.
-    if (Shell().DatabaseOpen && SameFile(*name, db.DatabasePath))
-        CloseDatabase();
-    else if (Shell().DatabaseOpen && !db.SettingsPath.empty())
-        WriteDatasetDefaults();
-    if (CreateDatabase(*choice) == CreateResult::EndProgram) MainWindow().EndProgram();
+    // On the dialog's OK, before anything is written: a new database in place of the open one
+    // closes that one properly first; any other open database keeps what memory holds of it,
+    // whether the creation succeeds or not.
+    auto beforeCreate = [&db] {
+        if (!Shell().DatabaseOpen) return true;
+        if (SameFile(db.NewDatabasePath, db.DatabasePath))
+            CloseDatabase();
+        else if (!db.SettingsPath.empty())
+            WriteDatasetDefaults();
+        return true;
+    };
+    std::optional<CreateResult> created = MainWindow().RunCreateDatabase(beforeCreate);
+    if (created == CreateResult::EndProgram) MainWindow().EndProgram();
+    if (created == CreateResult::OpenTemplateEditor) MainWindow().ShowTemplateEditor();
 }
 
 void FileSaveAs() {

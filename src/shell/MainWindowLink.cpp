@@ -17,7 +17,8 @@ public:
     void CloseAboutBox() override {}
     void CloseMainWindow() override {}
     void EndProgram() override {}
-    std::optional<CreateDatabaseChoice> AskCreateDatabase() override { return std::nullopt; }
+    std::optional<CreateResult> RunCreateDatabase(std::function<bool()>) override { return std::nullopt; }
+    void ShowTemplateEditor() override {}
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // What the shell's start-up, shutdown and File commands ask of the main window and of the windows
 // it holds. The Qt main window implements it and installs it while it exists; before that, and
 // in core tests, every call does nothing.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,9 +28,12 @@ public:
     virtual void CloseMainWindow() = 0;
     // Ends the program at once: nothing more is asked or written.
     virtual void EndProgram() = 0;
-    // The create dialog (File > New, after the name was chosen): the choice made with OK, nothing
-    // for Cancel. Nothing either while the program has no such dialog.
-    virtual std::optional<CreateDatabaseChoice> AskCreateDatabase() = 0;
+    // The create dialog (File > New, after the name was chosen), which creates the database on OK:
+    // what CreateDatabase did, nothing when the user cancelled. beforeCreate runs on OK before
+    // anything is written or closed; false ends the dialog as cancelled.
+    virtual std::optional<CreateResult> RunCreateDatabase(std::function<bool()> beforeCreate) = 0;
+    // The template editor, for a new database with a template of its own (NewTemplatePath).
+    virtual void ShowTemplateEditor() = 0;
 };
 
 // Installs the link and returns the one installed before (nullptr for none).

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "database/ui/frmCreateDatabase.h"
 #include "platform/ui/QtText.h"
 #include "shell/ToolbarSets.h"
 #include "shell/ui/MdiChild.h"
@@ -84,8 +85,11 @@ public:
     void EndProgram() override {
         if (window_) window_->EndProgram();
     }
-    std::optional<CreateDatabaseChoice> AskCreateDatabase() override {
-        return window_ ? window_->AskCreateDatabase() : std::nullopt;
+    std::optional<CreateResult> RunCreateDatabase(std::function<bool()> beforeCreate) override {
+        return window_ ? RunCreateDatabaseDialog(window_, std::move(beforeCreate)) : std::nullopt;
+    }
+    void ShowTemplateEditor() override {
+        if (window_) window_->ShowTemplateEditor();
     }
 
 private:

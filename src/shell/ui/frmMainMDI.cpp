@@ -76,6 +76,7 @@ void frmMainMDI::plugCommands() {
     using A = MenuArray;
     PlugMenuCommand(plugs_, A::Arrange, {1, 2, 3, 4}, [this](int n) { ArrangeWindows(n); });
     PlugMenuCommand(plugs_, A::Help, {1, 2, 4}, [this](int n) { Helpmenu(n, this); });
+    PlugMenuCommand(plugs_, A::File, {1}, [](int) { FileNew(); });
     PlugMenuCommand(plugs_, A::File, {2}, [](int) { FileOpen(); });
     PlugMenuCommand(plugs_, A::File, {3}, [](int) { CloseDatabase(); });
     PlugMenuCommand(plugs_, A::File, {4}, [](int) { FileSaveAs(); });
@@ -85,16 +86,13 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
 }
 
-void frmMainMDI::SetCreateDatabaseDialog(CreateDatabaseDialog dialog) {
-    createDatabase_ = std::move(dialog);
-    newPlug_.reset();
-    if (!createDatabase_) return;
-    newPlug_ = std::make_unique<CommandPlugs>(Shell().Commands);
-    PlugMenuCommand(*newPlug_, MenuArray::File, {1}, [](int) { FileNew(); });
-}
-
-std::optional<CreateDatabaseChoice> frmMainMDI::AskCreateDatabase() {
-    return createDatabase_ ? createDatabase_() : std::nullopt;
+void frmMainMDI::ShowTemplateEditor() {
+    if (templateEditor_)
+        templateEditor_();
+    else
+        Message("The template editor is not part of this version of Tembrel: a new database can be created "
+                "with a copy of an existing template.",
+                mb::Information);
 }
 
 void frmMainMDI::Form_Load(const std::string& commandLine) {

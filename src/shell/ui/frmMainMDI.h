@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "database/CreateDatabase.h"
 #include "shell/MenuCommands.h"
 #include "shell/MainMenus.h"
 #include "shell/ui/frmStartup.h"
@@ -67,11 +66,9 @@ public:
     void ShowSplash();
     void CloseSplash();
 
-    // The create dialog that File > New shows once the new name is chosen: it gives the choice
-    // made with OK, nothing for Cancel. File > New is usable only while one is set.
-    using CreateDatabaseDialog = std::function<std::optional<CreateDatabaseChoice>()>;
-    void SetCreateDatabaseDialog(CreateDatabaseDialog dialog);
-    std::optional<CreateDatabaseChoice> AskCreateDatabase();
+    // The template editor that a new database with a new template is handed to.
+    void SetTemplateEditor(std::function<void()> editor) { templateEditor_ = std::move(editor); }
+    void ShowTemplateEditor();
 
     // Ends the program at once: the window closes without the exit question and nothing is
     // written.
@@ -110,10 +107,9 @@ private:
     MainMenuBar* menus_ = nullptr;
     MainToolbar* toolbar_ = nullptr;
     CommandPlugs plugs_;
-    std::unique_ptr<CommandPlugs> newPlug_;
     std::string commandLine_;
     QPointer<frmStartup> splash_;
-    CreateDatabaseDialog createDatabase_;
+    std::function<void()> templateEditor_;
     bool ending_ = false;
     bool loading_ = false;
     bool timerDue_ = false;

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 
 #include "ProgramTestSupport.h"
@@ -12,6 +14,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/FileFaults.h"
+#include "database/ui/frmCreateDatabase.h"
 #include "database/LifecycleLinks.h"
 #include "database/PathHelpers.h"
 #include "graph/GraphTables.h"
@@ -29,6 +32,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramTest;
 using testing::ReadFileBytes;
+using testing::OnNextModal;
+
+// Presses buttons of the create dialog when File > New shows it.
+enum class CreateAnswer { Cancel, OK, NewTemplate, OtherTemplate };
+void AnswerCreateDialog(CreateAnswer answer) {
+    OnNextModal([answer](QWidget& modal) {
+        auto* dialog = qobject_cast<frmCreateDatabase*>(&modal);
+        ASSERT_NE(dialog, nullptr) << modal.objectName().toStdString();
+        if (answer == CreateAnswer::NewTemplate) dialog->OB_Template[1]->click();
+        if (answer == CreateAnswer::OtherTemplate) dialog->CB_File->click();
+        dialog->BT_OK[answer == CreateAnswer::Cancel ? 1 : 0]->click();
+    });
+}
 
 const QStringList NoDatabaseBar{"&File", "&Window", "&Help"};
 
@@ -199,32 +215,38 @@ TEST_F(FileMenu, CompressRemovesTheDeletedRecordsAndReloads) {
 
 TEST_F(FileMenu, CancellingAtAnyQuestionLeavesTheOpenDatabaseAndItsFilesAsTheyWere) {
     const std::string c = tmp.file("c/New.QX3");
-    window->SetCreateDatabaseDialog([] { return std::optional<CreateDatabaseChoice>(); });
     struct Case {
         const char* name;
         int item;
         bool graph;
         std::vector<int> answers;
         std::vector<std::optional<std::string>> files;
+        std::optional<CreateAnswer> dialog;
     } cases[] = {
-        {"New: the graphs question", 1, true, {vbCancel}, {}},
-        {"New: the name", 1, false, {}, {std::nullopt}},
-        {"New: the create dialog", 1, false, {}, {c}},
-        {"New over the open database: the create dialog", 1, false, {}, {a}},
-        {"Save as: the name", 4, false, {}, {std::nullopt}},
-        {"Compress: the graphs question", 11, true, {vbNo}, {}},
-        {"Compress: its own question", 11, false, {vbNo}, {}},
+        {"New: the graphs question", 1, true, {vbCancel}, {}, {}},
+        {"New: the name", 1, false, {}, {std::nullopt}, {}},
+        {"New: the create dialog", 1, false, {}, {c}, CreateAnswer::Cancel},
+        {"New over the open database: the create dialog", 1, false, {}, {a}, CreateAnswer::Cancel},
+        {"New over another database: the create dialog", 1, false, {}, {b}, CreateAnswer::Cancel},
+        {"New with a template of its own, without the template editor", 1, false, {vbOK}, {c},
+         CreateAnswer::NewTemplate},
+        {"Save as: the name", 4, false, {}, {std::nullopt}, {}},
+        {"Compress: the graphs question", 11, true, {vbNo}, {}, {}},
+        {"Compress: its own question", 11, false, {vbNo}, {}, {}},
     };
     const auto originals = Bytes(DatabaseFiles(a));
+    const auto others = Bytes(DatabaseFiles(b));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         if (k.graph) GraphThatStaysOpen();
+        if (k.dialog) AnswerCreateDialog(*k.dialog);
         ui->answers.assign(k.answers.begin(), k.answers.end());
         ui->files.assign(k.files.begin(), k.files.end());
         EXPECT_TRUE(File(k.item));
         EXPECT_TRUE(ui->answers.empty() && ui->files.empty());
         ExpectOpen(a);
         EXPECT_EQ(Bytes(DatabaseFiles(a)), originals);
+        EXPECT_EQ(Bytes(DatabaseFiles(b)), others);
         EXPECT_TRUE(fs::is_empty(tmp.path() / "c"));
         SampleHeader header;
         EXPECT_TRUE(GetHeader(1, header));
@@ -233,20 +255,15 @@ TEST_F(FileMenu, CancellingAtAnyQuestionLeavesTheOpenDatabaseAndItsFilesAsTheyWe
 }
 
 TEST_F(FileMenu, NewCreatesAnEmptyDatabaseFromTheChosenTemplate) {
-    EXPECT_FALSE(ItemEnabled(MenuArray::File, 1));  // no create dialog yet
-    std::vector<std::string> asked;
-    window->SetCreateDatabaseDialog([&] {
-        asked.push_back(Database().NewDatabasePath);
-        return std::optional<CreateDatabaseChoice>({false, tmp.file("b/Demo.MSK")});
-    });
-    ASSERT_TRUE(ItemEnabled(MenuArray::File, 1));
     fs::remove(tmp.file("a/Demo.CFG"));
-    ui->files = {tmp.file("c/New")};
+    ui->files = {tmp.file("c/New"), tmp.file("b/Demo.MSK")};
+    AnswerCreateDialog(CreateAnswer::OtherTemplate);
     EXPECT_TRUE(File(1));
+    ASSERT_EQ(ui->fileRequests.size(), 2u);
     EXPECT_EQ(ui->fileRequests[0].title, "New Database...");
     EXPECT_EQ(ui->fileRequests[0].flags, fd::OverwritePrompt);
     const std::string made = tmp.file("c/New.QX3");
-    EXPECT_EQ(asked, std::vector<std::string>{made});
+    EXPECT_EQ(Database().NewDatabasePath, made);
     ExpectOpen(made);
     EXPECT_EQ(RecordCount(), 0);
     EXPECT_EQ(ReadFileBytes(made), "");
@@ -257,9 +274,9 @@ TEST_F(FileMenu, NewCreatesAnEmptyDatabaseFromTheChosenTemplate) {
 }
 
 TEST_F(FileMenu, NewOverTheOpenDatabaseClosesItFirstAndEmptiesIt) {
-    window->SetCreateDatabaseDialog([&] { return std::optional<CreateDatabaseChoice>({false, Database().MaskPath}); });
     const std::string mask = ReadFileBytes(tmp.file("a/Demo.MSK"));
     ui->files = {a};
+    AnswerCreateDialog(CreateAnswer::OK);
     EXPECT_TRUE(File(1));
     ExpectOpen(a);
     EXPECT_EQ(RecordCount(), 0);

@@ -108,8 +108,7 @@ TEST_F(MainMenus, StartUpShowsFileAloneUsableUntilItHasFinished) {
     EXPECT_EQ(bar(), (QStringList{"&File", "&Window", "&Help"}));
     EXPECT_FALSE(item(MenuArray::Main, 7)->isEnabled());
     EXPECT_FALSE(item(MenuArray::Main, 8)->isEnabled());
-    // File > New waits for its create dialog; Exit runs at once.
-    EXPECT_FALSE(item(MenuArray::File, 1)->isEnabled());
+    EXPECT_TRUE(item(MenuArray::File, 1)->isEnabled());
     EXPECT_TRUE(item(MenuArray::File, 18)->isEnabled());
     EXPECT_FALSE(item(MenuArray::File, 3)->isVisible());
 

@@ -136,6 +136,19 @@ std::vector<std::string> ProgramTest::DatabaseFiles(const std::string& database)
     return {database, base + ".MSK", base + ".CFG"};
 }
 
+void OnNextModal(std::function<void(QWidget&)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        action(*modal);
+    });
+    poll->start();
+}
+
 QStringList VisibleItems(const QMenu& menu) {
     QStringList captions;
     for (QAction* a : menu.actions())

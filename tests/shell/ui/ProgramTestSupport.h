@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -65,6 +66,10 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
     std::unique_ptr<SettingsStore> previousStore_;
 };
+
+// Runs action once on the next modal window that comes up (a dialog shown by a command), while
+// that window waits for an answer.
+void OnNextModal(std::function<void(QWidget&)> action);
 
 // The main window's file menu in order, as shown: visible items, "-" for separators.
 QStringList VisibleItems(const QMenu& menu);

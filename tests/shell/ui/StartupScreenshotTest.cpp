@@ -39,7 +39,7 @@ TEST_F(StartupPicture, TheSplashThenTheMainWindowWithTheDemoDatabaseOpen) {
     QApplication::processEvents();
     ASSERT_EQ(CurrentToolbar(), static_cast<int>(ToolbarSet::RecordList));
     ASSERT_TRUE(Shell().DatabaseOpen);
-    for (const char* key : {"new", "open", "save"}) EXPECT_EQ(ButtonEnabled(key), std::string(key) != "new") << key;
+    for (const char* key : {"new", "open", "save"}) EXPECT_TRUE(ButtonEnabled(key)) << key;
     Keep(window->grab().toImage(), "startup.png");
 }
 

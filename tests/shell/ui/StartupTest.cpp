@@ -124,6 +124,7 @@ TEST_F(Startup, WithoutACommandLineTheOpenDialogAsks) {
         EXPECT_TRUE(ItemEnabled(MenuArray::Main, 7));
         EXPECT_TRUE(ItemEnabled(MenuArray::Main, 8));
         EXPECT_EQ(CurrentToolbar(), static_cast<int>(ToolbarSet::RecordList));
+        EXPECT_TRUE(ButtonEnabled("new"));
         EXPECT_TRUE(ButtonEnabled("open"));
         EXPECT_EQ(ButtonEnabled("save"), c.opened);
         EXPECT_EQ(ButtonEnabled("find"), false);  // Records > Search has no command yet
@@ -247,6 +248,22 @@ TEST_F(Startup, ACommaAsDecimalSeparatorIsWarnedOfAndTheStartGoesOn) {
     EXPECT_EQ(ui->messages[0].style, mb::Exclamation);
     EXPECT_EQ(ui->messages[0].title, "Tembrel");
     EXPECT_TRUE(Shell().DatabaseOpen);
+}
+
+TEST_F(Startup, DecliningTheConversionOfAnOldDatabaseEndsTheProgramAtOnce) {
+    const std::string old = DemoIn("old");
+    std::string mask = testing::ReadFileBytes(tmp.file("old/Demo.MSK"));
+    ASSERT_EQ(mask.rfind("VERSION 3.7\r\n", 0), 0u);
+    mask.replace(0, 11, "VERSION 3.5");
+    testing::WriteFileBytes(tmp.file("old/Demo.MSK"), mask);
+    const auto before = Bytes({old, tmp.file("old/Demo.MSK")});
+    ui->answers.push_back(vbCancel);
+    Start(old);
+    ASSERT_EQ(ui->messages.size(), 1u);  // the conversion notice, and no exit question after it
+    EXPECT_EQ(ui->messages[0].title, "database conversion");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Bytes({old, tmp.file("old/Demo.MSK")}), before);
+    EXPECT_EQ(GetSetting(RecentFileSection, "File1"), "");
 }
 
 using Exit = ProgramTest;
