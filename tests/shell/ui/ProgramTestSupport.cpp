@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "DemoDatabase.h"
+#include "ProgramTables.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
@@ -30,13 +31,8 @@ namespace tembrel::testing {
 namespace {
 
 void resetTables() {
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetChemistryState();
-    ResetGraphTables();
+    ResetProgramTables();
     ResetDrawing();
-    ResetShellState();
 }
 
 }  // namespace
