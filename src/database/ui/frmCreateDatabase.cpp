@@ -106,8 +106,10 @@ void frmCreateDatabase::done(int r) {
     QDialog::done(r);
 }
 
-std::optional<CreateResult> RunCreateDatabaseDialog(QWidget* parent, std::function<bool()> beforeCreate) {
+std::optional<CreateResult> RunCreateDatabaseDialog(QWidget* parent, std::function<bool()> beforeCreate,
+                                                    bool templateEditorAvailable) {
     frmCreateDatabase dialog(parent);
+    dialog.OB_Template[1]->setEnabled(templateEditorAvailable);
     dialog.BeforeCreate = std::move(beforeCreate);
     ExecModal(dialog);
     return dialog.Result();

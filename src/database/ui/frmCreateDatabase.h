@@ -58,6 +58,8 @@ private:
 // (NewTemplatePath is set; the caller opens the template editor with the caption
 // "New database template " followed by NewTemplatePath), Refused or Failed (the user was told;
 // the open database stays open), EndProgram (the loading ended the program).
-std::optional<CreateResult> RunCreateDatabaseDialog(QWidget* parent, std::function<bool()> beforeCreate = {});
+// Without a template editor in the program, the option that opens it is shown disabled.
+std::optional<CreateResult> RunCreateDatabaseDialog(QWidget* parent, std::function<bool()> beforeCreate = {},
+                                                    bool templateEditorAvailable = true);
 
 }  // namespace tembrel

@@ -86,7 +86,8 @@ public:
         if (window_) window_->EndProgram();
     }
     std::optional<CreateResult> RunCreateDatabase(std::function<bool()> beforeCreate) override {
-        return window_ ? RunCreateDatabaseDialog(window_, std::move(beforeCreate)) : std::nullopt;
+        return window_ ? RunCreateDatabaseDialog(window_, std::move(beforeCreate), window_->HasTemplateEditor())
+                       : std::nullopt;
     }
     void ShowTemplateEditor() override {
         if (window_) window_->ShowTemplateEditor();

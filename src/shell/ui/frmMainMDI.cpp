@@ -87,12 +87,8 @@ void frmMainMDI::plugCommands() {
 }
 
 void frmMainMDI::ShowTemplateEditor() {
-    if (templateEditor_)
-        templateEditor_();
-    else
-        Message("The template editor is not part of this version of Tembrel: a new database can be created "
-                "with a copy of an existing template.",
-                mb::Information);
+    // The create dialog offers a new template only when an editor is there to make it.
+    if (templateEditor_) templateEditor_();
 }
 
 void frmMainMDI::Form_Load(const std::string& commandLine) {

@@ -68,6 +68,7 @@ public:
 
     // The template editor that a new database with a new template is handed to.
     void SetTemplateEditor(std::function<void()> editor) { templateEditor_ = std::move(editor); }
+    bool HasTemplateEditor() const { return static_cast<bool>(templateEditor_); }
     void ShowTemplateEditor();
 
     // Ends the program at once: the window closes without the exit question and nothing is

@@ -40,7 +40,12 @@ void AnswerCreateDialog(CreateAnswer answer) {
     OnNextModal([answer](QWidget& modal) {
         auto* dialog = qobject_cast<frmCreateDatabase*>(&modal);
         ASSERT_NE(dialog, nullptr) << modal.objectName().toStdString();
-        if (answer == CreateAnswer::NewTemplate) dialog->OB_Template[1]->click();
+        if (answer == CreateAnswer::NewTemplate) {
+            // The program has no template editor yet, so the option that needs one is not offered.
+            EXPECT_FALSE(dialog->OB_Template[1]->isEnabled());
+            dialog->BT_OK[1]->click();
+            return;
+        }
         if (answer == CreateAnswer::OtherTemplate) dialog->CB_File->click();
         dialog->BT_OK[answer == CreateAnswer::Cancel ? 1 : 0]->click();
     });
@@ -228,7 +233,7 @@ TEST_F(FileMenu, CancellingAtAnyQuestionLeavesTheOpenDatabaseAndItsFilesAsTheyWe
         {"New: the create dialog", 1, false, {}, {c}, CreateAnswer::Cancel},
         {"New over the open database: the create dialog", 1, false, {}, {a}, CreateAnswer::Cancel},
         {"New over another database: the create dialog", 1, false, {}, {b}, CreateAnswer::Cancel},
-        {"New with a template of its own, without the template editor", 1, false, {vbOK}, {c},
+        {"New with a template of its own, without the template editor", 1, false, {}, {c},
          CreateAnswer::NewTemplate},
         {"Save as: the name", 4, false, {}, {std::nullopt}, {}},
         {"Compress: the graphs question", 11, true, {vbNo}, {}, {}},
