@@ -5,6 +5,7 @@
 
 #include "chemistry/ChemistryState.h"
 #include "chemistry/WellKnownCodes.h"
+#include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "database/DateText.h"
 #include "database/FirstDataSet.h"
@@ -35,6 +36,7 @@ void setProgramFolderPaths() {
     p.ReportPath = folder + "/UNTITLED.TXT";
     Database().SheetSettingsPath = folder + "/DEFAULT.RPT";
     p.LogPath = folder + "/Tembrel.LOG";
+    p.MapLimitsPath = folder + "/MapLimits.ini";
 }
 
 void warnOfDecimalSeparator() {
@@ -83,10 +85,10 @@ void InitProgram() {
     ShellState& shell = Shell();
     ProgramValues& p = shell.Program;
     p.VersionText = ProgramVersionText();
-    p.DatabaseExtension = "QX" + p.VersionText.substr(0, 1);
+    p.DatabaseExtension = DatabaseExtension();
     SetMainCaption(ProductName);
     p.ShortDateFormat = GetDatePattern();
-    p.DateSeparator = GetDateSeparator(GetDatePattern());
+    p.DateSeparator = GetDateSeparator(p.ShortDateFormat);
     Chemistry().SharedFormulaParser = FormulaParser();
     MainWindow().ShowSplash();
     EnableMainMenus(false);
@@ -98,7 +100,6 @@ void InitProgram() {
     InitFirstDataSet();
     Drawing().MajorTickLength = 85.05f;
     Drawing().MinorTickLength = 56.7f;
-    p.MapLimitsPath = ProgramFolder() + "/MapLimits.ini";
     shell.MapViews = ReadMapViews(p.MapLimitsPath);
     shell.LogFile.Open(p.LogPath);
     shell.IdentifyMode = 2;
