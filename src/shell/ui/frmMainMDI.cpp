@@ -57,9 +57,9 @@ frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Co
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMainMDI::childActivated);
     AddShellViewListener(this, [this] { RefreshCommandStates(); });
-    // The record-list set is what a user sees while no database is open.
+    // The record-list set is what a user sees while no database is open; choosing it tells the
+    // listener above, which shows the menus and the toolbar.
     tembrel::SetCurrentToolbar(ToolbarSet::RecordList);
-    RefreshCommandStates();
     resize(1024, 720);
 }
 
