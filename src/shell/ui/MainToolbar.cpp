@@ -10,16 +10,6 @@
 
 namespace tembrel {
 
-namespace {
-
-std::vector<std::string> keysOf(const std::vector<ToolbarButton>& buttons) {
-    std::vector<std::string> keys;
-    for (const ToolbarButton& b : buttons) keys.push_back(b.Key);
-    return keys;
-}
-
-}  // namespace
-
 MainToolbar::MainToolbar(std::function<const MenuCommands*()> activeChild, QWidget* parent)
     : QToolBar(parent), activeChild_(std::move(activeChild)) {
     setObjectName("tlbMain");
@@ -47,12 +37,12 @@ void MainToolbar::rebuild() {
         connect(action, &QAction::triggered, this, [this, key = ToQt(b.Key)] { emit ButtonClick(key); });
     }
     builtSet_ = state.CurrentToolbar;
-    builtKeys_ = keysOf(state.Buttons);
 }
 
 void MainToolbar::Sync() {
     const ToolbarState& state = Shell().Toolbar;
-    if (builtSet_ != state.CurrentToolbar || builtKeys_ != keysOf(state.Buttons)) rebuild();
+    // The buttons are built from the set's table only, so the set number says which are shown.
+    if (builtSet_ != state.CurrentToolbar) rebuild();
     const MenuCommands* child = activeChild_();
     for (const ToolbarButton& b : state.Buttons) {
         QAction* action = b.Key.empty() ? nullptr : Button(ToQt(b.Key));

@@ -3,8 +3,6 @@
 // a click on it can run, and reports clicks by the button's key.
 #include <QToolBar>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "shell/MenuCommands.h"
 
@@ -31,7 +29,6 @@ private:
 
     std::function<const MenuCommands*()> activeChild_;
     int builtSet_ = -1;
-    std::vector<std::string> builtKeys_;
 };
 
 }  // namespace tembrel
