@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "database/ByteCodec.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/VbKeys.h"
@@ -50,11 +51,6 @@ void setEditorText(QWidget& editor, const QString& text, int caret) {
     }
 }
 
-int lengthWithoutTrailingBlanks(const std::string& text) {
-    size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? 0 : static_cast<int>(end + 1);
-}
-
 // Moves the current row by one, keeping it among the movable rows; the cell being left is
 // committed through the grid's LeaveCell.
 void stepRow(FlexGrid& grid, int by) {
@@ -82,7 +78,7 @@ void GridCellEdit(QWidget& editor, FlexGrid& grid, int keyAscii) {
     editor.setFont(font);
     if (keyAscii >= 0 && keyAscii <= 32) {
         std::string text = grid.Text();
-        setEditorText(editor, ToQt(text), lengthWithoutTrailingBlanks(text));
+        setEditorText(editor, ToQt(text), static_cast<int>(TrimRightBlanks(text).size()));
     } else {
         setEditorText(editor, ToQt(std::string(1, static_cast<char>(keyAscii))), 1);
     }
