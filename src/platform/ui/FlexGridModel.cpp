@@ -220,8 +220,8 @@ void FlexGridModel::shiftColors(int fromRow, int by) {
     colors_ = std::move(shifted);
 }
 
-bool FlexGridModel::Resume() {
-    if (!suspended_) return false;
+void FlexGridModel::Resume() {
+    if (!suspended_) return;
     suspended_ = false;
     bool reshaped = shownRows_ != Rows() - fixedRows_ || shownCols_ != Cols() - fixedCols_;
     if (reshaped) {
@@ -234,7 +234,6 @@ bool FlexGridModel::Resume() {
     }
     pending_.reset();
     emit FixedCellsChanged();
-    return reshaped;
 }
 
 }  // namespace tembrel

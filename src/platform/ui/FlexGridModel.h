@@ -73,9 +73,8 @@ public:
 
     bool Suspended() const { return suspended_; }
     void Suspend() { suspended_ = true; }
-    // Tells the view what changed while suspended. True when the view had to be reset (its
-    // selection and section sizes are then gone).
-    bool Resume();
+    // Tells the view what changed while suspended; a changed shape resets the view.
+    void Resume();
 
 signals:
     // A cell of the fixed rows or columns changed; the headers repaint.
