@@ -66,8 +66,9 @@ struct ShellState {
     std::string GraphMode;
 
     // True from the moment a database has been loaded until the close-database sequence closes
-    // it. Commands and buttons that work on the database test this, never the file handle, which
-    // outlives File > Close.
+    // it. Commands and buttons that work on the database test this, never the file handle: the
+    // loading opens the file before the database is ready, and compressing, converting and
+    // Save as close and reopen it while the database stays open.
     bool DatabaseOpen = false;
     MenuSwitches Menus;
     // The main window's menu commands, by item array name ("mnu_File") and index.
