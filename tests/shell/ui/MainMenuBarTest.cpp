@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include "ProgramTestSupport.h"
 #include "TestChildWindow.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -39,12 +40,7 @@ struct MainMenus : ::testing::Test {
         EnableMainMenus(true);
     }
     // The captions of the menus the bar shows.
-    QStringList bar() const {
-        QStringList captions;
-        for (QAction* a : window.menuBar()->actions())
-            if (a->isVisible()) captions << a->text();
-        return captions;
-    }
+    QStringList bar() const { return testing::VisibleItems(*window.menuBar()); }
     QAction* item(MenuArray array, int index) const { return window.menus()->Item(array, index); }
     // Sends a key to the focused widget of the main window, as typing it does.
     void type(int key, Qt::KeyboardModifiers modifiers) {

@@ -105,12 +105,7 @@ void ProgramTest::ProcessEvents(int ms) {
     while (clock.elapsed() < ms);
 }
 
-QStringList ProgramTest::Bar() const {
-    QStringList shown;
-    for (QAction* a : window->menuBar()->actions())
-        if (a->isVisible()) shown << a->text();
-    return shown;
-}
+QStringList ProgramTest::Bar() const { return VisibleItems(*window->menuBar()); }
 
 bool ProgramTest::ItemEnabled(MenuArray array, int index) const { return MenuItemEnabled(array, index); }
 
@@ -145,7 +140,7 @@ void OnNextModal(std::function<void(QWidget&)> action) {
     poll->start();
 }
 
-QStringList VisibleItems(const QMenu& menu) {
+QStringList VisibleItems(const QWidget& menu) {
     QStringList captions;
     for (QAction* a : menu.actions())
         if (a->isVisible()) captions << (a->isSeparator() ? "-" : a->text());

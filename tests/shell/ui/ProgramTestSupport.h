@@ -71,7 +71,7 @@ private:
 // that window waits for an answer.
 void OnNextModal(std::function<void(QWidget&)> action);
 
-// The main window's file menu in order, as shown: visible items, "-" for separators.
-QStringList VisibleItems(const QMenu& menu);
+// The items of a menu or a menu bar in order, as shown: visible items, "-" for separators.
+QStringList VisibleItems(const QWidget& menu);
 
 }  // namespace tembrel::testing

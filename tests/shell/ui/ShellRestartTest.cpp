@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include "ProgramTestSupport.h"
 #include "TempFolder.h"
 #include "TestChildWindow.h"
 #include "platform/ui/QtSettingsStore.h"
@@ -38,12 +39,7 @@ public:
         window.mdiArea()->addSubWindow(content)->show();
         return content;
     }
-    QStringList visibleFileItems() const {
-        QStringList captions;
-        for (QAction* a : window.fileMenu()->actions())
-            if (a->isVisible()) captions << (a->isSeparator() ? "-" : a->text());
-        return captions;
-    }
+    QStringList visibleFileItems() const { return testing::VisibleItems(*window.fileMenu()); }
 
     frmMainMDI window;
 
