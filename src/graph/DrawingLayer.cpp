@@ -56,11 +56,12 @@ float TrapValue(std::string_view kind, std::string_view name, F&& operation) {
     }
 }
 
-// The page draws some outlines black whatever its drawing colour; the colour comes back after.
+// Draws on the page in the given colour (a line in its own, some outlines in black whatever the
+// drawing colour); the drawing colour comes back after, also when drawing fails.
 template <class F>
-void InBlack(PageSurface& page, F&& draw) {
+void InColour(PageSurface& page, Colour colour, F&& draw) {
     Colour kept = page.state.foreColor;
-    page.state.foreColor = kBlack;
+    page.state.foreColor = colour;
     try {
         draw();
     } catch (...) {
@@ -184,17 +185,12 @@ void LineProc(std::string_view device, int graph, float x1, float y1, float x2, 
             picture.Line(x1, y1, x2, y2, colour);
         } else if (Which(device) == Device::Preview) {
             PageSurface& page = Page();
-            Colour kept = page.state.foreColor;
-            page.state.foreColor = colour;
-            try {
+            InColour(page, colour, [&] {
                 if (fromCurrent)
                     page.LineTo(ToLong(x2), ToLong(y2));
                 else
                     page.Line(ToLong(x1), ToLong(y1), ToLong(x2), ToLong(y2));
-            } catch (const std::exception&) {
-                // a failing step is skipped; the colour still comes back
-            }
-            page.state.foreColor = kept;
+            });
         }
     } catch (const std::exception&) {
         // Lines never report: a curve with one bad point still draws the rest.
@@ -236,7 +232,7 @@ void ArcProc(std::string_view device, int graph, float x, float y, float start, 
             if (std::fabs(start - end) <= 1) return;
             std::int32_t right = ToLong(x + radius), bottom = ToLong(y + radius);
             page.Pie(right, bottom, xs, ys, xe, ye);
-            InBlack(page, [&] {
+            InColour(page, kBlack, [&] {
                 page.state.fillStyle = 0;
                 page.Pie(right, bottom, xs, ys, xe, ye);
             });
@@ -251,7 +247,7 @@ void PolygonProc(std::string_view device, int graph, std::span<const PolyPoint> 
         } else if (Which(device) == Device::Preview) {
             PageSurface& page = Page();
             page.Polygon(points, true);
-            InBlack(page, [&] { page.Polygon(points, false); });
+            InColour(page, kBlack, [&] { page.Polygon(points, false); });
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/ByteCodec.h"
+#include "database/PathHelpers.h"
 
 namespace tembrel {
 namespace {
@@ -44,11 +45,7 @@ void passTitle(GraphTitle& live, StoredTitle& stored, AssignDirection d) {
 
 // A path as this platform uses it: no trailing blanks (the stored field is blank-padded, and a
 // trailing blank is part of a name here), "/" as the separator.
-std::string restoredPath(const std::string& stored) {
-    std::string path = TrimRightBlanks(CutAtNul(stored));
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
+std::string restoredPath(const std::string& stored) { return NormalizeSeparators(TrimRightBlanks(CutAtNul(stored))); }
 
 void passBaseMap(std::string& live, FixedText<50>& stored, AssignDirection d) {
     if (storing(d)) stored.Set(live);

@@ -259,16 +259,7 @@ std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const Gr
     return std::move(reading.Contents);
 }
 
-void InstallGraphFile(GraphFileContents& contents, GraphTables& tables) {
-    GraphTables& from = contents.Tables;
-    tables.GraphStates = std::move(from.GraphStates);
-    tables.XAxes = std::move(from.XAxes);
-    tables.YAxes = std::move(from.YAxes);
-    tables.IonSets = std::move(from.IonSets);
-    tables.Curves = std::move(from.Curves);
-    tables.SchoellerElements = std::move(from.SchoellerElements);
-    tables.SymbolGroups = std::move(from.SymbolGroups);
-}
+void InstallGraphFile(GraphFileContents& contents, GraphTables& tables) { tables = std::move(contents.Tables); }
 
 bool GraphFileMatchesDatabase(std::string_view databaseName, std::string_view databasePath) {
     const std::string name = comparable(TrimBlanks(CutAtNul(databaseName)));

@@ -21,12 +21,7 @@ void GraphPicture::Clear() {
 
 DrawState GraphPicture::Snapshot() {
     // The display list is in twips; a window's line width is in its pixels.
-    return DrawState{.foreColor = state.foreColor,
-                     .fillColor = state.fillColor,
-                     .fill = WindowFillPattern(state.fillStyle),
-                     .penWidth = state.drawWidth * geometry.twipsPerPixelX,
-                     .lineStyle = state.drawStyle,
-                     .font = list_.FontIndex(state.font)};
+    return state.Snapshot(WindowFillPattern(state.fillStyle), state.drawWidth * geometry.twipsPerPixelX, list_);
 }
 
 void GraphPicture::Line(float x1, float y1, float x2, float y2, Colour colour) {

@@ -66,12 +66,7 @@ void PageSurface::SetHeader(std::string_view text) { header_ = {std::string(text
 void PageSurface::SetFooter(std::string_view text) { footer_ = {std::string(text), state.font, state.foreColor}; }
 
 DrawState PageSurface::Snapshot() {
-    return DrawState{.foreColor = state.foreColor,
-                     .fillColor = state.fillColor,
-                     .fill = PageFillPattern(state.fillStyle),
-                     .penWidth = state.drawWidth,
-                     .lineStyle = state.drawStyle,
-                     .font = drawing_.FontIndex(state.font)};
+    return state.Snapshot(PageFillPattern(state.fillStyle), state.drawWidth, drawing_);
 }
 
 void PageSurface::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

@@ -25,13 +25,9 @@ void NewDataSet(SymbolGroup& group, int i) {
 
 std::vector<SymbolGroup> DefaultSymbolGroups() {
     std::vector<SymbolGroup> groups(DefaultSymbolGroupUpper + 1);
-    SymbolGroup& standard = groups[0];
-    standard.Legend = paddedLegend("Default");
-    standard.Symbol = 1;
-    standard.Size = 0.1f;
-    standard.Fill = 1;
-    standard.LineWidth = 1;
-    standard.Visible = 1;
+    // Group 0 looks like any new group (shape 1) but for its legend, and is in use.
+    NewDataSet(groups[0], 0);
+    groups[0].Legend = paddedLegend("Default");
     for (int i = 1; i <= DefaultSymbolGroupUpper; ++i) {
         NewDataSet(groups[i], i);
         groups[i].Visible = 0;

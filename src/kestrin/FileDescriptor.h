@@ -2,6 +2,8 @@
 // An open POSIX file, closed when it goes out of scope.
 #include <unistd.h>
 
+#include <cerrno>
+#include <string_view>
 #include <utility>
 
 namespace kestrin {
@@ -24,6 +26,17 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Writes all the bytes, going on after an interrupted write. False when a write fails or
+    // writes nothing (a full disk).
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
     // False when closing reports an error (a delayed write error shows here).
     bool Close() {
         if (fd_ < 0) return true;

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
-
 namespace kestrin {
 
 bool MapFileWriter::Create(const std::string& path) {
@@ -21,18 +19,7 @@ void MapFileWriter::Write(const MapRecord& record) {
 }
 
 void MapFileWriter::Flush() {
-    const char* data = pending_.data();
-    std::size_t left = pending_.size();
-    while (left > 0 && !failed_) {
-        const ssize_t written = ::write(file_.get(), data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            failed_ = true;
-            break;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (!failed_ && !file_.WriteAll(pending_)) failed_ = true;
     pending_.clear();
 }
 

@@ -10,20 +10,10 @@
 namespace tembrel {
 namespace {
 
-using testing::SampleAxis;
-using testing::SampleCurve;
-using testing::SampleIons;
-using testing::SampleState;
+using namespace testing;
 
 constexpr auto Store = AssignDirection::Store;
 constexpr auto Restore = AssignDirection::Restore;
-
-template <typename Record>
-std::string Bytes(const Record& r) {
-    ByteWriter out;
-    Write(out, r);
-    return out.take();
-}
 
 StoredGraphState StoreGraph(GraphState state, GraphAxis x, GraphAxis y, IonSet ions, std::string list) {
     StoredGraphState s;

@@ -19,10 +19,7 @@
 namespace tembrel {
 namespace {
 
-using testing::SampleAxis;
-using testing::SampleCurve;
-using testing::SampleIons;
-using testing::SampleState;
+using namespace testing;
 
 constexpr std::size_t HeaderSize = 16;
 constexpr std::size_t GroupsSize = 51 * StoredSymbolGroup::RecordSize;

@@ -6,8 +6,17 @@
 
 #include "graph/GraphRecords.h"
 #include "graph/GraphTables.h"
+#include "graph/StoredGraphRecords.h"
 
 namespace tembrel::testing {
+
+// The bytes a stored record is written as.
+template <typename Record>
+std::string Bytes(const Record& r) {
+    ByteWriter out;
+    Write(out, r);
+    return out.take();
+}
 
 inline GraphFont SampleFont(int k) {
     return {"Font" + std::to_string(k), 8.0f + static_cast<float>(k), static_cast<std::int16_t>(k % 2 ? -1 : 0),

@@ -13,22 +13,12 @@
 namespace tembrel {
 namespace {
 
-using testing::SampleAxis;
-using testing::SampleCurve;
-using testing::SampleIons;
-using testing::SampleState;
+using namespace testing;
 
 // Values whose every byte is non-zero, so a field's bytes can be found in a record of zeros.
 constexpr std::int16_t IntegerMark = 0x0101;
 constexpr std::int32_t LongMark = 0x01010101;
 const float SingleMark = std::bit_cast<float>(0x3F3F3F3F);
-
-template <typename Record>
-std::string Bytes(const Record& r) {
-    ByteWriter out;
-    Write(out, r);
-    return out.take();
-}
 
 template <typename Record>
 struct FieldCase {

@@ -10,13 +10,12 @@
 
 #include "graph/ui/QtFonts.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/VbColor.h"
 
 namespace tembrel {
 namespace {
 
-QColor ToQColor(Colour colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+QColor ToQColor(Colour colour) { return FromVbColor(static_cast<std::uint32_t>(colour)); }
 
 Qt::PenStyle PenStyleOf(int lineStyle) {
     switch (lineStyle) {

@@ -11,6 +11,7 @@
 
 #include "graph/ui/DisplayListPainter.h"
 #include "graph/ui/QtTextMetrics.h"
+#include "platform/ui/VbColor.h"
 
 namespace tembrel {
 namespace {
@@ -82,8 +83,7 @@ QSizeF PaperOf(const PageSurface& page) { return QSizeF(page.PageWidth(), page.P
 void PaintPage(QPainter& painter, const PageSurface& page, const ReplayFrame& paperFrame) {
     QRectF paper(paperFrame.origin, QSizeF(page.PageWidth() * paperFrame.pixelsPerTwipX,
                                            page.PageHeight() * paperFrame.pixelsPerTwipY));
-    Colour back = page.backColor;
-    painter.fillRect(paper, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    painter.fillRect(paper, FromVbColor(static_cast<std::uint32_t>(page.backColor)));
     PaintDisplayList(painter, PageFrameDrawing(page, QtTextMetrics()), paperFrame);
     ReplayFrame printable = paperFrame;
     printable.origin += QPointF(page.setup.marginLeft * paperFrame.pixelsPerTwipX,
