@@ -24,24 +24,18 @@ namespace {
 
 using namespace tembrel;
 
-constexpr int RecordsInDatabase = 32767;
-constexpr int ValueParameters = 150;
-
 // The settings are not read here: fixed isotope lines stand in for them (codes 215-218).
 class FixedIsotopeLines : public IsotopeLink {
 public:
     IsotopeLine Line(IsotopeRelation) const override { return {-526.32f, -4526}; }
 };
 
-struct Setup {
-    bench::ScratchFolder folder;
-    bench::GeneratedDatabase database;
+struct Setup : bench::LargestDatabase {
     Setup() {
         InstallParameterCodeHooks();
         ResetChemistryState();
         InstallThermometry();
         Chemistry().IsotopeSettings = std::make_unique<FixedIsotopeLines>();
-        database = bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters);
         if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
     }
 };

@@ -17,14 +17,9 @@ namespace {
 
 using namespace tembrel;
 
-constexpr int RecordsInDatabase = 32767;
-constexpr int ValueParameters = 150;
-
-struct Setup {
-    bench::ScratchFolder folder;
-    bench::GeneratedDatabase database;
+struct Setup : bench::LargestDatabase {
     int calciumCode = 0;
-    Setup() : database(bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters)) {
+    Setup() {
         if (!bench::OpenGeneratedDatabase(database)) std::abort();
         for (int code = 1; code <= Database().ParameterCount; ++code)
             if (Database().Parameters[static_cast<size_t>(code)].Name == "Ca") calciumCode = code;
@@ -37,10 +32,7 @@ Setup& setup() {
 }
 
 void SequentialReadOfTheWholeFile(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
-    std::int64_t bytes = 0;
-    for (auto _ : state) bytes += bench::SequentialRead(path);
-    state.SetBytesProcessed(bytes);
+    bench::MeasureSequentialRead(state, setup().database.databasePath);
 }
 
 // What opening does after the template: open the file and read every header and status.

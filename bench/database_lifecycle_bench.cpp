@@ -25,19 +25,14 @@ namespace {
 
 using namespace tembrel;
 
-constexpr int RecordsInDatabase = 32767;
-constexpr int ValueParameters = 150;
-
-struct Setup {
-    bench::ScratchFolder folder;
-    bench::GeneratedDatabase database;
+struct Setup : bench::LargestDatabase {
     std::string withDeleted;  // the database with exactly every tenth record deleted
-    Setup() : database(bench::GenerateSampleDatabase(folder.path(), RecordsInDatabase, ValueParameters)) {
+    Setup() {
         ::setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
         InstallParameterCodeHooks();
         withDeleted = bench::ReadAll(database.databasePath);
-        const size_t length = HeaderLength + static_cast<size_t>(ValueParameters) * SlotLength;
-        for (int n = 1; n <= RecordsInDatabase; ++n)
+        const size_t length = HeaderLength + static_cast<size_t>(database.valueParameters) * SlotLength;
+        for (int n = 1; n <= database.records; ++n)
             PutInteger(withDeleted, (n - 1) * length + header_offset::Status, n % 10 == 0 ? DeletedStatus : 0);
         Load();
     }
@@ -53,10 +48,7 @@ Setup& setup() {
 }
 
 void SequentialReadOfTheWholeFile(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
-    std::int64_t bytes = 0;
-    for (auto _ : state) bytes += bench::SequentialRead(path);
-    state.SetBytesProcessed(bytes);
+    bench::MeasureSequentialRead(state, setup().database.databasePath);
 }
 
 void LoadDatabaseEveryStep(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "PlainFileOperations.h"
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +29,12 @@ std::int64_t readBlocks(const std::string& path, Use use) {
 
 std::int64_t SequentialRead(const std::string& path) {
     return readBlocks(path, [](const char* data, std::size_t) { asm volatile("" : : "r"(data) : "memory"); });
+}
+
+void MeasureSequentialRead(benchmark::State& state, const std::string& path) {
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += SequentialRead(path);
+    state.SetBytesProcessed(bytes);
 }
 
 std::string ReadAll(const std::string& path) {

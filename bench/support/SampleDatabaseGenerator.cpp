@@ -229,4 +229,6 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+LargestDatabase::LargestDatabase() : database(GenerateSampleDatabase(folder.path(), MaxRecordCount, 150)) {}
+
 }  // namespace tembrel::bench

@@ -37,4 +37,13 @@ private:
     std::filesystem::path path_;
 };
 
+// The largest database the format allows, 32,767 records of 150 value parameters, generated in a
+// scratch folder of its own: what the database benchmarks measure against the plain file
+// operations.
+struct LargestDatabase {
+    LargestDatabase();
+    ScratchFolder folder;
+    GeneratedDatabase database;
+};
+
 }  // namespace tembrel::bench
