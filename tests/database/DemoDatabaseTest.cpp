@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "DemoAnalyses.h"
 #include "DemoDatabase.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "chemistry/ChemistryState.h"
@@ -49,12 +49,8 @@ protected:
         ResetTables();
         previousHooks_ = InstallChemistryHooks(nullptr);
         InstallParameterCodeHooks();
-        if (const char* home = std::getenv("XDG_DATA_HOME")) previousDataHome_ = home;
-        ::setenv("XDG_DATA_HOME", "/data", 1);  // the settings file names the program folder
     }
     void TearDown() override {
-        if (previousDataHome_) ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-        else ::unsetenv("XDG_DATA_HOME");
         ResetTables();
         InstallChemistryHooks(std::move(previousHooks_));
     }
@@ -81,8 +77,9 @@ protected:
     testing::ScopedScriptedUI ui;
 
 private:
+    // The settings file names the program folder.
+    testing::ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", "/data"};
     std::unique_ptr<ChemistryHooks> previousHooks_;
-    std::optional<std::string> previousDataHome_;
 };
 
 std::string Trimmed(std::string_view field) { return TrimBlanks(field); }

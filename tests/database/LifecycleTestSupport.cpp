@@ -1,7 +1,5 @@
 #include "LifecycleTestSupport.h"
 
-#include <cstdlib>
-
 #include "ProgramTables.h"
 #include "chemistry/ParameterCodeHooks.h"
 
@@ -63,8 +61,6 @@ void LifecycleFixture::ResetTables() { ResetProgramTables(); }
 
 void LifecycleFixture::SetUp() {
     ResetTables();
-    if (const char* home = std::getenv("XDG_DATA_HOME")) previousDataHome_ = home;
-    ::setenv("XDG_DATA_HOME", tmp.file("data").c_str(), 1);
     previousPhreeqc_ = InstallPhreeqcLink(std::make_unique<NotingPhreeqc>(calls, species, phases));
     previousHooks_ = InstallChemistryHooks(nullptr);
     InstallParameterCodeHooks();
@@ -78,8 +74,6 @@ void LifecycleFixture::TearDown() {
     InstallPhreeqcLink(std::move(previousPhreeqc_));
     InstallWindowLink(std::move(previousWindows_));
     InstallChemistryHooks(std::move(previousHooks_));
-    if (previousDataHome_) ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
 }
 
 std::vector<std::string> LifecycleFixture::CallsStartingWith(const std::string& prefix) const {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "SampleDatabases.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "database/ChemistryHooks.h"
@@ -38,11 +38,11 @@ protected:
     ScopedScriptedUI ui;
 
 private:
+    ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
     std::unique_ptr<ChemistryHooks> previousHooks_;
     std::unique_ptr<WindowLink> previousWindows_;
     std::unique_ptr<RecordListLink> previousList_;
     std::unique_ptr<PhreeqcLink> previousPhreeqc_;
-    std::optional<std::string> previousDataHome_;
 };
 
 }  // namespace tembrel::testing

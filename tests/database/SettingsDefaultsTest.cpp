@@ -133,19 +133,13 @@ TEST_F(DiagramDefaults, TheIsotopeRelationsGiveOrdinaryValuesForOrdinaryWaters) 
 }
 
 TEST(ProgramFolder, IsTheUsersDataFolder) {
-    const char* savedData = std::getenv("XDG_DATA_HOME");
-    const char* savedHome = std::getenv("HOME");
-    const std::string data = savedData ? savedData : "", home = savedHome ? savedHome : "";
-    ::setenv("HOME", "/home/hydro/", 1);
-    ::setenv("XDG_DATA_HOME", "/srv/data/", 1);
+    testing::ScopedEnvironmentVariable home("HOME", "/home/hydro/");
+    testing::ScopedEnvironmentVariable data("XDG_DATA_HOME", "/srv/data/");
     EXPECT_EQ(ProgramFolder(), "/srv/data/Tembrel");
     ::setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: not used
     EXPECT_EQ(ProgramFolder(), "/home/hydro/.local/share/Tembrel");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(ProgramFolder(), "/home/hydro/.local/share/Tembrel");
-    if (savedData) ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-    if (savedHome) ::setenv("HOME", home.c_str(), 1);
-    else ::unsetenv("HOME");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // What the settings-file tests share: a wells database in a fresh folder with its settings file
 // beside it, every process-wide table fresh, and the program folder named by XDG_DATA_HOME.
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "DatabaseTestSupport.h"
+#include "ScopedEnvironment.h"
 
 namespace tembrel::testing {
 
@@ -33,7 +33,7 @@ protected:
     static void ResetTables();
 
 private:
-    std::optional<std::string> previousDataHome_;
+    ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", "/data"};
 };
 
 }  // namespace tembrel::testing

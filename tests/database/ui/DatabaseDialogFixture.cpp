@@ -41,8 +41,6 @@ void ModalScript::tick() {
 
 void DatabaseDialogTest::SetUp() {
     ResetProgramTables();
-    if (const char* home = std::getenv("XDG_DATA_HOME")) previousDataHome_ = home;
-    ::setenv("XDG_DATA_HOME", tmp.file("data").c_str(), 1);
     previousHooks_ = InstallChemistryHooks(nullptr);
     InstallParameterCodeHooks();
     SetCurrentToolbar(1);
@@ -52,8 +50,6 @@ void DatabaseDialogTest::TearDown() {
     CloseDatabaseFile();
     ResetProgramTables();
     InstallChemistryHooks(std::move(previousHooks_));
-    if (previousDataHome_) ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
 }
 
 void DatabaseDialogTest::OpenWells() {

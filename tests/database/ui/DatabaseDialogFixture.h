@@ -9,10 +9,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScopedEnvironment.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "database/ChemistryHooks.h"
@@ -65,8 +65,8 @@ protected:
     std::string data, mask, settings;
 
 private:
+    ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
     std::unique_ptr<ChemistryHooks> previousHooks_;
-    std::optional<std::string> previousDataHome_;
 };
 
 }  // namespace tembrel::testing
