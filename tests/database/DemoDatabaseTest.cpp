@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "DemoAnalyses.h"
 #include "DemoDatabase.h"
 #include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "chemistry/ChemistryState.h"
-#include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/WaterChemistry.h"
 #include "database/ByteCodec.h"
-#include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/PathHelpers.h"
@@ -47,12 +45,9 @@ class DemoDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetTables();
-        previousHooks_ = InstallChemistryHooks(nullptr);
-        InstallParameterCodeHooks();
     }
     void TearDown() override {
         ResetTables();
-        InstallChemistryHooks(std::move(previousHooks_));
     }
 
     std::string Folder() const { return PathText(tmp.path()); }
@@ -79,7 +74,7 @@ protected:
 private:
     // The settings file names the program folder.
     testing::ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", "/data"};
-    std::unique_ptr<ChemistryHooks> previousHooks_;
+    testing::ScopedParameterCodes codes_;
 };
 
 std::string Trimmed(std::string_view field) { return TrimBlanks(field); }

@@ -1,7 +1,6 @@
 #include "LifecycleTestSupport.h"
 
 #include "ProgramTables.h"
-#include "chemistry/ParameterCodeHooks.h"
 
 namespace tembrel::testing {
 namespace {
@@ -62,8 +61,6 @@ void LifecycleFixture::ResetTables() { ResetProgramTables(); }
 void LifecycleFixture::SetUp() {
     ResetTables();
     previousPhreeqc_ = InstallPhreeqcLink(std::make_unique<NotingPhreeqc>(calls, species, phases));
-    previousHooks_ = InstallChemistryHooks(nullptr);
-    InstallParameterCodeHooks();
     previousWindows_ = InstallWindowLink(std::make_unique<NotingWindows>(calls));
     previousList_ = InstallRecordListLink(std::make_unique<NotingRecordList>(calls));
 }
@@ -73,7 +70,6 @@ void LifecycleFixture::TearDown() {
     InstallRecordListLink(std::move(previousList_));
     InstallPhreeqcLink(std::move(previousPhreeqc_));
     InstallWindowLink(std::move(previousWindows_));
-    InstallChemistryHooks(std::move(previousHooks_));
 }
 
 std::vector<std::string> LifecycleFixture::CallsStartingWith(const std::string& prefix) const {

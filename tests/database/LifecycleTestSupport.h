@@ -11,9 +11,9 @@
 
 #include "SampleDatabases.h"
 #include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
-#include "database/ChemistryHooks.h"
 #include "database/LifecycleLinks.h"
 
 namespace tembrel::testing {
@@ -39,7 +39,7 @@ protected:
 
 private:
     ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
-    std::unique_ptr<ChemistryHooks> previousHooks_;
+    ScopedParameterCodes codes_;
     std::unique_ptr<WindowLink> previousWindows_;
     std::unique_ptr<RecordListLink> previousList_;
     std::unique_ptr<PhreeqcLink> previousPhreeqc_;

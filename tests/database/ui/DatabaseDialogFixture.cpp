@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "ProgramTables.h"
-#include "chemistry/ParameterCodeHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/LoadDatabase.h"
@@ -41,15 +40,12 @@ void ModalScript::tick() {
 
 void DatabaseDialogTest::SetUp() {
     ResetProgramTables();
-    previousHooks_ = InstallChemistryHooks(nullptr);
-    InstallParameterCodeHooks();
     SetCurrentToolbar(1);
 }
 
 void DatabaseDialogTest::TearDown() {
     CloseDatabaseFile();
     ResetProgramTables();
-    InstallChemistryHooks(std::move(previousHooks_));
 }
 
 void DatabaseDialogTest::OpenWells() {

@@ -8,14 +8,13 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
-#include "database/ChemistryHooks.h"
 
 namespace tembrel::testing {
 
@@ -66,7 +65,7 @@ protected:
 
 private:
     ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
-    std::unique_ptr<ChemistryHooks> previousHooks_;
+    ScopedParameterCodes codes_;
 };
 
 }  // namespace tembrel::testing
