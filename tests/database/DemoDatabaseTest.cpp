@@ -9,6 +9,7 @@
 
 #include "DemoAnalyses.h"
 #include "DemoDatabase.h"
+#include "ProgramTables.h"
 #include "ScopedEnvironment.h"
 #include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
@@ -33,22 +34,10 @@ namespace {
 using demo::DemoAnalyses;
 using demo::DemoAnalysis;
 
-void ResetTables() {
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetChemistryState();
-    ResetGraphTables();
-}
-
 class DemoDatabase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetTables();
-    }
-    void TearDown() override {
-        ResetTables();
-    }
+    void SetUp() override { testing::ResetProgramTables(); }
+    void TearDown() override { testing::ResetProgramTables(); }
 
     std::string Folder() const { return PathText(tmp.path()); }
     std::string File(const char* extension) const { return tmp.file(std::string(demo::DemoBaseName) + extension); }

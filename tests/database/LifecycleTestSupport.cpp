@@ -56,17 +56,15 @@ private:
 
 }  // namespace
 
-void LifecycleFixture::ResetTables() { ResetProgramTables(); }
-
 void LifecycleFixture::SetUp() {
-    ResetTables();
+    ResetProgramTables();
     previousPhreeqc_ = InstallPhreeqcLink(std::make_unique<NotingPhreeqc>(calls, species, phases));
     previousWindows_ = InstallWindowLink(std::make_unique<NotingWindows>(calls));
     previousList_ = InstallRecordListLink(std::make_unique<NotingRecordList>(calls));
 }
 
 void LifecycleFixture::TearDown() {
-    ResetTables();
+    ResetProgramTables();
     InstallRecordListLink(std::move(previousList_));
     InstallPhreeqcLink(std::move(previousPhreeqc_));
     InstallWindowLink(std::move(previousWindows_));

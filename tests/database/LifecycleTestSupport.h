@@ -25,8 +25,6 @@ protected:
 
     // The program folder of the test.
     std::string DataFolder() const { return tmp.file("data/Tembrel"); }
-    // Every process-wide table as a freshly started program has it.
-    static void ResetTables();
     // The calls the links received, in order ("CloseGraphScreens", "caption:<text>", ...).
     std::vector<std::string> calls;
     // What the stand-in for the PHREEQC tables offers once "read".
