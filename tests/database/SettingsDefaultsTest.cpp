@@ -16,15 +16,10 @@
 namespace tembrel {
 namespace {
 
+using testing::Padded;
 using testing::SettingsFixture;
 namespace wells = testing::wells;
 namespace dd = diagram_default;
-
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string s(text);
-    s.resize(width, ' ');
-    return s;
-}
 
 const StoredGraphState& Default(int index) { return Settings().DiagramDefaults[static_cast<std::size_t>(index)]; }
 

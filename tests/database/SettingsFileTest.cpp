@@ -24,15 +24,10 @@
 namespace tembrel {
 namespace {
 
+using testing::Padded;
 using testing::SettingsFixture;
 namespace cfg = testing::cfg;
 namespace wells = testing::wells;
-
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string s(text);
-    s.resize(width, ' ');
-    return s;
-}
 
 std::string At(const std::string& bytes, std::size_t offset, std::size_t n) { return bytes.substr(offset, n); }
 

@@ -20,6 +20,13 @@ inline constexpr std::size_t Diagram(int p) { return Diagrams + static_cast<std:
 inline constexpr std::size_t FreshSize(int records) { return 17544 + 4 * static_cast<std::size_t>(records); }
 }  // namespace cfg
 
+// A stored fixed text: the text padded with blanks to its width.
+inline std::string Padded(std::string_view text, std::size_t width) {
+    std::string s(text);
+    s.resize(width, ' ');
+    return s;
+}
+
 class SettingsFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
