@@ -7,14 +7,13 @@
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseState.h"
 #include "database/SettingsRecords.h"
+#include "database/UnitFactor.h"
 
 namespace tembrel {
 namespace {
 
 constexpr std::int16_t On = -1;
 constexpr std::int16_t Off = 0;
-constexpr std::int16_t MgPerL = 1;
-constexpr std::int16_t MeqPerL = 3;
 constexpr float Auto = -999.0f;
 
 StoredGraphState& record(int index) { return Settings().DiagramDefaults[static_cast<std::size_t>(index)]; }
@@ -33,7 +32,7 @@ std::string shortName(const char* name) {
 // values), label field 0, the unit, and the title's place.
 struct Common {
     std::optional<std::int16_t> grid{}, frame{}, legend{}, symbols{}, selectedOnly{};
-    std::int16_t unit = MgPerL;
+    std::int16_t unit = unit::MgPerL;
     std::int16_t titlePosition = 0;  // above the plot
     float titleShift = 1;
 };
@@ -137,7 +136,7 @@ void InitThermometer() {
 
 void InitRadial() {
     StoredGraphState& r = record(diagram_default::Radial);
-    setCommon(r, {.grid = On, .frame = On, .legend = On, .selectedOnly = Off, .unit = MeqPerL, .titleShift = 0.5f});
+    setCommon(r, {.grid = On, .frame = On, .legend = On, .selectedOnly = Off, .unit = unit::MeqPerL, .titleShift = 0.5f});
     r.GlyphParamCount = 6;
     setMajorIons(r.GlyphParams);
     r.GlyphFillColor = rgb::Yellow;
@@ -150,7 +149,7 @@ void InitRadial() {
 
 void InitStiff() {
     StoredGraphState& r = record(diagram_default::Stiff);
-    setCommon(r, {.grid = On, .legend = On, .unit = MeqPerL, .titleShift = 0.5f});
+    setCommon(r, {.grid = On, .legend = On, .unit = unit::MeqPerL, .titleShift = 0.5f});
     r.GlyphParamCount = 3;
     setList(r.GlyphListA, {code("Na"), code("Ca"), code("Mg")});
     setList(r.GlyphListB, {code("Cl"), code("HCO3"), code("SO4")});
@@ -161,7 +160,7 @@ void InitStiff() {
 
 void InitPie() {
     StoredGraphState& r = record(diagram_default::Pie);
-    setCommon(r, {.grid = On, .legend = Off, .unit = MeqPerL, .titleShift = 0.5f});
+    setCommon(r, {.grid = On, .legend = Off, .unit = unit::MeqPerL, .titleShift = 0.5f});
     r.GlyphParamCount = 6;
     setMajorIons(r.GlyphParams);
     setList(r.GlyphListA, {0, 0, 2, 3, 4, 5});  // fill patterns
@@ -180,7 +179,7 @@ void InitScatter() {
 
 void InitSchoeller() {
     StoredGraphState& r = record(diagram_default::Schoeller);
-    setCommon(r, {.grid = On, .frame = On, .legend = Off, .symbols = Off, .selectedOnly = Off, .unit = MeqPerL});
+    setCommon(r, {.grid = On, .frame = On, .legend = Off, .symbols = Off, .selectedOnly = Off, .unit = unit::MeqPerL});
     r.YAxis.IsLog = On;
     r.SchoellerList.Set("MG, Ca, Na+K, Cl, SO4, HCO3");
 }
