@@ -62,7 +62,6 @@ frmCreateDatabase::frmCreateDatabase(QWidget* parent)
     all->addSpacing(8);
     all->addLayout(row);
 
-    TB_Template->setText(ToQt(form_.TemplatePath));
     OB_Template[form_.Option]->setChecked(true);
     mirror();
 }
