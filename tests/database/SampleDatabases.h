@@ -1,7 +1,7 @@
 #pragma once
 // Real databases for the tests: published analyses of ../shared/data/samples written into a
 // database and its template through the program's own database calls (template editor's save,
-// NewRecord, SaveHeader, SaveElement), and old-format files built byte by byte from their layout.
+// NewRecord, SaveHeader, SaveElement).
 #include <filesystem>
 #include <functional>
 #include <string>
