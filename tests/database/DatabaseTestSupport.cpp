@@ -32,6 +32,17 @@ bool TemplateLookupHooks::Fillvalue(int record, int code, int, float& value) {
     return true;
 }
 
+MaskParameter Param(int group, std::string label, std::string name, float fmw, std::int16_t charge) {
+    MaskParameter p;
+    p.Group = static_cast<std::int16_t>(group);
+    p.Label = std::move(label);
+    p.Name = std::move(name);
+    p.FMW = fmw;
+    p.Charge = charge;
+    p.Format = "Auto";
+    return p;
+}
+
 void DatabaseFixture::SetUp() {
     ResetDatabaseState();
     ResetRecordsState();

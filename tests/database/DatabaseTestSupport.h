@@ -10,6 +10,7 @@
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "database/ChemistryHooks.h"
+#include "database/ParameterDefs.h"
 
 namespace tembrel::testing {
 
@@ -30,6 +31,10 @@ inline constexpr int SITE = 1, Location = 2, DATE = 3, TIME = 4, GEOLOGY = 5, LI
                      Cl = 16, SO4 = 17, SIO2 = 18, Calcite = 19;
 inline constexpr int ParameterCount = 19, FirstValueParameter = 10, RecordLength = 320;
 }  // namespace wells
+
+// A template entry of a group with its label and short name, a formula weight and charge (-999
+// when not given) and the "Auto" format.
+MaskParameter Param(int group, std::string label, std::string name, float fmw = -999, std::int16_t charge = -999);
 
 class DatabaseFixture : public ::testing::Test {
 protected:

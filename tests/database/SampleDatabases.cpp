@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "DatabaseTestSupport.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/NumberText.h"
@@ -26,24 +27,12 @@ std::vector<std::string> splitCsvLine(const std::string& line) {
     return items;
 }
 
-MaskParameter parameter(const std::string& label, const std::string& name, int group, float fmw = -999,
-                        int charge = -999) {
-    MaskParameter p;
-    p.Label = label;
-    p.Name = name;
-    p.Group = static_cast<std::int16_t>(group);
-    p.FMW = fmw;
-    p.Charge = static_cast<std::int16_t>(charge);
-    p.Format = "Auto";
-    return p;
-}
-
 std::vector<MaskParameter> headerParameters() {
-    return {parameter("Site", "SITE", 0),         parameter("Location", "Location", 0),
-            parameter("Sampling date", "DATE", 0), parameter("Sampling time", "TIME", 0),
-            parameter("Geology", "GEOLOGY", 0),    parameter("Lithology", "LITHOLOGY", 0),
-            parameter("Reference", "REFERENCE", 0), parameter("Project", "PROJECT", 0),
-            parameter("Sample ID", "SAMPLEID", 0)};
+    return {Param(0, "Site", "SITE"),         Param(0, "Location", "Location"),
+            Param(0, "Sampling date", "DATE"), Param(0, "Sampling time", "TIME"),
+            Param(0, "Geology", "GEOLOGY"),    Param(0, "Lithology", "LITHOLOGY"),
+            Param(0, "Reference", "REFERENCE"), Param(0, "Project", "PROJECT"),
+            Param(0, "Sample ID", "SAMPLEID")};
 }
 
 double dayOf(int year, unsigned month, unsigned day) {
@@ -121,7 +110,7 @@ std::string BuildSampleDatabase(const TempFolder& folder, const std::string& nam
     ResetRecordsState();
     DatabaseState& db = Database();
     db.MaskParameters = headerParameters();
-    for (const SampleColumn& c : dataset.values) db.MaskParameters.push_back(parameter(c.name, c.name, c.group, c.fmw, c.charge));
+    for (const SampleColumn& c : dataset.values) db.MaskParameters.push_back(Param(c.group, c.name, c.name, c.fmw, static_cast<std::int16_t>(c.charge)));
     db.RecListColumns = DatabaseState::DefaultRecListColumns();
     db.DatabasePath = folder.file(name + ".QX3");
     db.MaskPath = folder.file(name + ".MSK");

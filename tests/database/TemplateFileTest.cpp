@@ -12,6 +12,7 @@ namespace {
 
 using testing::DatabaseFixture;
 using testing::Fixture;
+using testing::Param;
 using testing::ReadFileBytes;
 namespace wells = testing::wells;
 
@@ -19,17 +20,6 @@ std::string WellsTemplate() {
     std::string text = ReadFileBytes(Fixture("database_file/wells.MSK"));
     // The fixture names version 3.6; the program writes its own.
     return "VERSION " + ProgramVersionText() + text.substr(text.find("\r\n"));
-}
-
-MaskParameter Param(int group, std::string label, std::string name, float fmw = -999, std::int16_t charge = -999) {
-    MaskParameter p;
-    p.Group = static_cast<std::int16_t>(group);
-    p.Label = std::move(label);
-    p.Name = std::move(name);
-    p.FMW = fmw;
-    p.Charge = charge;
-    p.Format = "Auto";
-    return p;
 }
 
 class TemplateFile : public DatabaseFixture {
