@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "LifecycleTestSupport.h"
+#include "SettingsTestSupport.h"
 #include "database/ByteCodec.h"
 #include "database/ConvertDatabase.h"
 #include "database/DatabaseFile.h"
@@ -19,8 +20,6 @@ namespace tembrel {
 namespace {
 
 using namespace testing;
-
-constexpr std::size_t FreshSettingsSize(int records) { return 17544 + 4 * static_cast<std::size_t>(records); }
 
 class LoadDatabaseTest : public LifecycleFixture {
 protected:
@@ -48,7 +47,7 @@ TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
     EXPECT_EQ(Records().RecordTable[50].ListState, list_state::Listed);
     EXPECT_EQ(db.ParameterCount, HeaderParameters + static_cast<int>(YangDataset().values.size()));
     // No settings file yet: one is made from the defaults, and there was nothing to keep a copy of.
-    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), FreshSettingsSize(50));
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), cfg::FreshSize(50));
     EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG.BAK")));
     EXPECT_EQ(calls, (std::vector<std::string>{"EmptyWindowTables", "EmptyPhreeqcTables", "BuildRecListTitle",
                                                "FillRecListArr", "BuildRecList", "ReadPhreeqcDatabase",
@@ -176,7 +175,7 @@ TEST_F(OldFormatOpening, ConvertsBeforeTheRecordsAreListedAndKeepsTheOldSettings
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.QX0")), oldData);
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.MS0")), oldMask);
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG.BAK")), oldSettings);
-    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), FreshSettingsSize(4));
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), cfg::FreshSize(4));
     EXPECT_EQ(Records().RecordTable.Count(), 4);
     GetHeader(3, Database().CurrentHeader);
     EXPECT_EQ(Database().CurrentHeader.DATE,
