@@ -1,8 +1,11 @@
 #include "database/LoadDatabase.h"
 
+#include "database/ChemistryHooks.h"
+
 #include <filesystem>
 
 #include "database/AtomicFile.h"
+#include "database/ChemistryHooks.h"
 #include "database/ConvertDatabase.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseFileNames.h"
@@ -115,6 +118,8 @@ void forgetTemplate() {
     db.ParameterCount = empty.ParameterCount;
     db.ParameterNameList = empty.ParameterNameList;
     db.TemplateComplete = false;
+    // The well-known codes follow the parameter tables, now empty.
+    TemplateWasRead();
 }
 
 }  // namespace

@@ -94,6 +94,18 @@ TEST_F(LoadDatabaseTest, AFailedOpeningLeavesTheEmptyUntitledDatabaseWithNothing
     EXPECT_FALSE(db.TemplateComplete);
 }
 
+TEST_F(LoadDatabaseTest, AFailedOpeningForgetsTheCodesOfThePreviousTemplate) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    ASSERT_GT(WellKnownCode("SITE"), 0);
+    std::filesystem::rename(tmp.file("YANG.MSK"), tmp.file("YANG.MSK.away"));
+    ui->answers = {vbCancel};
+    EXPECT_EQ(Load(path), LoadResult::Failed);
+    // The empty database has no parameters, so no name may still point into the old template.
+    EXPECT_EQ(WellKnownCode("SITE"), 0);
+    EXPECT_EQ(WellKnownCode("DENSITY"), 0);
+}
+
 TEST_F(LoadDatabaseTest, AFileThatCannotBeOpenedSaysSoAndFallsBack) {
     std::filesystem::create_directory(tmp.file("FOLDER.QX3"));
     EXPECT_EQ(Load(tmp.file("FOLDER.QX3")), LoadResult::Failed);
