@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "SampleDatabaseGenerator.h"
 #include "chemistry/ChemistryState.h"
@@ -18,6 +17,7 @@
 #include "chemistry/WaterType.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/SettingsRecords.h"
 #include "database/UnitFactor.h"
 
 namespace {
@@ -25,17 +25,18 @@ namespace {
 using namespace tembrel;
 
 // The settings are not read here: fixed isotope lines stand in for them (codes 215-218).
-class FixedIsotopeLines : public IsotopeLink {
-public:
-    IsotopeLine Line(IsotopeRelation) const override { return {-526.32f, -4526}; }
-};
+void SetFixedIsotopeLines() {
+    IsotopeSettings& s = Settings().CurrentIsotopeSettings;
+    s.OAlta = s.DAlta = s.OTempa = s.DTempa = -526.32f;
+    s.OAltb = s.DAltb = s.OTempb = s.DTempb = -4526;
+}
 
 struct Setup : bench::LargestDatabase {
     Setup() {
         InstallParameterCodeHooks();
         ResetChemistryState();
         InstallThermometry();
-        Chemistry().IsotopeSettings = std::make_unique<FixedIsotopeLines>();
+        SetFixedIsotopeLines();
         if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
     }
 };

@@ -1,13 +1,11 @@
 #pragma once
-// What the parameter codes take from two modules that are built on their own:
-//   - the open database's geothermometers (codes 301 to 400), and the sample temperature and the
-//     enthalpy of water behind codes 219 and 220: the geothermometer module implements
-//     ThermometerLink and puts it into ChemistryState::Thermometry;
-//   - the isotope relations of the database's settings (codes 215 to 218): the settings module
-//     implements IsotopeLink and puts it into ChemistryState::IsotopeSettings.
-// Both are program wiring, installed once at start-up and kept by ResetChemistryState. Until one
-// is installed there are no geothermometers and no sample temperature (codes 219 and 220 give
-// 0), or no isotope relation (codes 215 to 218 give -999).
+// What the parameter codes take from the geothermometer module: the open database's
+// geothermometers (codes 301 to 400), and the sample temperature and the enthalpy of water behind
+// codes 219 and 220. The module implements ThermometerLink and puts it into
+// ChemistryState::Thermometry; the parameter-code tests put a stand-in there, so that they do not
+// hang on the equations. It is program wiring, installed once at start-up and kept by
+// ResetChemistryState. Until it is installed there are no geothermometers and no sample
+// temperature (codes 219 and 220 give 0).
 #include <string>
 
 namespace tembrel {
@@ -29,26 +27,6 @@ public:
     // CalcEnthalpy: the specific enthalpy in J/g at a temperature in degrees C; kind 1 liquid
     // water, 2 water vapour.
     virtual float Enthalpy(float temperature, int kind) = 0;
-};
-
-// One line of the isotope settings: value = Slope x delta + Intercept.
-struct IsotopeLine {
-    float Slope = 0;
-    float Intercept = 0;
-};
-
-enum class IsotopeRelation {
-    AltitudeFrom18O,     // OAlta, OAltb (code 215)
-    AltitudeFrom2H,      // DAlta, DAltb (code 216)
-    TemperatureFrom18O,  // OTempa, OTempb (code 217)
-    TemperatureFrom2H,   // DTempa, DTempb (code 218)
-};
-
-class IsotopeLink {
-public:
-    virtual ~IsotopeLink() = default;
-    // The line of the open database's isotope settings.
-    virtual IsotopeLine Line(IsotopeRelation relation) const = 0;
 };
 
 }  // namespace tembrel

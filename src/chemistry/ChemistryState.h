@@ -26,10 +26,9 @@ struct ChemistryState {
     // The geothermometers of the open database (its settings file fills them).
     cThermometers Thermometers;
 
-    // What the codes take from the geothermometers and from the isotope settings; installed once
-    // by those modules (CalculationLinks.h).
+    // What the codes take from the geothermometers; installed once by that module
+    // (CalculationLinks.h).
     std::unique_ptr<ThermometerLink> Thermometry;
-    std::unique_ptr<IsotopeLink> IsotopeSettings;
     // The geothermal gradient of the settings, for the formation temperature; installed once by
     // the settings module (FormationTemperature.h).
     std::unique_ptr<GradientLink> GeothermalGradient;

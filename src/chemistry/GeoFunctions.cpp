@@ -9,6 +9,7 @@
 #include "database/DatabaseState.h"
 #include "database/NumberText.h"
 #include "database/SampleRecord.h"
+#include "database/SettingsRecords.h"
 #include "database/TextHelpers.h"
 #include "database/UnitFactor.h"
 
@@ -121,12 +122,11 @@ float alkalinity(int record, float perMeq) {
     return h && *h > 0 ? *h * perMeq : MissingValue;
 }
 
-float isotopeLine(int record, int code, IsotopeRelation relation) {
-    const IsotopeLink* settings = Chemistry().IsotopeSettings.get();
+// slope x delta + intercept, a line of the open database's isotope settings, to a whole number.
+float isotopeLine(int record, int code, float slope, float intercept) {
     float x = code > 0 ? Element(record, code) : OutsideValue;
-    if (!settings || x <= -990) return MissingValue;
-    IsotopeLine line = settings->Line(relation);
-    return static_cast<float>(RoundHalfEven(static_cast<double>(line.Slope) * x + line.Intercept));
+    if (x <= -990) return MissingValue;
+    return static_cast<float>(RoundHalfEven(static_cast<double>(slope) * x + intercept));
 }
 
 float enthalpy(int record, int kind) {
@@ -150,6 +150,7 @@ float ionBalance(int record) {
 float CalculatedValue(int record, int code, int unitCode) {
     using namespace calculated;
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
+    const IsotopeSettings& isotopes = Settings().CurrentIsotopeSettings;
     switch (code) {
     case SumCations: return Calcsum(record, ion_sum::Cations, unit::MeqPerL);
     case SumAnions: return Calcsum(record, ion_sum::Anions, unit::MeqPerL);
@@ -165,10 +166,10 @@ float CalculatedValue(int record, int code, int unitCode) {
     case SAR:
     case ESR:
     case MH: return sarPart(record, code);
-    case AltitudeFrom18O: return isotopeLine(record, known.O18, IsotopeRelation::AltitudeFrom18O);
-    case AltitudeFrom2H: return isotopeLine(record, known.H2Isotope, IsotopeRelation::AltitudeFrom2H);
-    case TemperatureFrom18O: return isotopeLine(record, known.O18, IsotopeRelation::TemperatureFrom18O);
-    case TemperatureFrom2H: return isotopeLine(record, known.H2Isotope, IsotopeRelation::TemperatureFrom2H);
+    case AltitudeFrom18O: return isotopeLine(record, known.O18, isotopes.OAlta, isotopes.OAltb);
+    case AltitudeFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DAlta, isotopes.DAltb);
+    case TemperatureFrom18O: return isotopeLine(record, known.O18, isotopes.OTempa, isotopes.OTempb);
+    case TemperatureFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DTempa, isotopes.DTempb);
     case EnthalpyLiquid: return enthalpy(record, 1);
     case EnthalpyVapour: return enthalpy(record, 2);
     default: return MissingValue;

@@ -8,6 +8,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/NumberText.h"
+#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
 #include "records/RecordTable.h"
@@ -56,20 +57,20 @@ std::vector<MaskParameter> AnalysesTemplate() {
 void ChemistryFixture::SetUp() {
     ResetDatabaseState();
     ResetRecordsState();
+    ResetSettingsState();
     ResetChemistryState();
     previousHooks_ = InstallChemistryHooks(nullptr);
     InstallParameterCodeHooks();
     previousThermometry_ = std::move(Chemistry().Thermometry);
-    previousIsotopes_ = std::move(Chemistry().IsotopeSettings);
 }
 
 void ChemistryFixture::TearDown() {
     ResetDatabaseState();
     ResetRecordsState();
+    ResetSettingsState();
     ResetChemistryState();
     InstallChemistryHooks(std::move(previousHooks_));
     Chemistry().Thermometry = std::move(previousThermometry_);
-    Chemistry().IsotopeSettings = std::move(previousIsotopes_);
 }
 
 void ChemistryFixture::OpenTemplate(const std::vector<MaskParameter>& parameters) {

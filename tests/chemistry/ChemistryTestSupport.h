@@ -38,8 +38,8 @@ struct Stored {
     std::uint8_t qualifier = 0;
 };
 
-// Each test starts without geothermometer and isotope links; whatever was installed comes back
-// when it ends.
+// Each test starts without the geothermometer link and with every setting 0; whatever link was
+// installed comes back when it ends.
 class ChemistryFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -56,7 +56,6 @@ protected:
 private:
     std::unique_ptr<ChemistryHooks> previousHooks_;
     std::unique_ptr<ThermometerLink> previousThermometry_;
-    std::unique_ptr<IsotopeLink> previousIsotopes_;
 };
 
 // The rows of a published analyses file (samples/<file>) as maps from column name to text.

@@ -13,6 +13,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/SampleText.h"
+#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
 
@@ -46,18 +47,18 @@ public:
     float Enthalpy(float t, int kind) override { return t * (kind == 1 ? 4.2f : 26.8f); }
 };
 
-class Isotopes : public IsotopeLink {
-public:
-    IsotopeLine Line(IsotopeRelation relation) const override {
-        switch (relation) {
-        case IsotopeRelation::AltitudeFrom18O: return {-526.32f, -4526};
-        case IsotopeRelation::AltitudeFrom2H: return {-65.8f, -4000};
-        case IsotopeRelation::TemperatureFrom18O: return {1.5f, 24};
-        case IsotopeRelation::TemperatureFrom2H: return {0.2f, 22};
-        }
-        return {};
-    }
-};
+// The lines of the isotope settings: altitude and temperature from 18O and from 2H.
+void SetIsotopeLines() {
+    IsotopeSettings& s = Settings().CurrentIsotopeSettings;
+    s.OAlta = -526.32f;
+    s.OAltb = -4526;
+    s.DAlta = -65.8f;
+    s.DAltb = -4000;
+    s.OTempa = 1.5f;
+    s.OTempb = 24;
+    s.DTempa = 0.2f;
+    s.DTempb = 22;
+}
 
 class ParameterCodes : public testing::ChemistryFixture {
 protected:
@@ -272,7 +273,7 @@ TEST_F(ParameterCodes, GeothermometersComeThroughTheirLink) {
 }
 
 TEST_F(ParameterCodes, IsotopeQuantitiesComeFromTheSettingsLinesRoundedToWholeNumbers) {
-    Chemistry().IsotopeSettings = std::make_unique<Isotopes>();
+    SetIsotopeLines();
     int sample = AddSample({{"18O", {-10.5f}}, {"2H", {-75}}});
     EXPECT_EQ(ValueOf(sample, calculated::AltitudeFrom18O, unit::MgPerL), 1000.0f);  // 5526.36 - 4526
     EXPECT_EQ(ValueOf(sample, calculated::AltitudeFrom2H, unit::MgPerL), 935.0f);    // 4935 - 4000
