@@ -9,7 +9,6 @@
 #include "database/LocaleSettings.h"
 #include "database/PathHelpers.h"
 #include "database/ProgramFolderSetup.h"
-#include "database/SettingsLinks.h"
 #include "database/ui/QtConversionQuestions.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
     tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
     tembrel::InstallParameterCodeHooks();
     tembrel::InstallThermometry();
-    tembrel::InstallSettingsLinks();
     tembrel::InstallConversionQuestions(tembrel::MakeQtConversionQuestions(&window));
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();

@@ -14,7 +14,6 @@ void ResetChemistryState() {
     ChemistryState fresh;
     fresh.SharedFormulaParser = std::move(state.SharedFormulaParser);
     fresh.Thermometry = std::move(state.Thermometry);
-    fresh.GeothermalGradient = std::move(state.GeothermalGradient);
     state = std::move(fresh);
 }
 

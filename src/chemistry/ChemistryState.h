@@ -4,7 +4,6 @@
 #include <string>
 
 #include "chemistry/CalculationLinks.h"
-#include "chemistry/FormationTemperature.h"
 #include "chemistry/FormulaParser.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/Thermometers.h"
@@ -29,9 +28,6 @@ struct ChemistryState {
     // What the codes take from the geothermometers; installed once by that module
     // (CalculationLinks.h).
     std::unique_ptr<ThermometerLink> Thermometry;
-    // The geothermal gradient of the settings, for the formation temperature; installed once by
-    // the settings module (FormationTemperature.h).
-    std::unique_ptr<GradientLink> GeothermalGradient;
 
     // The template file whose codes reach the calculated quantities and that the user has been
     // told about, so that it is told once.

@@ -5,6 +5,7 @@
 
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseFile.h"
+#include "database/SettingsRecords.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -22,10 +23,9 @@ float FormationTemperature(float depth, float surfaceTemperature, float gradient
 }
 
 float FormationTemp(int record) {
-    const GradientLink* link = Chemistry().GeothermalGradient.get();
-    const float surface = link ? link->SurfaceTemperature() : DefaultSurfaceTemperature;
-    const float gradient = link ? link->Gradient() : DefaultGradient;
-    const float t = FormationTemperature(Stored(record, Chemistry().WellKnownCodes.DEPTH), surface, gradient);
+    const GradientSettings& settings = Settings().CurrentGradient;
+    const float depth = Stored(record, Chemistry().WellKnownCodes.DEPTH);
+    const float t = FormationTemperature(depth, settings.SurfaceTemperature, settings.Gradient);
     if (!std::isfinite(t)) {
         ShowError("Function", "FormationTemp", "Overflow");
         return 0;

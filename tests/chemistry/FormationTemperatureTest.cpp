@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "GeothermalDatabase.h"
-#include "chemistry/ChemistryState.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodes.h"
+#include "database/SettingsRecords.h"
 
 namespace tembrel {
 namespace {
@@ -43,14 +41,10 @@ TEST_F(SampleTemperature, TakesTForThenTWAThenTheFormationTemperature) {
 }
 
 TEST_F(SampleTemperature, FollowsTheGradientOfTheSettings) {
-    struct Settings final : GradientLink {
-        float SurfaceTemperature() const override { return 15; }
-        float Gradient() const override { return 25; }
-    };
-    Chemistry().GeothermalGradient = std::make_unique<Settings>();
+    Settings().CurrentGradient = {25, 15};  // degrees C per km, degrees C at the surface
     const int record = AddSample({{geo::DEPTH, 3000}});
     EXPECT_FLOAT_EQ(FormationTemp(record), 90);
-    Chemistry().GeothermalGradient.reset();
+    Settings().CurrentGradient = {33.3f, 10};
     EXPECT_FLOAT_EQ(FormationTemp(record), 109.9f);
 }
 

@@ -5,6 +5,7 @@
 #include "chemistry/ThermometryLink.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
 #include "graph/GraphTables.h"
@@ -15,6 +16,8 @@ namespace tembrel::testing {
 void GeothermalDatabase::SetUp() {
     ResetDatabaseState();
     ResetRecordsState();
+    ResetSettingsState();
+    Settings().CurrentGradient = {33.3f, 10.0f};  // as a new settings file has it
     ResetChemistryState();
     InstallParameterCodeHooks();
     InstallThermometry();
@@ -33,6 +36,7 @@ void GeothermalDatabase::SetUp() {
 void GeothermalDatabase::TearDown() {
     ResetDatabaseState();
     ResetRecordsState();
+    ResetSettingsState();
     ResetChemistryState();
     ResetGraphTables();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the chemistry tests that need an open database: the geothermal template
 // (tests/fixtures/geothermal/GEO.MSK) beside an empty database in a fresh folder, the parameter
-// codes and the geothermometers installed, the default geothermometer list, and a helper that
-// appends a sample with values in mg/l.
+// codes and the geothermometers installed, the default geothermometer list and the geothermal
+// gradient of a new settings file, and a helper that appends a sample with values in mg/l.
 #include <gtest/gtest.h>
 
 #include <initializer_list>

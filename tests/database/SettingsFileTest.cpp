@@ -11,7 +11,6 @@
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseFile.h"
-#include "database/SettingsLinks.h"
 #include "database/TemplateFile.h"
 #include "database/ByteCodec.h"
 #include "database/DatabaseState.h"
@@ -314,7 +313,6 @@ TEST_F(SettingsFile, AFailedWriteIsReportedAndChangesNothing) {
 // settings: the defaults of a new file first, then what the preferences change.
 TEST_F(SettingsFile, TheChemistryComputesWithTheDatabasesSettings) {
     InstallParameterCodeHooks();
-    InstallSettingsLinks();
     tmp.write("WELLS.MSK", testing::ReadFileBytes(testing::Fixture("settings_file/wells_isotopes_depth.MSK")));
     ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
     InitIndArr();

@@ -17,7 +17,6 @@
 #include "database/DatabaseState.h"
 #include "database/ProgramFolder.h"
 #include "database/ProgramFolderSetup.h"
-#include "database/SettingsLinks.h"
 #include "database/SettingsRecords.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
@@ -51,7 +50,6 @@ void ProgramTest::SetUp() {
     previousStore_ = InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
     InstallParameterCodeHooks();
     InstallThermometry();
-    InstallSettingsLinks();
     ASSERT_TRUE(SeedProgramFolder(TEMBREL_SOURCE_DIR "/share/tembrel"));
 }
 
