@@ -2,16 +2,14 @@
 
 #include <sstream>
 
+#include "ProgramTables.h"
 #include "chemistry/ChemistryState.h"
-#include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/NumberText.h"
-#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
-#include "records/RecordTable.h"
 
 namespace tembrel::testing {
 
@@ -55,21 +53,12 @@ std::vector<MaskParameter> AnalysesTemplate() {
 }
 
 void ChemistryFixture::SetUp() {
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetChemistryState();
-    previousHooks_ = InstallChemistryHooks(nullptr);
-    InstallParameterCodeHooks();
+    ResetProgramTables();
     previousThermometry_ = std::move(Chemistry().Thermometry);
 }
 
 void ChemistryFixture::TearDown() {
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetChemistryState();
-    InstallChemistryHooks(std::move(previousHooks_));
+    ResetProgramTables();
     Chemistry().Thermometry = std::move(previousThermometry_);
 }
 

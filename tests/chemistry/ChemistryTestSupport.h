@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "chemistry/CalculationLinks.h"
-#include "database/ChemistryHooks.h"
 #include "database/ParameterDefs.h"
 
 namespace tembrel::testing {
@@ -38,8 +38,8 @@ struct Stored {
     std::uint8_t qualifier = 0;
 };
 
-// Each test starts without the geothermometer link and with every setting 0; whatever link was
-// installed comes back when it ends.
+// Each test starts from the program's fresh tables, with the parameter codes installed and
+// without the geothermometer link; whatever was installed comes back when it ends.
 class ChemistryFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -54,7 +54,7 @@ protected:
     ScopedScriptedUI ui;
 
 private:
-    std::unique_ptr<ChemistryHooks> previousHooks_;
+    ScopedParameterCodes codes_;
     std::unique_ptr<ThermometerLink> previousThermometry_;
 };
 
