@@ -63,12 +63,16 @@ void ChemistryFixture::TearDown() {
 }
 
 void ChemistryFixture::OpenTemplate(const std::vector<MaskParameter>& parameters) {
+    Database().MaskParameters = parameters;
+    ASSERT_TRUE(SaveMaskFile(tmp.file("SAMPLES.MSK")));
+    OpenDatabase("SAMPLES");
+}
+
+void ChemistryFixture::OpenDatabase(const std::string& name) {
     DatabaseState& db = Database();
-    db.MaskParameters = parameters;
-    db.DatabasePath = tmp.file("SAMPLES.QX3");
-    db.MaskPath = tmp.file("SAMPLES.MSK");
-    tmp.write("SAMPLES.QX3", "");
-    ASSERT_TRUE(SaveMaskFile(db.MaskPath));
+    db.DatabasePath = tmp.file(name + ".QX3");
+    db.MaskPath = tmp.file(name + ".MSK");
+    tmp.write(name + ".QX3", "");
     ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
     ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
     InitIndArr();

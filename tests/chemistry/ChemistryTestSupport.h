@@ -47,6 +47,8 @@ protected:
 
     // Writes the template beside an empty database, reads it and opens the database.
     void OpenTemplate(const std::vector<MaskParameter>& parameters);
+    // Reads the folder's template <name>.MSK and opens an empty database <name>.QX3 beside it.
+    void OpenDatabase(const std::string& name);
     // Appends a record with the given values (by short name, mg/l); returns its number.
     int AddSample(const std::map<std::string, Stored>& values);
 

@@ -1,16 +1,12 @@
 #pragma once
-// A fixture for the chemistry tests that need an open database: the geothermal template
-// (tests/fixtures/geothermal/GEO.MSK) beside an empty database in a fresh folder, the parameter
-// codes and the geothermometers installed, the default geothermometer list and the geothermal
-// gradient of a new settings file, and a helper that appends a sample with values in mg/l.
-#include <gtest/gtest.h>
-
+// A fixture for the chemistry tests that need geothermometers: the chemistry fixture with the
+// geothermal template (tests/fixtures/geothermal/GEO.MSK) beside an empty database, the
+// geothermometers installed, the default geothermometer list and the geothermal gradient of a new
+// settings file, and a helper that appends a sample with values in mg/l by code.
 #include <initializer_list>
-#include <string_view>
 #include <utility>
 
-#include "ScriptedUserInterface.h"
-#include "TempFolder.h"
+#include "ChemistryTestSupport.h"
 
 namespace tembrel::testing {
 
@@ -21,16 +17,12 @@ inline constexpr int PH = 11, DEPTH = 12, TWA = 13, TFor = 14, Li = 15, Na = 16,
 inline constexpr int ParameterCount = 26, FirstValueParameter = 10;
 }  // namespace geo
 
-class GeothermalDatabase : public ::testing::Test {
+class GeothermalDatabase : public ChemistryFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Appends a record holding the given values (code, mg/l); returns its number.
     int AddSample(std::initializer_list<std::pair<int, float>> values);
-
-    TempFolder tmp;
-    ScopedScriptedUI ui;
 };
 
 }  // namespace tembrel::testing
