@@ -1,7 +1,5 @@
 #include "ChemistryTestSupport.h"
 
-#include <sstream>
-
 #include "ProgramTables.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
@@ -91,41 +89,14 @@ int ChemistryFixture::AddSample(const std::map<std::string, Stored>& values) {
     return n;
 }
 
-namespace {
-
-std::vector<std::string> cells(const std::string& line) {
-    std::vector<std::string> out;
-    std::stringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, ',')) out.push_back(cell);
-    return out;
-}
-
-}  // namespace
-
-std::vector<std::map<std::string, std::string>> ReadAnalyses(std::string_view file) {
-    std::stringstream in(ReadFileBytes(SharedData("samples/" + std::string(file))));
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> names = cells(line);
-    std::vector<std::map<std::string, std::string>> rows;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> values = cells(line);
-        std::map<std::string, std::string>& row = rows.emplace_back();
-        for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) row[names[i]] = values[i];
-    }
-    return rows;
-}
-
-std::map<std::string, Stored> IonsOf(const std::map<std::string, std::string>& row,
+std::map<std::string, Stored> IonsOf(const CsvTable& table, int row,
                                      const std::vector<std::pair<std::string, std::string>>& columns) {
+    const std::vector<std::string>& cells = table.rows.at(static_cast<std::size_t>(row));
     std::map<std::string, Stored> ions;
     for (const auto& [column, name] : columns) {
-        auto cell = row.find(column);
-        if (cell == row.end()) continue;
-        if (std::optional<double> v = ParseNumber(cell->second)) ions[name] = {static_cast<float>(*v)};
+        const auto c = static_cast<std::size_t>(table.column(column));
+        if (c >= cells.size()) continue;
+        if (std::optional<double> v = ParseNumber(cells[c])) ions[name] = {static_cast<float>(*v)};
     }
     return ions;
 }

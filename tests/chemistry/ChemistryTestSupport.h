@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CsvTable.h"
 #include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -60,11 +61,9 @@ private:
     std::unique_ptr<ThermometerLink> previousThermometry_;
 };
 
-// The rows of a published analyses file (samples/<file>) as maps from column name to text.
-std::vector<std::map<std::string, std::string>> ReadAnalyses(std::string_view file);
-// The ions of one published row, by the template's short names: "n.d." and empty cells are left
-// out; columns is the list of (file column, short name) pairs to take.
-std::map<std::string, Stored> IonsOf(const std::map<std::string, std::string>& row,
+// The ions of one row of a published analyses file, by the template's short names: "n.d." and
+// empty cells are left out; columns is the list of (file column, short name) pairs to take.
+std::map<std::string, Stored> IonsOf(const CsvTable& table, int row,
                                      const std::vector<std::pair<std::string, std::string>>& columns);
 
 }  // namespace tembrel::testing

@@ -40,9 +40,9 @@ protected:
         OpenTemplate(testing::AnalysesTemplate());
     }
     int AddPublished(std::string_view file, int row, const std::vector<std::pair<std::string, std::string>>& columns) {
-        auto rows = testing::ReadAnalyses(file);
-        EXPECT_LT(row, static_cast<int>(rows.size()));
-        return AddSample(testing::IonsOf(rows[static_cast<std::size_t>(row)], columns));
+        const testing::CsvTable table = testing::ReadCsv(testing::SharedData("samples/" + std::string(file)));
+        EXPECT_LT(row, static_cast<int>(table.rows.size()));
+        return AddSample(testing::IonsOf(table, row, columns));
     }
 };
 

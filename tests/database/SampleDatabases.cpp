@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <stdexcept>
-
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -15,17 +12,6 @@
 
 namespace tembrel::testing {
 namespace {
-
-std::vector<std::string> splitCsvLine(const std::string& line) {
-    std::vector<std::string> items;
-    std::stringstream in(line);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        if (!item.empty() && item.back() == '\r') item.pop_back();
-        items.push_back(item);
-    }
-    return items;
-}
 
 std::vector<MaskParameter> headerParameters() {
     return {Param(0, "Site", "SITE"),         Param(0, "Location", "Location"),
@@ -47,23 +33,6 @@ ValueSlot slotOf(const std::string& text) {
 }
 
 }  // namespace
-
-int CsvTable::column(const std::string& name) const {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i] == name) return static_cast<int>(i);
-    throw std::runtime_error("no column " + name);
-}
-
-CsvTable ReadCsv(const std::filesystem::path& path) {
-    std::stringstream in(ReadFileBytes(path));
-    CsvTable table;
-    std::string line;
-    std::getline(in, line);
-    table.columns = splitCsvLine(line);
-    while (std::getline(in, line))
-        if (!line.empty()) table.rows.push_back(splitCsvLine(line));
-    return table;
-}
 
 const SampleDataset& YangDataset() {
     static const SampleDataset dataset{

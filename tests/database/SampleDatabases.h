@@ -2,22 +2,15 @@
 // Real databases for the tests: published analyses of ../shared/data/samples written into a
 // database and its template through the program's own database calls (template editor's save,
 // NewRecord, SaveHeader, SaveElement).
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CsvTable.h"
 #include "TempFolder.h"
 #include "database/SampleRecord.h"
 
 namespace tembrel::testing {
-
-struct CsvTable {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-    int column(const std::string& name) const;
-};
-CsvTable ReadCsv(const std::filesystem::path& path);
 
 // One value column of a data set: its CSV heading (none: the parameter stays empty), the
 // parameter's short name, group, formula weight and charge.
