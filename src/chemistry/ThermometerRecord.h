@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chemistry/ParameterCodes.h"
 #include "chemistry/Thermometers.h"
 #include "database/ByteCodec.h"
 
@@ -18,7 +19,7 @@ namespace tembrel {
 inline constexpr size_t ShortNameWidth = 12, NameWidth = 28, ReferenceWidth = 20, RangeWidth = 7;
 inline constexpr size_t ThermometerRecordFixedSize = 101;
 // More definitions than the codes 301 .. 400 can name mean a damaged list.
-inline constexpr int MaxThermometerCount = 100;
+inline constexpr int MaxThermometerCount = MaxThermometerCodes;
 
 struct ThermometerRecord {
     std::int16_t active = 0;
