@@ -1,5 +1,7 @@
 #include "chemistry/ThermometerRecord.h"
 
+#include <algorithm>
+
 #include "database/NumberText.h"
 
 namespace tembrel {
@@ -89,8 +91,10 @@ void AddStoredThermometer(cThermometers& list, const ThermometerRecord& r) {
 }
 
 void WriteThermometerList(ByteWriter& out, const cThermometers& list) {
-    out.Integer(static_cast<std::int16_t>(list.Count()));
-    for (const cThermometer& t : list) WriteThermometerRecord(out, ThermometerToRecord(t));
+    const int count = std::min(list.Count(), MaxThermometerCount);
+    out.Integer(static_cast<std::int16_t>(count));
+    for (int position = 1; position <= count; ++position)
+        WriteThermometerRecord(out, ThermometerToRecord(*list.Item(position)));
 }
 
 bool ReadThermometerList(ByteReader& in, cThermometers& list) {

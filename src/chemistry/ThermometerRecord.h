@@ -49,7 +49,8 @@ bool ReadThermometerRecord(ByteReader& in, ThermometerRecord& record);
 // as key (a key already in the list leaves the list as it is).
 void AddStoredThermometer(cThermometers& list, const ThermometerRecord& record);
 
-// The list section of the settings file.
+// The list section of the settings file: the first MaxThermometerCount definitions, so that the
+// reader takes back whatever is written.
 void WriteThermometerList(ByteWriter& out, const cThermometers& list);
 // Replaces list by the stored definitions. False, with list emptied, when the count is negative
 // or above MaxThermometerCount or the bytes end inside the section.

@@ -24,19 +24,6 @@ void writeNumberSections(ByteWriter& out, const SettingsFileContents& c) {
     Write(out, c.CurrentDefaultLists, c.UseApproximate);
 }
 
-void writeThermometers(ByteWriter& out, const cThermometers& all) {
-    if (all.Count() <= MaxThermometerCount) {
-        WriteThermometerList(out, all);
-        return;
-    }
-    cThermometers first;
-    for (const cThermometer& t : all) {
-        if (first.Count() == MaxThermometerCount) break;
-        AddStoredThermometer(first, ThermometerToRecord(t));
-    }
-    WriteThermometerList(out, first);
-}
-
 class Decoder {
 public:
     Decoder(std::string_view bytes, int recordCount) : in_(bytes), recordCount_(recordCount) {}
@@ -136,7 +123,7 @@ std::string EncodeSettingsFile(const SettingsFileContents& c) {
     ByteWriter out(NumberSectionsSize + diagram_default::Count * StoredGraphState::RecordSize + 4096);
     writeNumberSections(out, c);
     for (int index : diagram_default::FileOrder) Write(out, c.DiagramDefaults[static_cast<std::size_t>(index)]);
-    writeThermometers(out, c.Thermometers);
+    WriteThermometerList(out, c.Thermometers);
     for (std::int16_t active : c.ActiveSwitches) out.Integer(active);
 
     // A file holds group 0 at least.

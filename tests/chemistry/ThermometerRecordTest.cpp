@@ -88,6 +88,22 @@ TEST(ThermometerRecord, FixedTextsAreCutToTheirWidthsAndTheKeyWithThem) {
     EXPECT_EQ(t.mPar1, "NA");
 }
 
+TEST(ThermometerRecord, AListLongerThanTheCodesIsWrittenAsItsFirstHundred) {
+    cThermometers list;
+    for (int i = 1; i <= MaxThermometerCount + 1; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        list.Add(true, 0, name, name, "", "", 1309, 5.19f, -1, "SIO2", "", 1, 0, name);
+    }
+    ByteWriter out;
+    WriteThermometerList(out, list);
+    cThermometers read;
+    ByteReader in(out.bytes());
+    ASSERT_TRUE(ReadThermometerList(in, read));
+    EXPECT_EQ(in.position(), out.size());
+    ASSERT_EQ(read.Count(), MaxThermometerCount);
+    EXPECT_EQ(read.Item(MaxThermometerCount)->mShortName, "T100");
+}
+
 TEST(ThermometerRecord, ADamagedListReadsAsNothing) {
     const std::string bytes = DefaultListBytes();
     std::string tooMany = bytes;
