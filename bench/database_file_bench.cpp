@@ -11,7 +11,7 @@
 #include "SampleDatabaseGenerator.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "records/RecordTable.h"
+#include "database/RecordTable.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 
 #include "PlainFileOperations.h"
 #include "SampleDatabaseGenerator.h"
+#include "base/ByteCodec.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "database/ByteCodec.h"
-#include "database/CompressDatabase.h"
 #include "database/DatabaseState.h"
-#include "database/LoadDatabase.h"
+#include "database/RecordTable.h"
 #include "database/SampleRecord.h"
-#include "records/RecordTable.h"
+#include "workspace/CompressDatabase.h"
+#include "workspace/LoadDatabase.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ namespace {
 using namespace tembrel;
 
 constexpr int kSymbols = 100000;
-constexpr float kHalfSize = 75;    // twips: 5 pixels at 96 dpi
+constexpr float kHalfSize = 75;  // twips: 5 pixels at 96 dpi
 constexpr double kTwipsPerPixel = 15;
 constexpr Colour kFill = 0x00A0FF;
 
@@ -40,7 +40,8 @@ const std::vector<Symbol>& Symbols() {
 }
 
 std::array<PolyPoint, 4> Triangle(const Symbol& s) {
-    auto x = static_cast<std::int32_t>(s.x), y = static_cast<std::int32_t>(s.y), r = static_cast<std::int32_t>(kHalfSize);
+    auto x = static_cast<std::int32_t>(s.x), y = static_cast<std::int32_t>(s.y),
+         r = static_cast<std::int32_t>(kHalfSize);
     return {PolyPoint{x - r, y + r / 2}, PolyPoint{x + r, y + r / 2}, PolyPoint{x, y - r}, PolyPoint{x - r, y + r / 2}};
 }
 
@@ -76,7 +77,8 @@ void BM_DirectQPainter(benchmark::State& state) {
             painter.drawEllipse(centre, r, r);
             std::array<QPointF, 4> points;
             auto triangle = Triangle(s);
-            for (std::size_t i = 0; i < 4; ++i) points[i] = QPointF(triangle[i].x / kTwipsPerPixel, triangle[i].y / kTwipsPerPixel);
+            for (std::size_t i = 0; i < 4; ++i)
+                points[i] = QPointF(triangle[i].x / kTwipsPerPixel, triangle[i].y / kTwipsPerPixel);
             painter.drawPolygon(points.data(), 4);
         }
     }

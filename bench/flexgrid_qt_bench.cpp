@@ -1,10 +1,10 @@
 // The grid at the size of the largest spreadsheet: 32,767 rows by 200 columns. Measures filling
 // it (redraw suspended, as the windows fill large grids, and redraw on while it is shown) and
 // scrolling it with a full repaint per step.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -25,7 +25,8 @@ constexpr int Cols = 200;
 const std::vector<std::string>& cellTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;
-        for (int i = 0; i < 997; ++i) out.push_back(i % 13 == 0 ? std::string() : std::to_string(i * 37 % 10007) + "." + std::to_string(i % 100));
+        for (int i = 0; i < 997; ++i)
+            out.push_back(i % 13 == 0 ? std::string() : std::to_string(i * 37 % 10007) + "." + std::to_string(i % 100));
         return out;
     }();
     return texts;
@@ -116,7 +117,8 @@ void scrollSteps(benchmark::State& state, bool vertical, bool wholePage) {
         bar->setValue(next > bar->maximum() ? 0 : next);
         // The window system's repaint of what the step exposed (the whole page for a page step).
         QApplication::processEvents();
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = slowest;
 }

@@ -23,8 +23,12 @@ float reweigh(double value, const char* as, const char* to) {
 // OH- (0.14 mg/kg) has no place in the template; boron is the sum of B(OH)4- and B(OH)3, as B.
 DemoAnalysis referenceSeawater() {
     const double boron = (7.95 / weight("B(OH)4") + 19.44 / weight("B(OH)3")) * weight("B");
-    return {"SW-REF-S35", "Reference seawater", "Atlantic surface water", "",
-            "Millero et al. 2008, DSR I 55, Table 4", "Reference Composition S = 35, mg/kg; density 20 C",
+    return {"SW-REF-S35",
+            "Reference seawater",
+            "Atlantic surface water",
+            "",
+            "Millero et al. 2008, DSR I 55, Table 4",
+            "Reference Composition S = 35, mg/kg; density 20 C",
             1,
             {{"DENSITY", 1.02476f, MgL},
              {"Na", 10781.45f, MgKg},
@@ -47,8 +51,13 @@ DemoAnalysis referenceSeawater() {
 // 1.023, 25 C, pH 8.22. Alkalinity 141.682 as HCO3 goes into HCO3; Si 4.28 is silicon, stored as
 // SiO2; nitrate and ammonium are given as NO3 and NH4. Uranium (3.3 ug/kg) has no place here.
 DemoAnalysis nordstromSeawater() {
-    return {"SW-NORDSTROM-1979", "Seawater", "", "", "Nordstrom et al. 1979, ACS Symp. Ser. 93",
-            "Test seawater of the model comparison, mg/kg", 1,
+    return {"SW-NORDSTROM-1979",
+            "Seawater",
+            "",
+            "",
+            "Nordstrom et al. 1979, ACS Symp. Ser. 93",
+            "Test seawater of the model comparison, mg/kg",
+            1,
             {{"DENSITY", 1.023f, MgL},
              {"T(WA)", 25.0f, MgL},
              {"PH", 8.22f, MgL},
@@ -70,8 +79,13 @@ DemoAnalysis nordstromSeawater() {
 // Parkhurst and Appelo (2013): mg/l with the densities given there; sulfate as SO4. The pH given
 // there is marked as estimated and is left out.
 DemoAnalysis blackSeaWater() {
-    return {"BLACK-SEA", "Black Sea water", "Black Sea", "", "Parkhurst & Appelo 2013, TM 6-A43",
-            "Example 17 of the PHREEQC manual", 1,
+    return {"BLACK-SEA",
+            "Black Sea water",
+            "Black Sea",
+            "",
+            "Parkhurst & Appelo 2013, TM 6-A43",
+            "Example 17 of the PHREEQC manual",
+            1,
             {{"DENSITY", 1.014f, MgL},
              {"Ca", 233.0f, MgL},
              {"Mg", 679.0f, MgL},
@@ -83,8 +97,13 @@ DemoAnalysis blackSeaWater() {
 }
 
 DemoAnalysis blackSeaBrine() {
-    return {"BLACK-SEA-BRINE", "Evaporated Black Sea water", "", "", "Parkhurst & Appelo 2013, TM 6-A43",
-            "Example 17: onset of halite precipitation", 2,
+    return {"BLACK-SEA-BRINE",
+            "Evaporated Black Sea water",
+            "",
+            "",
+            "Parkhurst & Appelo 2013, TM 6-A43",
+            "Example 17: onset of halite precipitation",
+            2,
             {{"DENSITY", 1.271f, MgL},
              {"Ca", 0.0f, MgL},
              {"Mg", 50500.0f, MgL},
@@ -98,8 +117,13 @@ DemoAnalysis blackSeaBrine() {
 // Mean composition of the river waters of the world: Livingstone (1963), Data of Geochemistry,
 // USGS Professional Paper 440-G, in mg/l (the dissolved solids sum to 120 mg/l).
 DemoAnalysis worldRiverWater() {
-    return {"RIVER-WORLD-MEAN", "World mean river water", "", "", "Livingstone 1963, USGS Prof. Paper 440-G",
-            "Mean composition of the rivers of the world", 3,
+    return {"RIVER-WORLD-MEAN",
+            "World mean river water",
+            "",
+            "",
+            "Livingstone 1963, USGS Prof. Paper 440-G",
+            "Mean composition of the rivers of the world",
+            3,
             {{"Ca", 15.0f, MgL},
              {"Mg", 4.1f, MgL},
              {"Na", 6.3f, MgL},
@@ -117,8 +141,13 @@ DemoAnalysis worldRiverWater() {
 // and NO3. The pH given there is marked as estimated and is left out; so is the carbon, which
 // the example sets by equilibrium with the air.
 DemoAnalysis oklahomaRain() {
-    return {"RAIN-C-OKLAHOMA", "Precipitation", "Central Oklahoma, USA", "",
-            "Parkhurst & Appelo 2013, TM 6-A43", "Example 4 of the PHREEQC manual", 3,
+    return {"RAIN-C-OKLAHOMA",
+            "Precipitation",
+            "Central Oklahoma, USA",
+            "",
+            "Parkhurst & Appelo 2013, TM 6-A43",
+            "Example 4 of the PHREEQC manual",
+            3,
             {{"Ca", 0.384f, MgL},
              {"Mg", 0.043f, MgL},
              {"Na", 0.141f, MgL},
@@ -133,10 +162,15 @@ DemoAnalysis oklahomaRain() {
 // Garrels and Mackenzie (1967), Advances in Chemistry Series 67, 222-242, took them from Feth,
 // Roberson and Polzer (1964), USGS Water-Supply Paper 1535-I, Table 2; in mmol/l as entered in
 // example 16 of Parkhurst and Appelo (2013). Alkalinity goes into HCO3.
-DemoAnalysis sierraSpring(const char* id, const char* site, float ph, float sio2, float ca, float mg, float na,
-                          float k, float hco3, float so4, float cl) {
-    return {id, site, "Sierra Nevada, USA", "Granitic rocks", "Garrels & Mackenzie 1967, Adv. Chem. 67",
-            "Mean of Feth et al. 1964, WSP 1535-I, Table 2", 4,
+DemoAnalysis sierraSpring(const char* id, const char* site, float ph, float sio2, float ca, float mg, float na, float k,
+                          float hco3, float so4, float cl) {
+    return {id,
+            site,
+            "Sierra Nevada, USA",
+            "Granitic rocks",
+            "Garrels & Mackenzie 1967, Adv. Chem. 67",
+            "Mean of Feth et al. 1964, WSP 1535-I, Table 2",
+            4,
             {{"PH", ph, MgL},
              {"SIO2", sio2, MmolL},
              {"Ca", ca, MmolL},
@@ -151,25 +185,21 @@ DemoAnalysis sierraSpring(const char* id, const char* site, float ph, float sio2
 }  // namespace
 
 std::vector<DemoAnalysis> DemoAnalyses() {
-    return {referenceSeawater(),
-            nordstromSeawater(),
-            blackSeaWater(),
-            blackSeaBrine(),
-            worldRiverWater(),
+    return {referenceSeawater(), nordstromSeawater(), blackSeaWater(), blackSeaBrine(), worldRiverWater(),
             oklahomaRain(),
             // pH, then SiO2, Ca, Mg, Na, K, HCO3, SO4 and Cl in mmol/l
-            sierraSpring("SPRING-EPHEMERAL", "Ephemeral springs (mean)",
-                         6.2f, 0.273f, 0.078f, 0.029f, 0.134f, 0.028f, 0.328f, 0.010f, 0.014f),
-            sierraSpring("SPRING-PERENNIAL", "Perennial springs (mean)",
-                         6.8f, 0.410f, 0.260f, 0.071f, 0.259f, 0.040f, 0.895f, 0.025f, 0.030f)};
+            sierraSpring("SPRING-EPHEMERAL", "Ephemeral springs (mean)", 6.2f, 0.273f, 0.078f, 0.029f, 0.134f, 0.028f,
+                         0.328f, 0.010f, 0.014f),
+            sierraSpring("SPRING-PERENNIAL", "Perennial springs (mean)", 6.8f, 0.410f, 0.260f, 0.071f, 0.259f, 0.040f,
+                         0.895f, 0.025f, 0.030f)};
 }
 
 std::vector<DemoSymbolGroup> DemoSymbolGroups() {
     // Colours as red + 256 green + 65536 blue; shapes: 1 circle, 7 diamond, 8 triangle, 2 square.
-    return {{"Seawater", 1, 0xC06000},            // blue (0, 96, 192)
-            {"Evaporation brine", 7, 0x800080},   // purple (128, 0, 128)
-            {"River and rain", 8, 0x008000},      // green (0, 128, 0)
-            {"Spring water", 2, 0x0078E6}};       // orange (230, 120, 0)
+    return {{"Seawater", 1, 0xC06000},           // blue (0, 96, 192)
+            {"Evaporation brine", 7, 0x800080},  // purple (128, 0, 128)
+            {"River and rain", 8, 0x008000},     // green (0, 128, 0)
+            {"Spring water", 2, 0x0078E6}};      // orange (230, 120, 0)
 }
 
 }  // namespace tembrel::demo

@@ -7,17 +7,17 @@
 
 #include "DemoAnalyses.h"
 #include "DemoTemplate.h"
+#include "base/PathHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/WaterType.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/PathHelpers.h"
-#include "database/SettingsFile.h"
+#include "database/RecordTable.h"
 #include "database/TemplateFile.h"
 #include "graph/GraphTables.h"
 #include "platform/UserInterface.h"
-#include "records/RecordTable.h"
+#include "workspace/SettingsFile.h"
 
 namespace tembrel::demo {
 namespace {

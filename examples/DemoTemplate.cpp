@@ -41,7 +41,10 @@ const Entry Entries[] = {
     {group::Header, "Project", "PROJECT", nullptr, None, "Auto"},
     {group::Header, "Sample ID", "SAMPLEID", nullptr, None, "Auto"},
 
-    {group::General, "Temperature (\xB0" "C)", "T(WA)", nullptr, None, "0.0"},
+    {group::General,
+     "Temperature (\xB0"
+     "C)",
+     "T(WA)", nullptr, None, "0.0"},
     {group::General, "pH", "PH", nullptr, None, "0.00"},
     {group::General, "Redox potential Eh (mV)", "EH", nullptr, None, "0"},
     {group::General, "Electrical conductivity (\xB5S/cm)", "COND", nullptr, None, "0"},

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "DemoDatabase.h"
+#include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "database/PathHelpers.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

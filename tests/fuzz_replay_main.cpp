@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(arg))
-                if (entry.is_regular_file()) { replay(entry.path()); ++count; }
+                if (entry.is_regular_file()) {
+                    replay(entry.path());
+                    ++count;
+                }
         } else if (std::filesystem::is_regular_file(arg, ec)) {
             replay(arg);
             ++count;

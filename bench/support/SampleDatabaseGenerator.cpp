@@ -10,9 +10,9 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordFile.h"
+#include "database/RecordTable.h"
 #include "database/SampleRecord.h"
 #include "database/TemplateFile.h"
-#include "records/RecordTable.h"
 
 namespace tembrel::bench {
 namespace {
@@ -97,9 +97,9 @@ std::vector<Kind> valueKinds(int count) {
 void writeTemplate(const std::string& maskPath, const std::vector<Kind>& kinds) {
     DatabaseState& db = Database();
     db.MaskParameters.clear();
-    const char* header[][2] = {{"Site", "SITE"}, {"Location", "Location"}, {"Sampling date", "DATE"},
-                               {"Sampling time", "TIME"}, {"Geology", "GEOLOGY"}, {"Lithology", "LITHOLOGY"},
-                               {"Reference", "REFERENCE"}, {"Project", "PROJECT"}, {"Sample ID", "SAMPLEID"}};
+    const char* header[][2] = {{"Site", "SITE"},           {"Location", "Location"}, {"Sampling date", "DATE"},
+                               {"Sampling time", "TIME"},  {"Geology", "GEOLOGY"},   {"Lithology", "LITHOLOGY"},
+                               {"Reference", "REFERENCE"}, {"Project", "PROJECT"},   {"Sample ID", "SAMPLEID"}};
     for (auto& h : header) {
         MaskParameter p;
         p.Label = h[0];
@@ -140,10 +140,13 @@ private:
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(random_); }
     double gauss() { return std::normal_distribution<double>(0, 1)(random_); }
     template <size_t N>
-    const char* pick(const char* const (&list)[N]) { return list[static_cast<size_t>(uniform() * N) % N]; }
+    const char* pick(const char* const (&list)[N]) {
+        return list[static_cast<size_t>(uniform() * N) % N];
+    }
 
     SampleHeader header(int n) {
-        static const char* const regions[] = {"North plain", "River terrace", "Karst plateau", "Coastal aquifer", "Upper valley"};
+        static const char* const regions[] = {"North plain", "River terrace", "Karst plateau", "Coastal aquifer",
+                                              "Upper valley"};
         static const char* const geology[] = {"Quaternary", "Limestone", "Dolomite", "Granite", "Sandstone", "Marl"};
         static const char* const lithology[] = {"Gravel", "Sand", "Clay", "Fractured rock", "Karstified"};
         static const char* const projects[] = {"Monitoring", "Baseline", "Spa survey", "Nitrate study"};
@@ -197,7 +200,8 @@ GeneratedDatabase GenerateSampleDatabase(const std::string& folder, int records,
     for (int n = 1; n <= records; ++n) {
         chunk += maker.Make(n);
         if (chunk.size() >= (1u << 20) || n == records) {
-            if (!file.Write(offset, chunk.data(), chunk.size())) throw std::runtime_error("cannot write " + out.databasePath);
+            if (!file.Write(offset, chunk.data(), chunk.size()))
+                throw std::runtime_error("cannot write " + out.databasePath);
             offset += chunk.size();
             chunk.clear();
         }

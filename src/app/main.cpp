@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <string>
 
+#include "base/LocaleSettings.h"
+#include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
-#include "database/ConvertDatabase.h"
-#include "database/LocaleSettings.h"
-#include "database/PathHelpers.h"
-#include "database/ProgramFolderSetup.h"
-#include "database/ui/QtConversionQuestions.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
+#include "workspace/ConvertDatabase.h"
+#include "workspace/ProgramFolderSetup.h"
+#include "workspace/ui/QtConversionQuestions.h"
 
 namespace {
 

@@ -45,14 +45,12 @@ constexpr std::array<DefaultThermometer, 20> Defaults{{
     // Fournier and Truesdell 1973: 1647 / (log(Na / K) + beta (log(sqrt(Ca) / Na) + 2.06) + 2.47).
     {"Na-K-Ca", "Na-K-Ca", NaKCa, "NA", "K", 1, 1, 1, 1647, 2.47f, "100-350", "Fournier 1979"},
     {"Na-K-Ca-Mg", "Na-K-Ca  Mg corrected", NaKCaMg, "NA", "K", 1, 1, 1, 1647, 2.47f, "100-350", "Fournier 1979"},
-    {"SO4-H2O LD68", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3880000, -3.4f, "100-200",
-     "Lloyd 1968"},
+    {"SO4-H2O LD68", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3880000, -3.4f, "100-200", "Lloyd 1968"},
     // Kusakabe and Robinson: 1000 ln alpha = 3.01e6 / T^2 - 7.3 (earlier 301000, which can give
     // no temperature above about -70 degrees C).
     {"SO4-H2O KUS75", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3010000, -7.3f, "", "Kusakabe 1975"},
     // Mizutani and Rafter 1969: 1000 ln alpha = 2.88e6 / T^2 - 4.1.
-    {"SO4-H2O MI69", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 2880000, -4.1f, "",
-     "Mizutani   1969"},
+    {"SO4-H2O MI69", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 2880000, -4.1f, "", "Mizutani   1969"},
 }};
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "database/ByteCodec.h"
-#include "database/NumberText.h"
-#include "database/TextHelpers.h"
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
 
 namespace tembrel {
 namespace {
@@ -99,8 +99,7 @@ private:
             last_ *= Val(token_);
             sum += last_;
             return true;
-        case Mode::AfterGroup:
-            return true;
+        case Mode::AfterGroup: return true;
         }
         return false;
     }

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <optional>
 
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/WaterChemistry.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
 #include "database/SampleRecord.h"
 #include "database/SettingsRecords.h"
-#include "database/TextHelpers.h"
 #include "database/UnitFactor.h"
 
 namespace tembrel {
@@ -68,10 +68,18 @@ cGeoFunctions StandardGeoFunctions() {
         {"Molality", "Molality", "Total Molality of anorganic substances (mmol/l)", ""},
         {"E.N.", "Electro Neutrality (E.N.%)", "E.N.", "(Cations-Anions)/(Cations+Anions)*100"},
         {"Total Hardness mmol", "Total Hardness mmol", "Total Hardness mmol", ""},
-        {"Total Hardness \xB0" "f", "Total Hardness \xB0" "f", "Total Hardness in french degrees", ""},
+        {"Total Hardness \xB0"
+         "f",
+         "Total Hardness \xB0"
+         "f",
+         "Total Hardness in french degrees", ""},
         {"Total hardness \xB0g", "Total hardness \xB0g", "Total Hardness in german degrees", ""},
         {"Alkalinity mmol", "Alkalinity mmol", "Alkalinity mmol", ""},
-        {"Alkalinity \xB0" "f", "Alkalinity \xB0" "f", "Alkalinity in french degrees", ""},
+        {"Alkalinity \xB0"
+         "f",
+         "Alkalinity \xB0"
+         "f",
+         "Alkalinity in french degrees", ""},
         {"Alkalinity \xB0g", "Alkalinity \xB0g", "Alkalinity in german degrees", ""},
         {"TDS (mg/l)", "TDS (mg/l)", "Total dissolved solids (mg/l)", ""},
         {"SAR", "SAR", "Sodium adsorption ratio", Lloyd},

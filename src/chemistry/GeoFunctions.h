@@ -15,11 +15,11 @@ inline constexpr int CalculatedCount = 20;
 
 // The codes, in catalogue order.
 namespace calculated {
-inline constexpr int SumCations = 201, SumAnions = 202, Molality = 203, ElectroNeutrality = 204,
-                     HardnessMmol = 205, HardnessFrench = 206, HardnessGerman = 207, AlkalinityMmol = 208,
-                     AlkalinityFrench = 209, AlkalinityGerman = 210, TDS = 211, SAR = 212, ESR = 213, MH = 214,
-                     AltitudeFrom18O = 215, AltitudeFrom2H = 216, TemperatureFrom18O = 217,
-                     TemperatureFrom2H = 218, EnthalpyLiquid = 219, EnthalpyVapour = 220;
+inline constexpr int SumCations = 201, SumAnions = 202, Molality = 203, ElectroNeutrality = 204, HardnessMmol = 205,
+                     HardnessFrench = 206, HardnessGerman = 207, AlkalinityMmol = 208, AlkalinityFrench = 209,
+                     AlkalinityGerman = 210, TDS = 211, SAR = 212, ESR = 213, MH = 214, AltitudeFrom18O = 215,
+                     AltitudeFrom2H = 216, TemperatureFrom18O = 217, TemperatureFrom2H = 218, EnthalpyLiquid = 219,
+                     EnthalpyVapour = 220;
 }
 
 class cGeoFunction {
@@ -36,8 +36,8 @@ class cGeoFunctions {
 public:
     // Appends a quantity under key (no key when key is empty) and returns it; the reference stays
     // valid until the collection changes.
-    cGeoFunction& Add(bool active, std::string_view description, std::string_view name,
-                      std::string_view reference, std::string_view key);
+    cGeoFunction& Add(bool active, std::string_view description, std::string_view name, std::string_view reference,
+                      std::string_view key);
     // By 1-based position or by key; nullptr when there is no such entry.
     cGeoFunction* Item(int position);
     const cGeoFunction* Item(int position) const;

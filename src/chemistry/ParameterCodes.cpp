@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
-#include "database/ByteCodec.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
-#include "database/TextHelpers.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
 
@@ -16,9 +16,7 @@ namespace {
 
 std::string normalised(std::string_view text) { return UpperCase(TrimBlanks(text)); }
 
-bool sameName(std::string_view name, std::string_view upperPart) {
-    return EqualsNoCase(TrimBlanks(name), upperPart);
-}
+bool sameName(std::string_view name, std::string_view upperPart) { return EqualsNoCase(TrimBlanks(name), upperPart); }
 
 // The code of a name as the template and the three header codes know it; part is upper-cased.
 int lookupName(std::string_view part) {
@@ -104,8 +102,9 @@ bool isExactRangeStart(int code) {
 void labelOfExpression(int code, std::string& label) {
     if (isExactRangeStart(code) || code >= expression::End) return;
     if (std::optional<std::string> text = expressionLabel(code)) label = *text;
-    else ShowError("function", "GetElLabel", "code " + PlainNumberText(static_cast<long long>(code)) +
-                                                 " names a parameter beyond the template");
+    else
+        ShowError("function", "GetElLabel",
+                  "code " + PlainNumberText(static_cast<long long>(code)) + " names a parameter beyond the template");
 }
 
 bool labelOfEntry(int code, std::string& label) {
@@ -115,8 +114,8 @@ bool labelOfEntry(int code, std::string& label) {
             label = f->mName;
             return true;
         }
-        ShowError("function", "GetElLabel", "no calculated quantity has the code " +
-                                                PlainNumberText(static_cast<long long>(code)));
+        ShowError("function", "GetElLabel",
+                  "no calculated quantity has the code " + PlainNumberText(static_cast<long long>(code)));
         return true;
     }
     if (code >= FirstThermometerCode && code <= LastThermometerCode) {
@@ -125,8 +124,8 @@ bool labelOfEntry(int code, std::string& label) {
             label = chemistry.Thermometry->ShortName(position);
             return true;
         }
-        ShowError("function", "GetElLabel", "no geothermometer has the code " +
-                                                PlainNumberText(static_cast<long long>(code)));
+        ShowError("function", "GetElLabel",
+                  "no geothermometer has the code " + PlainNumberText(static_cast<long long>(code)));
         return true;
     }
     return false;

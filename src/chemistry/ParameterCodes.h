@@ -25,8 +25,7 @@ inline constexpr int MaxThermometerCodes = 100;
 inline constexpr int LastThermometerCode = FirstThermometerCode + MaxThermometerCodes - 1;
 
 namespace expression {
-inline constexpr int Sum = 10000, Difference = 20000, Quotient = 30000, Power = 40000, SquareRoot = 50000,
-                     End = 60000;
+inline constexpr int Sum = 10000, Difference = 20000, Quotient = 30000, Power = 40000, SquareRoot = 50000, End = 60000;
 inline constexpr int MaxOperand = 99;
 }  // namespace expression
 

@@ -1,9 +1,8 @@
 #include "chemistry/ParameterListText.h"
 
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
 #include "chemistry/ParameterCodes.h"
-#include "database/ByteCodec.h"
-#include "database/NumberText.h"
-#include "graph/GraphTables.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -72,13 +71,7 @@ bool ParamStringCheck(std::string_view text) {
     return true;
 }
 
-void BuildSchoellerParstring(int graph, std::string& text) {
-    const auto& rows = graphTables().SchoellerElements;
-    if (graph < 1 || static_cast<size_t>(graph) >= rows.size()) {
-        ShowError("sub", "BuildSchoellerParstring", "there is no graph " + PlainNumberText(static_cast<long long>(graph)));
-        return;
-    }
-    const std::vector<std::int32_t>& codes = rows[static_cast<size_t>(graph)];
+void BuildSchoellerParstring(const std::vector<std::int32_t>& codes, std::string& text) {
     bool appended = false;
     for (size_t i = 1; i < codes.size() && codes[i] != 0; ++i) {
         std::string label;

@@ -3,6 +3,7 @@
 // "NA, CA, MG, CL, SO4, PH", with blanks allowed around the items. Counting, splitting into
 // names and codes, checking, and building one from a graph's Schoeller codes. A run of commas
 // separates two items as one comma does, and a comma at either end separates nothing.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,8 @@ bool FillParameterArr(int count, std::string& text, std::vector<std::string>& na
 // false; the first invalid item shows "<item>: Parameter not valid" and gives false.
 bool ParamStringCheck(std::string_view text);
 
-// Appends to text the labels of the graph's Schoeller codes (entries 1 .. SchoellerParamCount of
-// its row), up to the first code 0, separated by ",". A graph id without a row shows
-// "Error in sub BuildSchoellerParstring: " and why, and leaves text as it was.
-void BuildSchoellerParstring(int graph, std::string& text);
+// Appends to text the labels of a graph's Schoeller codes (entries 1 .. of its row; entry 0 is
+// not used), up to the first code 0, separated by ",".
+void BuildSchoellerParstring(const std::vector<std::int32_t>& codes, std::string& text);
 
 }  // namespace tembrel

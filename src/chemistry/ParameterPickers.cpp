@@ -1,9 +1,9 @@
 #include "chemistry/ParameterPickers.h"
 
+#include "base/ByteCodec.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodes.h"
-#include "database/ByteCodec.h"
 #include "database/DatabaseState.h"
 #include "database/ParameterDefs.h"
 
@@ -13,11 +13,11 @@ namespace {
 constexpr std::array<std::string_view, 5> Units = {"mg/l", "mmol/l", "meq/l", "mol/l", "ppm/l"};
 constexpr std::array<std::string_view, 4> Operators = {"<", ">", "=", "LIKE"};
 constexpr std::array<std::string_view, 19> NumberFormats = {
-    "Auto",  "0",      "0.0",     "0.00",     "0.000",  "0.0000",   "0.00000",  "0.0E+00",  "0.00E+00", "0.000E+00",
-    "0.#",   "0.##",   "0.###",   "0.####",   "0.#####", "0.######", "0.#E+00", "0.##E+00", "0.###E+00"};
+    "Auto", "0",    "0.0",   "0.00",   "0.000",   "0.0000",   "0.00000", "0.0E+00",  "0.00E+00", "0.000E+00",
+    "0.#",  "0.##", "0.###", "0.####", "0.#####", "0.######", "0.#E+00", "0.##E+00", "0.###E+00"};
 constexpr std::array<std::string_view, 21> PhreeqcUnits = {
-    "mol/l",    "mmol/l",   "umol/l", "g/l",   "mg/l",  "ug/l",     "mol/kgs",  "mmol/kgs", "umol/kgs", "g/kgs", "mg/kgs",
-    "ug/kgs",   "ppt",      "ppm",    "ppb",   "mol/kgw", "mmol/kgw", "umol/kgw", "g/kgw",  "mg/kgw",   "ug/kgw"};
+    "mol/l",  "mmol/l", "umol/l", "g/l", "mg/l",    "ug/l",     "mol/kgs",  "mmol/kgs", "umol/kgs", "g/kgs", "mg/kgs",
+    "ug/kgs", "ppt",    "ppm",    "ppb", "mol/kgw", "mmol/kgw", "umol/kgw", "g/kgw",    "mg/kgw",   "ug/kgw"};
 
 template <size_t N>
 std::vector<std::string> Texts(const std::array<std::string_view, N>& items) {
@@ -79,14 +79,14 @@ std::vector<std::string> Geothermometers() {
 std::vector<std::string> ParameterListItems(int type) {
     std::vector<std::string> items;
     switch (type) {
-        case param_list::All: return AllParameters();
-        case param_list::Measured: AppendNames(items, Group(group::General).First, Group(group::Varia).Last); break;
-        case param_list::Modeled:
-            AppendNames(items, Group(group::PhreeqcDescription).First, Group(group::PhreeqcActivities).Last);
-            break;
-        case param_list::Calculated: return CalculatedQuantities();
-        case param_list::Geothermometers: return Geothermometers();
-        default: break;
+    case param_list::All: return AllParameters();
+    case param_list::Measured: AppendNames(items, Group(group::General).First, Group(group::Varia).Last); break;
+    case param_list::Modeled:
+        AppendNames(items, Group(group::PhreeqcDescription).First, Group(group::PhreeqcActivities).Last);
+        break;
+    case param_list::Calculated: return CalculatedQuantities();
+    case param_list::Geothermometers: return Geothermometers();
+    default: break;
     }
     return items;
 }
@@ -94,32 +94,32 @@ std::vector<std::string> ParameterListItems(int type) {
 std::vector<std::string> ComboItems(int kind) {
     const DatabaseState& db = Database();
     switch (kind) {
-        case combo::Units: return Texts(Units);
-        case combo::HeaderParameters: {
-            std::vector<std::string> items{"none"};
-            AppendNames(items, 1, db.FirstValueParameter - 1);
-            items.emplace_back("DBIndex");
-            return items;
-        }
-        case combo::Cations: {
-            std::vector<std::string> items;
-            AppendNames(items, Group(group::Cations).First, Group(group::Anions).First - 1);
-            return items;
-        }
-        case combo::Operators: return Texts(Operators);
-        case combo::NumberFormats: return Texts(NumberFormats);
-        case combo::Minerals: return Minerals();
-        case combo::PhreeqcUnits: return Texts(PhreeqcUnits);
-        default: return {};
+    case combo::Units: return Texts(Units);
+    case combo::HeaderParameters: {
+        std::vector<std::string> items{"none"};
+        AppendNames(items, 1, db.FirstValueParameter - 1);
+        items.emplace_back("DBIndex");
+        return items;
+    }
+    case combo::Cations: {
+        std::vector<std::string> items;
+        AppendNames(items, Group(group::Cations).First, Group(group::Anions).First - 1);
+        return items;
+    }
+    case combo::Operators: return Texts(Operators);
+    case combo::NumberFormats: return Texts(NumberFormats);
+    case combo::Minerals: return Minerals();
+    case combo::PhreeqcUnits: return Texts(PhreeqcUnits);
+    default: return {};
     }
 }
 
 bool ChemPar(long code, int kind) {
     switch (kind) {
-        case 0: return code >= Group(group::Cations).First && code < Group(group::Anions).First;
-        case 1: return code >= Group(group::Anions).First && code < Group(group::Uncharged).First;
-        case 2: return code >= Group(group::Cations).First && code <= Group(group::Uncharged).Last;
-        default: return false;
+    case 0: return code >= Group(group::Cations).First && code < Group(group::Anions).First;
+    case 1: return code >= Group(group::Anions).First && code < Group(group::Uncharged).First;
+    case 2: return code >= Group(group::Cations).First && code <= Group(group::Uncharged).Last;
+    default: return false;
     }
 }
 

@@ -10,8 +10,8 @@
 namespace tembrel {
 
 namespace combo {
-inline constexpr int Units = 1, HeaderParameters = 2, Cations = 3, Operators = 4, NumberFormats = 5,
-                     Minerals = 6, PhreeqcUnits = 7;
+inline constexpr int Units = 1, HeaderParameters = 2, Cations = 3, Operators = 4, NumberFormats = 5, Minerals = 6,
+                     PhreeqcUnits = 7;
 }
 
 namespace param_list {
@@ -20,8 +20,7 @@ inline constexpr int All = 0, Measured = 1, Modeled = 2, Calculated = 3, Geother
 
 // The captions of the list types in the order of the parameter list's type box.
 inline constexpr std::array<std::string_view, 5> ParameterListTypeCaptions = {
-    "All database parameters", "Measured parameters", "Modeled parameters", "Calculated parameters",
-    "Geothermometers"};
+    "All database parameters", "Measured parameters", "Modeled parameters", "Calculated parameters", "Geothermometers"};
 
 // The items of a combo box of the given kind, in order (the box selects the first); none for an
 // unknown kind. The units' position + 1 is the unit code.

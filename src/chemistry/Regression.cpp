@@ -24,8 +24,8 @@ bool Fail(const char* cause) {
 
 }  // namespace
 
-bool LinearRegression(std::span<const double> xs, std::span<const double> ys, double& intercept,
-                      double& slope, double& r, double& pairs) {
+bool LinearRegression(std::span<const double> xs, std::span<const double> ys, double& intercept, double& slope,
+                      double& r, double& pairs) {
     pairs = 0;
     if (ys.size() < xs.size()) return Fail("Subscript out of range");
     std::vector<double> x;

@@ -15,7 +15,7 @@ namespace tembrel {
 // All used x values equal (no slope) or all used y values equal (no r), or ys shorter than xs,
 // shows "Error in function LinearRegression: " and the cause and gives false; when only the y
 // values are equal, intercept and slope are set before the failure.
-bool LinearRegression(std::span<const double> xs, std::span<const double> ys, double& intercept,
-                      double& slope, double& r, double& pairs);
+bool LinearRegression(std::span<const double> xs, std::span<const double> ys, double& intercept, double& slope,
+                      double& r, double& pairs);
 
 }  // namespace tembrel

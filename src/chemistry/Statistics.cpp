@@ -67,8 +67,8 @@ void MaxMin(std::span<const double> values, float& maximum, float& minimum) {
     minimum = least == Infinity ? 1000000.0f : least;
 }
 
-void Statistics(std::span<const double> values, float& mean, float& minimum, float& maximum,
-                float& standardDeviation, int count) {
+void Statistics(std::span<const double> values, float& mean, float& minimum, float& maximum, float& standardDeviation,
+                int count) {
     if (count <= 1) {
         Message("Statistic functions require more than 1 value", mb::Exclamation);
         return;

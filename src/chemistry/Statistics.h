@@ -30,7 +30,7 @@ void MaxMin(std::span<const double> values, float& maximum, float& minimum);
 // Mean, extremes and sample standard deviation (n - 1) of values[1..count]. The mean divides by
 // count as given (callers pass present values only). With count below 2 a warning is shown and
 // the results are left as they were. Without any present value the extremes are -999.
-void Statistics(std::span<const double> values, float& mean, float& minimum, float& maximum,
-                float& standardDeviation, int count);
+void Statistics(std::span<const double> values, float& mean, float& minimum, float& maximum, float& standardDeviation,
+                int count);
 
 }  // namespace tembrel

@@ -9,11 +9,11 @@ namespace tembrel {
 // The equation types. Types 0, 2, 3 and 4 read their inputs through the well-known codes (SiO2,
 // Na, K, Ca, Mg, 18O, 18O(SO4)); only the ratio type reads the definition's own parameters.
 namespace thermometer {
-inline constexpr int Silica = 0;         // X / (Y - log S) - 273.15, S in mg/l as SiO2
-inline constexpr int Ratio = 1;          // X / (Y + plus log(P1^N1 / P2^N2)) - 273.15
-inline constexpr int NaKCa = 2;          // Fournier and Truesdell
-inline constexpr int NaKCaMg = 3;        // Na-K-Ca with the Mg correction of Fournier and Potter
-inline constexpr int SulphateWater = 4;  // 1000 ln alpha = X / T^2 + Y, oxygen of SO4 and water
+inline constexpr int Silica = 0;            // X / (Y - log S) - 273.15, S in mg/l as SiO2
+inline constexpr int Ratio = 1;             // X / (Y + plus log(P1^N1 / P2^N2)) - 273.15
+inline constexpr int NaKCa = 2;             // Fournier and Truesdell
+inline constexpr int NaKCaMg = 3;           // Na-K-Ca with the Mg correction of Fournier and Potter
+inline constexpr int SulphateWater = 4;     // 1000 ln alpha = X / T^2 + Y, oxygen of SO4 and water
 inline constexpr int SulphateWaterToo = 5;  // computed as type 4
 }  // namespace thermometer
 

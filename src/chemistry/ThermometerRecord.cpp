@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tembrel {
 namespace {
@@ -86,8 +86,8 @@ bool ReadThermometerRecord(ByteReader& in, ThermometerRecord& r) {
 
 void AddStoredThermometer(cThermometers& list, const ThermometerRecord& r) {
     const std::string shortName = StoredText(r.shortName);
-    list.Add(r.active != 0, r.type, shortName, StoredText(r.name), StoredText(r.range), StoredText(r.reference),
-             r.X, r.Y, r.plus, StoredText(r.par1), StoredText(r.par2), r.N1, r.N2, shortName);
+    list.Add(r.active != 0, r.type, shortName, StoredText(r.name), StoredText(r.range), StoredText(r.reference), r.X,
+             r.Y, r.plus, StoredText(r.par1), StoredText(r.par2), r.N1, r.N2, shortName);
 }
 
 void WriteThermometerList(ByteWriter& out, const cThermometers& list) {

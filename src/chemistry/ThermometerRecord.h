@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ByteCodec.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/Thermometers.h"
-#include "database/ByteCodec.h"
 
 namespace tembrel {
 

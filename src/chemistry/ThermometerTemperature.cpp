@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/Statistics.h"
 #include "database/DatabaseFile.h"
-#include "database/NumberFormat.h"
-#include "database/NumberText.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
 
@@ -116,26 +116,25 @@ ThermometerResult SulphateWaterTemperature(const cThermometer& t, const Thermome
 
 bool InputsPresent(const cThermometer& t, const ThermometerInputs& in) {
     switch (t.mType) {
-        case type::Silica: return Above(in.Silica, 0);
-        case type::Ratio: return Above(in.Par1, 0) && Above(in.Par2, 0);
-        case type::NaKCa: return Above(in.Na, 0) && Above(in.K, 0) && Above(in.Ca, 0);
-        case type::NaKCaMg: return Above(in.Na, 0) && Above(in.K, 0) && Above(in.Ca, 0) && Above(in.Mg, 0);
-        case type::SulphateWater:
-        case type::SulphateWaterToo: return Above(in.O18Water, -200) && Above(in.O18Sulphate, -200);
-        default: return true;
+    case type::Silica: return Above(in.Silica, 0);
+    case type::Ratio: return Above(in.Par1, 0) && Above(in.Par2, 0);
+    case type::NaKCa: return Above(in.Na, 0) && Above(in.K, 0) && Above(in.Ca, 0);
+    case type::NaKCaMg: return Above(in.Na, 0) && Above(in.K, 0) && Above(in.Ca, 0) && Above(in.Mg, 0);
+    case type::SulphateWater:
+    case type::SulphateWaterToo: return Above(in.O18Water, -200) && Above(in.O18Sulphate, -200);
+    default: return true;
     }
 }
 
-ThermometerResult Compute(const cThermometer& t, const ThermometerInputs& in, const cThermometers& list,
-                          Equation& eq) {
+ThermometerResult Compute(const cThermometer& t, const ThermometerInputs& in, const cThermometers& list, Equation& eq) {
     switch (t.mType) {
-        case type::Silica: return {SilicaTemperature(t, in.Silica, eq), std::string(), {}};
-        case type::Ratio: return {RatioTemperature(t, in.Par1, in.Par2, eq), std::string(), {}};
-        case type::NaKCa: return NaKCaTemperature(t, in, eq);
-        case type::NaKCaMg: return MgCorrectedTemperature(in, list, eq);
-        case type::SulphateWater:
-        case type::SulphateWaterToo: return SulphateWaterTemperature(t, in, eq);
-        default: return {NoTemperature, std::string(), {}};
+    case type::Silica: return {SilicaTemperature(t, in.Silica, eq), std::string(), {}};
+    case type::Ratio: return {RatioTemperature(t, in.Par1, in.Par2, eq), std::string(), {}};
+    case type::NaKCa: return NaKCaTemperature(t, in, eq);
+    case type::NaKCaMg: return MgCorrectedTemperature(in, list, eq);
+    case type::SulphateWater:
+    case type::SulphateWaterToo: return SulphateWaterTemperature(t, in, eq);
+    default: return {NoTemperature, std::string(), {}};
     }
 }
 
@@ -155,23 +154,23 @@ ThermometerInputs ReadInputs(int record, const cThermometer& t) {
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
     ThermometerInputs in;
     switch (t.mType) {
-        case type::Silica: in.Silica = SilicaOf(record, known.SIO2); break;
-        case type::Ratio:
-            in.Par1 = Stored(record, t.mPar1Ind);
-            in.Par2 = Stored(record, t.mPar2Ind);
-            break;
-        case type::NaKCaMg: in.Mg = Stored(record, known.Mg); [[fallthrough]];
-        case type::NaKCa:
-            in.Na = Stored(record, known.Na);
-            in.K = Stored(record, known.K);
-            in.Ca = Stored(record, known.Ca);
-            break;
-        case type::SulphateWater:
-        case type::SulphateWaterToo:
-            in.O18Water = Stored(record, known.O18);
-            in.O18Sulphate = Stored(record, known.O18SO4);
-            break;
-        default: break;
+    case type::Silica: in.Silica = SilicaOf(record, known.SIO2); break;
+    case type::Ratio:
+        in.Par1 = Stored(record, t.mPar1Ind);
+        in.Par2 = Stored(record, t.mPar2Ind);
+        break;
+    case type::NaKCaMg: in.Mg = Stored(record, known.Mg); [[fallthrough]];
+    case type::NaKCa:
+        in.Na = Stored(record, known.Na);
+        in.K = Stored(record, known.K);
+        in.Ca = Stored(record, known.Ca);
+        break;
+    case type::SulphateWater:
+    case type::SulphateWaterToo:
+        in.O18Water = Stored(record, known.O18);
+        in.O18Sulphate = Stored(record, known.O18SO4);
+        break;
+    default: break;
     }
     return in;
 }

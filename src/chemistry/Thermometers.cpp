@@ -1,7 +1,7 @@
 #include "chemistry/Thermometers.h"
 
+#include "base/TextHelpers.h"
 #include "chemistry/DefaultThermometers.h"
-#include "database/TextHelpers.h"
 
 namespace tembrel {
 
@@ -68,8 +68,8 @@ bool cThermometers::Remove(std::string_view key) {
 void cThermometers::Init() {
     Clear();
     for (const DefaultThermometer& d : DefaultThermometerTable())
-        Add(true, d.type, d.shortName, d.name, d.range, d.reference, d.X, d.Y, d.plus, d.par1, d.par2, d.N1,
-            d.N2, d.shortName);
+        Add(true, d.type, d.shortName, d.name, d.range, d.reference, d.X, d.Y, d.plus, d.par1, d.par2, d.N1, d.N2,
+            d.shortName);
 }
 
 }  // namespace tembrel

@@ -18,9 +18,9 @@ public:
     // Builds a definition from the given values and appends it under key (unkeyed when key is
     // empty). When the key is taken already the definition is not appended, without a message.
     // Returns the new definition either way.
-    cThermometer Add(bool active, int type, std::string_view shortName, std::string_view name,
-                     std::string_view range, std::string_view reference, float X, float Y, int plus,
-                     std::string_view par1, std::string_view par2, float N1, float N2, std::string_view key);
+    cThermometer Add(bool active, int type, std::string_view shortName, std::string_view name, std::string_view range,
+                     std::string_view reference, float X, float Y, int plus, std::string_view par1,
+                     std::string_view par2, float N1, float N2, std::string_view key);
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // By 1-based position or by key; nullptr when there is none.

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <optional>
 
+#include "base/LocaleSettings.h"
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
 #include "chemistry/RedoxConversion.h"
-#include "database/LocaleSettings.h"
-#include "database/NumberFormat.h"
-#include "database/NumberText.h"
 
 namespace tembrel {
 namespace {
 
 constexpr std::array<std::string_view, CalculatorItemCount> InputItems{
-    "Flow    l/s",  "Flow   l/mn", "Flow   m3/h", "Cond (uS)",   "Resist(Ohm/cm)", "Cond(T1)      ",
-    "Cond(T2)      ", "Eh       (V)", "pe          ", "H2SiO3 mg/l", "H4SiO4 mg/l", "SiO2   mg/l",
-    "SiO    mg/l",  "Si     mg/l", "P      mg/l", "PO4    mg/l", "HPO4   mg/l",    "B      mg/l",
-    "HBO2   mg/l",  "H3BO3  mg/l", "As     mg/l", "HAsO4  mg/l", "N2     mg/l",    "N2  cm3/cm3",
-    "O2     mg/l",  "O2  cm3/cm3", "CO2     mg/l", "CO2  cm3/cm3", "Ar     mg/l",  "Ar  cm3/cm3",
-    "He     mg/l",  "He  cm3/cm3", "H2     mg/l", "H2  cm3/cm3", "CH4    mg/l",    "CH4 cm3/cm3",
+    "Flow    l/s",    "Flow   l/mn",  "Flow   m3/h",  "Cond (uS)",    "Resist(Ohm/cm)", "Cond(T1)      ",
+    "Cond(T2)      ", "Eh       (V)", "pe          ", "H2SiO3 mg/l",  "H4SiO4 mg/l",    "SiO2   mg/l",
+    "SiO    mg/l",    "Si     mg/l",  "P      mg/l",  "PO4    mg/l",  "HPO4   mg/l",    "B      mg/l",
+    "HBO2   mg/l",    "H3BO3  mg/l",  "As     mg/l",  "HAsO4  mg/l",  "N2     mg/l",    "N2  cm3/cm3",
+    "O2     mg/l",    "O2  cm3/cm3",  "CO2     mg/l", "CO2  cm3/cm3", "Ar     mg/l",    "Ar  cm3/cm3",
+    "He     mg/l",    "He  cm3/cm3",  "H2     mg/l",  "H2  cm3/cm3",  "CH4    mg/l",    "CH4 cm3/cm3",
 };
 
 constexpr std::string_view FlowOutputs[] = {"Flow(l/s)", "Flow(l/mn)", "Flow(m3/h)"};
@@ -49,19 +49,29 @@ constexpr int TwoTemperatures = 5;  // first item of the conductivity-at-two-tem
 constexpr int Redox = 7;            // first item of the Eh and pe category
 
 const std::array<Category, 15> Categories{{
-    {0, FlowOutputs, 0},         {3, ConductivityOutputs, 0}, {TwoTemperatures, TemperatureOutputs, 0},
-    {Redox, RedoxOutputs, 0},    {9, SilicaOutputs, 0},       {14, PhosphorusOutputs, 0},
-    {17, BoronOutputs, 0},       {20, ArsenicOutputs, 0},     {22, N2Outputs, 1250},
-    {24, O2Outputs, 1430},       {26, CO2Outputs, 1970},      {28, ArOutputs, 1780},
-    {30, HeOutputs, 180},        {32, H2Outputs, 90},         {34, CH4Outputs, 720},
+    {0, FlowOutputs, 0},
+    {3, ConductivityOutputs, 0},
+    {TwoTemperatures, TemperatureOutputs, 0},
+    {Redox, RedoxOutputs, 0},
+    {9, SilicaOutputs, 0},
+    {14, PhosphorusOutputs, 0},
+    {17, BoronOutputs, 0},
+    {20, ArsenicOutputs, 0},
+    {22, N2Outputs, 1250},
+    {24, O2Outputs, 1430},
+    {26, CO2Outputs, 1970},
+    {28, ArOutputs, 1780},
+    {30, HeOutputs, 180},
+    {32, H2Outputs, 90},
+    {34, CH4Outputs, 720},
 }};
 
 // Flow per l/s, and the formula weights of the chemical forms from the standard atomic weights
 // (H4SiO4 96.115, PO4 94.97, H2SiO3 78.100, H3BO3 61.833 and HAsO4 139.927 included).
 constexpr std::array<float, CalculatorItemCount> Factors{
-    1,       60,     3.6f,   0,      0,      0,      0,      0,       0,      78.100f, 96.115f, 60.086f,
-    44.085f, 28.086f, 30.97f, 94.97f, 95.97f, 10.81f, 43.81f, 61.833f, 74.92f, 139.927f, 0,      0,
-    0,       0,      0,      0,      0,      0,      0,      0,       0,      0,       0,       0,
+    1,       60,      3.6f,   0,      0,      0,      0,      0,       0,      78.100f,  96.115f, 60.086f,
+    44.085f, 28.086f, 30.97f, 94.97f, 95.97f, 10.81f, 43.81f, 61.833f, 74.92f, 139.927f, 0,       0,
+    0,       0,       0,      0,      0,      0,      0,      0,       0,      0,        0,       0,
 };
 
 const Category& CategoryOfItem(int index) {
@@ -73,7 +83,9 @@ const Category& CategoryOfItem(int index) {
 
 bool ValidItem(int index) { return index >= 0 && index < CalculatorItemCount; }
 
-constexpr std::string_view DegreeLabel = "T (\xB0" "C):";
+constexpr std::string_view DegreeLabel =
+    "T (\xB0"
+    "C):";
 
 }  // namespace
 
@@ -102,8 +114,12 @@ void UnitCalculator::ChooseInput(int position) {
     for (int box : {0, 1}) temperature_[Box(box)].visible = temperatureLabel_[Box(box)].visible = false;
     inputIndex_ = position;
     if (CategoryStart(position) == TwoTemperatures) {
-        temperatureLabel_[0].text = "T1 (\xB0" "C):";
-        temperatureLabel_[1].text = "T2 (\xB0" "C):";
+        temperatureLabel_[0].text =
+            "T1 (\xB0"
+            "C):";
+        temperatureLabel_[1].text =
+            "T2 (\xB0"
+            "C):";
     } else if (CategoryStart(position) == Redox) {
         temperatureLabel_[0].text = DegreeLabel;
         temperature_[0].text = "25";

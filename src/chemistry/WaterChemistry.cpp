@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "base/NumberText.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
 #include "database/SampleRecord.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
@@ -140,12 +140,8 @@ void FillMissing(int ion, int record, int unitCode, float& value) {
         int charge;
         bool cation;
     };
-    const std::array<Major, 6> majors{{{k.Na, 1, true},
-                                       {k.Mg, 2, true},
-                                       {k.Ca, 2, true},
-                                       {k.Cl, 1, false},
-                                       {k.SO4, 2, false},
-                                       {k.HCO3, 1, false}}};
+    const std::array<Major, 6> majors{
+        {{k.Na, 1, true}, {k.Mg, 2, true}, {k.Ca, 2, true}, {k.Cl, 1, false}, {k.SO4, 2, false}, {k.HCO3, 1, false}}};
     const Major* asked = nullptr;
     double cations = 0, anions = 0;
     int missing = 0;
@@ -180,8 +176,7 @@ bool CheckIfAccepted(int record, int code, float& value, std::string& recommende
     tolerated = rangeText(p.ToleratedLower, p.ToleratedUpper);
     auto below = [&](float limit) { return limit == UnsetNumber || value < limit; };
     auto above = [&](float limit) { return limit == UnsetNumber || value > limit; };
-    return above(p.RecommendedLower) && below(p.RecommendedUpper) && above(p.ToleratedLower) &&
-           below(p.ToleratedUpper);
+    return above(p.RecommendedLower) && below(p.RecommendedUpper) && above(p.ToleratedLower) && below(p.ToleratedUpper);
 }
 
 }  // namespace tembrel

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ByteCodec.h"
 #include "chemistry/ParameterCodes.h"
-#include "database/ByteCodec.h"
 #include "database/DatabaseState.h"
 #include "database/SampleRecord.h"
 #include "database/UnitFactor.h"

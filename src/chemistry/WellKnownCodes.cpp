@@ -1,10 +1,10 @@
 #include "chemistry/WellKnownCodes.h"
 
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
-#include "database/TextHelpers.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {

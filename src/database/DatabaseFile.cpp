@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
+#include "database/RecordTable.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
-#include "records/RecordTable.h"
 
 namespace tembrel {
 namespace {
@@ -58,8 +58,7 @@ bool checkWritable() {
     DatabaseState& db = Database();
     if (!db.WriteRefusalShown) {
         db.WriteRefusalShown = true;
-        Message("Nothing was written to the database " + db.DatabaseFile.Path() + ": " + reason + ".",
-                mb::Exclamation);
+        Message("Nothing was written to the database " + db.DatabaseFile.Path() + ": " + reason + ".", mb::Exclamation);
     }
     return false;
 }
@@ -69,8 +68,8 @@ void warnAboutLength() {
     std::string problem = lengthProblem();
     if (problem.empty() || db.LengthWarningShown) return;
     db.LengthWarningShown = true;
-    Message("The database file " + db.DatabaseFile.Path() + " " + problem + "." + "\n" + "Its template " +
-                db.MaskPath + " may not belong to it, or the file was cut short." + "\n" +
+    Message("The database file " + db.DatabaseFile.Path() + " " + problem + "." + "\n" + "Its template " + db.MaskPath +
+                " may not belong to it, or the file was cut short." + "\n" +
                 "The database is shown as far as it can be read; nothing will be written to it.",
             mb::Exclamation);
 }
@@ -78,9 +77,12 @@ void warnAboutLength() {
 std::string unconvertibleReason(int code, int unitCode) {
     const DatabaseState& db = Database();
     std::string name = TrimBlanks(db.Parameters[static_cast<std::size_t>(code)].Name);
-    if (unitCode < 1 || unitCode > unit::MicrogramPerL) return "unit code " + PlainNumberText(static_cast<long long>(unitCode)) + " is unknown";
-    std::string needs = unitCode == unit::MeqPerL ? "a formula weight and a charge above 0" : "a formula weight above 0";
-    std::string from = unitCode == unit::MicrogramPerL ? "micrograms per litre" : UnitNames[static_cast<std::size_t>(unitCode)];
+    if (unitCode < 1 || unitCode > unit::MicrogramPerL)
+        return "unit code " + PlainNumberText(static_cast<long long>(unitCode)) + " is unknown";
+    std::string needs =
+        unitCode == unit::MeqPerL ? "a formula weight and a charge above 0" : "a formula weight above 0";
+    std::string from =
+        unitCode == unit::MicrogramPerL ? "micrograms per litre" : UnitNames[static_cast<std::size_t>(unitCode)];
     return "no value stored for " + name + ": converting " + from + " to mg/l needs " + needs;
 }
 

@@ -9,7 +9,7 @@
 // operation returns.
 #include <string>
 
-#include "database/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "database/SampleRecord.h"
 
 namespace tembrel {

@@ -1,6 +1,6 @@
 #include "database/DatabaseFileNames.h"
 
-#include "database/PathHelpers.h"
+#include "base/PathHelpers.h"
 #include "database/TemplateFile.h"
 
 namespace tembrel {

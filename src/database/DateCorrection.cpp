@@ -1,7 +1,7 @@
 #include "database/DateCorrection.h"
 
-#include "database/ByteCodec.h"
-#include "database/DateText.h"
+#include "base/ByteCodec.h"
+#include "base/DateText.h"
 
 namespace tembrel {
 

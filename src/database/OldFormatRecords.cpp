@@ -1,14 +1,16 @@
 #include "database/OldFormatRecords.h"
 
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
+#include "base/DateText.h"
 #include "database/DateCorrection.h"
-#include "database/DateText.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
 namespace {
 
-std::string field(const char* bytes, int offset, int width) { return std::string(bytes + offset, static_cast<size_t>(width)); }
+std::string field(const char* bytes, int offset, int width) {
+    return std::string(bytes + offset, static_cast<size_t>(width));
+}
 
 // A stored text as the program reads it (cut at its first NUL), padded to its new width.
 template <class Field>

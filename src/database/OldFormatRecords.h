@@ -20,8 +20,8 @@ inline constexpr int HeaderGrowth = HeaderLength - OldHeaderLength;
 
 // Byte offsets of the old header's fields.
 namespace old_header_offset {
-inline constexpr int SITE = 0, Location = 30, DATE = 60, GEOLOGY = 68, LITHOLOGY = 78, REFERENCE = 98,
-                     PROJECT = 128, SAMPLEID = 138, WTYPE = 148, COMMENT = 168, Status = 208, DBINDEX = 210;
+inline constexpr int SITE = 0, Location = 30, DATE = 60, GEOLOGY = 68, LITHOLOGY = 78, REFERENCE = 98, PROJECT = 128,
+                     SAMPLEID = 138, WTYPE = 148, COMMENT = 168, Status = 208, DBINDEX = 210;
 }
 
 // The old header as stored (texts with their padding, or NULs, as they stand).
@@ -55,7 +55,8 @@ struct DateCorrectionAnswer {
     std::string validString;
 };
 // Shows the date-correction dialog with its message and its field label ("Date" or "Time").
-using DateCorrectionQuestion = std::function<DateCorrectionAnswer(const std::string& message, const std::string& label)>;
+using DateCorrectionQuestion =
+    std::function<DateCorrectionAnswer(const std::string& message, const std::string& label)>;
 
 // The message of the dialog for an unreadable date text.
 std::string DateCorrectionMessage(const std::string& dateText);

@@ -13,18 +13,18 @@ inline constexpr int GroupCount = 9;
 
 // Group numbers, in template order.
 namespace group {
-inline constexpr int Header = 0, General = 1, Cations = 2, Anions = 3, Uncharged = 4, Varia = 5,
-                     PhreeqcDescription = 6, PhreeqcMinerals = 7, PhreeqcActivities = 8;
+inline constexpr int Header = 0, General = 1, Cations = 2, Anions = 3, Uncharged = 4, Varia = 5, PhreeqcDescription = 6,
+                     PhreeqcMinerals = 7, PhreeqcActivities = 8;
 }
 
 // The titles of the nine groups as the template file writes them.
 inline constexpr std::array<const char*, GroupCount> GroupTitles = {
-    "HEADER", "GENERAL", "CATIONS", "ANIONS", "UNCHARGED", "VARIA",
-    "PHREEQC DESCRIPTION", "PHREEQC MINERALS", "PHREEQC ACTIVITIES"};
+    "HEADER",           "GENERAL",           "CATIONS", "ANIONS", "UNCHARGED", "VARIA", "PHREEQC DESCRIPTION",
+    "PHREEQC MINERALS", "PHREEQC ACTIVITIES"};
 
 struct ParameterDef {
-    std::string Label;  // long name shown in lists and dialogs
-    std::string Name;   // short name
+    std::string Label;        // long name shown in lists and dialogs
+    std::string Name;         // short name
     float FMW = UnsetNumber;  // formula weight, g/mol; not above 0 means "no weight"
     std::int16_t Charge = static_cast<std::int16_t>(UnsetNumber);  // valence, positive for anions too
     float RecommendedUpper = UnsetNumber;
@@ -32,7 +32,7 @@ struct ParameterDef {
     std::string Reference;
     float ToleratedUpper = UnsetNumber;
     float ToleratedLower = UnsetNumber;
-    std::string Format;  // "Auto" or a number pattern
+    std::string Format;      // "Auto" or a number pattern
     std::int16_t Extra = 0;  // kept unchanged, used by no calculation
     bool operator==(const ParameterDef&) const = default;
 };

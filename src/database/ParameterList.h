@@ -1,8 +1,7 @@
 #pragma once
 // The list of available parameters that a new template is made from: the file ParList.dat in the
 // program folder (six groups, header to varia, of parameters with their formula weights, charges,
-// limits and references), completed with the solution species and phases of the PHREEQC
-// thermodynamic database, so that PHREEQC results can be stored.
+// limits and references).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +27,5 @@ ParameterListParse ParseParameterList(std::string_view bytes);
 
 // ParList.dat in the program folder.
 std::string ParameterListPath();
-
-// Fills AvailableParameters from ParList.dat and, when the PHREEQC thermodynamic database of the
-// settings exists, from its solution species (group 8, short name "#" & species & "_la") and
-// phases (group 7, "#" & phase & "_si"), reading it first when its tables are empty. A missing or
-// damaged file is reported; the list then holds what was read before the error.
-void ReadParList();
 
 }  // namespace tembrel

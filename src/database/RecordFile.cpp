@@ -1,15 +1,15 @@
 #include "database/RecordFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
-#include "database/FileFaults.h"
-#include "database/PathHelpers.h"
+#include "base/FileFaults.h"
+#include "base/PathHelpers.h"
 
 namespace tembrel {
 namespace {
@@ -124,8 +124,8 @@ FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_
     if (auto fault = InjectedFileFault(FileStep::Write, path_)) return {false, *fault};
     std::size_t done = 0;
     while (done < n) {
-        ssize_t put = ::pwrite(fd_, static_cast<const char*>(bytes) + done, n - done,
-                               static_cast<off_t>(offset + done));
+        ssize_t put =
+            ::pwrite(fd_, static_cast<const char*>(bytes) + done, n - done, static_cast<off_t>(offset + done));
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             std::string error = put < 0 ? systemError() : "nothing could be written";

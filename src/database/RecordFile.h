@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace tembrel {
 

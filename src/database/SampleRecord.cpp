@@ -1,6 +1,6 @@
 #include "database/SampleRecord.h"
 
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
 
 namespace tembrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/DateText.h"
+#include "base/DateText.h"
 
 namespace tembrel {
 
@@ -62,9 +62,8 @@ struct SampleHeader {
 
 // Byte offsets of the header fields inside a record.
 namespace header_offset {
-inline constexpr int SITE = 0, Location = 30, DATE = 60, TIME = 68, GEOLOGY = 76, LITHOLOGY = 96,
-                     REFERENCE = 116, PROJECT = 156, SAMPLEID = 176, WTYPE = 196, COMMENT = 216,
-                     Status = 266, DBINDEX = 268;
+inline constexpr int SITE = 0, Location = 30, DATE = 60, TIME = 68, GEOLOGY = 76, LITHOLOGY = 96, REFERENCE = 116,
+                     PROJECT = 156, SAMPLEID = 176, WTYPE = 196, COMMENT = 216, Status = 266, DBINDEX = 268;
 }
 
 struct ValueSlot {

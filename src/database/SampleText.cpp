@@ -1,12 +1,12 @@
 #include "database/SampleText.h"
 
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
+#include "base/DateText.h"
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/DateText.h"
-#include "database/NumberFormat.h"
-#include "database/NumberText.h"
 #include "database/UnitFactor.h"
 
 namespace tembrel {

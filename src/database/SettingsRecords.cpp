@@ -45,8 +45,8 @@ void Write(ByteWriter& out, const IsotopeSettings& r) {
 
 void Read(ByteReader& in, IsotopeSettings& r) {
     r.AreaName.Read(in);
-    for (float* v : {&r.MWLa, &r.MWLb, &r.OAlta, &r.OAltb, &r.OTempa, &r.OTempb, &r.DAlta, &r.DAltb, &r.DTempa,
-                     &r.DTempb})
+    for (float* v :
+         {&r.MWLa, &r.MWLb, &r.OAlta, &r.OAltb, &r.OTempa, &r.OTempb, &r.DAlta, &r.DAltb, &r.DTempa, &r.DTempb})
         *v = in.Single();
 }
 

@@ -1,20 +1,21 @@
 #pragma once
 // The settings of the open database that belong to no sample: the PHREEQC database path and
 // record-list options, the geothermal gradient, the isotope relations of the study area, the
-// default parameter lists of the report dialogs and the thirteen diagram defaults. They are held
+// default parameter lists of the report dialogs. They are held
 // here as the settings file stores them (fixed texts as their stored bytes), from the opening of
 // a database to the opening of the next one.
 //
 // Not here, though the settings file stores them too: the approximate-values switch
 // (Database().UseApproximate), the geothermometers and the calculated-quantity switches
-// (chemistry), the symbol groups (graphTables()) and each record's group (Records()).
+// (chemistry), the symbol groups (graphTables()), each record's group (Records()) and the
+// thirteen diagram defaults (diagramDefaults()).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "database/ByteCodec.h"
-#include "graph/StoredGraphRecords.h"
+#include "base/ByteCodec.h"
+#include "base/FixedText.h"
 
 namespace tembrel {
 
@@ -22,8 +23,8 @@ struct DatabaseSettings {
     static constexpr std::size_t RecordSize = 66;
     FixedText<50> PhreeqcDatabasePath;
     std::int16_t Reserved = 0;
-    FixedText<8> DateFormat;  // written by older versions; read only when converting them
-    std::int16_t ListDatesSortable = 0;  // -1: the record list shows dates as year, month, day
+    FixedText<8> DateFormat;               // written by older versions; read only when converting them
+    std::int16_t ListDatesSortable = 0;    // -1: the record list shows dates as year, month, day
     std::int16_t SchoellerParamCount = 0;  // most parameters of a Schoeller, pie or radial list
     std::int16_t IndexColumnFirst = 0;     // 1: the record number is the first list column
     bool operator==(const DatabaseSettings&) const = default;
@@ -60,25 +61,11 @@ struct DefaultParameterLists {
     bool operator==(const DefaultParameterLists&) const = default;
 };
 
-// The thirteen diagram defaults by index.
-namespace diagram_default {
-inline constexpr int Durov = 1, Map = 2, LangelierLudwig = 3, Histogram = 4, Ternary = 5, Piper = 6,
-                     Geothermometer = 7, Radial = 8, Pie = 9, Schoeller = 10, Stiff = 11, Scatter = 12,
-                     TimeSeries = 13;
-inline constexpr int Count = 13;
-// The indexes in the order the settings file holds the records: Scatter comes after Pie.
-inline constexpr std::array<int, Count> FileOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 10, 11, 13};
-}  // namespace diagram_default
-
-// Entries 1 .. 13; entry 0 exists and is never used.
-using DiagramDefaultRecords = std::array<StoredGraphState, diagram_default::Count + 1>;
-
 struct SettingsState {
     DatabaseSettings CurrentSettings;
     GradientSettings CurrentGradient;
     IsotopeSettings CurrentIsotopeSettings;
     DefaultParameterLists CurrentDefaultLists;
-    DiagramDefaultRecords DiagramDefaults{};
 };
 
 // The settings of the open database.

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "database/AtomicFile.h"
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
-#include "database/PathHelpers.h"
 #include "database/TemplateText.h"
-#include "database/TextHelpers.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -98,7 +98,8 @@ MaskReadResult ReadMaskFile() {
 
 bool SaveMaskFile(const std::string& path) {
     const DatabaseState& db = Database();
-    FileResult written = WriteFileAtomically(path, TemplateFileText(ProgramVersionText(), db.MaskParameters, db.RecListColumns));
+    FileResult written =
+        WriteFileAtomically(path, TemplateFileText(ProgramVersionText(), db.MaskParameters, db.RecListColumns));
     if (!written) ShowError("sub", "SaveMaskFile", written.error);
     return written.ok;
 }

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "database/NumberText.h"
-#include "database/TemplateItems.h"
+#include "base/NumberText.h"
+#include "base/TemplateItems.h"
 
 namespace tembrel {
 namespace {
 
 bool readParameter(ItemReader& items, MaskParameter& p) {
-    return items.Text(p.Name) && items.Single(p.FMW) && items.Integer(p.Charge) &&
-           items.Single(p.RecommendedUpper) && items.Single(p.RecommendedLower) &&
-           items.Single(p.ToleratedUpper) && items.Single(p.ToleratedLower) && items.Text(p.Reference) &&
-           items.Text(p.Format) && items.Integer(p.Extra) && items.Finished();
+    return items.Text(p.Name) && items.Single(p.FMW) && items.Integer(p.Charge) && items.Single(p.RecommendedUpper) &&
+           items.Single(p.RecommendedLower) && items.Single(p.ToleratedUpper) && items.Single(p.ToleratedLower) &&
+           items.Text(p.Reference) && items.Text(p.Format) && items.Integer(p.Extra) && items.Finished();
 }
 
 class Parser {
@@ -47,7 +46,9 @@ private:
     }
 
     bool readGroup(int g) {
-        if (!more()) return failed("the file ends before " + groupName(g) + " (group " + PlainNumberText(static_cast<long long>(g + 1)) + " of 9)");
+        if (!more())
+            return failed("the file ends before " + groupName(g) + " (group " +
+                          PlainNumberText(static_cast<long long>(g + 1)) + " of 9)");
         ++next_;  // the title line, known by its position
         while (more()) {
             ItemReader items(lines_[next_]);
@@ -102,8 +103,8 @@ void appendParameterLine(std::string& out, const MaskParameter& p) {
     out += quoted(p.Label, true) + tab + quoted(p.Name, false) + tab + SignedNumberText(p.FMW) + tab +
            SignedNumberText(static_cast<double>(p.Charge)) + tab + SignedNumberText(p.RecommendedUpper) + tab +
            SignedNumberText(p.RecommendedLower) + tab + SignedNumberText(p.ToleratedUpper) + tab +
-           SignedNumberText(p.ToleratedLower) + tab + quoted(p.Reference, false) + tab + quoted(p.Format, false) +
-           tab + SignedNumberText(static_cast<double>(p.Extra)) + "\r\n";
+           SignedNumberText(p.ToleratedLower) + tab + quoted(p.Reference, false) + tab + quoted(p.Format, false) + tab +
+           SignedNumberText(static_cast<double>(p.Extra)) + "\r\n";
 }
 
 // Code and width, the width's text beginning at column 15.
@@ -165,7 +166,8 @@ std::string StorableMaskText(std::string_view text, bool isLabel) {
         else out += c;
     }
     if (isLabel)
-        for (size_t at = out.find("#END"); at != std::string::npos; at = out.find("#END", at + 2)) out.insert(at + 1, " ");
+        for (size_t at = out.find("#END"); at != std::string::npos; at = out.find("#END", at + 2))
+            out.insert(at + 1, " ");
     return out;
 }
 

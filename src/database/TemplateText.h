@@ -13,7 +13,7 @@
 namespace tembrel {
 
 struct TemplateContents {
-    std::optional<float> Version;        // nothing when the first line holds no version number
+    std::optional<float> Version;           // nothing when the first line holds no version number
     std::vector<MaskParameter> Parameters;  // in file order, each with its group
     std::vector<RecListColumn> Columns;
 };

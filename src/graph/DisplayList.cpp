@@ -46,14 +46,14 @@ void AppendParts(std::string& out, const DrawState& s, std::uint8_t parts) {
 
 std::string_view FillPatternName(FillPattern pattern) {
     switch (pattern) {
-        case FillPattern::Solid: return "solid";
-        case FillPattern::Transparent: return "transparent";
-        case FillPattern::Horizontal: return "horizontal";
-        case FillPattern::Vertical: return "vertical";
-        case FillPattern::UpwardDiagonal: return "upward";
-        case FillPattern::DownwardDiagonal: return "downward";
-        case FillPattern::Cross: return "cross";
-        case FillPattern::DiagonalCross: return "diagonalcross";
+    case FillPattern::Solid: return "solid";
+    case FillPattern::Transparent: return "transparent";
+    case FillPattern::Horizontal: return "horizontal";
+    case FillPattern::Vertical: return "vertical";
+    case FillPattern::UpwardDiagonal: return "upward";
+    case FillPattern::DownwardDiagonal: return "downward";
+    case FillPattern::Cross: return "cross";
+    case FillPattern::DiagonalCross: return "diagonalcross";
     }
     return "?";
 }
@@ -115,8 +115,14 @@ void DisplayList::AddCircle(float x, float y, float radius, std::uint8_t parts) 
 void DisplayList::AddPie(float left, float top, float right, float bottom, float start, float sweep,
                          std::uint8_t parts) {
     for (float v : {left, top, right, bottom, start, sweep}) CheckCoordinate(v);
-    Push({.kind = PrimitiveKind::Pie, .parts = parts, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,
-          .start = start, .sweep = sweep});
+    Push({.kind = PrimitiveKind::Pie,
+          .parts = parts,
+          .x1 = left,
+          .y1 = top,
+          .x2 = right,
+          .y2 = bottom,
+          .start = start,
+          .sweep = sweep});
 }
 
 void DisplayList::AddPoint(float x, float y) {
@@ -127,20 +133,30 @@ void DisplayList::AddPoint(float x, float y) {
 void DisplayList::AddPolygon(std::span<const PolyPoint> points, std::uint8_t parts) {
     auto first = static_cast<std::uint32_t>(points_.size());
     points_.insert(points_.end(), points.begin(), points.end());
-    Push({.kind = PrimitiveKind::Polygon, .parts = parts, .first = first,
+    Push({.kind = PrimitiveKind::Polygon,
+          .parts = parts,
+          .first = first,
           .count = static_cast<std::uint32_t>(points.size())});
 }
 
 void DisplayList::AddText(float x, float y, std::string_view text) {
     for (float v : {x, y}) CheckCoordinate(v);
-    Push({.kind = PrimitiveKind::Text, .x1 = x, .y1 = y, .first = Pool(text),
+    Push({.kind = PrimitiveKind::Text,
+          .x1 = x,
+          .y1 = y,
+          .first = Pool(text),
           .count = static_cast<std::uint32_t>(text.size())});
 }
 
 void DisplayList::AddPicture(float left, float top, float right, float bottom, std::string_view path) {
     for (float v : {left, top, right, bottom}) CheckCoordinate(v);
-    Push({.kind = PrimitiveKind::Picture, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,
-          .first = Pool(path), .count = static_cast<std::uint32_t>(path.size())});
+    Push({.kind = PrimitiveKind::Picture,
+          .x1 = left,
+          .y1 = top,
+          .x2 = right,
+          .y2 = bottom,
+          .first = Pool(path),
+          .count = static_cast<std::uint32_t>(path.size())});
 }
 
 void DisplayList::Clear() {
@@ -157,59 +173,59 @@ std::string DisplayList::DumpLine(const Primitive& p) const {
     const DrawState& s = states_[p.state];
     std::string out;
     switch (p.kind) {
-        case PrimitiveKind::Line:
-            out = "line";
-            AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
-            AppendPen(out, s);
-            break;
-        case PrimitiveKind::Box:
-            out = "box";
-            AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
-            AppendParts(out, s, p.parts);
-            break;
-        case PrimitiveKind::Circle:
-            out = "circle";
-            AppendNumbers(out, {p.x1, p.y1, p.x2});
-            AppendParts(out, s, p.parts);
-            break;
-        case PrimitiveKind::Pie:
-            out = "pie";
-            AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
-            out += " from";
-            AppendNumbers(out, {p.start});
-            out += " sweep";
-            AppendNumbers(out, {p.sweep});
-            AppendParts(out, s, p.parts);
-            break;
-        case PrimitiveKind::Point:
-            out = "point";
-            AppendNumbers(out, {p.x1, p.y1});
-            AppendPen(out, s);
-            break;
-        case PrimitiveKind::Polygon:
-            out = "polygon";
-            for (const PolyPoint& q : points(p)) out += ' ' + std::to_string(q.x) + ' ' + std::to_string(q.y);
-            AppendParts(out, s, p.parts);
-            break;
-        case PrimitiveKind::Text: {
-            const FontSpec& f = fonts_[s.font];
-            out = "text";
-            AppendNumbers(out, {p.x1, p.y1});
-            out += " \"";
-            out.append(text(p));
-            out += "\" colour=" + std::to_string(s.foreColor) + " font=" + f.name + '/';
-            AppendNumber(out, f.size);
-            if (f.bold) out += "/bold";
-            if (f.italic) out += "/italic";
-            break;
-        }
-        case PrimitiveKind::Picture:
-            out = "picture";
-            AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
-            out += " \"";
-            out.append(text(p));
-            out += '"';
-            break;
+    case PrimitiveKind::Line:
+        out = "line";
+        AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
+        AppendPen(out, s);
+        break;
+    case PrimitiveKind::Box:
+        out = "box";
+        AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
+        AppendParts(out, s, p.parts);
+        break;
+    case PrimitiveKind::Circle:
+        out = "circle";
+        AppendNumbers(out, {p.x1, p.y1, p.x2});
+        AppendParts(out, s, p.parts);
+        break;
+    case PrimitiveKind::Pie:
+        out = "pie";
+        AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
+        out += " from";
+        AppendNumbers(out, {p.start});
+        out += " sweep";
+        AppendNumbers(out, {p.sweep});
+        AppendParts(out, s, p.parts);
+        break;
+    case PrimitiveKind::Point:
+        out = "point";
+        AppendNumbers(out, {p.x1, p.y1});
+        AppendPen(out, s);
+        break;
+    case PrimitiveKind::Polygon:
+        out = "polygon";
+        for (const PolyPoint& q : points(p)) out += ' ' + std::to_string(q.x) + ' ' + std::to_string(q.y);
+        AppendParts(out, s, p.parts);
+        break;
+    case PrimitiveKind::Text: {
+        const FontSpec& f = fonts_[s.font];
+        out = "text";
+        AppendNumbers(out, {p.x1, p.y1});
+        out += " \"";
+        out.append(text(p));
+        out += "\" colour=" + std::to_string(s.foreColor) + " font=" + f.name + '/';
+        AppendNumber(out, f.size);
+        if (f.bold) out += "/bold";
+        if (f.italic) out += "/italic";
+        break;
+    }
+    case PrimitiveKind::Picture:
+        out = "picture";
+        AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
+        out += " \"";
+        out.append(text(p));
+        out += '"';
+        break;
     }
     return out;
 }

@@ -78,7 +78,7 @@ struct Primitive {
     // Line: ends (x1, y1) - (x2, y2). Box, Pie, Picture: left, top, right, bottom.
     // Circle: centre (x1, y1), radius x2. Point and Text: position (x1, y1), text's top-left.
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    float start = 0, sweep = 0;  // Pie: degrees, counter-clockwise from the positive x axis
+    float start = 0, sweep = 0;          // Pie: degrees, counter-clockwise from the positive x axis
     std::uint32_t first = 0, count = 0;  // Polygon: points; Text and Picture: bytes of the text pool
 };
 

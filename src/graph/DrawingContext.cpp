@@ -15,7 +15,8 @@ GraphPicture& PictureRegistry::Open(int graph) {
 }
 
 void PictureRegistry::Close(int graph) {
-    if (graph >= 0 && static_cast<std::size_t>(graph) < pictures_.size()) pictures_[static_cast<std::size_t>(graph)].reset();
+    if (graph >= 0 && static_cast<std::size_t>(graph) < pictures_.size())
+        pictures_[static_cast<std::size_t>(graph)].reset();
 }
 
 GraphPicture* PictureRegistry::Find(int graph) {

@@ -30,8 +30,8 @@ private:
 };
 
 struct DrawingContext {
-    float YShift = 0;     // height of the surface being drawn, twips (GetYShift)
-    float DrawRatio = 1;  // window scale of fonts and ticks (GetRatio)
+    float YShift = 0;                // height of the surface being drawn, twips (GetYShift)
+    float DrawRatio = 1;             // window scale of fonts and ticks (GetRatio)
     float MajorTickLength = 85.05f;  // twips
     float MinorTickLength = 56.7f;
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphRecords.h"
 
@@ -77,25 +77,25 @@ double Radians(float degrees) { return degrees / 360.0 * 2.0 * kSinglePi; }
 
 void MoveTo(std::string_view device, int graph, float x, float y) {
     switch (Which(device)) {
-        case Device::Screen: {
-            GraphPicture& picture = Screen(graph);
-            picture.state.currentX = x;
-            picture.state.currentY = y;
-            break;
-        }
-        case Device::Preview:
-            Page().state.currentX = x;
-            Page().state.currentY = y;
-            break;
-        case Device::Other: break;
+    case Device::Screen: {
+        GraphPicture& picture = Screen(graph);
+        picture.state.currentX = x;
+        picture.state.currentY = y;
+        break;
+    }
+    case Device::Preview:
+        Page().state.currentX = x;
+        Page().state.currentY = y;
+        break;
+    case Device::Other: break;
     }
 }
 
 float FontHeight(Device device, int graph) {
     switch (device) {
-        case Device::Screen: return static_cast<float>(Metrics().TextHeight(Screen(graph).state.font));
-        case Device::Preview: return static_cast<float>(Page().TextHeight(Metrics()));
-        case Device::Other: break;
+    case Device::Screen: return static_cast<float>(Metrics().TextHeight(Screen(graph).state.font));
+    case Device::Preview: return static_cast<float>(Page().TextHeight(Metrics()));
+    case Device::Other: break;
     }
     return 0;
 }
@@ -186,10 +186,8 @@ void LineProc(std::string_view device, int graph, float x1, float y1, float x2, 
         } else if (Which(device) == Device::Preview) {
             PageSurface& page = Page();
             InColour(page, colour, [&] {
-                if (fromCurrent)
-                    page.LineTo(ToLong(x2), ToLong(y2));
-                else
-                    page.Line(ToLong(x1), ToLong(y1), ToLong(x2), ToLong(y2));
+                if (fromCurrent) page.LineTo(ToLong(x2), ToLong(y2));
+                else page.Line(ToLong(x1), ToLong(y1), ToLong(x2), ToLong(y2));
             });
         }
     } catch (const std::exception&) {
@@ -295,9 +293,9 @@ float TextH(std::string_view device, int graph) {
 float TextW(std::string_view device, int graph, std::string_view text) {
     return TrapValue("sub", "TextW", [&]() -> float {
         switch (Which(device)) {
-            case Device::Screen: return static_cast<float>(Metrics().TextWidth(Screen(graph).state.font, text));
-            case Device::Preview: return static_cast<float>(Page().TextWidth(Metrics(), text));
-            case Device::Other: break;
+        case Device::Screen: return static_cast<float>(Metrics().TextWidth(Screen(graph).state.font, text));
+        case Device::Preview: return static_cast<float>(Page().TextWidth(Metrics(), text));
+        case Device::Other: break;
         }
         return 0;
     });

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/ByteCodec.h"
-#include "database/PathHelpers.h"
+#include "base/ByteCodec.h"
+#include "base/PathHelpers.h"
 
 namespace tembrel {
 namespace {

@@ -6,11 +6,11 @@
 #include <limits>
 #include <system_error>
 
-#include "database/AtomicFile.h"
-#include "database/ByteCodec.h"
-#include "database/NumberText.h"
-#include "database/PathHelpers.h"
-#include "database/TextHelpers.h"
+#include "base/AtomicFile.h"
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
 #include "graph/GraphConversions.h"
 #include "graph/StoredGraphRecords.h"
 #include "graph/SymbolGroupDefaults.h"
@@ -97,11 +97,11 @@ private:
         if (groups < 0 || graphs < 0)
             return "The file is not a graph configuration file: it gives " + number(groups) + " symbol groups and " +
                    number(graphs) + " graphs.";
-        const std::size_t least = groups * StoredSymbolGroup::RecordSize +
-                                  graphs * (StoredGraphState::RecordSize + 2) + 2;
+        const std::size_t least =
+            groups * StoredSymbolGroup::RecordSize + graphs * (StoredGraphState::RecordSize + 2) + 2;
         if (in_.remaining() < least)
-            return "The graph file is cut short: it gives " + number(groups) + " symbol groups and " +
-                   number(graphs) + " graphs, which do not fit in its " +
+            return "The graph file is cut short: it gives " + number(groups) + " symbol groups and " + number(graphs) +
+                   " graphs, which do not fit in its " +
                    number(static_cast<long long>(in_.position() + in_.remaining())) + " bytes.";
         readGroups(groups, out.Tables);
         out.Tables.ResizeSlots(graphs, context_.SchoellerParamCount);
@@ -114,7 +114,8 @@ private:
     // the file lacks keeps its default.
     void readGroups(int count, GraphTables& t) {
         t.SymbolGroups = DefaultSymbolGroups();
-        if (static_cast<std::size_t>(count) > t.SymbolGroups.size()) t.SymbolGroups.resize(static_cast<std::size_t>(count));
+        if (static_cast<std::size_t>(count) > t.SymbolGroups.size())
+            t.SymbolGroups.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             StoredSymbolGroup stored;
             Read(in_, stored);
@@ -170,7 +171,8 @@ private:
     std::string readList(GraphFileContents& out) {
         const int count = in_.Integer();
         if (!in_.ok()) return cutShort("before its list of records");
-        if (count < 0) return "The file is not a graph configuration file: its list gives " + number(count) + " records.";
+        if (count < 0)
+            return "The file is not a graph configuration file: its list gives " + number(count) + " records.";
         const std::size_t need = static_cast<std::size_t>(count) * PairSize;
         if (in_.remaining() < need) return cutShort("inside its list of records");
         if (in_.remaining() > need)
@@ -179,15 +181,17 @@ private:
         const int lastGroup = static_cast<int>(out.Tables.SymbolGroups.size()) - 1;
         for (int k = 0; k < count; ++k) {
             RecordGroup pair{in_.Integer(), in_.Integer()};
-            const bool valid = pair.Record >= 1 && pair.Record <= context_.RecordCount && pair.Group >= 0 &&
-                               pair.Group <= lastGroup;
+            const bool valid =
+                pair.Record >= 1 && pair.Record <= context_.RecordCount && pair.Group >= 0 && pair.Group <= lastGroup;
             if (valid) out.List.push_back(pair);
             else ++out.SkippedPairs;
         }
         return {};
     }
 
-    static std::string cutShort(const std::string& where) { return "The graph file is cut short: it ends " + where + "."; }
+    static std::string cutShort(const std::string& where) {
+        return "The graph file is cut short: it ends " + where + ".";
+    }
 
     ByteReader in_;
     const GraphFileContext& context_;

@@ -4,9 +4,8 @@ namespace tembrel {
 
 FillPattern WindowFillPattern(int style) {
     static constexpr FillPattern patterns[] = {
-        FillPattern::Solid,          FillPattern::Transparent,      FillPattern::Horizontal,
-        FillPattern::Vertical,       FillPattern::UpwardDiagonal,   FillPattern::DownwardDiagonal,
-        FillPattern::Cross,          FillPattern::DiagonalCross,
+        FillPattern::Solid,          FillPattern::Transparent,      FillPattern::Horizontal, FillPattern::Vertical,
+        FillPattern::UpwardDiagonal, FillPattern::DownwardDiagonal, FillPattern::Cross,      FillPattern::DiagonalCross,
     };
     return style >= 0 && style < 8 ? patterns[style] : FillPattern::Transparent;
 }

@@ -12,9 +12,9 @@ namespace tembrel {
 
 // Twips, as the window reports them.
 struct WindowGeometry {
-    float width = 5000;        // outer size
+    float width = 5000;  // outer size
     float height = 5000;
-    float scaleWidth = 5000;   // inner drawing area
+    float scaleWidth = 5000;  // inner drawing area
     float scaleHeight = 5000;
     float twipsPerPixelX = 15;  // 1440 / the window's logical DPI
     float twipsPerPixelY = 15;

@@ -37,8 +37,8 @@ struct GraphAxis {
     std::int16_t LabelTicks = 0;
     std::int16_t IsLog = 0;
     std::string Title;
-    std::string Format;     // tick-label number format; "Auto" chooses one
-    std::string Parameter;  // parameter name or list
+    std::string Format;           // tick-label number format; "Auto" chooses one
+    std::string Parameter;        // parameter name or list
     std::int16_t TickUnit = 0;    // time axes: 1 day, 7 week, 30 month, 365 year
     std::int16_t DateFormat = 0;  // time axes: date label format code
     std::int16_t ValueMode = 0;   // histogram Y axis: 2 percent, otherwise counts
@@ -116,11 +116,11 @@ using CurveSlots = std::array<Curve, CurveSlotUpper + 1>;
 inline constexpr std::size_t SymbolLegendWidth = 20;
 
 struct SymbolGroup {
-    std::string Legend;  // 20 characters, blank-padded
+    std::string Legend;       // 20 characters, blank-padded
     std::int16_t Symbol = 0;  // 0 none, 1 to 11 shapes, -999 undefined
     std::int32_t SymbolColor = 0;
-    std::int16_t Fill = 0;  // 0 solid, 1 transparent
-    float Size = 0;         // cm
+    std::int16_t Fill = 0;       // 0 solid, 1 transparent
+    float Size = 0;              // cm
     std::int16_t LineStyle = 0;  // 0 to 4, 5 none
     std::int32_t LineColor = 0;
     std::int16_t LineWidth = 0;

@@ -3,15 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tembrel {
 
 FillPattern PageFillPattern(int code) {
     static constexpr FillPattern patterns[] = {
-        FillPattern::Transparent,  FillPattern::Solid,          FillPattern::DownwardDiagonal,
-        FillPattern::Cross,        FillPattern::DiagonalCross,  FillPattern::UpwardDiagonal,
-        FillPattern::Horizontal,   FillPattern::Vertical,
+        FillPattern::Transparent,   FillPattern::Solid,          FillPattern::DownwardDiagonal, FillPattern::Cross,
+        FillPattern::DiagonalCross, FillPattern::UpwardDiagonal, FillPattern::Horizontal,       FillPattern::Vertical,
     };
     return code >= 0 && code < 8 ? patterns[code] : FillPattern::Transparent;
 }

@@ -87,8 +87,8 @@ public:
     void Circle(std::int32_t x, std::int32_t y, std::int32_t radius);
     // The slice of the ellipse in the box from the current position to (right, bottom),
     // counter-clockwise from the start point's direction to the end point's.
-    void Pie(std::int32_t right, std::int32_t bottom, std::int32_t xStart, std::int32_t yStart,
-             std::int32_t xEnd, std::int32_t yEnd);
+    void Pie(std::int32_t right, std::int32_t bottom, std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd,
+             std::int32_t yEnd);
     // Filled by the fill style and colour (no outline), or outlined only.
     void Polygon(std::span<const PolyPoint> points, bool filled);
     // In the current font and drawing colour, top-left corner at (x, y).

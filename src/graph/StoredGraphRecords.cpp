@@ -25,7 +25,9 @@ struct Out {
     void operator()(const std::string& counted) { out.Counted(counted); }
     void operator()(Reserved r) { out.Raw(std::string(r.bytes, '\0')); }
     template <std::size_t N>
-    void operator()(const FixedText<N>& text) { text.Write(out); }
+    void operator()(const FixedText<N>& text) {
+        text.Write(out);
+    }
     template <typename T, std::size_t N>
     void operator()(const std::array<T, N>& values) {
         for (const T& v : values) (*this)(v);
@@ -40,7 +42,9 @@ struct In {
     void operator()(std::string& counted) { counted = in.Counted(); }
     void operator()(Reserved r) { in.Skip(r.bytes); }
     template <std::size_t N>
-    void operator()(FixedText<N>& text) { text.Read(in); }
+    void operator()(FixedText<N>& text) {
+        text.Read(in);
+    }
     template <typename T, std::size_t N>
     void operator()(std::array<T, N>& values) {
         for (T& v : values) (*this)(v);
@@ -48,7 +52,7 @@ struct In {
 };
 
 template <typename IO, typename R>
-    requires Is<R, StoredAxis>
+requires Is<R, StoredAxis>
 void fields(IO& io, R& a) {
     io(a.Origin);
     io(a.Bottom);
@@ -69,7 +73,7 @@ void fields(IO& io, R& a) {
 }
 
 template <typename IO, typename R>
-    requires Is<R, StoredFont>
+requires Is<R, StoredFont>
 void fields(IO& io, R& f) {
     io(f.Name);
     io(f.Size);
@@ -78,7 +82,7 @@ void fields(IO& io, R& f) {
 }
 
 template <typename IO, typename R>
-    requires Is<R, StoredTitle>
+requires Is<R, StoredTitle>
 void fields(IO& io, R& t) {
     io(t.Text);
     io(t.Position);
@@ -87,7 +91,7 @@ void fields(IO& io, R& t) {
 }
 
 template <typename IO, typename R>
-    requires Is<R, StoredGraphState>
+requires Is<R, StoredGraphState>
 void fields(IO& io, R& g) {
     io(g.DiagramType);
     io(g.ShowGrid);
@@ -133,7 +137,7 @@ void fields(IO& io, R& g) {
 }
 
 template <typename IO, typename R>
-    requires Is<R, StoredSymbolGroup>
+requires Is<R, StoredSymbolGroup>
 void fields(IO& io, R& s) {
     io(s.Legend);
     io(s.Symbol);
@@ -147,7 +151,7 @@ void fields(IO& io, R& s) {
 }
 
 template <typename IO, typename R>
-    requires Is<R, StoredCurve>
+requires Is<R, StoredCurve>
 void fields(IO& io, R& c) {
     io(c.Kind);
     io(c.Coefficients);

@@ -9,8 +9,8 @@ struct SurfaceState {
     float currentY = 0;
     Colour foreColor = kBlack;
     Colour fillColor = kBlack;
-    int fillStyle = 0;     // in the surface's own numbering
-    float drawWidth = 1;   // in the surface's own unit
+    int fillStyle = 0;    // in the surface's own numbering
+    float drawWidth = 1;  // in the surface's own unit
     int drawStyle = 0;
     FontSpec font{"ARIAL", 8, false, false};
 

@@ -1,6 +1,6 @@
 #include "graph/SymbolGroupDefaults.h"
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tembrel {
 namespace {

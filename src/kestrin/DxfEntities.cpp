@@ -95,9 +95,7 @@ void Dxf3DFace::writeDxf(std::string& out) const {
     WriteDxfGroup(out, 70, 0);
 }
 
-void Dxf3DFace::writeBin(MapFileWriter& out) const {
-    WriteCornerRecord(out, BaseRecord(MapRecordKind::Face), corners);
-}
+void Dxf3DFace::writeBin(MapFileWriter& out) const { WriteCornerRecord(out, BaseRecord(MapRecordKind::Face), corners); }
 
 void DxfText::writeBin(MapFileWriter& out) const {
     MapRecord record = BaseRecord(MapRecordKind::Text);
@@ -116,9 +114,7 @@ void DxfSolid::writeDxf(std::string& out) const {
     WriteCorners(out, corners);
 }
 
-void DxfSolid::writeBin(MapFileWriter& out) const {
-    WriteCornerRecord(out, BaseRecord(MapRecordKind::Solid), corners);
-}
+void DxfSolid::writeBin(MapFileWriter& out) const { WriteCornerRecord(out, BaseRecord(MapRecordKind::Solid), corners); }
 
 void DxfPoint::writeBin(MapFileWriter& out) const {
     MapRecord record = BaseRecord(MapRecordKind::Point);

@@ -52,8 +52,13 @@ bool ReadEntityGroups(DxfConversion& c, Entity& entity, std::initializer_list<Re
 
 void ReadLineEntity(DxfConversion& c) {
     DxfLine l;
-    if (!ReadEntityGroups(c, l, {{Keyword::Code10, &l.x1}, {Keyword::Code20, &l.y1}, {Keyword::Code30, &l.z1},
-                                 {Keyword::Code11, &l.x2}, {Keyword::Code21, &l.y2}, {Keyword::Code31, &l.z2}}))
+    if (!ReadEntityGroups(c, l,
+                          {{Keyword::Code10, &l.x1},
+                           {Keyword::Code20, &l.y1},
+                           {Keyword::Code30, &l.z1},
+                           {Keyword::Code11, &l.x2},
+                           {Keyword::Code21, &l.y2},
+                           {Keyword::Code31, &l.z2}}))
         return;
     c.extents.Widen(l.x1, l.y1);
     c.extents.Widen(l.x2, l.y2);
@@ -69,9 +74,13 @@ void WidenByCircle(DxfConversion& c, const Round& round) {
 
 void ReadArcEntity(DxfConversion& c) {
     DxfArc a;
-    if (!ReadEntityGroups(c, a, {{Keyword::Code10, &a.x}, {Keyword::Code20, &a.y}, {Keyword::Code30, &a.z},
-                                 {Keyword::Code40, &a.radius}, {Keyword::Code50, &a.startAngle},
-                                 {Keyword::Code51, &a.endAngle}}))
+    if (!ReadEntityGroups(c, a,
+                          {{Keyword::Code10, &a.x},
+                           {Keyword::Code20, &a.y},
+                           {Keyword::Code30, &a.z},
+                           {Keyword::Code40, &a.radius},
+                           {Keyword::Code50, &a.startAngle},
+                           {Keyword::Code51, &a.endAngle}}))
         return;
     WidenByCircle(c, a);
     a.writeBin(c.map);
@@ -79,8 +88,9 @@ void ReadArcEntity(DxfConversion& c) {
 
 void ReadCircleEntity(DxfConversion& c) {
     DxfCircle r;
-    if (!ReadEntityGroups(c, r, {{Keyword::Code10, &r.x}, {Keyword::Code20, &r.y}, {Keyword::Code30, &r.z},
-                                 {Keyword::Code40, &r.radius}}))
+    if (!ReadEntityGroups(
+            c, r,
+            {{Keyword::Code10, &r.x}, {Keyword::Code20, &r.y}, {Keyword::Code30, &r.z}, {Keyword::Code40, &r.radius}}))
         return;
     WidenByCircle(c, r);
     r.writeBin(c.map);
@@ -92,9 +102,13 @@ void ReadTextEntity(DxfConversion& c) {
         if (code == Keyword::Code1) t.setText(value);  // as read: leading blanks gone, trailing kept
         if (code == Keyword::Code72) t.justification = ParseInteger(value);
     };
-    if (!ReadEntityGroups(c, t, {{Keyword::Code10, &t.x}, {Keyword::Code20, &t.y}, {Keyword::Code30, &t.z},
-                                 {Keyword::Code40, &t.height}, {Keyword::Code50, &t.rotation},
-                                 {Keyword::Code41, &t.widthFactor}},
+    if (!ReadEntityGroups(c, t,
+                          {{Keyword::Code10, &t.x},
+                           {Keyword::Code20, &t.y},
+                           {Keyword::Code30, &t.z},
+                           {Keyword::Code40, &t.height},
+                           {Keyword::Code50, &t.rotation},
+                           {Keyword::Code41, &t.widthFactor}},
                           textGroups))
         return;
     c.extents.Widen(t.x, t.y);
@@ -113,11 +127,22 @@ void ReadPointEntity(DxfConversion& c) {
 void ReadSolidEntity(DxfConversion& c) {
     DxfSolid s;
     auto& k = s.corners;
-    if (!ReadEntityGroups(c, s, {{Keyword::Code10, &k[0].x}, {Keyword::Code20, &k[0].y}, {Keyword::Code30, &k[0].z},
-                                 {Keyword::Code11, &k[1].x}, {Keyword::Code21, &k[1].y}, {Keyword::Code31, &k[1].z},
-                                 {Keyword::Code12, &k[2].x}, {Keyword::Code22, &k[2].y}, {Keyword::Code32, &k[2].z},
-                                 {Keyword::Code12, &k[3].x}, {Keyword::Code22, &k[3].y}, {Keyword::Code32, &k[3].z},
-                                 {Keyword::Code13, &k[3].x}, {Keyword::Code23, &k[3].y}, {Keyword::Code33, &k[3].z}}))
+    if (!ReadEntityGroups(c, s,
+                          {{Keyword::Code10, &k[0].x},
+                           {Keyword::Code20, &k[0].y},
+                           {Keyword::Code30, &k[0].z},
+                           {Keyword::Code11, &k[1].x},
+                           {Keyword::Code21, &k[1].y},
+                           {Keyword::Code31, &k[1].z},
+                           {Keyword::Code12, &k[2].x},
+                           {Keyword::Code22, &k[2].y},
+                           {Keyword::Code32, &k[2].z},
+                           {Keyword::Code12, &k[3].x},
+                           {Keyword::Code22, &k[3].y},
+                           {Keyword::Code32, &k[3].z},
+                           {Keyword::Code13, &k[3].x},
+                           {Keyword::Code23, &k[3].y},
+                           {Keyword::Code33, &k[3].z}}))
         return;
     for (const DxfCorner& corner : k) c.extents.Widen(corner.x, corner.y);
     s.writeBin(c.map);
@@ -132,11 +157,11 @@ DxfVertex ReadVertexEntity(DxfConversion& c, std::int32_t& vertexFlags) {
         if (c.eof() || code == Keyword::Code0) break;
         const std::string_view value = c.ReadValue();
         switch (code) {
-            case Keyword::Code10: vertex.x = ParseReal(value); break;
-            case Keyword::Code20: vertex.y = ParseReal(value); break;
-            case Keyword::Code30: vertex.z = ParseReal(value); break;
-            case Keyword::Code70: vertexFlags = ParseInteger(value); break;
-            default: break;
+        case Keyword::Code10: vertex.x = ParseReal(value); break;
+        case Keyword::Code20: vertex.y = ParseReal(value); break;
+        case Keyword::Code30: vertex.z = ParseReal(value); break;
+        case Keyword::Code70: vertexFlags = ParseInteger(value); break;
+        default: break;
         }
     }
     return vertex;
@@ -192,25 +217,25 @@ void ReadPolylineEntity(DxfConversion& c) {
     PolylineState p;
     while (!c.eof()) {
         switch (c.ReadToken()) {
-            case Keyword::Code0: break;
-            case Keyword::Code8: p.segment.layer = c.ReadValue(); break;
-            case Keyword::Code62:
-                p.segment.colour = ParseInteger(c.ReadValue());
-                p.colourGiven = true;
-                break;
-            case Keyword::Code70:
-                p.flags = ParseInteger(c.ReadValue());
-                if (p.flags >= 128) p.flags -= 128;
-                break;
-            case Keyword::Vertex: {
-                std::int32_t vertexFlags = 0;
-                p.current = ReadVertexEntity(c, vertexFlags);
-                if (c.eof()) return;
-                AddPolylineVertex(c, p, vertexFlags);
-                break;
-            }
-            case Keyword::SeqEnd: ClosePolyline(c, p); return;
-            default: c.ReadValue(); break;  // the value of any other group
+        case Keyword::Code0: break;
+        case Keyword::Code8: p.segment.layer = c.ReadValue(); break;
+        case Keyword::Code62:
+            p.segment.colour = ParseInteger(c.ReadValue());
+            p.colourGiven = true;
+            break;
+        case Keyword::Code70:
+            p.flags = ParseInteger(c.ReadValue());
+            if (p.flags >= 128) p.flags -= 128;
+            break;
+        case Keyword::Vertex: {
+            std::int32_t vertexFlags = 0;
+            p.current = ReadVertexEntity(c, vertexFlags);
+            if (c.eof()) return;
+            AddPolylineVertex(c, p, vertexFlags);
+            break;
+        }
+        case Keyword::SeqEnd: ClosePolyline(c, p); return;
+        default: c.ReadValue(); break;  // the value of any other group
         }
     }
 }
@@ -236,23 +261,22 @@ void WriteDrawingExtents(DxfConversion& c) {
 void ReadEntitiesSection(DxfConversion& c) {
     while (!c.eof()) {
         switch (c.ReadToken()) {
-            case Keyword::Code0: break;
-            case Keyword::Line: ReadLineEntity(c); break;
-            case Keyword::Arc: ReadArcEntity(c); break;
-            case Keyword::Circle: ReadCircleEntity(c); break;
-            case Keyword::Text: ReadTextEntity(c); break;
-            case Keyword::Point: ReadPointEntity(c); break;
-            case Keyword::Solid: ReadSolidEntity(c); break;
-            case Keyword::Polyline: ReadPolylineEntity(c); break;
-            case Keyword::Insert: SkipEntity(c); break;
-            case Keyword::EndSec: WriteDrawingExtents(c); return;
-            default:  // an entity the map does not draw (3DFACE, LWPOLYLINE ...): up to the next "0"
-                while (!c.eof() && c.ReadToken() != Keyword::Code0) {
-                }
-                break;
+        case Keyword::Code0: break;
+        case Keyword::Line: ReadLineEntity(c); break;
+        case Keyword::Arc: ReadArcEntity(c); break;
+        case Keyword::Circle: ReadCircleEntity(c); break;
+        case Keyword::Text: ReadTextEntity(c); break;
+        case Keyword::Point: ReadPointEntity(c); break;
+        case Keyword::Solid: ReadSolidEntity(c); break;
+        case Keyword::Polyline: ReadPolylineEntity(c); break;
+        case Keyword::Insert: SkipEntity(c); break;
+        case Keyword::EndSec: WriteDrawingExtents(c); return;
+        default:  // an entity the map does not draw (3DFACE, LWPOLYLINE ...): up to the next "0"
+            while (!c.eof() && c.ReadToken() != Keyword::Code0) {
+            }
+            break;
         }
     }
 }
 
 }  // namespace kestrin
-

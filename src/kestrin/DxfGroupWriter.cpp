@@ -23,10 +23,8 @@ void WriteDxfGroup(std::string& out, int code, std::string_view text) {
 
 void WriteDxfGroup(std::string& out, int code, double number) {
     WriteCode(out, code);
-    if (code < 60)
-        AppendFixed(out, number);
-    else
-        AppendInteger(out, static_cast<std::int32_t>(number));
+    if (code < 60) AppendFixed(out, number);
+    else AppendInteger(out, static_cast<std::int32_t>(number));
     out += '\n';
 }
 

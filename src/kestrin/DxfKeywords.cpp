@@ -9,22 +9,22 @@ namespace {
 using Entry = std::pair<std::string_view, Keyword>;
 
 constexpr std::array<Entry, 48> kKeywords{{
-    {"0", Keyword::Code0},         {"2", Keyword::Code2},       {"SECTION", Keyword::Section},
-    {"ENDSEC", Keyword::EndSec},   {"EOF", Keyword::Eof},       {"HEADER", Keyword::Header},
-    {"TABLES", Keyword::Tables},   {"BLOCKS", Keyword::Blocks}, {"ENTITIES", Keyword::Entities},
-    {"$EXTMIN", Keyword::ExtMin},  {"$EXTMAX", Keyword::ExtMax}, {"9", Keyword::Code9},
-    {"10", Keyword::Code10},       {"20", Keyword::Code20},     {"30", Keyword::Code30},
-    {"11", Keyword::Code11},       {"21", Keyword::Code21},     {"31", Keyword::Code31},
-    {"LINE", Keyword::Line},       {"8", Keyword::Code8},       {"62", Keyword::Code62},
-    {"INSERT", Keyword::Insert},   {"CIRCLE", Keyword::Circle}, {"ARC", Keyword::Arc},
-    {"40", Keyword::Code40},       {"50", Keyword::Code50},     {"51", Keyword::Code51},
-    {"LAYER", Keyword::Layer},     {"TABLE", Keyword::Table},   {"ENDTAB", Keyword::EndTab},
-    {"70", Keyword::Code70},       {"6", Keyword::Code6},       {"12", Keyword::Code12},
-    {"13", Keyword::Code13},       {"22", Keyword::Code22},     {"23", Keyword::Code23},
-    {"32", Keyword::Code32},       {"33", Keyword::Code33},     {"POLYLINE", Keyword::Polyline},
-    {"VERTEX", Keyword::Vertex},   {"SEQEND", Keyword::SeqEnd}, {"66", Keyword::Code66},
-    {"1", Keyword::Code1},         {"TEXT", Keyword::Text},     {"41", Keyword::Code41},
-    {"72", Keyword::Code72},       {"SOLID", Keyword::Solid},   {"POINT", Keyword::Point},
+    {"0", Keyword::Code0},        {"2", Keyword::Code2},        {"SECTION", Keyword::Section},
+    {"ENDSEC", Keyword::EndSec},  {"EOF", Keyword::Eof},        {"HEADER", Keyword::Header},
+    {"TABLES", Keyword::Tables},  {"BLOCKS", Keyword::Blocks},  {"ENTITIES", Keyword::Entities},
+    {"$EXTMIN", Keyword::ExtMin}, {"$EXTMAX", Keyword::ExtMax}, {"9", Keyword::Code9},
+    {"10", Keyword::Code10},      {"20", Keyword::Code20},      {"30", Keyword::Code30},
+    {"11", Keyword::Code11},      {"21", Keyword::Code21},      {"31", Keyword::Code31},
+    {"LINE", Keyword::Line},      {"8", Keyword::Code8},        {"62", Keyword::Code62},
+    {"INSERT", Keyword::Insert},  {"CIRCLE", Keyword::Circle},  {"ARC", Keyword::Arc},
+    {"40", Keyword::Code40},      {"50", Keyword::Code50},      {"51", Keyword::Code51},
+    {"LAYER", Keyword::Layer},    {"TABLE", Keyword::Table},    {"ENDTAB", Keyword::EndTab},
+    {"70", Keyword::Code70},      {"6", Keyword::Code6},        {"12", Keyword::Code12},
+    {"13", Keyword::Code13},      {"22", Keyword::Code22},      {"23", Keyword::Code23},
+    {"32", Keyword::Code32},      {"33", Keyword::Code33},      {"POLYLINE", Keyword::Polyline},
+    {"VERTEX", Keyword::Vertex},  {"SEQEND", Keyword::SeqEnd},  {"66", Keyword::Code66},
+    {"1", Keyword::Code1},        {"TEXT", Keyword::Text},      {"41", Keyword::Code41},
+    {"72", Keyword::Code72},      {"SOLID", Keyword::Solid},    {"POINT", Keyword::Point},
 }};
 
 constexpr std::size_t kLongestKeyword = 8;

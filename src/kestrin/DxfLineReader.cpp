@@ -19,8 +19,8 @@ bool DxfLineReader::LooksLikeText() {
     if (pos_ == end_ && !Fill()) return true;  // an empty file is text; it simply ends too soon
     const std::string_view block(buffer_.data() + pos_, end_ - pos_);
     if (block.find('\0') != std::string_view::npos) return false;
-    const bool utf16Mark = block.size() >= 2 && ((block[0] == '\xFF' && block[1] == '\xFE') ||
-                                                (block[0] == '\xFE' && block[1] == '\xFF'));
+    const bool utf16Mark =
+        block.size() >= 2 && ((block[0] == '\xFF' && block[1] == '\xFE') || (block[0] == '\xFE' && block[1] == '\xFF'));
     return !utf16Mark;
 }
 

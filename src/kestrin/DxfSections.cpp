@@ -32,19 +32,19 @@ void ReadExtentPoint(DxfConversion& c, HeaderExtent& extent) {
 void ReadHeaderSection(DxfConversion& c) {
     while (!c.eof()) {
         switch (c.ReadToken()) {
-            case Keyword::EndSec: return;
-            case Keyword::Code0: break;
-            case Keyword::Code9:
-                switch (c.ReadToken()) {
-                    case Keyword::ExtMin: ReadExtentPoint(c, c.extMin); break;
-                    case Keyword::ExtMax: ReadExtentPoint(c, c.extMax); break;
-                    default:  // another variable: its first group code and value
-                        c.ReadValue();
-                        c.ReadValue();
-                        break;
-                }
+        case Keyword::EndSec: return;
+        case Keyword::Code0: break;
+        case Keyword::Code9:
+            switch (c.ReadToken()) {
+            case Keyword::ExtMin: ReadExtentPoint(c, c.extMin); break;
+            case Keyword::ExtMax: ReadExtentPoint(c, c.extMax); break;
+            default:  // another variable: its first group code and value
+                c.ReadValue();
+                c.ReadValue();
                 break;
-            default: c.ReadValue(); break;  // the value of that group
+            }
+            break;
+        default: c.ReadValue(); break;  // the value of that group
         }
     }
 }
@@ -55,14 +55,12 @@ void ReadLayerEntry(DxfConversion& c) {
     auto layer = std::make_unique<DxfLayer>();
     while (!c.eof()) {
         switch (c.ReadToken()) {
-            case Keyword::Code2: layer->layer = c.ReadValue(); break;
-            case Keyword::Code62: layer->colour = ParseInteger(c.ReadValue()); break;  // negative: layer off
-            case Keyword::Code70: layer->flags = ParseInteger(c.ReadValue()); break;
-            case Keyword::Code6: layer->linetype = c.ReadValue(); break;
-            case Keyword::Code0:
-                c.layers.Append(std::move(layer));
-                return;
-            default: break;
+        case Keyword::Code2: layer->layer = c.ReadValue(); break;
+        case Keyword::Code62: layer->colour = ParseInteger(c.ReadValue()); break;  // negative: layer off
+        case Keyword::Code70: layer->flags = ParseInteger(c.ReadValue()); break;
+        case Keyword::Code6: layer->linetype = c.ReadValue(); break;
+        case Keyword::Code0: c.layers.Append(std::move(layer)); return;
+        default: break;
         }
     }
 }
@@ -70,10 +68,10 @@ void ReadLayerEntry(DxfConversion& c) {
 void ReadLayerTable(DxfConversion& c) {
     while (!c.eof()) {
         switch (c.ReadToken()) {
-            case Keyword::EndTab: return;
-            case Keyword::Layer: ReadLayerEntry(c); break;
-            case Keyword::Code70: c.ReadValue(); break;  // the entry count, not trusted
-            default: break;
+        case Keyword::EndTab: return;
+        case Keyword::Layer: ReadLayerEntry(c); break;
+        case Keyword::Code70: c.ReadValue(); break;  // the entry count, not trusted
+        default: break;
         }
     }
 }
@@ -103,11 +101,11 @@ void ReadSection(DxfConversion& c) {
             return;
         }
         switch (c.ReadToken()) {
-            case Keyword::Header: ReadHeaderSection(c); return;
-            case Keyword::Tables: ReadTablesSection(c); return;
-            case Keyword::Blocks: SkipSection(c); return;
-            case Keyword::Entities: ReadEntitiesSection(c); return;
-            default: break;  // an unknown name: the next line decides again
+        case Keyword::Header: ReadHeaderSection(c); return;
+        case Keyword::Tables: ReadTablesSection(c); return;
+        case Keyword::Blocks: SkipSection(c); return;
+        case Keyword::Entities: ReadEntitiesSection(c); return;
+        default: break;  // an unknown name: the next line decides again
         }
     }
 }

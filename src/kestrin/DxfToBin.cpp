@@ -54,9 +54,9 @@ bool ConvertDxfFile(DxfConversion& c) {
     while (!c.eof()) {
         if (c.ReadToken() != Keyword::Code0) continue;
         switch (c.ReadToken()) {
-            case Keyword::Section: ReadSection(c); break;
-            case Keyword::Eof: return true;
-            default: break;
+        case Keyword::Section: ReadSection(c); break;
+        case Keyword::Eof: return true;
+        default: break;
         }
     }
     return false;

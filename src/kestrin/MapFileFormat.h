@@ -40,13 +40,13 @@ enum class MapRecordKind : std::int32_t {
 // The Doubles of a record that stand right after its colour (for a text: x and y).
 constexpr std::size_t CoordinateCount(MapRecordKind kind) {
     switch (kind) {
-        case MapRecordKind::Line: return 6;
-        case MapRecordKind::Arc: return 5;
-        case MapRecordKind::Circle: return 3;
-        case MapRecordKind::Face: return 12;
-        case MapRecordKind::Text: return 2;
-        case MapRecordKind::Solid: return 12;
-        case MapRecordKind::Point: return 2;
+    case MapRecordKind::Line: return 6;
+    case MapRecordKind::Arc: return 5;
+    case MapRecordKind::Circle: return 3;
+    case MapRecordKind::Face: return 12;
+    case MapRecordKind::Text: return 2;
+    case MapRecordKind::Solid: return 12;
+    case MapRecordKind::Point: return 2;
     }
     return 0;
 }

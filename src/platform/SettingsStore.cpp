@@ -1,12 +1,20 @@
 #include "platform/SettingsStore.h"
 
-#include "database/TextHelpers.h"
+#include <algorithm>
 
 namespace tembrel {
 namespace {
 
+// Sections and keys are the program's own ASCII names, compared without regard to case.
+std::string foldCase(std::string_view text) {
+    std::string folded(text);
+    std::ranges::transform(folded, folded.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return folded;
+}
+
 std::string entryKey(std::string_view section, std::string_view key) {
-    return LowerCase(section) + '\n' + LowerCase(key);
+    return foldCase(section) + '\n' + foldCase(key);
 }
 
 std::unique_ptr<SettingsStore>& installed() {
@@ -31,7 +39,7 @@ void MemorySettingsStore::Delete(std::string_view section, std::string_view key)
         entries_.erase(entryKey(section, key));
         return;
     }
-    std::string prefix = LowerCase(section) + '\n';
+    std::string prefix = foldCase(section) + '\n';
     auto first = entries_.lower_bound(prefix);
     auto last = first;
     while (last != entries_.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;

@@ -35,12 +35,14 @@ std::unique_ptr<UserInterface>& installed() {
 
 int DefaultAnswer(int style) {
     static constexpr int buttons[6][3] = {
-        {vbOK, vbOK, vbOK},           {vbOK, vbCancel, vbCancel},   {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel},      {vbYes, vbNo, vbNo},          {vbRetry, vbCancel, vbCancel},
+        {vbOK, vbOK, vbOK},      {vbOK, vbCancel, vbCancel}, {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel}, {vbYes, vbNo, vbNo},        {vbRetry, vbCancel, vbCancel},
     };
     int set = style & mb::ButtonMask;
     if (set > 5) set = 0;
-    int which = (style & mb::DefaultMask) == mb::DefaultButton2 ? 1 : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2 : 0;
+    int which = (style & mb::DefaultMask) == mb::DefaultButton2   ? 1
+                : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2
+                                                                  : 0;
     return buttons[set][which];
 }
 
@@ -78,9 +80,7 @@ bool ShowFileDialog(const std::string& title, int filterIndex, const std::string
 BusyPointer::BusyPointer() { ui().SetBusy(true); }
 BusyPointer::~BusyPointer() { ui().SetBusy(false); }
 
-Progress::Progress(const std::string& stage, long total) : total_(total > 0 ? total : 1) {
-    ui().ProgressStage(stage);
-}
+Progress::Progress(const std::string& stage, long total) : total_(total > 0 ? total : 1) { ui().ProgressStage(stage); }
 
 Progress::~Progress() { ui().ProgressDone(); }
 

@@ -108,8 +108,8 @@ int AskYesNo(const std::string& question);
 
 // Runs the open or save dialog. Returns true and the chosen name in fileName, or false with
 // fileName unchanged when the user cancelled.
-bool ShowFileDialog(const std::string& title, int filterIndex, const std::string& filter, int flags,
-                    int action, std::string& fileName);
+bool ShowFileDialog(const std::string& title, int filterIndex, const std::string& filter, int flags, int action,
+                    std::string& fileName);
 
 // The busy pointer for the lifetime of the object.
 class BusyPointer {

@@ -3,26 +3,26 @@
 #include <optional>
 #include <string>
 
-#include "database/CompressDatabase.h"
-#include "database/CopyRecords.h"
-#include "database/CreateDatabase.h"
+#include "base/PathHelpers.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
-#include "database/LifecycleLinks.h"
-#include "database/LoadDatabase.h"
-#include "database/PathHelpers.h"
-#include "database/SaveDatabaseAs.h"
-#include "database/SettingsFile.h"
+#include "database/RecordTable.h"
 #include "graph/GraphTables.h"
+#include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
-#include "records/RecordTable.h"
 #include "shell/MainWindowLink.h"
 #include "shell/MenuDispatch.h"
-#include "shell/OpenGraphs.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
+#include "workspace/CompressDatabase.h"
+#include "workspace/CopyRecords.h"
+#include "workspace/CreateDatabase.h"
+#include "workspace/LifecycleLinks.h"
+#include "workspace/LoadDatabase.h"
+#include "workspace/SaveDatabaseAs.h"
+#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -65,10 +65,16 @@ bool graphsClosedOnYes() {
 }
 
 void afterLoading(LoadResult result) {
+    ShowOpenedDatabase(result);
     if (result == LoadResult::EndProgram) MainWindow().EndProgram();
 }
 
 }  // namespace
+
+void ShowOpenedDatabase(LoadResult result) {
+    if (result == LoadResult::Loaded) EnableToolbar(true);
+    if (result != LoadResult::EndProgram && Database().DatabaseFile.IsOpen()) SetDatabaseOpen(true);
+}
 
 void CloseDatabase() {
     if (NoOfGraphs() > 0) CloseGraphScreens();
@@ -107,7 +113,8 @@ bool OpenDatabaseNamed(const std::string& path) {
 void FileOpen() {
     std::string name = inWorkFolder();
     do {
-        if (!ShowFileDialog("Open Database...", 2, databaseFilter("Database"), fd::FileMustExist, fd::Open, name)) return;
+        if (!ShowFileDialog("Open Database...", 2, databaseFilter("Database"), fd::FileMustExist, fd::Open, name))
+            return;
     } while (!IsDatabaseFileName(name));
     OpenDatabaseNamed(name);
 }
@@ -136,13 +143,15 @@ void FileNew() {
     // whether the creation succeeds or not.
     auto beforeCreate = [&db] {
         if (!Shell().DatabaseOpen) return true;
-        if (SameFile(db.NewDatabasePath, db.DatabasePath))
-            CloseDatabase();
-        else if (!db.SettingsPath.empty())
-            WriteDatasetDefaults();
+        if (SameFile(db.NewDatabasePath, db.DatabasePath)) CloseDatabase();
+        else if (!db.SettingsPath.empty()) WriteDatasetDefaults();
         return true;
     };
     std::optional<CreateResult> created = MainWindow().RunCreateDatabase(beforeCreate);
+    if (created == CreateResult::Created || created == CreateResult::OpenFailed) {
+        ShowOpenedDatabase(created == CreateResult::Created ? LoadResult::Loaded : LoadResult::Failed);
+        EnableMainMenus(true);
+    }
     if (created == CreateResult::EndProgram) MainWindow().EndProgram();
     if (created == CreateResult::OpenTemplateEditor) MainWindow().ShowTemplateEditor();
 }
@@ -157,7 +166,8 @@ void FileSaveAs() {
 
 void FileCompress() {
     if (!graphsClosedOnYes()) return;
-    CompressDatabase();
+    // A compressed database is loaded anew.
+    if (CompressDatabase()) ShowOpenedDatabase(LoadResult::Loaded);
 }
 
 void CopySelectedRecords() {

@@ -4,6 +4,8 @@
 // database open and its files as they were when the user cancels at any point.
 #include <string>
 
+#include "workspace/LoadDatabase.h"
+
 namespace tembrel {
 
 // File > New: a name for the new database, then the create dialog. Nothing is closed or replaced
@@ -27,5 +29,10 @@ void CopySelectedRecords();
 // the graphs question, the close-database sequence, then the loading. False when the user
 // cancelled at the graphs question.
 bool OpenDatabaseNamed(const std::string& path);
+
+// What the shell shows once opening has run: the toolbar when the database loaded, and the
+// database's menus whenever a database file (the one asked for, or the untitled one in its
+// place) is open. Opening only returns what happened; the shell sets its menus after it.
+void ShowOpenedDatabase(LoadResult result);
 
 }  // namespace tembrel

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "database/NumberText.h"
-#include "database/TextHelpers.h"
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
 #include "platform/SettingsStore.h"
 
 namespace tembrel {

@@ -1,11 +1,11 @@
 #include "shell/LogFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <utility>
 
-#include "database/PathHelpers.h"
+#include "base/PathHelpers.h"
 
 namespace tembrel {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "database/CreateDatabase.h"
+#include "workspace/CreateDatabase.h"
 
 namespace tembrel {
 

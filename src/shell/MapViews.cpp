@@ -1,9 +1,9 @@
 #include "shell/MapViews.h"
 
-#include "database/AtomicFile.h"
-#include "database/NumberText.h"
-#include "database/PathHelpers.h"
-#include "database/TemplateItems.h"
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/TemplateItems.h"
 
 namespace tembrel {
 
@@ -19,7 +19,8 @@ MapViewsParse ParseMapViews(std::string_view bytes) {
     }
     const int held = static_cast<int>(lines.size()) - 1;
     if (count > held) {
-        result.error = "the file names " + PlainNumberText(static_cast<long long>(count)) + " views but holds " + PlainNumberText(static_cast<long long>(held));
+        result.error = "the file names " + PlainNumberText(static_cast<long long>(count)) + " views but holds " +
+                       PlainNumberText(static_cast<long long>(held));
         count = held;
     }
     for (int i = 1; i <= count; ++i) {

@@ -33,7 +33,8 @@ CommandPlugs::~CommandPlugs() {
     for (const Entry& e : plugs_) commands_->Unplug(e.menu, e.index, e.id);
 }
 
-void CommandPlugs::Plug(std::string_view menu, std::initializer_list<int> indexes, const MenuCommands::Handler& handler) {
+void CommandPlugs::Plug(std::string_view menu, std::initializer_list<int> indexes,
+                        const MenuCommands::Handler& handler) {
     for (int index : indexes) plugs_.push_back({std::string(menu), index, commands_->Plug(menu, index, handler)});
 }
 

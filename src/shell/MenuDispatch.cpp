@@ -12,15 +12,15 @@ using namespace menu_condition;
 bool* switchOf(unsigned condition) {
     ShellState& shell = Shell();
     switch (condition) {
-        case DatabaseMenusShown: return &shell.Menus.DatabaseMenusShown;
-        case DatabaseOpen: return &shell.DatabaseOpen;
-        case StartupFinished: return &shell.Menus.StartupFinished;
-        case ListHasEntries: return &shell.Menus.ListHasEntries;
-        case GeothermometerDefined: return &shell.Menus.GeothermometerDefined;
-        case GalleryEnabled: return &shell.Menus.GalleryEnabled;
-        case PhreeqcDatabaseRead: return &shell.Menus.PhreeqcDatabaseRead;
-        case SpreadsheetClosed: return &shell.Menus.SpreadsheetOpen;  // the inverse, see holds
-        default: return nullptr;
+    case DatabaseMenusShown: return &shell.Menus.DatabaseMenusShown;
+    case DatabaseOpen: return &shell.DatabaseOpen;
+    case StartupFinished: return &shell.Menus.StartupFinished;
+    case ListHasEntries: return &shell.Menus.ListHasEntries;
+    case GeothermometerDefined: return &shell.Menus.GeothermometerDefined;
+    case GalleryEnabled: return &shell.Menus.GalleryEnabled;
+    case PhreeqcDatabaseRead: return &shell.Menus.PhreeqcDatabaseRead;
+    case SpreadsheetClosed: return &shell.Menus.SpreadsheetOpen;  // the inverse, see holds
+    default: return nullptr;
     }
 }
 

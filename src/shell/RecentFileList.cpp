@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
 #include "database/DatabaseState.h"
-#include "database/PathHelpers.h"
-#include "database/TextHelpers.h"
 #include "platform/SettingsStore.h"
 #include "shell/ShellState.h"
 
@@ -22,7 +22,8 @@ std::string fileName(std::string_view path) {
 
 void LoadRecentFileList() {
     auto& files = Shell().RecentFiles;
-    for (int i = 0; i < RecentFileCount; ++i) files[static_cast<size_t>(i)] = GetSetting(RecentFileSection, fileKey(i + 1));
+    for (int i = 0; i < RecentFileCount; ++i)
+        files[static_cast<size_t>(i)] = GetSetting(RecentFileSection, fileKey(i + 1));
     NotifyShellViewChanged();
 }
 
@@ -35,7 +36,8 @@ void SaveRecentFileList(std::string_view databasePath) {
         if (entry != databasePath && static_cast<int>(list.size()) < RecentFileCount) list.push_back(entry);
     }
     list.resize(RecentFileCount);
-    for (int i = 0; i < RecentFileCount; ++i) SaveSetting(RecentFileSection, fileKey(i + 1), list[static_cast<size_t>(i)]);
+    for (int i = 0; i < RecentFileCount; ++i)
+        SaveSetting(RecentFileSection, fileKey(i + 1), list[static_cast<size_t>(i)]);
 }
 
 void SaveLastPath() { SaveSetting(LastPathSection, LastPathKey, Database().WorkPath); }

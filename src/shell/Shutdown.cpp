@@ -1,16 +1,16 @@
 #include "shell/Shutdown.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
+#include "base/PathHelpers.h"
 #include "database/DatabaseState.h"
-#include "database/PathHelpers.h"
-#include "database/SettingsFile.h"
 #include "platform/UserInterface.h"
 #include "shell/MainWindowLink.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
+#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 

@@ -3,18 +3,15 @@
 #include <exception>
 #include <optional>
 
+#include "base/DateText.h"
+#include "base/PathHelpers.h"
+#include "base/ProgramFolder.h"
+#include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/WellKnownCodes.h"
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
-#include "database/DateText.h"
-#include "database/FirstDataSet.h"
-#include "database/LifecycleLinks.h"
-#include "database/LoadDatabase.h"
-#include "database/PathHelpers.h"
-#include "database/ProgramFolder.h"
 #include "database/TemplateFile.h"
-#include "database/TextHelpers.h"
 #include "graph/DrawingContext.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
@@ -24,6 +21,9 @@
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
+#include "workspace/FirstDataSet.h"
+#include "workspace/LifecycleLinks.h"
+#include "workspace/LoadDatabase.h"
 
 namespace tembrel {
 namespace {
@@ -111,6 +111,7 @@ void SplashTimerEvent(const std::string& commandLine) {
     restoreWorkPath();
     try {
         std::optional<LoadResult> opened = openFirstDatabase(commandLine);
+        if (opened) ShowOpenedDatabase(*opened);
         if (opened == LoadResult::EndProgram) {
             MainWindow().CloseSplash();
             MainWindow().EndProgram();

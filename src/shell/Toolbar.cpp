@@ -1,6 +1,6 @@
 #include "shell/Toolbar.h"
 
-#include "database/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 
@@ -15,14 +15,14 @@ ToolbarButton builtButton(const ToolbarButtonSpec& spec) {
     b.ToolTipText = spec.ToolTipText;
     b.Style = spec.IsSeparator() ? ButtonStyleSeparator : ButtonStyleDefault;
     switch (spec.Start) {
-        case ButtonStart::Enabled: b.Enabled = true; break;
-        case ButtonStart::Disabled: b.Enabled = false; break;
-        case ButtonStart::EnabledWhenDatabaseOpen: b.Enabled = Shell().DatabaseOpen; break;
+    case ButtonStart::Enabled: b.Enabled = true; break;
+    case ButtonStart::Disabled: b.Enabled = false; break;
+    case ButtonStart::EnabledWhenDatabaseOpen: b.Enabled = Shell().DatabaseOpen; break;
     }
     switch (spec.Press) {
-        case ButtonPress::Up: b.Value = 0; break;
-        case ButtonPress::Down: b.Value = 1; break;
-        case ButtonPress::DownWhenInfoShown: b.Value = Shell().InfoWindowShown ? 1 : 0; break;
+    case ButtonPress::Up: b.Value = 0; break;
+    case ButtonPress::Down: b.Value = 1; break;
+    case ButtonPress::DownWhenInfoShown: b.Value = Shell().InfoWindowShown ? 1 : 0; break;
     }
     return b;
 }
@@ -36,11 +36,11 @@ ToolbarButton* findButton(std::string_view key) {
 
 bool actionAvailable(const ToolbarAction& action, const MenuCommands* activeChild) {
     switch (action.kind) {
-        case ToolbarAction::Kind::MainMenu: return MenuItemEnabled(action.array, action.index);
-        case ToolbarAction::Kind::ChildCommand: return activeChild && activeChild->Has(action.command, action.index);
-        case ToolbarAction::Kind::CloseChild:
-        case ToolbarAction::Kind::Clipboard: return activeChild != nullptr;
-        case ToolbarAction::Kind::ToggleInfo: return true;
+    case ToolbarAction::Kind::MainMenu: return MenuItemEnabled(action.array, action.index);
+    case ToolbarAction::Kind::ChildCommand: return activeChild && activeChild->Has(action.command, action.index);
+    case ToolbarAction::Kind::CloseChild:
+    case ToolbarAction::Kind::Clipboard: return activeChild != nullptr;
+    case ToolbarAction::Kind::ToggleInfo: return true;
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "database/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace tembrel {
 
@@ -140,8 +140,14 @@ std::vector<ToolbarButtonSpec> preview() {
 
 const std::vector<ToolbarButtonSpec>& ToolbarButtonSpecs(int set) {
     static const std::array<std::vector<ToolbarButtonSpec>, ToolbarSetCount + 1> sets = {
-        std::vector<ToolbarButtonSpec>{}, recordList(), graphWindow(), entryScreen(),
-        spreadsheet(), textWindow(), graphData(), preview(),
+        std::vector<ToolbarButtonSpec>{},
+        recordList(),
+        graphWindow(),
+        entryScreen(),
+        spreadsheet(),
+        textWindow(),
+        graphData(),
+        preview(),
     };
     return sets[set >= 1 && set <= ToolbarSetCount ? static_cast<size_t>(set) : 0];
 }

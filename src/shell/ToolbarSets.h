@@ -22,10 +22,31 @@ inline constexpr int ToolbarSetCount = 7;
 
 // The toolbar's pictures, by their 1-based index.
 enum ButtonPicture : int {
-    picPrint = 1, picPaste, picCut, picCopy, picOpen, picSave, picDelete, picNew, picFind,
-    picOmitSelected, picOmitNotSelected, picShowAll, picOmitAll, picInvertSelection,
-    picAssignSymbol, picRefresh, picSymbols, picProperties, picInfo, picDuplicate, picMmolpl,
-    picMgpl, picMeqpl, picCalculator, picExport,
+    picPrint = 1,
+    picPaste,
+    picCut,
+    picCopy,
+    picOpen,
+    picSave,
+    picDelete,
+    picNew,
+    picFind,
+    picOmitSelected,
+    picOmitNotSelected,
+    picShowAll,
+    picOmitAll,
+    picInvertSelection,
+    picAssignSymbol,
+    picRefresh,
+    picSymbols,
+    picProperties,
+    picInfo,
+    picDuplicate,
+    picMmolpl,
+    picMgpl,
+    picMeqpl,
+    picCalculator,
+    picExport,
 };
 inline constexpr int ButtonPictureCount = 25;
 

@@ -1,6 +1,6 @@
 #include "shell/WindowPlacement.h"
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tembrel {
 
@@ -9,8 +9,8 @@ WindowOrigin CenterForm(const WindowBox& window, const WindowBox& screen) {
             static_cast<long>(RoundHalfEven(screen.Top + (screen.Height - window.Height) / 2))};
 }
 
-std::optional<WindowOrigin> CenterMDIForm(const WindowBox& mainWindow, const WindowBox& window,
-                                          const WindowBox& screen, bool minimised) {
+std::optional<WindowOrigin> CenterMDIForm(const WindowBox& mainWindow, const WindowBox& window, const WindowBox& screen,
+                                          bool minimised) {
     if (minimised) return std::nullopt;
     auto left = static_cast<long>(RoundHalfEven(mainWindow.Left + (mainWindow.Width - window.Width) / 2));
     if (left + window.Width > screen.Left + screen.Width) left = static_cast<long>(screen.Left);

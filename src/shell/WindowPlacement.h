@@ -20,7 +20,7 @@ WindowOrigin CenterForm(const WindowBox& window, const WindowBox& screen);
 // The window centred over the main window; moved to the screen's left edge when it would pass
 // the right edge, and bottom-aligned with the screen when it would pass the bottom. A minimised
 // window stays where it is: nullopt.
-std::optional<WindowOrigin> CenterMDIForm(const WindowBox& mainWindow, const WindowBox& window,
-                                          const WindowBox& screen, bool minimised);
+std::optional<WindowOrigin> CenterMDIForm(const WindowBox& mainWindow, const WindowBox& window, const WindowBox& screen,
+                                          bool minimised);
 
 }  // namespace tembrel

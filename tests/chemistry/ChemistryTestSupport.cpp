@@ -1,11 +1,11 @@
 #include "ChemistryTestSupport.h"
 
 #include "ProgramTables.h"
+#include "base/NumberText.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/NumberText.h"
 #include "database/TemplateFile.h"
 #include "database/UnitFactor.h"
 

@@ -22,9 +22,9 @@ namespace tembrel::testing {
 // Codes of the analyses template (AnalysesTemplate): the nine header fields, pH, six cations,
 // six anions, silica and five varia. Ca, Na and Mg stand at 11, 12 and 13.
 namespace analyses {
-inline constexpr int SITE = 1, DATE = 3, TIME = 4, SAMPLEID = 9, PH = 10, Ca = 11, Na = 12, Mg = 13, K = 14,
-                     FE = 15, NH4 = 16, Cl = 17, SO4 = 18, HCO3 = 19, CO3 = 20, NO3 = 21, F = 22, SIO2 = 23,
-                     DENSITY = 24, TWA = 25, TDS = 26, O18 = 27, H2Isotope = 28;
+inline constexpr int SITE = 1, DATE = 3, TIME = 4, SAMPLEID = 9, PH = 10, Ca = 11, Na = 12, Mg = 13, K = 14, FE = 15,
+                     NH4 = 16, Cl = 17, SO4 = 18, HCO3 = 19, CO3 = 20, NO3 = 21, F = 22, SIO2 = 23, DENSITY = 24,
+                     TWA = 25, TDS = 26, O18 = 27, H2Isotope = 28;
 inline constexpr int ParameterCount = 28;
 }  // namespace analyses
 

@@ -12,15 +12,14 @@ namespace {
 TEST(Enthalpy, AgreesWithTheSaturatedSteamTables) {
     // Saturated liquid and vapour, kJ/kg = J/g (IAPWS-IF97 steam tables, as printed in Cengel
     // and Boles, Thermodynamics, table A-4). The fit stays within 2 J/g of them.
-    struct Row { float t; float liquid; float vapour; };
+    struct Row {
+        float t;
+        float liquid;
+        float vapour;
+    };
     const Row rows[] = {
-        {25, 104.83f, 2546.5f},
-        {50, 209.34f, 2591.3f},
-        {100, 419.17f, 2675.6f},
-        {150, 632.18f, 2745.9f},
-        {200, 852.26f, 2792.0f},
-        {250, 1085.7f, 2800.9f},
-        {300, 1344.8f, 2749.6f},
+        {25, 104.83f, 2546.5f},  {50, 209.34f, 2591.3f},  {100, 419.17f, 2675.6f}, {150, 632.18f, 2745.9f},
+        {200, 852.26f, 2792.0f}, {250, 1085.7f, 2800.9f}, {300, 1344.8f, 2749.6f},
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(CalcEnthalpy(row.t, enthalpy::Liquid), row.liquid, 2.0) << row.t;

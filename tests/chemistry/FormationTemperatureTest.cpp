@@ -24,7 +24,10 @@ TEST(FormationTemperature, RisesWithDepthAlongTheGradient) {
 class SampleTemperature : public GeothermalDatabase {};
 
 TEST_F(SampleTemperature, TakesTForThenTWAThenTheFormationTemperature) {
-    struct Case { const char* what; float tFor, tWA, depth, expected; };
+    struct Case {
+        const char* what;
+        float tFor, tWA, depth, expected;
+    };
     const Case cases[] = {
         {"T(For)", 80, 25, 1500, 80},
         {"T(WA) when T(For) is 0", 0, 25, 1500, 25},

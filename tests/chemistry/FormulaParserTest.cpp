@@ -14,19 +14,38 @@ namespace {
 TEST(FormulaParser, WeighsFormulasAsPublished) {
     // Molar masses in g/mol as the handbooks give them (CRC Handbook of Chemistry and Physics;
     // mineral data from the PHREEQC databases' phases).
-    struct Case { const char* formula; double published; };
+    struct Case {
+        const char* formula;
+        double published;
+    };
     const Case cases[] = {
-        {"H2O", 18.02},          {"CaCO3", 100.09},        {"Ca(OH)2", 74.09},
-        {"Ca(OH)", 57.09},       {"CaSO4:2H2O", 172.17},   {"NaAlSi3O8", 262.22},
-        {"H4SiO4", 96.11},       {"KAlSi3O8", 278.33},     {"CaMg(CO3)2", 184.40},
-        {"NaCl", 58.44},         {"SiO2", 60.08},          {"FeS2", 119.98},
-        {"MgSO4:7H2O", 246.47},  {"Na2CO3:10H2O", 286.14}, {"Ca5(PO4)3F", 504.30},
-        {"KAl3(SO4)2(OH)6", 414.21}, {"Fe(OH)3", 106.87},  {"Mg3Si4O10(OH)2", 379.27},
-        {"BaSO4", 233.39},       {"CaF2", 78.07},          {"  CaCO3  ", 100.09},
+        {"H2O", 18.02},
+        {"CaCO3", 100.09},
+        {"Ca(OH)2", 74.09},
+        {"Ca(OH)", 57.09},
+        {"CaSO4:2H2O", 172.17},
+        {"NaAlSi3O8", 262.22},
+        {"H4SiO4", 96.11},
+        {"KAlSi3O8", 278.33},
+        {"CaMg(CO3)2", 184.40},
+        {"NaCl", 58.44},
+        {"SiO2", 60.08},
+        {"FeS2", 119.98},
+        {"MgSO4:7H2O", 246.47},
+        {"Na2CO3:10H2O", 286.14},
+        {"Ca5(PO4)3F", 504.30},
+        {"KAl3(SO4)2(OH)6", 414.21},
+        {"Fe(OH)3", 106.87},
+        {"Mg3Si4O10(OH)2", 379.27},
+        {"BaSO4", 233.39},
+        {"CaF2", 78.07},
+        {"  CaCO3  ", 100.09},
         // Brackets inside brackets.
-        {"K4(Fe(CN)6)", 368.35}, {"((CH3)3C)2O", 130.23},
+        {"K4(Fe(CN)6)", 368.35},
+        {"((CH3)3C)2O", 130.23},
         // More than one hydrate part, and a hydrate count with a decimal point.
-        {"CaSO4:0.5H2O", 145.15}, {"MgCl2:KCl:6H2O", 277.85},
+        {"CaSO4:0.5H2O", 145.15},
+        {"MgCl2:KCl:6H2O", 277.85},
     };
     const FormulaParser parser;
     for (const Case& c : cases) EXPECT_NEAR(parser.Weight(c.formula), c.published, 0.01) << c.formula;
@@ -34,11 +53,10 @@ TEST(FormulaParser, WeighsFormulasAsPublished) {
 
 TEST(FormulaParser, AFormulaThatCannotBeWeighedGivesZero) {
     const char* const formulas[] = {
-        "",       "   ",      "NA",      "Na Cl",   "SO4-2",   "Ca+2",     "Xx",
-        "CaXx",   "CaCO3Xx",  "co2",     "H2o",     "Ca(OH)a", "(2OH)",    "Ca(2OH)",
-        "()",     "Ca(OH",    "CaOH)2",  "Ca(OH))", "2H2O",    "CaSO4:",   "CaSO4:2",
-        "CaSO4:.H2O", "CaSO4:1.2.3H2O", ":H2O", "CaSO4::H2O", "[Ca]", "Ca{OH}2", "Ca\tCO3",
-        "Ca(SO4:2H2O)", "\xC4", "H1e999",
+        "",        "   ",          "NA",      "Na Cl",      "SO4-2",          "Ca+2", "Xx",         "CaXx",   "CaCO3Xx",
+        "co2",     "H2o",          "Ca(OH)a", "(2OH)",      "Ca(2OH)",        "()",   "Ca(OH",      "CaOH)2", "Ca(OH))",
+        "2H2O",    "CaSO4:",       "CaSO4:2", "CaSO4:.H2O", "CaSO4:1.2.3H2O", ":H2O", "CaSO4::H2O", "[Ca]",   "Ca{OH}2",
+        "Ca\tCO3", "Ca(SO4:2H2O)", "\xC4",    "H1e999",
     };
     const FormulaParser parser;
     for (const char* formula : formulas) EXPECT_EQ(parser.Weight(formula), 0.0f) << formula;
@@ -64,8 +82,7 @@ public:
     std::string_view PhaseFormula(std::size_t i) const override { return phases_.at(i - 1).second; }
 
 private:
-    std::vector<std::pair<std::string, std::string>> phases_{{"Calcite", "CaCO3"},
-                                                             {"Gypsum", " CaSO4:2H2O "}};
+    std::vector<std::pair<std::string, std::string>> phases_{{"Calcite", "CaCO3"}, {"Gypsum", " CaSO4:2H2O "}};
 };
 
 TEST(FormulaParser, APhaseNameInAnyCaseWeighsThePhaseFormula) {

@@ -107,10 +107,16 @@ TEST_F(ParameterCodes, EveryKindOfCodeResolvesToItsLabelAndItsValueInEveryUnit) 
         // (5.0000316 - 4) / 9.0000316 x 100 = 11.1114, to two decimals
         {calculated::ElectroNeutrality, "Electro Neutrality (E.N.%)", 11.11f, 11.11f, 11.11f, 11.11f, 11.11f},
         {calculated::HardnessMmol, "Total Hardness mmol", 1.5f, 1.5f, 1.5f, 1.5f, 1.5f},
-        {calculated::HardnessFrench, "Total Hardness \xB0" "f", 15, 15, 15, 15, 15},
+        {calculated::HardnessFrench,
+         "Total Hardness \xB0"
+         "f",
+         15, 15, 15, 15, 15},
         {calculated::HardnessGerman, "Total hardness \xB0g", 8.4f, 8.4f, 8.4f, 8.4f, 8.4f},
         {calculated::AlkalinityMmol, "Alkalinity mmol", 1, 1, 1, 1, 1},
-        {calculated::AlkalinityFrench, "Alkalinity \xB0" "f", 5, 5, 5, 5, 5},
+        {calculated::AlkalinityFrench,
+         "Alkalinity \xB0"
+         "f",
+         5, 5, 5, 5, 5},
         {calculated::AlkalinityGerman, "Alkalinity \xB0g", 2.8f, 2.8f, 2.8f, 2.8f, 2.8f},
         // 278.1635 mg/l of ions, less 61.017 of bicarbonate, plus the 30.0045 of carbonate it leaves
         {calculated::TDS, "TDS (mg/l)", 247.151f, 247.151f, 247.151f, 247.151f, 247.151f},
@@ -118,7 +124,7 @@ TEST_F(ParameterCodes, EveryKindOfCodeResolvesToItsLabelAndItsValueInEveryUnit) 
         {calculated::ESR, "ESR", 2 / 3.0f, 2 / 3.0f, 2 / 3.0f, 2 / 3.0f, 2 / 3.0f},
         {calculated::MH, "MH", 100 / 3.0f, 100 / 3.0f, 100 / 3.0f, 100 / 3.0f, 100 / 3.0f},
         {calculated::AltitudeFrom18O, "z(18O)", none, none, none, none, none},  // no 18O stored
-        {calculated::EnthalpyLiquid, "H H2Ol J/g", 0, 0, 0, 0, 0},  // no temperature procedure installed
+        {calculated::EnthalpyLiquid, "H H2Ol J/g", 0, 0, 0, 0, 0},              // no temperature procedure installed
         {11112, "Ca+Na", 40.078f + 45.98f, 3, 4, 0.003f, (40.078f + 45.98f) / 1.25f},
         {21113, "Ca-Mg", 40.078f - 12.1525f, 0.5f, 1, 0.0005f, (40.078f - 12.1525f) / 1.25f},
         {31117, "Ca/Cl", 40.078f / 70.906f, 0.5f, 1, 0.5f, 40.078f / 70.906f},
@@ -150,11 +156,18 @@ TEST_F(ParameterCodes, NamesAndExpressionsBecomeCodesAndTheCallersTextIsNormalis
         const char* text;
         int code;
     } cases[] = {
-        {"CA/MG", 31113},  {"CA^2", 41102},     {"SQR(NA)", 51200}, {"na + k", 11214}, {"CL-SO4", 21718},
-        {"CA^2.5", 41102}, {"CA^", 41100},      {"NA+XYZ", 0},      {"XYZ", 0},       {"", 0},
-        {"SQR(NA", 0},     {"SQR NA", 0},       {"SAR", 212},       {"sum cations", 201},
-        {"E.N.", 0},       {"Electro Neutrality (E.N.%)", 204},     {"TDS (mg/l)", 211},  // not TDS / L
-        {"TDS", an::TDS},  {"WTYPE", 29},       {"COMMENT", 30},    {"DBINDEX", 31},   {"NA+DBINDEX", 0},
+        {"CA/MG", 31113},    {"CA^2", 41102},
+        {"SQR(NA)", 51200},  {"na + k", 11214},
+        {"CL-SO4", 21718},   {"CA^2.5", 41102},
+        {"CA^", 41100},      {"NA+XYZ", 0},
+        {"XYZ", 0},          {"", 0},
+        {"SQR(NA", 0},       {"SQR NA", 0},
+        {"SAR", 212},        {"sum cations", 201},
+        {"E.N.", 0},         {"Electro Neutrality (E.N.%)", 204},
+        {"TDS (mg/l)", 211},  // not TDS / L
+        {"TDS", an::TDS},    {"WTYPE", 29},
+        {"COMMENT", 30},     {"DBINDEX", 31},
+        {"NA+DBINDEX", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Parindex(std::string_view(c.text)), c.code) << c.text;
 }
@@ -177,10 +190,11 @@ TEST_F(ParameterCodes, ValidParAcceptsNamesAndOneOperatorExpressionsOnly) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"na", true},         {" Ca/Mg ", true},      {"CA^2", true},      {"SQR(NA)", true},   {"DBINDEX", true},
-        {"COMMENT", true},    {"SAR", true},          {"Electro Neutrality (E.N.%)", true},  {"TDS (MG/L)", true},
-        {"", false},          {"NA+", false},         {"+NA", false},      {"CA+MG-NA", false}, {"E.N.", false},
-        {"XYZ", false},       {"SQR(NA", false},      {"NA^", true},      {"WTYPE", false},  // not in this template
+        {"na", true},          {" Ca/Mg ", true}, {"CA^2", true}, {"SQR(NA)", true},
+        {"DBINDEX", true},     {"COMMENT", true}, {"SAR", true},  {"Electro Neutrality (E.N.%)", true},
+        {"TDS (MG/L)", true},  {"", false},       {"NA+", false}, {"+NA", false},
+        {"CA+MG-NA", false},   {"E.N.", false},   {"XYZ", false}, {"SQR(NA", false},
+        {"NA^", true},         {"WTYPE", false},  // not in this template
         {"NA+DBINDEX", false}, {"CA^150", false},
     };
     for (const Case& c : cases) EXPECT_EQ(ValidPar(c.text), c.valid) << c.text;
@@ -196,9 +210,9 @@ TEST_F(ParameterCodes, FillvalueChecksItsRecordAndCodeFirst) {
     v = 42;
     EXPECT_FALSE(Fillvalue(record, -5, unit::MgPerL, v));
     EXPECT_EQ(v, -999.0f);
-    EXPECT_EQ(ValueOf(7, 31, unit::MgPerL), 7.0f);          // DBINDEX, whatever the record holds
-    EXPECT_FALSE(ValueOf(2, an::Ca, unit::MgPerL));         // no such record
-    EXPECT_FALSE(ValueOf(record, an::Ca, 7));               // no such unit
+    EXPECT_EQ(ValueOf(7, 31, unit::MgPerL), 7.0f);   // DBINDEX, whatever the record holds
+    EXPECT_FALSE(ValueOf(2, an::Ca, unit::MgPerL));  // no such record
+    EXPECT_FALSE(ValueOf(record, an::Ca, 7));        // no such unit
     for (int code : {10000, 20000, 30000, 40000, 50000, 60000, 65432, 250, 300, 5000})
         EXPECT_FALSE(ValueOf(record, code, unit::MgPerL)) << code;
 }
@@ -227,15 +241,16 @@ TEST_F(ParameterCodes, LabelsOfCodesWithoutAParameter) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "Parameter xyz unknown");
     EXPECT_EQ(ui->messages[0].style, mb::Critical);
-    EXPECT_TRUE(GetElLabel(225, label));  // no 25th calculated quantity
-    EXPECT_TRUE(GetElLabel(301, label));  // no geothermometers installed
+    EXPECT_TRUE(GetElLabel(225, label));    // no 25th calculated quantity
+    EXPECT_TRUE(GetElLabel(301, label));    // no geothermometers installed
     EXPECT_TRUE(GetElLabel(19950, label));  // operand 50 beyond the template
     EXPECT_EQ(label, "xyz");
-    EXPECT_EQ(ui->texts(), (std::vector<std::string>{"Parameter xyz unknown",
-                                                     "Error in function GetElLabel: no calculated quantity has the code 225",
-                                                     "Error in function GetElLabel: no geothermometer has the code 301",
-                                                     "Error in function GetElLabel: code 19950 names a parameter beyond "
-                                                     "the template"}));
+    EXPECT_EQ(ui->texts(),
+              (std::vector<std::string>{"Parameter xyz unknown",
+                                        "Error in function GetElLabel: no calculated quantity has the code 225",
+                                        "Error in function GetElLabel: no geothermometer has the code 301",
+                                        "Error in function GetElLabel: code 19950 names a parameter beyond "
+                                        "the template"}));
 }
 
 // An operand beyond 99 does not fit the two digits of the encoding: 120 + 5 would give 22005,
@@ -279,7 +294,7 @@ TEST_F(ParameterCodes, IsotopeQuantitiesComeFromTheSettingsLinesRoundedToWholeNu
     EXPECT_EQ(ValueOf(sample, calculated::AltitudeFrom2H, unit::MgPerL), 935.0f);    // 4935 - 4000
     EXPECT_EQ(ValueOf(sample, calculated::TemperatureFrom18O, unit::MgPerL), 8.0f);  // 8.25
     EXPECT_EQ(ValueOf(sample, calculated::TemperatureFrom2H, unit::MgPerL), 7.0f);   // 7, exactly
-    EXPECT_FALSE(ValueOf(record, calculated::AltitudeFrom18O, unit::MgPerL));       // no 18O
+    EXPECT_FALSE(ValueOf(record, calculated::AltitudeFrom18O, unit::MgPerL));        // no 18O
 }
 
 TEST_F(ParameterCodes, WellKnownCodesFollowEveryTemplateRead) {
@@ -327,8 +342,7 @@ class LargeTemplate : public testing::ChemistryFixture {
 protected:
     void OpenWithParameters(int count) {
         std::vector<MaskParameter> t = testing::AnalysesTemplate();
-        for (int i = an::ParameterCount + 1; i <= count; ++i)
-            t.push_back(Param(group::Varia, "P" + std::to_string(i)));
+        for (int i = an::ParameterCount + 1; i <= count; ++i) t.push_back(Param(group::Varia, "P" + std::to_string(i)));
         OpenTemplate(t);
     }
 };
@@ -378,7 +392,11 @@ TEST(GeoFunctionCatalogue, HoldsTheTwentyInCodeOrderUnderTheirKeys) {
     EXPECT_EQ(catalogue.Item(4)->mName, "Electro Neutrality (E.N.%)");
     EXPECT_EQ(catalogue.Item("e.n.")->mReference, "(Cations-Anions)/(Cations+Anions)*100");
     EXPECT_EQ(catalogue.Item(12)->mReference, "Lloyd and Heathcote (1985)");
-    EXPECT_EQ(catalogue.Item("total hardness \xB0" "F")->mDescription, "Total Hardness in french degrees");
+    EXPECT_EQ(catalogue
+                  .Item("total hardness \xB0"
+                        "F")
+                  ->mDescription,
+              "Total Hardness in french degrees");
     EXPECT_EQ(catalogue.Item(20)->mName, "H H2Ov J/g");
     EXPECT_EQ(catalogue.Item(21), nullptr);
     EXPECT_EQ(catalogue.Item(0), nullptr);

@@ -1,4 +1,5 @@
 #include "chemistry/ParameterListText.h"
+#include "graph/SchoellerList.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@ namespace {
 namespace geo = testing::geo;
 
 TEST(ParameterListText, CountsItemsAndDropsATrailingComma) {
-    struct Case { const char* text; int count; const char* after; };
+    struct Case {
+        const char* text;
+        int count;
+        const char* after;
+    };
     const Case cases[] = {
         {"Na, Ca, Mg", 3, "Na, Ca, Mg"},
         {"Na,Ca,", 2, "Na,Ca"},

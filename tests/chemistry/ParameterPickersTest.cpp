@@ -14,9 +14,10 @@ namespace {
 namespace geo = testing::geo;
 using Names = std::vector<std::string>;
 
-const Names HeaderNames = {"SITE", "Location", "DATE", "TIME", "GEOLOGY", "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
-const Names MeasuredNames = {"DENSITY", "PH", "DEPTH", "T(WA)", "T(For)", "Li", "Na", "K",
-                             "Ca", "Mg", "Cl", "SO4", "SIO2", "18O", "18O(SO4)", "2H"};
+const Names HeaderNames = {"SITE",      "Location",  "DATE",    "TIME",    "GEOLOGY",
+                           "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
+const Names MeasuredNames = {"DENSITY", "PH", "DEPTH", "T(WA)", "T(For)", "Li",  "Na",       "K",
+                             "Ca",      "Mg", "Cl",    "SO4",   "SIO2",   "18O", "18O(SO4)", "2H"};
 
 Names Joined(std::initializer_list<Names> parts) {
     Names all;
@@ -79,12 +80,15 @@ TEST_F(PickersOfADatabase, ParameterListsByType) {
 }
 
 TEST_F(PickersOfADatabase, ChemParTellsTheIonGroups) {
-    struct Case { long code; int kind; bool inside; };
+    struct Case {
+        long code;
+        int kind;
+        bool inside;
+    };
     const Case cases[] = {
-        {geo::Li, 0, true},   {geo::Mg, 0, true},  {geo::Cl, 0, false},  // the first anion is no cation
-        {geo::Cl, 1, true},   {geo::SO4, 1, true}, {geo::SIO2, 1, false}, {geo::Mg, 1, false},
-        {geo::Li, 2, true},   {geo::SIO2, 2, true}, {geo::O18, 2, false}, {geo::PH, 2, false},
-        {geo::Na, 3, false},  {geo::Na, -1, false},
+        {geo::Li, 0, true},   {geo::Mg, 0, true},   {geo::Cl, 0, false},  // the first anion is no cation
+        {geo::Cl, 1, true},   {geo::SO4, 1, true},  {geo::SIO2, 1, false}, {geo::Mg, 1, false}, {geo::Li, 2, true},
+        {geo::SIO2, 2, true}, {geo::O18, 2, false}, {geo::PH, 2, false},   {geo::Na, 3, false}, {geo::Na, -1, false},
     };
     for (const Case& c : cases) EXPECT_EQ(ChemPar(c.code, c.kind), c.inside) << c.code << " kind " << c.kind;
 }

@@ -30,9 +30,9 @@ TEST(LinearRegression, ReproducesAPublishedWorkedExample) {
     const Fit f = FitLine({10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5},
                           {8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68});
     ASSERT_TRUE(f.ok);
-    EXPECT_NEAR(f.slope, 0.500, 0.0005);      // published 0.500 (0.5000909 unrounded)
-    EXPECT_NEAR(f.intercept, 3.00, 0.005);    // published 3.00 (3.0000909 unrounded)
-    EXPECT_NEAR(f.r, 0.816, 0.0005);          // published 0.816 (0.8164205 unrounded)
+    EXPECT_NEAR(f.slope, 0.500, 0.0005);    // published 0.500 (0.5000909 unrounded)
+    EXPECT_NEAR(f.intercept, 3.00, 0.005);  // published 3.00 (3.0000909 unrounded)
+    EXPECT_NEAR(f.r, 0.816, 0.0005);        // published 0.816 (0.8164205 unrounded)
     EXPECT_EQ(f.pairs, 11);
 }
 
@@ -44,13 +44,13 @@ TEST(LinearRegression, UsesOnlyPairsWithBothValuesPresentAndNotZero) {
     };
     const Case cases[] = {
         {{1, 2, 3}, {2, 4, 6}, true, 0, 2, 1, 3},
-        {{0, 1, 2}, {5, 6, 7}, true, 5, 1, 1, 2},             // (0, 5) left out
+        {{0, 1, 2}, {5, 6, 7}, true, 5, 1, 1, 2},  // (0, 5) left out
         {{1, -999, 2, 3}, {9, 4, -999, 7}, true, 10, -1, -1, 2},
-        {{1, 2}, {3, -999}, false, -7, -7, -7, 1},            // one pair: no line
-        {{0, -999}, {4, 5}, true, -7, -7, 0, 0},              // no pair: r 0, line untouched
+        {{1, 2}, {3, -999}, false, -7, -7, -7, 1},  // one pair: no line
+        {{0, -999}, {4, 5}, true, -7, -7, 0, 0},    // no pair: r 0, line untouched
         {{}, {}, true, -7, -7, 0, 0},
-        {{-1, 1}, {2, 4}, true, 3, 1, 1, 2},                  // x values summing to 0 still fit
-        {{-2, -1, 3}, {-4, -2, 6}, true, 0, 2, 1, 3},         // and y values too
+        {{-1, 1}, {2, 4}, true, 3, 1, 1, 2},           // x values summing to 0 still fit
+        {{-2, -1, 3}, {-4, -2, 6}, true, 0, 2, 1, 3},  // and y values too
         {{4500000, 4500010, 4500020}, {1, 2, 3}, true, -449999, 0.1, 1, 3},
     };
     for (const Case& c : cases) {

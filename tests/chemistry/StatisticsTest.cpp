@@ -23,19 +23,23 @@ TEST(Log10, IsTheNaturalLogarithmOverLnTenAndZeroForNoPositiveValue) {
 }
 
 TEST(NextToVal, RoundsToTheDecadeStepOfTheRange) {
-    struct Case { float value, max, min; int direction, log; float expected; };
+    struct Case {
+        float value, max, min;
+        int direction, log;
+        float expected;
+    };
     const Case cases[] = {
-        {45.3f, 45.3f, 8.3f, 1, 0, 50},      // step 10
+        {45.3f, 45.3f, 8.3f, 1, 0, 50},  // step 10
         {8.3f, 45.3f, 8.3f, -1, 0, 0},
-        {50, 50, 8, 1, 0, 60},               // on a step: still one step up
-        {-3.2f, 5, -3.2f, -1, 0, -4},        // step 1, Int rounds towards minus infinity
-        {0.05f, 1, 0.01f, -1, -1, 0.01f},    // logarithmic axis
+        {50, 50, 8, 1, 0, 60},             // on a step: still one step up
+        {-3.2f, 5, -3.2f, -1, 0, -4},      // step 1, Int rounds towards minus infinity
+        {0.05f, 1, 0.01f, -1, -1, 0.01f},  // logarithmic axis
         {0.05f, 1, 0.01f, 1, -1, 0.1f},
         {0, 10, 0, 1, 0, 0},
-        {7, 10, 0, 0, 0, 10},                // nearer of 0 and 10
-        {5, 10, 0, 0, 0, 0},                 // a tie takes the lower
-        {3, 3, 3, 1, 0, 4},                  // no range: step 1
-        {1000, 1000, 0, 1, 0, 1100},         // range 1000 has the decade 2: step 100
+        {7, 10, 0, 0, 0, 10},         // nearer of 0 and 10
+        {5, 10, 0, 0, 0, 0},          // a tie takes the lower
+        {3, 3, 3, 1, 0, 4},           // no range: step 1
+        {1000, 1000, 0, 1, 0, 1100},  // range 1000 has the decade 2: step 100
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(NextToVal(c.value, c.max, c.min, c.direction, c.log), c.expected)
@@ -49,7 +53,10 @@ TEST(NextToVal, AResultBeyondASingleIsReportedAndGivesZero) {
 }
 
 TEST(MaxMin, TakesThePresentValuesOrGivesTheStartValuesWithoutAny) {
-    struct Case { std::vector<double> values; float maximum, minimum; };
+    struct Case {
+        std::vector<double> values;
+        float maximum, minimum;
+    };
     const Case cases[] = {
         {OneBased({3, -999, 7}), 7, 3},
         {OneBased({-999}), -1000000, 1000000},

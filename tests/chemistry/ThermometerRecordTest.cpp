@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
 
 namespace tembrel {
 namespace {

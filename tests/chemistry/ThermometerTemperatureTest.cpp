@@ -48,21 +48,21 @@ struct Expected {
 // (T in degrees C, log base 10; the whole degrees rounded, halves to even, those of the
 // sulphate-water equations rounded down).
 const Expected Published[] = {
-    {"SiO2 Am", 71, ""},         // Fournier 1977: 731 / (4.52 - log 250) - 273.15 = 71.33
-    {"SiO2 CriA", 147, ""},      // Fournier 1977: 1000 / (4.78 - log 250) - 273.15 = 146.66
-    {"SiO2 CriB", 97, ""},       // Fournier 1977: 781 / (4.51 - log 250) - 273.15 = 96.63
-    {"SiO2 Chalc", 177, ""},     // Fournier 1977: 1032 / (4.69 - log 250) - 273.15 = 177.10
-    {"SiO2 Qz", 196, ""},        // Fournier 1977: 1309 / (5.19 - log 250) - 273.15 = 195.68
-    {"SiO2 Qz SL", 181, ""},     // Fournier 1977: 1522 / (5.75 - log 250) - 273.15 = 180.90
-    {"K/Mg GIG83", 155, ""},     // Giggenbach 1988: 4410 / (14.0 - log(100^2 / 2)) - 273.15 = 154.96
-    {"Mg/Li KA89", 174, ""},     // Kharaka and Mariner 1989: 2200 / (log(sqrt 2 / 5) + 5.47) - 273.15 = 173.86
-    {"Na/Li KA89", 243, ""},     // Kharaka et al. 1982: 1590 / (0.779 + log 200) - 273.15 = 243.08
-    {"Na/Li Cl<10g", 190, ""},   // Fouillac and Michard 1981: 1000 / (log 200 - 0.14) - 273.15 = 189.59
-    {"Na/Li Cl>10g", 451, ""},   // Fouillac and Michard 1981: 1195 / (log 200 - 0.65) - 273.15 = 450.64
-    {"Na/K FOUR73", 184, ""},    // Fournier and Truesdell 1973: 777 / (0.70 + log 10) - 273.15 = 183.91
-    {"Na/K TR76", 188, ""},      // Truesdell 1976: 856 / (0.857 + log 10) - 273.15 = 187.81
-    {"Na/K F,P79", 238, ""},     // 1180 / (1.31 + log 10) - 273.15 = 237.67 (as shipped)
-    {"Na/K FOUR79", 217, ""},    // Fournier 1979: 1217 / (1.483 + log 10) - 273.15 = 216.98
+    {"SiO2 Am", 71, ""},        // Fournier 1977: 731 / (4.52 - log 250) - 273.15 = 71.33
+    {"SiO2 CriA", 147, ""},     // Fournier 1977: 1000 / (4.78 - log 250) - 273.15 = 146.66
+    {"SiO2 CriB", 97, ""},      // Fournier 1977: 781 / (4.51 - log 250) - 273.15 = 96.63
+    {"SiO2 Chalc", 177, ""},    // Fournier 1977: 1032 / (4.69 - log 250) - 273.15 = 177.10
+    {"SiO2 Qz", 196, ""},       // Fournier 1977: 1309 / (5.19 - log 250) - 273.15 = 195.68
+    {"SiO2 Qz SL", 181, ""},    // Fournier 1977: 1522 / (5.75 - log 250) - 273.15 = 180.90
+    {"K/Mg GIG83", 155, ""},    // Giggenbach 1988: 4410 / (14.0 - log(100^2 / 2)) - 273.15 = 154.96
+    {"Mg/Li KA89", 174, ""},    // Kharaka and Mariner 1989: 2200 / (log(sqrt 2 / 5) + 5.47) - 273.15 = 173.86
+    {"Na/Li KA89", 243, ""},    // Kharaka et al. 1982: 1590 / (0.779 + log 200) - 273.15 = 243.08
+    {"Na/Li Cl<10g", 190, ""},  // Fouillac and Michard 1981: 1000 / (log 200 - 0.14) - 273.15 = 189.59
+    {"Na/Li Cl>10g", 451, ""},  // Fouillac and Michard 1981: 1195 / (log 200 - 0.65) - 273.15 = 450.64
+    {"Na/K FOUR73", 184, ""},   // Fournier and Truesdell 1973: 777 / (0.70 + log 10) - 273.15 = 183.91
+    {"Na/K TR76", 188, ""},     // Truesdell 1976: 856 / (0.857 + log 10) - 273.15 = 187.81
+    {"Na/K F,P79", 238, ""},    // 1180 / (1.31 + log 10) - 273.15 = 237.67 (as shipped)
+    {"Na/K FOUR79", 217, ""},   // Fournier 1979: 1217 / (1.483 + log 10) - 273.15 = 216.98
     // Fournier and Truesdell 1973: log(sqrt 20 / 1000) + 2.06 = -0.289 is negative, so beta
     // = 1/3: 1647 / (1 + (-0.289) / 3 + 2.47) - 273.15 = 215.07.
     {"Na-K-Ca", 215, "Beta = 1/3"},
@@ -71,9 +71,11 @@ const Expected Published[] = {
     // - 1.67e7 r / Tk^2 = 21.49, so 215 - 21.49 = 193.51.
     {"Na-K-Ca-Mg", 194, "R = 4.4"},
     // 1000 ln(1008 / 994) = 13.986.
-    {"SO4-H2O LD68", 199, "alpha = 1.0141"},   // Lloyd 1968 (as shipped): sqrt(3.88e6 / (13.986 + 3.4)) - 273.15 = 199.25
+    {"SO4-H2O LD68", 199,
+     "alpha = 1.0141"},  // Lloyd 1968 (as shipped): sqrt(3.88e6 / (13.986 + 3.4)) - 273.15 = 199.25
     {"SO4-H2O KUS75", 102, "alpha = 1.0141"},  // Kusakabe and Robinson: sqrt(3.01e6 / (13.986 + 7.3)) - 273.15 = 102.89
-    {"SO4-H2O MI69", 125, "alpha = 1.0141"},   // Mizutani and Rafter 1969: sqrt(2.88e6 / (13.986 + 4.1)) - 273.15 = 125.90
+    {"SO4-H2O MI69", 125,
+     "alpha = 1.0141"},  // Mizutani and Rafter 1969: sqrt(2.88e6 / (13.986 + 4.1)) - 273.15 = 125.90
 };
 
 using testing::GeothermalDatabase;
@@ -83,8 +85,14 @@ class ThermometersOfADatabase : public GeothermalDatabase {
 protected:
     // The analysis above as a record of the open database.
     int AddAnalysis() {
-        return AddSample({{geo::Na, 1000}, {geo::K, 100}, {geo::Ca, 20}, {geo::Mg, 2}, {geo::Li, 5},
-                          {geo::SIO2, 250}, {geo::O18, -6}, {geo::O18SO4, 8}});
+        return AddSample({{geo::Na, 1000},
+                          {geo::K, 100},
+                          {geo::Ca, 20},
+                          {geo::Mg, 2},
+                          {geo::Li, 5},
+                          {geo::SIO2, 250},
+                          {geo::O18, -6},
+                          {geo::O18SO4, 8}});
     }
 };
 
@@ -148,8 +156,8 @@ TEST_F(ThermometersOfADatabase, AnUnknownShortNameIsReported) {
     CalcTemperatures(record, "Quartz", temperature, remark);
     EXPECT_EQ(temperature, NoTemperature);
     EXPECT_EQ(remark, "as passed");
-    EXPECT_EQ(ui->texts(), std::vector<std::string>{
-                               "Error in sub CalcTemperatures: there is no geothermometer \"Quartz\""});
+    EXPECT_EQ(ui->texts(),
+              std::vector<std::string>{"Error in sub CalcTemperatures: there is no geothermometer \"Quartz\""});
     // A code beyond the list has no value.
     float value = 0;
     EXPECT_FALSE(Fillvalue(record, 321, 1, value));
@@ -182,7 +190,11 @@ TEST(ThermometerTemperature, NaKCaTakesBetaFourThirdsUpTo100Degrees) {
 }
 
 TEST(ThermometerTemperature, TheMgCorrectionGivesNothingWhereItDoesNotApply) {
-    struct Case { const char* what; float na, k, ca, mg; const char* remark; };
+    struct Case {
+        const char* what;
+        float na, k, ca, mg;
+        const char* remark;
+    };
     const Case cases[] = {
         // Na-K-Ca 83, R = 6.8: the correction comes out negative.
         {"negative correction", 100, 10, 40, 2, "Beta = 4/3"},

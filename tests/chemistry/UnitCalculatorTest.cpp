@@ -22,8 +22,8 @@ int Item(std::string_view text) {
 
 // Types the number and the temperatures, then chooses input and output as the user does in the
 // two lists (choosing the output converts).
-UnitCalculator Converted(std::string_view from, std::string_view to, std::string number,
-                         std::string t1 = "25", std::string t2 = "25") {
+UnitCalculator Converted(std::string_view from, std::string_view to, std::string number, std::string t1 = "25",
+                         std::string t2 = "25") {
     UnitCalculator calculator;
     calculator.SetInputText(std::move(number));
     calculator.ChooseInput(Item(from));
@@ -36,14 +36,20 @@ UnitCalculator Converted(std::string_view from, std::string_view to, std::string
 }
 
 TEST(UnitCalculator, ConvertsBetweenTheItemsOfACategory) {
-    struct Case { const char* from; const char* to; const char* number; const char* output; const char* factor; };
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* number;
+        const char* output;
+        const char* factor;
+    };
     const Case cases[] = {
         {"Flow    l/s", "Flow(l/mn)", "2", "120.0", "*60.0"},
         {"Flow    l/s", "Flow(m3/h)", "1", "3.6", "*3.6"},
         {"Flow   m3/h", "Flow(l/s)", "36", "10.0", "*0.2778"},
         {"Cond (uS)", "Resist(Ohm/cm)", "500", "2000.0", "1/(x/1e6)"},
         {"Resist(Ohm/cm)", "Cond (uS)", "2000", "500.0", "1/x*1e6"},
-        {"SiO2   mg/l", "Si     mg/l", "10", "4.6743", "*0.4674"},    // 10 * 28.086 / 60.086
+        {"SiO2   mg/l", "Si     mg/l", "10", "4.6743", "*0.4674"},  // 10 * 28.086 / 60.086
         {"Si     mg/l", "SiO2   mg/l", "1", "2.1394", "*2.1394"},
         // Forms whose weights were corrected: H4SiO4 96.115, PO4 94.97, H2SiO3 78.100,
         // H3BO3 61.833, HAsO4 139.927.
@@ -62,7 +68,7 @@ TEST(UnitCalculator, ConvertsBetweenTheItemsOfACategory) {
         {"Ar  cm3/cm3", "Ar     mg/l", "1", "1780.0", "* 1780 mg/l"},
         {"H2     mg/l", "H2  cm3/cm3", "9", "0.1", "/ 90 mg/l"},
         {"CH4 cm3/cm3", "CH4    mg/l", "0.5", "360.0", "* 720 mg/l"},
-        {"Cond (uS)", "Resist(Ohm/cm)", "0", ".E+0", "1.000"},   // no conversion: label as it was
+        {"Cond (uS)", "Resist(Ohm/cm)", "0", ".E+0", "1.000"},    // no conversion: label as it was
         {"Flow    l/s", "Flow(l/mn)", "1e308", ".E+0", "*60.0"},  // beyond the numbers: 0
         {"Flow    l/s", "Flow(l/mn)", "2000", "1.2E+5", "*60.0"},
     };
@@ -79,8 +85,12 @@ TEST(UnitCalculator, ConductivityAtTwoTemperaturesAndRedox) {
     EXPECT_EQ(calculator.OutputText(), "1109.8779");  // 1000 / (1 - 0.099)
     EXPECT_FALSE(calculator.Factor().visible);
     EXPECT_TRUE(calculator.Temperature(0).visible && calculator.Temperature(1).visible);
-    EXPECT_EQ(calculator.TemperatureLabel(0).text, "T1 (\xB0" "C):");
-    EXPECT_EQ(calculator.TemperatureLabel(1).text, "T2 (\xB0" "C):");
+    EXPECT_EQ(calculator.TemperatureLabel(0).text,
+              "T1 (\xB0"
+              "C):");
+    EXPECT_EQ(calculator.TemperatureLabel(1).text,
+              "T2 (\xB0"
+              "C):");
     calculator.SetTemperatureText(0, "warm");  // counts as 0
     calculator.Convert();
     EXPECT_EQ(calculator.OutputText(), "1980.198");  // 1000 / (1 - 0.495)
@@ -108,7 +118,9 @@ TEST(UnitCalculator, ChoosingItemsOffersTheCategoryAndItsTemperatureBoxes) {
     EXPECT_EQ(calculator.Temperature(0).text, "25");
     EXPECT_TRUE(calculator.Temperature(0).visible && calculator.TemperatureLabel(0).visible);
     EXPECT_FALSE(calculator.Temperature(1).visible);
-    EXPECT_EQ(calculator.TemperatureLabel(0).text, "T (\xB0" "C):");
+    EXPECT_EQ(calculator.TemperatureLabel(0).text,
+              "T (\xB0"
+              "C):");
 
     calculator.ChooseInput(Item("HPO4   mg/l"));
     EXPECT_FALSE(calculator.Temperature(0).visible);
@@ -150,8 +162,11 @@ TEST(UnitCalculator, TheSameItemCopiesTheInputTextAndLeavingTheInputRewritesExtr
 
 TEST(UnitCalculator, TheChemicalFormsWeighAsTheirFormulas) {
     // Each factor is the formula weight of the reported form, to 0.01 g/mol.
-    const struct { int item; const char* formula; } forms[] = {
-        {9, "H2SiO3"}, {10, "H4SiO4"}, {11, "SiO2"}, {12, "SiO"}, {13, "Si"}, {14, "P"}, {15, "PO4"},
+    const struct {
+        int item;
+        const char* formula;
+    } forms[] = {
+        {9, "H2SiO3"}, {10, "H4SiO4"}, {11, "SiO2"}, {12, "SiO"},   {13, "Si"}, {14, "P"},     {15, "PO4"},
         {16, "HPO4"},  {17, "B"},      {18, "HBO2"}, {19, "H3BO3"}, {20, "As"}, {21, "HAsO4"},
     };
     const FormulaParser parser;

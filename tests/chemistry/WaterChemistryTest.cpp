@@ -25,13 +25,14 @@ float Code(int record, int code, int unit = unit::MgPerL) {
 
 // Columns of the published files, by the analyses template's short names.
 const std::vector<std::pair<std::string, std::string>> YangColumns = {
-    {"pH", "PH"}, {"Ca", "Ca"},     {"Mg", "Mg"}, {"K", "K"},   {"Na", "Na"},  {"Cl", "Cl"},
+    {"pH", "PH"},   {"Ca", "Ca"},     {"Mg", "Mg"}, {"K", "K"}, {"Na", "Na"},  {"Cl", "Cl"},
     {"SO4", "SO4"}, {"HCO3", "HCO3"}, {"Fe", "FE"}, {"F", "F"}, {"NH4", "NH4"}};
 const std::vector<std::pair<std::string, std::string>> LiuColumns = {
-    {"pH", "PH"},   {"Ca", "Ca"},     {"Mg", "Mg"},   {"K", "K"}, {"Na", "Na"},
-    {"Cl", "Cl"},   {"SO4", "SO4"},   {"HCO3", "HCO3"}, {"NO3", "NO3"}, {"F", "F"}};
-const std::vector<std::pair<std::string, std::string>> MorenoColumns = {
-    {"Ca", "Ca"}, {"Mg", "Mg"}, {"Na", "Na"}, {"K", "K"}, {"HCO3", "HCO3"}, {"CO3", "CO3"}, {"Cl", "Cl"}, {"SO4", "SO4"}};
+    {"pH", "PH"}, {"Ca", "Ca"},   {"Mg", "Mg"},     {"K", "K"},     {"Na", "Na"},
+    {"Cl", "Cl"}, {"SO4", "SO4"}, {"HCO3", "HCO3"}, {"NO3", "NO3"}, {"F", "F"}};
+const std::vector<std::pair<std::string, std::string>> MorenoColumns = {{"Ca", "Ca"}, {"Mg", "Mg"},     {"Na", "Na"},
+                                                                        {"K", "K"},   {"HCO3", "HCO3"}, {"CO3", "CO3"},
+                                                                        {"Cl", "Cl"}, {"SO4", "SO4"}};
 
 class WaterChemistry : public testing::ChemistryFixture {
 protected:
@@ -69,8 +70,8 @@ const Published Analyses[] = {
     //   hardness 62.7 / 40.078 + 13 / 24.305 = 1.56445 + 0.53487 = 2.09932 mmol/l
     //   TDS 371.71 of ions - 257.5 x (1 - 60.009 / 122.034) = 371.71 - 130.877 = 240.833
     //   type: tenth of 9.66089 is 0.96609: Ca 3.129, Mg 1.070, HCO3 4.220
-    {"data_Yang_et_al_2020.csv", 0, &YangColumns, 4.87168f, 4.78934f, 0.85f, 0.44731f, 0.15436f, 25.4782f,
-     2.09932f, 4.22014f, 240.833f, 0.00744726f, "Ca-Mg-HCO3"},
+    {"data_Yang_et_al_2020.csv", 0, &YangColumns, 4.87168f, 4.78934f, 0.85f, 0.44731f, 0.15436f, 25.4782f, 2.09932f,
+     4.22014f, 240.833f, 0.00744726f, "Ca-Mg-HCO3"},
     // Liu et al. 2021, W17 in June 2001: pH 8, Ca 63.76, Mg 70, K 20.5, Na 405, Cl 271.32, SO4
     // 588.18, HCO3 460.06, NO3 0.1, F 0.65 mg/l. The authors give hardness 447.5 and alkalinity
     // 377.29 mg/l as CaCO3: 4.4710 mmol/l x 100.09 = 447.5 and 7.53987 meq/l x 50.04 = 377.29.
@@ -79,26 +80,26 @@ const Published Analyses[] = {
     //   SAR 17.61635 / sqrt(8.94193 / 2) = 8.33135; ESR 1.97008; MH 5.76013 / 8.94193 = 64.417
     //   TDS 1879.57 - 460.06 x 0.508273 = 1645.740
     //   type: tenth 5.45573: Na 17.6, Mg 5.76; SO4 12.2, Cl 7.65, HCO3 7.54
-    {"data_Liu_et_al_2021.csv", 0, &LiuColumns, 27.08262f, 27.47474f, -0.72f, 8.33135f, 1.97008f, 64.4171f,
-     4.47096f, 7.53987f, 1645.740f, 0.0439275f, "Na-Mg-SO4-Cl-HCO3"},
+    {"data_Liu_et_al_2021.csv", 0, &LiuColumns, 27.08262f, 27.47474f, -0.72f, 8.33135f, 1.97008f, 64.4171f, 4.47096f,
+     7.53987f, 1645.740f, 0.0439275f, "Na-Mg-SO4-Cl-HCO3"},
     // Liu et al. 2021, W10 in June 2016, an acid water of pH 5.5 (H+ 10^-2.5 = 0.00316 meq/l): Ca
     // 182.77, Mg 63.64, K 2.65, Na 70.25, Cl 205.02, SO4 315.96, HCO3 62.3, NO3 518.57, F 0.02.
     //   cations 9.12071 + 5.23678 + 0.06778 + 3.05568 + 0.00316 = 17.48411; anions 21.74683
     //   balance -4.26272 / 39.23094 = -10.87 %
     //   TDS 1421.18 - 62.3 x 0.508273 = 1389.515; type: Ca 9.12, Mg 5.24; NO3 8.36, SO4 6.58, Cl 5.78
-    {"data_Liu_et_al_2021.csv", 176, &LiuColumns, 17.48411f, 21.74683f, -10.87f, 1.14047f, 0.21283f, 36.4742f,
-     7.17875f, 1.02103f, 1389.515f, 0.0203953f, "Ca-Mg-NO3-SO4-Cl"},
+    {"data_Liu_et_al_2021.csv", 176, &LiuColumns, 17.48411f, 21.74683f, -10.87f, 1.14047f, 0.21283f, 36.4742f, 7.17875f,
+     1.02103f, 1389.515f, 0.0203953f, "Ca-Mg-NO3-SO4-Cl"},
     // Moreno Merino et al. 2021, sample 57: Ca 50, Mg 26, Na 12, K 3, HCO3 230, CO3 0, Cl 22, SO4 20.
     //   cations 2.49513 + 2.13948 + 0.52197 + 0.07673 = 5.23331; anions 3.76944 + 0.62054 + 0.41641
     //   = 4.80639; balance 0.42692 / 10.0397 = 4.25 %; TDS 363 - 230 x 0.508273 = 246.100
-    {"data_Moreno_Merino_et_al_2021.csv", 0, &MorenoColumns, 5.23331f, 4.80639f, 4.25f, 0.34289f, 0.112624f,
-     46.163f, 2.31731f, 3.76944f, 246.100f, 0.00751419f, "Ca-Mg-HCO3"},
+    {"data_Moreno_Merino_et_al_2021.csv", 0, &MorenoColumns, 5.23331f, 4.80639f, 4.25f, 0.34289f, 0.112624f, 46.163f,
+     2.31731f, 3.76944f, 246.100f, 0.00751419f, "Ca-Mg-HCO3"},
     // Moreno Merino et al. 2021, sample 61, a sodium bicarbonate water: Ca 21, Mg 2, Na 113, K 2,
     // HCO3 244, CO3 0, Cl 64, SO4 21. Its bicarbonate exceeds Ca + Mg - SO4 (3.999 against 0.775
     // meq/l) and still leaves its carbonate (as Na2CO3) in the residue:
     //   TDS 467 - 244 x 0.508273 = 342.985; type: Na 4.915; HCO3 3.999, Cl 1.805
-    {"data_Moreno_Merino_et_al_2021.csv", 4, &MorenoColumns, 6.17887f, 6.24132f, -0.50f, 6.31259f, 4.05365f,
-     13.5729f, 0.60627f, 3.99889f, 342.985f, 0.0115953f, "Na-HCO3-Cl"},
+    {"data_Moreno_Merino_et_al_2021.csv", 4, &MorenoColumns, 6.17887f, 6.24132f, -0.50f, 6.31259f, 4.05365f, 13.5729f,
+     0.60627f, 3.99889f, 342.985f, 0.0115953f, "Na-HCO3-Cl"},
 };
 
 TEST_F(WaterChemistry, PublishedAnalysesAgreeWithTheHandComputation) {
@@ -115,10 +116,10 @@ TEST_F(WaterChemistry, PublishedAnalysesAgreeWithTheHandComputation) {
         near(Code(n, calculated::ESR), p.esr);
         near(Code(n, calculated::MH), p.mh);
         near(Code(n, calculated::HardnessMmol), p.hardness);
-        near(Code(n, calculated::HardnessFrench), p.hardness * 10);   // 10 mg/l CaCO3 a degree
+        near(Code(n, calculated::HardnessFrench), p.hardness * 10);    // 10 mg/l CaCO3 a degree
         near(Code(n, calculated::HardnessGerman), p.hardness * 5.6f);  // 10 mg/l CaO a degree
         near(Code(n, calculated::AlkalinityMmol), p.alkalinity);
-        near(Code(n, calculated::AlkalinityFrench), p.alkalinity * 5);   // half a mmol CaCO3 per meq
+        near(Code(n, calculated::AlkalinityFrench), p.alkalinity * 5);  // half a mmol CaCO3 per meq
         near(Code(n, calculated::AlkalinityGerman), p.alkalinity * 2.8f);
         near(Code(n, calculated::TDS), p.tds);
         near(CalcSumMolality(n), p.molality);
@@ -153,14 +154,18 @@ TEST_F(WaterChemistry, DegreesOfAlkalinityAndHardness) {
 // The hydrogen ion enters the cation sum in the unit asked for: pH 3 is 1 mmol/l of H+.
 TEST_F(WaterChemistry, TheHydrogenIonOfAnAcidWaterIsCountedInTheRequestedUnit) {
     // Acid mine water: Ca 2, Na 1, Cl 2, SO4 2 meq/l and pH 3; density 1.008 for ppm.
-    int n = AddSample({{"PH", {3}}, {"Ca", {40.078f}}, {"Na", {22.99f}}, {"Cl", {70.906f}}, {"SO4", {96.06f}},
+    int n = AddSample({{"PH", {3}},
+                       {"Ca", {40.078f}},
+                       {"Na", {22.99f}},
+                       {"Cl", {70.906f}},
+                       {"SO4", {96.06f}},
                        {"DENSITY", {1.008f}}});
     struct Case {
         int unit;
         float cations;
     } cases[] = {
-        {unit::MeqPerL, 3 + 1},             // Ca 2 + Na 1 + H 1
-        {unit::MmolPerL, 1 + 1 + 1},        // Ca 1 + Na 1 + H 1
+        {unit::MeqPerL, 3 + 1},       // Ca 2 + Na 1 + H 1
+        {unit::MmolPerL, 1 + 1 + 1},  // Ca 1 + Na 1 + H 1
         {unit::MgPerL, 40.078f + 22.99f + 1.008f},
         {unit::MolPerL, 0.001f + 0.001f + 0.001f},
         {unit::Ppm, (40.078f + 22.99f + 1.008f) / 1.008f},
@@ -267,8 +272,8 @@ TEST_F(WaterChemistry, ATemplateWithoutTheMajorIonsHasNoneOfTheirQuantities) {
 // Missing ion from the charge balance: A = Cl + HCO3 + SO4, C = Na + Mg + Ca in meq/l.
 TEST_F(WaterChemistry, FillMissingBalancesTheOtherFiveMajorIons) {
     // Na 2, Mg 1, Ca 2 meq/l (C = 5); Cl 1, SO4 1.5, HCO3 1.5 meq/l (A = 4); density 1.25.
-    std::map<std::string, Stored> all = {{"Na", {45.98f}},   {"Mg", {12.1525f}}, {"Ca", {40.078f}},
-                                         {"Cl", {35.453f}},  {"SO4", {72.045f}}, {"HCO3", {91.5255f}},
+    std::map<std::string, Stored> all = {{"Na", {45.98f}},    {"Mg", {12.1525f}}, {"Ca", {40.078f}},
+                                         {"Cl", {35.453f}},   {"SO4", {72.045f}}, {"HCO3", {91.5255f}},
                                          {"DENSITY", {1.25f}}};
     int n = AddSample(all);
     struct Case {
@@ -276,13 +281,12 @@ TEST_F(WaterChemistry, FillMissingBalancesTheOtherFiveMajorIons) {
         float value;
     } cases[] = {
         // The ion asked for counts 0: for Cl, A = 1.5 + 1.5 = 3 and C - A = 2 meq/l.
-        {an::Cl, unit::MmolPerL, 2},
-        {an::Cl, unit::Ppm, 2 * 35.453f / 1.25f},  // 2 mmol/l as mg/kg
-        {an::SO4, unit::MeqPerL, 2.5f},            // C - (Cl 1 + HCO3 1.5)
-        {an::SO4, unit::MmolPerL, 1.25f},          // (C - A) / 2
-        {an::HCO3, unit::MolPerL, 0.0025f},        // C - (Cl 1 + SO4 1.5) = 2.5 mmol/l
-        {an::Na, unit::MgPerL, 22.99f},            // (A - (Mg 1 + Ca 2)) x FMW
-        {an::Ca, unit::MgPerL, 40.078f / 2},       // (A - (Na 2 + Mg 1)) x FMW / 2
+        {an::Cl, unit::MmolPerL, 2},         {an::Cl, unit::Ppm, 2 * 35.453f / 1.25f},  // 2 mmol/l as mg/kg
+        {an::SO4, unit::MeqPerL, 2.5f},                                                 // C - (Cl 1 + HCO3 1.5)
+        {an::SO4, unit::MmolPerL, 1.25f},                                               // (C - A) / 2
+        {an::HCO3, unit::MolPerL, 0.0025f},   // C - (Cl 1 + SO4 1.5) = 2.5 mmol/l
+        {an::Na, unit::MgPerL, 22.99f},       // (A - (Mg 1 + Ca 2)) x FMW
+        {an::Ca, unit::MgPerL, 40.078f / 2},  // (A - (Na 2 + Mg 1)) x FMW / 2
     };
     for (const Case& c : cases) {
         float value = 77;
@@ -307,7 +311,7 @@ TEST_F(WaterChemistry, FillMissingBalancesTheOtherFiveMajorIons) {
 TEST_F(WaterChemistry, CheckIfAcceptedTestsTheStoredValueAgainstEveryLimitThatIsSet) {
     std::vector<MaskParameter> t = testing::AnalysesTemplate();
     MaskParameter& na = t[an::Na - 1];
-    na.RecommendedUpper = 50;           // lower limit exactly -999: not set
+    na.RecommendedUpper = 50;  // lower limit exactly -999: not set
     MaskParameter& ph = t[an::PH - 1];
     ph.RecommendedLower = 6.5f;
     ph.RecommendedUpper = 9.5f;

@@ -10,8 +10,8 @@ namespace {
 using testing::Stored;
 
 // mg/l of one meq/l of each ion of the analyses template.
-const std::map<std::string, float> MgPerMeq = {{"Ca", 20.039f}, {"Na", 22.99f},  {"Mg", 12.1525f}, {"K", 39.098f},
-                                               {"FE", 27.9225f}, {"NH4", 18.038f}, {"Cl", 35.453f},   {"SO4", 48.03f},
+const std::map<std::string, float> MgPerMeq = {{"Ca", 20.039f},   {"Na", 22.99f},    {"Mg", 12.1525f}, {"K", 39.098f},
+                                               {"FE", 27.9225f},  {"NH4", 18.038f},  {"Cl", 35.453f},  {"SO4", 48.03f},
                                                {"HCO3", 61.017f}, {"CO3", 30.0045f}, {"NO3", 62.004f}, {"F", 18.998f}};
 
 class WaterTypes : public testing::ChemistryFixture {

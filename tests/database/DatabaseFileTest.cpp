@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
-#include "database/ByteCodec.h"
+#include "base/ByteCodec.h"
 #include "database/DatabaseState.h"
+#include "database/RecordTable.h"
 #include "database/UnitFactor.h"
-#include "records/RecordTable.h"
 
 namespace tembrel {
 namespace {
@@ -26,7 +26,8 @@ std::string Hex(std::string_view bytes) {
 }
 
 size_t SlotAt(int record, int code) {
-    return static_cast<size_t>((record - 1) * wells::RecordLength + HeaderLength + (code - wells::FirstValueParameter) * SlotLength);
+    return static_cast<size_t>((record - 1) * wells::RecordLength + HeaderLength +
+                               (code - wells::FirstValueParameter) * SlotLength);
 }
 
 std::string FreshRecordBytes(int number) {
@@ -141,8 +142,8 @@ TEST_F(DatabaseFile, StoredValuesAreConvertedToMgPerLitreAndWrittenAtTheSlotOffs
     ValueSlot any{0, 1};
     EXPECT_FALSE(SaveElement(0, wells::Ca, 1, any));
     EXPECT_FALSE(SaveElement(1, 0, 1, any));
-    EXPECT_FALSE(SaveElement(3, wells::Ca, 1, any));           // no such record
-    EXPECT_FALSE(SaveElement(1, wells::SAMPLEID, 1, any));     // a header field has no slot
+    EXPECT_FALSE(SaveElement(3, wells::Ca, 1, any));        // no such record
+    EXPECT_FALSE(SaveElement(1, wells::SAMPLEID, 1, any));  // a header field has no slot
     EXPECT_FALSE(SaveElement(1, wells::ParameterCount + 1, 1, any));
     EXPECT_EQ(DatabaseBytes().size(), 2u * wells::RecordLength);
 }
@@ -178,7 +179,9 @@ TEST_F(DatabaseFile, ElementReadsQualifiedValuesByTheApproximateSwitch) {
     getPar(1, wells::Cl, raw);
     EXPECT_EQ(raw, (ValueSlot{1, 0.5f}));
 
-    struct Outside { int n, code; } outside[] = {
+    struct Outside {
+        int n, code;
+    } outside[] = {
         {0, wells::Cl}, {1, 0}, {-1, wells::Cl}, {3, wells::Cl}, {1, wells::SAMPLEID}, {1, wells::ParameterCount + 1}};
     for (Outside o : outside) {
         EXPECT_EQ(Element(o.n, o.code), OutsideValue) << o.n << "/" << o.code;
@@ -189,9 +192,14 @@ TEST_F(DatabaseFile, ElementReadsQualifiedValuesByTheApproximateSwitch) {
 }
 
 TEST_F(DatabaseFile, RecordCountRoundsPartRecordsToTheNearestWhole) {
-    struct Case { int bytes, records; } cases[] = {
-        {0, 0}, {wells::RecordLength * 5 / 2, 2}, {wells::RecordLength * 3 / 2, 2}, {wells::RecordLength - 1, 1},
-        {wells::RecordLength * 2 + 100, 2}, {wells::RecordLength * 4, 4}};
+    struct Case {
+        int bytes, records;
+    } cases[] = {{0, 0},
+                 {wells::RecordLength * 5 / 2, 2},
+                 {wells::RecordLength * 3 / 2, 2},
+                 {wells::RecordLength - 1, 1},
+                 {wells::RecordLength * 2 + 100, 2},
+                 {wells::RecordLength * 4, 4}};
     for (Case c : cases) {
         ResetDatabaseState();
         OpenWells(std::string(static_cast<size_t>(c.bytes), '\0'));
@@ -259,7 +267,10 @@ TEST_F(DatabaseFile, AFileCutInsideARecordIsReadAsFarAsItGoesAndNeverWritten) {
     ASSERT_TRUE(SaveElement(2, wells::Na, 1, v));
     std::string whole = DatabaseBytes();
     // Record 3 holds its header and one slot, or only 200 bytes of its header.
-    struct Case { size_t tail; bool headerRead; } cases[] = {{HeaderLength + SlotLength, true}, {200, false}};
+    struct Case {
+        size_t tail;
+        bool headerRead;
+    } cases[] = {{HeaderLength + SlotLength, true}, {200, false}};
     for (Case c : cases) {
         SCOPED_TRACE(c.tail);
         std::string cut = whole + whole.substr(0, c.tail);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/LocaleSettings.h"
+#include "base/LocaleSettings.h"
 
 namespace tembrel {
 namespace {
@@ -18,8 +18,8 @@ struct Press {
 TEST(DateCorrectionTest, ReplaceTakesOnlyADateATimeOrABlankFieldWhileCancelAlwaysCloses) {
     ScopedLocale dotDates(LocaleSettings{'.', DateOrder::DMY, '.', {}});
     const Press cases[] = {
-        {Replace, "31.12.1998", true}, {ReplaceAll, "1-5-98", true},   {Replace, "", true},
-        {ReplaceAll, "   ", true},     {Replace, "12:30", true},       {Replace, "no date", false},
+        {Replace, "31.12.1998", true},     {ReplaceAll, "1-5-98", true}, {Replace, "", true},
+        {ReplaceAll, "   ", true},         {Replace, "12:30", true},     {Replace, "no date", false},
         {ReplaceAll, "31.02.1999", false}, {Replace, "98.13.45", false}, {Cancel, "no date", true},
     };
     for (const Press& c : cases) {

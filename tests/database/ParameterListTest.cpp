@@ -1,4 +1,5 @@
 #include "database/ParameterList.h"
+#include "workspace/AvailableParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,9 @@ TEST_F(ParameterListTest, SixGroupsOfParametersWithTheirNumbersAndReferences) {
 }
 
 TEST_F(ParameterListTest, ADamagedOrMissingFileIsReportedAndKeepsWhatWasRead) {
-    Install("first\r\nHEADER\r\n\"Site\"\t\"SITE\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\r\n#END\r\nGENERAL\r\n"
-            "\"pH\"\t\"PH\"\tseven\t-999\t-999\t-999\t-999\t-999\t\"\"\r\n");
+    Install(
+        "first\r\nHEADER\r\n\"Site\"\t\"SITE\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\r\n#END\r\nGENERAL\r\n"
+        "\"pH\"\t\"PH\"\tseven\t-999\t-999\t-999\t-999\t-999\t\"\"\r\n");
     ReadParList();
     ASSERT_EQ(Available().size(), 1u);
     EXPECT_EQ(Available()[0].Name, "SITE");

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "base/LocaleSettings.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/LocaleSettings.h"
 #include "database/UnitFactor.h"
 
 namespace tembrel {
 namespace {
 
 namespace wells = testing::wells;
-constexpr int WTYPE = wells::ParameterCount + 1, COMMENT = wells::ParameterCount + 2, DBINDEX = wells::ParameterCount + 3;
+constexpr int WTYPE = wells::ParameterCount + 1, COMMENT = wells::ParameterCount + 2,
+              DBINDEX = wells::ParameterCount + 3;
 
 LocaleSettings Settings(char decimal) {
     LocaleSettings s;
@@ -29,7 +30,9 @@ protected:
         OpenWells();
         AddRecords(12);
     }
-    void Store(int n, int code, ValueSlot slot, int unitCode = unit::MgPerL) { ASSERT_TRUE(SaveElement(n, code, unitCode, slot)); }
+    void Store(int n, int code, ValueSlot slot, int unitCode = unit::MgPerL) {
+        ASSERT_TRUE(SaveElement(n, code, unitCode, slot));
+    }
     ScopedLocale locale{Settings('.')};
 };
 
@@ -66,9 +69,13 @@ TEST_F(SampleText, AssigningHeaderFieldsCutsTextsAndRefusesImpossibleDates) {
     EXPECT_EQ(h.WTYPE.str(), "Na-Cl" + std::string(15, ' '));
     AssignHeaderParam(COMMENT, "note", h);
     EXPECT_EQ(h.COMMENT.str().substr(0, 5), "note ");
-    struct Case { int code; const char* text; double value; } cases[] = {
-        {wells::DATE, "7.3.2001", 36957}, {wells::DATE, "07 03 2001", 36957}, {wells::DATE, "31/02/2001", MissingDate},
-        {wells::DATE, "", MissingDate},   {wells::TIME, "10:30", 0.4375}, {wells::TIME, "tea time", MissingDate}};
+    struct Case {
+        int code;
+        const char* text;
+        double value;
+    } cases[] = {{wells::DATE, "7.3.2001", 36957},         {wells::DATE, "07 03 2001", 36957},
+                 {wells::DATE, "31/02/2001", MissingDate}, {wells::DATE, "", MissingDate},
+                 {wells::TIME, "10:30", 0.4375},           {wells::TIME, "tea time", MissingDate}};
     for (Case c : cases) {
         AssignHeaderParam(c.code, c.text, h);
         EXPECT_DOUBLE_EQ(c.code == wells::DATE ? h.DATE : h.TIME, c.value) << c.text;
@@ -84,12 +91,16 @@ TEST_F(SampleText, CellTextsOfValuesInDisplayUnitsWithQualifiers) {
     Store(1, wells::SO4, {0, 12.5f});  // format "Auto"
     Store(1, wells::Cl, {2, -999});
     Store(1, wells::XION, {0, 3});
-    struct Case { int code, unitCode; const char* text; } cases[] = {
-        {wells::Ca, unit::MgPerL, "40.08"},  {wells::Ca, unit::MeqPerL, "2.00"},  {wells::Ca, unit::MmolPerL, "1.00"},
-        {wells::Na, unit::MgPerL, "<0.5"},   {wells::SO4, unit::MgPerL, " 12.5"}, {wells::Cl, unit::MgPerL, ">"},
+    struct Case {
+        int code, unitCode;
+        const char* text;
+    } cases[] = {
+        {wells::Ca, unit::MgPerL, "40.08"},  {wells::Ca, unit::MeqPerL, "2.00"},
+        {wells::Ca, unit::MmolPerL, "1.00"}, {wells::Na, unit::MgPerL, "<0.5"},
+        {wells::SO4, unit::MgPerL, " 12.5"}, {wells::Cl, unit::MgPerL, ">"},
         {wells::XION, unit::MgPerL, " 3"},   {wells::XION, unit::MmolPerL, ""},  // no weight: no value, not mg/l
-        {wells::SIO2, unit::MgPerL, ""},     {DBINDEX, unit::MgPerL, "1.0"},      {COMMENT, unit::MgPerL, ""},
-        {250, unit::MgPerL, ""},
+        {wells::SIO2, unit::MgPerL, ""},     {DBINDEX, unit::MgPerL, "1.0"},
+        {COMMENT, unit::MgPerL, ""},         {250, unit::MgPerL, ""},
     };
     Database().UseApproximate = false;  // plays no part in cell texts
     for (Case c : cases) EXPECT_EQ(GetCellString(1, c.code, c.unitCode), c.text) << c.code << " unit " << c.unitCode;

@@ -40,7 +40,8 @@ TEST_F(TemplateFile, ReadMaskFileFillsTheParameterTables) {
     EXPECT_EQ(db.ParameterCount, wells::ParameterCount);
     EXPECT_EQ(db.FirstValueParameter, wells::FirstValueParameter);
     EXPECT_EQ(db.RecordLength(), wells::RecordLength);
-    std::array<ParameterGroup, 9> groups{{{1, 9}, {10, 12}, {13, 15}, {16, 17}, {18, 17}, {18, 18}, {19, 18}, {19, 19}, {20, 19}}};
+    std::array<ParameterGroup, 9> groups{
+        {{1, 9}, {10, 12}, {13, 15}, {16, 17}, {18, 17}, {18, 18}, {19, 18}, {19, 19}, {20, 19}}};
     EXPECT_EQ(db.ParameterGroups, groups);
     const ParameterDef& na = db.Parameters[wells::Na];
     EXPECT_EQ(na.Label, "Sodium, dissolved");
@@ -83,21 +84,23 @@ TEST_F(TemplateFile, SaveMaskFileWritesGroupsInOrderAndLeavesOutUnappliedEntries
                          Param(9, "Nowhere", "X")};
     db.RecListColumns = {{1, 12}, {12345, 8}};
     ASSERT_TRUE(SaveMaskFile(tmp.file("NEW.MSK")));
-    std::string expected = "VERSION " + ProgramVersionText() + "\r\nHEADER\r\n" +
-                           "\"Site\"\t\"SITE\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n" +
-                           "#END HEADER\r\nGENERAL\r\n#END GENERAL\r\nCATIONS\r\n" +
-                           "\"Calcium\"\t\"Ca\"\t 40.08\t 2\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n" +
-                           "#END CATIONS\r\nANIONS\r\n#END ANIONS\r\nUNCHARGED\r\n#END UNCHARGED\r\nVARIA\r\n#END VARIA\r\n" +
-                           "PHREEQC DESCRIPTION\r\n#END PHREEQC DESCRIPTION\r\nPHREEQC MINERALS\r\n#END PHREEQC MINERALS\r\n" +
-                           "PHREEQC ACTIVITIES\r\n#END PHREEQC ACTIVITIES\r\n" + " 2 \r\n" + " 1            " + " 12 \r\n" +
-                           " 12345        " + " 8 \r\n";
+    std::string expected =
+        "VERSION " + ProgramVersionText() + "\r\nHEADER\r\n" +
+        "\"Site\"\t\"SITE\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n" +
+        "#END HEADER\r\nGENERAL\r\n#END GENERAL\r\nCATIONS\r\n" +
+        "\"Calcium\"\t\"Ca\"\t 40.08\t 2\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n" +
+        "#END CATIONS\r\nANIONS\r\n#END ANIONS\r\nUNCHARGED\r\n#END UNCHARGED\r\nVARIA\r\n#END VARIA\r\n" +
+        "PHREEQC DESCRIPTION\r\n#END PHREEQC DESCRIPTION\r\nPHREEQC MINERALS\r\n#END PHREEQC MINERALS\r\n" +
+        "PHREEQC ACTIVITIES\r\n#END PHREEQC ACTIVITIES\r\n" + " 2 \r\n" + " 1            " + " 12 \r\n" +
+        " 12345        " + " 8 \r\n";
     EXPECT_EQ(tmp.read("NEW.MSK"), expected);
 }
 
 TEST_F(TemplateFile, GroupSizesDecideTheRecordLayout) {
     // 12 header fields, an empty general group and 40 further parameters.
     DatabaseState& db = Database();
-    for (int i = 1; i <= 12; ++i) db.MaskParameters.push_back(Param(0, "H" + std::to_string(i), "H" + std::to_string(i)));
+    for (int i = 1; i <= 12; ++i)
+        db.MaskParameters.push_back(Param(0, "H" + std::to_string(i), "H" + std::to_string(i)));
     for (int i = 1; i <= 40; ++i)
         db.MaskParameters.push_back(Param(2 + i % 7, "P" + std::to_string(i), "P" + std::to_string(i), 10, 1));
     ASSERT_TRUE(SaveMaskFile(MaskPath()));
@@ -132,10 +135,13 @@ TEST_F(TemplateFile, TextsThatWouldMoveGroupBoundariesAreMadeStorable) {
 }
 
 TEST_F(TemplateFile, VersionNumbersTellOldFormatsFromCurrentOnes) {
-    struct Case { std::string firstLine; std::optional<float> version; bool old; } cases[] = {
-        {"VERSION 3.5", 3.5f, true}, {"VERSION 3.6", 3.6f, false}, {"VERSION 3.7", 3.7f, false},
-        {"VERSION", std::nullopt, false}, {"VERSION x", std::nullopt, false}, {"3.6", 3.6f, false},
-        {"VERSION .5", 0.5f, true}};
+    struct Case {
+        std::string firstLine;
+        std::optional<float> version;
+        bool old;
+    } cases[] = {{"VERSION 3.5", 3.5f, true},      {"VERSION 3.6", 3.6f, false},       {"VERSION 3.7", 3.7f, false},
+                 {"VERSION", std::nullopt, false}, {"VERSION x", std::nullopt, false}, {"3.6", 3.6f, false},
+                 {"VERSION .5", 0.5f, true}};
     for (const Case& c : cases) {
         tmp.write("V.MSK", c.firstLine + "\r\nHEADER\r\n");
         Database().MaskPath = tmp.file("V.MSK");
@@ -159,9 +165,17 @@ TEST_F(TemplateFile, ADamagedTemplateFailsTheReadAndWritesNothing) {
         t.replace(t.find(from), from.size(), to);
         return t;
     };
-    struct Case { const char* what; std::string text; const char* error; } cases[] = {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
         {"empty", "", "the file is empty"},
-        {"garbage", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), "line 1: the first line holds no version number"},
+        {"garbage",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         "line 1: the first line holds no version number"},
         {"no version", good.substr(good.find("\r\n") + 2), "line 1: the first line holds no version number"},
         {"cut in a group", good.substr(0, good.find("#END ANIONS")), "the file ends inside the group ANIONS"},
         {"cut in a line", good.substr(0, good.find("\"Sodium") + 30), "line 20: a number is missing"},
@@ -170,7 +184,8 @@ TEST_F(TemplateFile, ADamagedTemplateFailsTheReadAndWritesNothing) {
         {"cut in columns", good.substr(0, good.find(" 3    ")), "the file ends inside the record-list columns"},
         {"#END in a label", replace("\"Calcium\"", "\"Calcium #END\""), "line 37: after nine groups the number"},
         {"quote in a label", replace("\"Calcium\"", "\"Calcium \"total\"\""), "line 19: \"\"Ca\"\" is not a number"},
-        {"line break in a reference", replace("EU 98/83\"\t\"0.0\"", "EU 98/83\r\nmore\"\t\"0.0\""), "line 20: a text has no closing double quote"},
+        {"line break in a reference", replace("EU 98/83\"\t\"0.0\"", "EU 98/83\r\nmore\"\t\"0.0\""),
+         "line 20: a text has no closing double quote"},
         {"too many items", replace("\t 3\r\n", "\t 3\t 4\r\n"), "line 30: the line holds more items"},
         {"text after columns", good + "extra\r\n", "text follows the record-list columns"},
         {"charge not whole", replace("\t 40.08\t 2\t", "\t 40.08\t 70000\t"), "line 19: a whole number lies outside"},
@@ -190,11 +205,12 @@ TEST_F(TemplateFile, ADamagedTemplateFailsTheReadAndWritesNothing) {
         EXPECT_EQ(m.title, "Tembrel");
         EXPECT_EQ(m.text.rfind("Error Reading mask file: ", 0), 0u);
         EXPECT_NE(m.text.find(c.error), std::string::npos) << m.text;
-        EXPECT_NE(m.text.find("\nSearch for the file " + MaskPath() + " and copy it to the location of " + DatabasePath() +
-                              "\nIf this file has been lost or corrupted you may copy"
-                              "\nthe maskfile of a different database having the same parameters\nto the file " +
-                              MaskPath()),
-                  std::string::npos);
+        EXPECT_NE(
+            m.text.find("\nSearch for the file " + MaskPath() + " and copy it to the location of " + DatabasePath() +
+                        "\nIf this file has been lost or corrupted you may copy"
+                        "\nthe maskfile of a different database having the same parameters\nto the file " +
+                        MaskPath()),
+            std::string::npos);
     }
 }
 
@@ -223,7 +239,8 @@ TEST_F(TemplateFile, RetryCopiesTheChosenTemplateOverTheDamagedOne) {
 
 TEST_F(TemplateFile, LoadMaskFileAcceptsAnOpenLastGroupButNotAMissingGroup) {
     std::string good = WellsTemplate();
-    std::string openEnd = good.substr(0, good.find("#END PHREEQC ACTIVITIES")) + "\"Ca+2\"\t\"#Ca+2_la\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n";
+    std::string openEnd = good.substr(0, good.find("#END PHREEQC ACTIVITIES")) +
+                          "\"Ca+2\"\t\"#Ca+2_la\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n";
     tmp.write("OPEN.MSK", openEnd);
     ASSERT_TRUE(LoadMaskFile(tmp.file("OPEN.MSK")));
     ASSERT_EQ(Database().MaskParameters.size(), 20u);
@@ -234,7 +251,8 @@ TEST_F(TemplateFile, LoadMaskFileAcceptsAnOpenLastGroupButNotAMissingGroup) {
     EXPECT_FALSE(LoadMaskFile(tmp.file("SHORT.MSK")));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].style, mb::Critical);
-    EXPECT_EQ(ui->messages[0].text, "the file ends before the group PHREEQC ACTIVITIES (group 9 of 9)\ncheck maskfile format");
+    EXPECT_EQ(ui->messages[0].text,
+              "the file ends before the group PHREEQC ACTIVITIES (group 9 of 9)\ncheck maskfile format");
     EXPECT_EQ(Database().MaskParameters.size(), 20u);  // kept what it held
 
     // A label with "#END" moves the groups: what follows the ninth is no column list.

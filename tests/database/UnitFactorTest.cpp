@@ -34,7 +34,10 @@ TEST_F(UnitFactor, ConvertsByFormulaWeightChargeAndDensity) {
     StoreDensity(2, {0, 1.2f});
     StoreDensity(3, {1, 1.2f});  // qualified: missing while approximate values are off
     const float ca = 40.08f, cl = 35.453f;
-    struct Case { int from, to, code, n; float factor; } cases[] = {
+    struct Case {
+        int from, to, code, n;
+        float factor;
+    } cases[] = {
         {1, 1, wells::Ca, 1, 1},
         {1, 2, wells::Ca, 1, 1 / ca},
         {2, 1, wells::Ca, 1, ca},
@@ -46,11 +49,11 @@ TEST_F(UnitFactor, ConvertsByFormulaWeightChargeAndDensity) {
         {6, 1, wells::Ca, 1, 0.001f},
         {5, 1, wells::Ca, 2, 1.2f},
         {1, 5, wells::Ca, 2, 1 / 1.2f},
-        {5, 1, wells::Ca, 1, 1},   // no density stored
-        {5, 1, wells::Ca, 3, 1},   // qualified density
-        {5, 1, wells::Cl, 99, 1},  // no such record
-        {1, 2, wells::PH, 1, 1},   // general group: never converted
-        {3, 4, wells::SITE, 1, 1}, // header group
+        {5, 1, wells::Ca, 1, 1},    // no density stored
+        {5, 1, wells::Ca, 3, 1},    // qualified density
+        {5, 1, wells::Cl, 99, 1},   // no such record
+        {1, 2, wells::PH, 1, 1},    // general group: never converted
+        {3, 4, wells::SITE, 1, 1},  // header group
         {1, 2, wells::SIO2, 1, 1 / 60.08f},
         {1, 3, wells::Cl, 1, 1 / cl},
     };
@@ -65,10 +68,11 @@ TEST_F(UnitFactor, NoWeightOrChargeMeansNoConversionNeverANegativeOne) {
     Database().Parameters[wells::Na].FMW = -999;  // unset weight
     Database().Parameters[wells::Cl].Charge = 0;
     Database().Parameters[wells::SO4].Charge = -2;
-    struct Case { int from, to, code; } cases[] = {
-        {1, 2, wells::XION}, {1, 3, wells::XION}, {4, 1, wells::XION}, {1, 2, wells::Na}, {3, 1, wells::Cl},
-        {1, 3, wells::SO4},  {1, 6, wells::Ca},   {1, 7, wells::Ca},   {0, 1, wells::Ca},  {1, 1, 0},
-        {1, 1, -3},          {1, 1, wells::ParameterCount + 1}};
+    struct Case {
+        int from, to, code;
+    } cases[] = {{1, 2, wells::XION}, {1, 3, wells::XION}, {4, 1, wells::XION}, {1, 2, wells::Na},
+                 {3, 1, wells::Cl},   {1, 3, wells::SO4},  {1, 6, wells::Ca},   {1, 7, wells::Ca},
+                 {0, 1, wells::Ca},   {1, 1, 0},           {1, 1, -3},          {1, 1, wells::ParameterCount + 1}};
     for (Case c : cases) EXPECT_FALSE(Factor(c.from, c.to, c.code)) << c.from << ">" << c.to << " code " << c.code;
     EXPECT_EQ(Factor(1, 2, wells::Cl), 1 / 35.453f);  // mmol/l needs no charge
     EXPECT_EQ(Factor(1, 1, wells::XION), 1.0f);       // mg/l needs no weight

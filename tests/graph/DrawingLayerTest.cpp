@@ -44,10 +44,8 @@ struct DrawCase {
 const std::vector<PolyPoint> kTriangle = {{0, 0}, {100, 0}, {50, 80}, {0, 0}};
 
 const DrawCase kCases[] = {
-    {"line in its own colour",
-     [](auto d) { LineProc(d, 1, 100, 200, 300, 400, 255); },
-     "line 100 200 300 400 pen=255/15/0\n",
-     "line 100 200 300 400 pen=255/0.567/0\n"},
+    {"line in its own colour", [](auto d) { LineProc(d, 1, 100, 200, 300, 400, 255); },
+     "line 100 200 300 400 pen=255/15/0\n", "line 100 200 300 400 pen=255/0.567/0\n"},
     {"lines from the current position, rounded on the page",
      [](auto d) {
          SetCurrentPos(d, 1, 10.5f, 20);
@@ -71,15 +69,13 @@ const DrawCase kCases[] = {
          SetForeColor(d, 1, 0x00FF00);
          SquareProc(d, 1, 0, 0, 50, 50, "F");
      },
-     "box 0 0 50 50 pen=65280/15/0 fill=65280/solid\n",
-     "box 0 0 50 50 pen=65280/0.567/0 fill=0/transparent\n"},
+     "box 0 0 50 50 pen=65280/15/0 fill=65280/solid\n", "box 0 0 50 50 pen=65280/0.567/0 fill=0/transparent\n"},
     {"hatched circle",
      [](auto d) {
          SetFillStyle(d, 1, 2);
          CircleProc(d, 1, 100.5f, 200, 50.5f);
      },
-     "circle 100.5 200 50.5 pen=0/15/0 fill=0/horizontal\n",
-     "circle 100 200 50 pen=0/0.567/0 fill=0/horizontal\n"},
+     "circle 100.5 200 50.5 pen=0/15/0 fill=0/horizontal\n", "circle 100 200 50 pen=0/0.567/0 fill=0/horizontal\n"},
     {"pie slice: black outline on the page, which stays transparent",
      [](auto d) {
          SetForeColor(d, 1, 255);
@@ -137,8 +133,7 @@ const DrawCase kCases[] = {
          SetDrawStyle(d, 1, 1);
          LineProc(d, 1, 0, 0, 10, 10, 0);
      },
-     "line 0 0 10 10 pen=0/30/1\n",
-     "line 0 0 10 10 pen=0/11.34/1\n"},
+     "line 0 0 10 10 pen=0/30/1\n", "line 0 0 10 10 pen=0/11.34/1\n"},
     {"fill styles",
      [](auto d) {
          for (int style : {3, 4, 5, 6, 7, 9}) {
@@ -162,8 +157,7 @@ const DrawCase kCases[] = {
          SetDefault(d, 1);
          CircleProc(d, 1, 0, 0, 10);
      },
-     "circle 0 0 10 pen=0/15/0 fill=16777215/transparent\n",
-     "circle 0 0 10 pen=255/0.567/0 fill=255/transparent\n"},
+     "circle 0 0 10 pen=0/15/0 fill=16777215/transparent\n", "circle 0 0 10 pen=255/0.567/0 fill=255/transparent\n"},
     {"fonts: capped at 24 points, times the ratio on the window, times 0.75 on the page",
      [](auto d) {
          GraphFont font{"ARIAL", 30, 1, 0};

@@ -205,8 +205,8 @@ TEST(GraphConversions, EntryZeroAndTheWindowFlagsNeverPass) {
 }
 
 TEST(GraphConversions, ARestoredGlyphCountStaysWithinTheGlyphLists) {
-    for (auto [stored, restored] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {0, 0}, {6, 6}, {10, 10}, {11, 10}, {70000, 10}, {-1, 0}}) {
+    for (auto [stored, restored] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {6, 6}, {10, 10}, {11, 10}, {70000, 10}, {-1, 0}}) {
         StoredGraphState s;
         s.GlyphParamCount = stored;
         GraphState g;

@@ -175,8 +175,8 @@ TEST(GraphFile, ASchoellerCountIsKeptWithinTheSchoellerRow) {
         float keptEnd;
         int codes;
     };
-    for (const Case& c : {Case{6, 6, 6}, Case{99, 10, 10}, Case{-3, 0, 0},
-                          Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
+    for (const Case& c :
+         {Case{6, 6, 6}, Case{99, 10, 10}, Case{-3, 0, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
         GraphTables t;
         t.ResizeSlots(1, 10);
         t.GraphStates[1].DiagramType = "SCHOELLER";
@@ -320,10 +320,10 @@ TEST(GraphFile, TheDatabaseNameMustOccurInTheOpenDatabasePath) {
         const char* path;
         bool fits;
     };
-    for (const Case& c : {Case{"", "/data/water.qx3", true}, Case{"WATER.QX3", "/data/water.qx3", true},
-                          Case{"  water.qx3 ", "/data/WATER.QX3", true}, Case{"OTHER.QX3", "/data/water.qx3", false},
-                          Case{"jura\\WELLS.Q", "/data/Jura/wells.qx3", true},
-                          Case{"verylongname", "/data/verylongname.qx3", true}})
+    for (const Case& c :
+         {Case{"", "/data/water.qx3", true}, Case{"WATER.QX3", "/data/water.qx3", true},
+          Case{"  water.qx3 ", "/data/WATER.QX3", true}, Case{"OTHER.QX3", "/data/water.qx3", false},
+          Case{"jura\\WELLS.Q", "/data/Jura/wells.qx3", true}, Case{"verylongname", "/data/verylongname.qx3", true}})
         EXPECT_EQ(GraphFileMatchesDatabase(c.name, c.path), c.fits) << c.name << " in " << c.path;
 }
 

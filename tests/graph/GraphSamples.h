@@ -98,7 +98,8 @@ inline IonSet SampleIons(int k) {
 inline Curve SampleCurve(int k) {
     Curve c;
     c.Kind = k == 3 ? 11 : 1;
-    for (std::size_t i = 0; i < c.Coefficients.size(); ++i) c.Coefficients[i] = static_cast<float>(k) + 0.1f * static_cast<float>(i);
+    for (std::size_t i = 0; i < c.Coefficients.size(); ++i)
+        c.Coefficients[i] = static_cast<float>(k) + 0.1f * static_cast<float>(i);
     c.LineStyle = static_cast<std::int16_t>(k % 5);
     c.Color = 0x102030 + k;
     c.Width = static_cast<std::int16_t>(1 + k % 9);

@@ -61,8 +61,8 @@ TEST(GraphTables, SlotsGrowTogetherAndKeepWhatTheyHeld) {
     t.SchoellerElements[2][6] = 9;
     t.ResizeSlots(4, 6);
     EXPECT_EQ(t.SlotCount(), 4);
-    for (std::size_t size : {t.XAxes.size(), t.YAxes.size(), t.IonSets.size(), t.Curves.size(),
-                             t.SchoellerElements.size()})
+    for (std::size_t size :
+         {t.XAxes.size(), t.YAxes.size(), t.IonSets.size(), t.Curves.size(), t.SchoellerElements.size()})
         EXPECT_EQ(size, 5u);
     EXPECT_EQ(t.SchoellerElements[4].size(), 7u);
     EXPECT_EQ(t.GraphStates[2], testing::SampleState(2));

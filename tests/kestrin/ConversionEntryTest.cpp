@@ -68,9 +68,10 @@ TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
     ScratchFolder folder;
     const std::string header = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "-50", " 20", "-60",
                                       "  9", "$EXTMAX", " 10", "50", " 20", "60", "  0", "ENDSEC"});
-    folder.write("first.dxf", header + Drawing(Lines({"  0", "LINE", "  8", "ROADS", " 10", "0", " 20", "0", " 11",
-                                                      "1", " 21", "1"}),
-                                               {{"ROADS", 4}}));
+    folder.write(
+        "first.dxf",
+        header + Drawing(Lines({"  0", "LINE", "  8", "ROADS", " 10", "0", " 20", "0", " 11", "1", " 21", "1"}),
+                         {{"ROADS", 4}}));
     folder.write("second.dxf", Drawing(kPointAt7And8 + Lines({"  0", "LINE", "  8", "ROADS", " 10", "7", " 20", "8",
                                                               " 11", "7", " 21", "8"})));
     ASSERT_EQ(DxfToBin(folder.file("first.dxf")), 1);
@@ -78,8 +79,9 @@ TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
     ASSERT_EQ(DxfToBin(folder.file("second.dxf")), 1);
     EXPECT_EQ(folder.read("second.ext"), kPointExtents);
     // No layer table of its own: the first drawing's ROADS colour is gone.
-    EXPECT_EQ(folder.read("second.map"), kPointRecord + Bytes().Int32(0).Int32(0).Double(7).Double(8).Double(-1)
-                                                            .Double(7).Double(8).Double(-1).str());
+    EXPECT_EQ(
+        folder.read("second.map"),
+        kPointRecord + Bytes().Int32(0).Int32(0).Double(7).Double(8).Double(-1).Double(7).Double(8).Double(-1).str());
 }
 
 TEST(Conversion, DrawingCutInsideEntitiesLeavesNoMapAndTheOldExtents) {
@@ -211,14 +213,15 @@ std::string Utf16(std::string_view ascii, bool bigEndian, bool byteOrderMark) {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conversion, ForeignFiles,
-    ::testing::Values(
-        ForeignCase{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string("\0\x02SECTION\0", 11)},
-        ForeignCase{"DwgRenamed", std::string("AC1015\0\0\0\0\0\x01\x0F\x02\0\0", 16) + std::string(200, '\x7f')},
-        ForeignCase{"Utf16LittleEndianWithMark", Utf16(Drawing(""), false, true)},
-        ForeignCase{"Utf16BigEndianWithoutMark", Utf16(Drawing(""), true, false)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Conversion, ForeignFiles,
+                         ::testing::Values(ForeignCase{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) +
+                                                                        std::string("\0\x02SECTION\0", 11)},
+                                           ForeignCase{"DwgRenamed",
+                                                       std::string("AC1015\0\0\0\0\0\x01\x0F\x02\0\0", 16) +
+                                                           std::string(200, '\x7f')},
+                                           ForeignCase{"Utf16LittleEndianWithMark", Utf16(Drawing(""), false, true)},
+                                           ForeignCase{"Utf16BigEndianWithoutMark", Utf16(Drawing(""), true, false)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conversion, PathLongerThanAnyFixedBufferConverts) {
     ScratchFolder folder;

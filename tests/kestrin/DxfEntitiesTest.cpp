@@ -20,9 +20,9 @@ struct EntityCase {
 
 std::string DrawingWith(const EntityCase& c) {
     switch (c.layers.size()) {
-        case 0: return Drawing(c.body);
-        case 1: return Drawing(c.body, {c.layers[0]});
-        default: return Drawing(c.body, {c.layers[0], c.layers[1]});
+    case 0: return Drawing(c.body);
+    case 1: return Drawing(c.body, {c.layers[0]});
+    default: return Drawing(c.body, {c.layers[0], c.layers[1]});
     }
 }
 
@@ -30,7 +30,8 @@ Bytes Line(int colour, double x1, double y1, double z1, double x2, double y2, do
     return std::move(Bytes().Int32(0).Int32(colour).Double(x1).Double(y1).Double(z1).Double(x2).Double(y2).Double(z2));
 }
 
-const std::string kNoExtents = ExtentsText("99999999.000000", "-99999999.000000", "99999999.000000", "-99999999.000000");
+const std::string kNoExtents =
+    ExtentsText("99999999.000000", "-99999999.000000", "99999999.000000", "-99999999.000000");
 
 std::vector<EntityCase> SimpleEntityCases() {
     return {
@@ -74,8 +75,17 @@ std::vector<EntityCase> SimpleEntityCases() {
          Lines({"  0", "TEXT", "  8", "0", " 10", "5", " 20", "6", " 30", "0", " 40", "2.5", " 50", "90", "  1",
                 "Well 3"}),
          {},
-         Bytes().Int32(4).Int32(0).Double(5).Double(6).Int32(7).Raw(std::string("Well 3\0", 7)).Double(2.5).Double(1)
-             .Int32(0).Double(1.570796),
+         Bytes()
+             .Int32(4)
+             .Int32(0)
+             .Double(5)
+             .Double(6)
+             .Int32(7)
+             .Raw(std::string("Well 3\0", 7))
+             .Double(2.5)
+             .Double(1)
+             .Int32(0)
+             .Double(1.570796),
          ExtentsText("5.000000", "5.000000", "6.000000", "6.000000")},
         {"TextWithoutGroupOneHasNoTextBytes",
          Lines({"  0", "TEXT", " 10", "1", " 20", "2", " 41", "0.8", " 72", "2"}),
@@ -85,8 +95,17 @@ std::vector<EntityCase> SimpleEntityCases() {
         {"TextKeepsTrailingBlanksAndTheLastOfTwoTexts",
          Lines({"  0", "TEXT", " 10", "1", " 20", "2", "  1", "first", "  1", " \tAB  "}),
          {},
-         Bytes().Int32(4).Int32(0).Double(1).Double(2).Int32(5).Raw(std::string("AB  \0", 5)).Double(1).Double(1)
-             .Int32(0).Double(0),
+         Bytes()
+             .Int32(4)
+             .Int32(0)
+             .Double(1)
+             .Double(2)
+             .Int32(5)
+             .Raw(std::string("AB  \0", 5))
+             .Double(1)
+             .Double(1)
+             .Int32(0)
+             .Double(0),
          ExtentsText("1.000000", "1.000000", "2.000000", "2.000000")},
         {"Point",
          Lines({"  0", "POINT", "  8", "0", " 10", "7", " 20", "8", " 30", "9"}),
@@ -96,20 +115,46 @@ std::vector<EntityCase> SimpleEntityCases() {
         {"SolidOfThreeCornersRepeatsTheThird",
          Lines({"  0", "SOLID", "  8", "0", " 10", "0", " 20", "0", " 11", "4", " 21", "0", " 12", "4", " 22", "3"}),
          {},
-         Bytes().Int32(5).Int32(0).Double(0).Double(0).Double(0).Double(4).Double(0).Double(0).Double(4).Double(3)
-             .Double(0).Double(4).Double(3).Double(0),
+         Bytes()
+             .Int32(5)
+             .Int32(0)
+             .Double(0)
+             .Double(0)
+             .Double(0)
+             .Double(4)
+             .Double(0)
+             .Double(0)
+             .Double(4)
+             .Double(3)
+             .Double(0)
+             .Double(4)
+             .Double(3)
+             .Double(0),
          ExtentsText("0.000000", "4.000000", "0.000000", "3.000000")},
         {"SolidReadsPastAGroupItDoesNotUse",
          Lines({"  0", "SOLID", "  8", "0", " 39", "0", " 10", "1", " 20", "1", " 30", "1", " 11", "2", " 21", "1",
-                " 31", "1", " 12", "1", " 22", "2", " 32", "1", " 13", "2", " 23", "2", " 33", "1"}),
+                " 31", "1",     " 12", "1", " 22", "2", " 32", "1", " 13", "2", " 23", "2", " 33", "1"}),
          {},
-         Bytes().Int32(5).Int32(0).Double(1).Double(1).Double(1).Double(2).Double(1).Double(1).Double(1).Double(2)
-             .Double(1).Double(2).Double(2).Double(1),
+         Bytes()
+             .Int32(5)
+             .Int32(0)
+             .Double(1)
+             .Double(1)
+             .Double(1)
+             .Double(2)
+             .Double(1)
+             .Double(1)
+             .Double(1)
+             .Double(2)
+             .Double(1)
+             .Double(2)
+             .Double(2)
+             .Double(1),
          ExtentsText("1.000000", "2.000000", "1.000000", "2.000000")},
         {"FaceAndLightweightPolylineGiveNothingEvenWithAZeroValueInside",
-         Lines({"  0", "3DFACE", "  8", "0", " 10", "50", " 20", "50", " 30", "0", " 11", "60", " 21", "50", " 31",
-                "0", " 12", "60", " 22", "60", " 32", "0", "  0", "LWPOLYLINE", "  8", "0", " 90", "2", " 10", "70",
-                " 20", "0", " 10", "80", " 20", "0", "  0", "POINT", " 10", "1", " 20", "2"}),
+         Lines({"  0", "3DFACE", "  8", "0",  " 10", "50", " 20", "50", " 30", "0",          " 11", "60", " 21", "50",
+                " 31", "0",      " 12", "60", " 22", "60", " 32", "0",  "  0", "LWPOLYLINE", "  8", "0",  " 90", "2",
+                " 10", "70",     " 20", "0",  " 10", "80", " 20", "0",  "  0", "POINT",      " 10", "1",  " 20", "2"}),
          {},
          Bytes().Int32(6).Int32(0).Double(1).Double(2),
          ExtentsText("1.000000", "1.000000", "2.000000", "2.000000")},
@@ -144,18 +189,29 @@ const Bytes kCA = Line(3, 4, 3, 3, 0, 0, 2);  // z stays that of the segment bef
 std::vector<EntityCase> PolylineCases() {
     return {
         {"OpenPolylineGivesASegmentPerVertexPair", Polyline("0"), {{"P", 3}}, kBA.str() + kCB.str(), kTriangleExtents},
-        {"ClosedPolylineAddsTheClosingSegment", Polyline("1"), {{"P", 3}}, kBA.str() + kCB.str() + kCA.str(),
+        {"ClosedPolylineAddsTheClosingSegment",
+         Polyline("1"),
+         {{"P", 3}},
+         kBA.str() + kCB.str() + kCA.str(),
          kTriangleExtents},
-        {"FlagOf128AndMoreIsReducedBy128", Polyline("129"), {{"P", 3}}, kBA.str() + kCB.str() + kCA.str(),
+        {"FlagOf128AndMoreIsReducedBy128",
+         Polyline("129"),
+         {{"P", 3}},
+         kBA.str() + kCB.str() + kCA.str(),
          kTriangleExtents},
         {"ClosedCurveFitGivesNoClosingSegment", Polyline("3"), {{"P", 3}}, kBA.str() + kCB.str(), kTriangleExtents},
         {"Closed3DPolylineWritesNothingButWidens", Polyline("9"), {{"P", 3}}, "", kTriangleExtents},
         {"MeshFlagsWriteNothingButWiden", Polyline("16"), {{"P", 3}}, "", kTriangleExtents},
         {"SplineFrameControlPointIsNotDrawn", Polyline("4", "16"), {{"P", 3}}, kCB.str(), kTriangleExtents},
-        {"PolylineColourGivenWinsOverItsLayer", Polyline("0", "0", true), {{"P", 3}},
-         Line(6, 4, 0, 2, 0, 0, 1).str() + Line(6, 4, 3, 3, 4, 0, 2).str(), kTriangleExtents},
+        {"PolylineColourGivenWinsOverItsLayer",
+         Polyline("0", "0", true),
+         {{"P", 3}},
+         Line(6, 4, 0, 2, 0, 0, 1).str() + Line(6, 4, 3, 3, 4, 0, 2).str(),
+         kTriangleExtents},
         {"ClosedPolylineOfOneVertexGivesNothing",
-         Lines({"  0", "POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "5", " 20", "5", "  0", "SEQEND"}), {}, "",
+         Lines({"  0", "POLYLINE", " 70", "1", "  0", "VERTEX", " 10", "5", " 20", "5", "  0", "SEQEND"}),
+         {},
+         "",
          kNoExtents},
     };
 }
@@ -180,15 +236,28 @@ INSTANTIATE_TEST_SUITE_P(Polylines, EntityConversion, ::testing::ValuesIn(Polyli
 
 TEST(EntityConversion, RecordsStandInDrawingOrderAndHeaderExtentsReplaceTheRunningOnes) {
     ScratchFolder folder;
-    const std::string header = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
-                                      "$EXTMIN", " 10", "1.5", " 20", "-2", " 30", "0", "  9", "$INSUNITS", " 70", "6",
-                                      "  0", "ENDSEC"});
-    const std::string body = Lines({"  0", "POINT", " 10", "7", " 20", "8", "  0", "CIRCLE", " 10", "0", " 20", "0",
-                                    " 40", "1", "  0", "POINT", " 10", "-7", " 20", "100"});
+    const std::string header =
+        Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER",  "  1", "AC1009", "  9", "$EXTMIN", " 10", "1.5",
+               " 20", "-2",      " 30", "0",      "  9", "$INSUNITS", " 70", "6",      "  0", "ENDSEC"});
+    const std::string body = Lines({"  0", "POINT", " 10", "7", " 20", "8",     "  0", "CIRCLE", " 10", "0",
+                                    " 20", "0",     " 40", "1", "  0", "POINT", " 10", "-7",     " 20", "100"});
     folder.write("site.dxf", header + Drawing(body));
     ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
-    EXPECT_EQ(folder.read("site.map"), Bytes().Int32(6).Int32(0).Double(7).Double(8).Int32(2).Int32(0).Double(0)
-                                           .Double(0).Double(1).Int32(6).Int32(0).Double(-7).Double(100).str());
+    EXPECT_EQ(folder.read("site.map"), Bytes()
+                                           .Int32(6)
+                                           .Int32(0)
+                                           .Double(7)
+                                           .Double(8)
+                                           .Int32(2)
+                                           .Int32(0)
+                                           .Double(0)
+                                           .Double(0)
+                                           .Double(1)
+                                           .Int32(6)
+                                           .Int32(0)
+                                           .Double(-7)
+                                           .Double(100)
+                                           .str());
     // $EXTMIN replaces the minima; the maxima stay those of the entities.
     EXPECT_EQ(folder.read("site.ext"), ExtentsText("1.500000", "7.000000", "-2.000000", "100.000000"));
 }

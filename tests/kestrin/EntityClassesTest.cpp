@@ -45,15 +45,17 @@ TEST(DxfGroupWriter, EntitiesAndFramesWriteTheirGroups) {
     WriteSectionEnd(out);
     WriteFileEnd(out);
     const std::string zero = "0.000000\n";
-    EXPECT_EQ(out, "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
-                   "  0\nLAYER\n  2\nWells_2_b\n 70\n1\n 62\n-3\n  6\nCONTINUOUS\n  0\nENDTAB\n  0\nENDSEC\n"
-                   "  0\nSECTION\n  2\nENTITIES\n"
-                   "  0\nLINE\n  8\nWells_2_b\n 62\n0\n 10\n1.000000\n 20\n-1.000000\n 30\n-1.000000\n"
-                   " 11\n-1.000000\n 21\n-1.000000\n 31\n-1.000000\n"
-                   "  0\n3DFACE\n  8\n0\n 62\n0\n 10\n" + zero + " 20\n" + zero + " 30\n" + zero + " 11\n" + zero +
-                       " 21\n" + zero + " 31\n" + zero + " 12\n" + zero + " 22\n" + zero + " 32\n" + zero +
-                       " 13\n" + zero + " 23\n" + zero + " 33\n" + zero + " 70\n0\n"
-                   "  8\n0\n 62\n4\n  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_EQ(out,
+              "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+              "  0\nLAYER\n  2\nWells_2_b\n 70\n1\n 62\n-3\n  6\nCONTINUOUS\n  0\nENDTAB\n  0\nENDSEC\n"
+              "  0\nSECTION\n  2\nENTITIES\n"
+              "  0\nLINE\n  8\nWells_2_b\n 62\n0\n 10\n1.000000\n 20\n-1.000000\n 30\n-1.000000\n"
+              " 11\n-1.000000\n 21\n-1.000000\n 31\n-1.000000\n"
+              "  0\n3DFACE\n  8\n0\n 62\n0\n 10\n" +
+                  zero + " 20\n" + zero + " 30\n" + zero + " 11\n" + zero + " 21\n" + zero + " 31\n" + zero + " 12\n" +
+                  zero + " 22\n" + zero + " 32\n" + zero + " 13\n" + zero + " 23\n" + zero + " 33\n" + zero +
+                  " 70\n0\n"
+                  "  8\n0\n 62\n4\n  0\nENDSEC\n  0\nEOF\n");
 }
 
 TEST(DxfGroupWriter, HeaderExtentIsTheVariableAndItsPoint) {

@@ -82,8 +82,8 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 std::string Drawing(std::string_view body, std::initializer_list<LayerSpec> layers) {
     std::string text;
     if (layers.size() > 0) {
-        text += Lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70",
-                       std::to_string(layers.size())});
+        text += Lines(
+            {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70", std::to_string(layers.size())});
         for (const LayerSpec& layer : layers)
             text += Lines({"  0", "LAYER", "  2", layer.name, " 70", "0", " 62", std::to_string(layer.colour), "  6",
                            "CONTINUOUS"});

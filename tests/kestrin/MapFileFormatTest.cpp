@@ -23,12 +23,13 @@ std::vector<MapRecord> ReadAll(const std::string& bytes, MapReadStatus& last) {
 TEST(MapFileFormat, ReadsBackEveryKindTheConverterWrites) {
     ScratchFolder folder;
     folder.write("site.dxf",
-                 Drawing(Lines({"  0", "LINE", " 62", "7", " 10", "1", " 20", "2", " 30", "0", " 11", "3", " 21", "4",
-                                " 31", "0", "  0", "ARC", " 10", "10", " 20", "10", " 40", "2", " 50", "300", " 51",
-                                "30", "  0", "CIRCLE", " 10", "5", " 20", "5", " 40", "1", "  0", "TEXT", " 10", "5",
-                                " 20", "6", " 40", "2.5", " 50", "90", "  1", "AB", "  0", "TEXT", " 10", "1", " 20",
-                                "1", "  0", "SOLID", " 10", "0", " 20", "0", " 11", "1", " 21", "0", " 12", "1", " 22",
-                                "1", "  0", "POINT", " 10", "7", " 20", "8"})));
+                 Drawing(Lines({"  0",   "LINE", " 62", "7",     " 10",  "1",    " 20", "2",      " 30", "0",   " 11",
+                                "3",     " 21",  "4",   " 31",   "0",    "  0",  "ARC", " 10",    "10",  " 20", "10",
+                                " 40",   "2",    " 50", "300",   " 51",  "30",   "  0", "CIRCLE", " 10", "5",   " 20",
+                                "5",     " 40",  "1",   "  0",   "TEXT", " 10",  "5",   " 20",    "6",   " 40", "2.5",
+                                " 50",   "90",   "  1", "AB",    "  0",  "TEXT", " 10", "1",      " 20", "1",   "  0",
+                                "SOLID", " 10",  "0",   " 20",   "0",    " 11",  "1",   " 21",    "0",   " 12", "1",
+                                " 22",   "1",    "  0", "POINT", " 10",  "7",    " 20", "8"})));
     ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
     MapReadStatus last{};
     const std::vector<MapRecord> r = ReadAll(folder.read("site.map"), last);

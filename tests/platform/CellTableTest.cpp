@@ -18,7 +18,14 @@ TEST(CellTable, AgreesWithAPlainTableThroughRandomEdits) {
     };
     std::mt19937 random(7);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const std::vector<std::string> texts{"", "", "5", "Ca", "123.456", "a longer text of a cell", "\xB0" "C"};
+    const std::vector<std::string> texts{"",
+                                         "",
+                                         "5",
+                                         "Ca",
+                                         "123.456",
+                                         "a longer text of a cell",
+                                         "\xB0"
+                                         "C"};
     table.Resize(6, 5);
     resizePlain(6, 5);
     for (int step = 0; step < 5000; ++step) {

@@ -26,7 +26,7 @@ TEST(MemorySettingsStore, DeletesOneKeyOrAWholeSection) {
     store.Delete("RECENT FILE LIST", "");
     EXPECT_EQ(store.Get("Recent File List", "File2"), std::nullopt);
     EXPECT_EQ(store.Get("Recent Path", "LastPath"), "/data");  // a section whose name starts alike stays
-    store.Delete("Nothing", "here");  // absent: no error
+    store.Delete("Nothing", "here");                           // absent: no error
 }
 
 TEST(SettingsStoreAccess, GetSettingGivesTheDefaultForAnAbsentKeyAndInstallSwapsStores) {

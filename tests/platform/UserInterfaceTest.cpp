@@ -17,7 +17,10 @@ TEST(UserInterface, ErrorMessageHasPrefixProcedureIconAndTitle) {
 }
 
 TEST(UserInterface, UnansweredMessagesTakeTheirDefaultButton) {
-    struct Case { int style; int answer; };
+    struct Case {
+        int style;
+        int answer;
+    };
     const Case cases[] = {
         {mb::OKOnly, vbOK},
         {mb::YesNo, vbYes},

@@ -8,8 +8,8 @@ namespace tembrel {
 namespace {
 
 TEST(MapViews, TheFileGivesItsViewsInOrderAfterAnUnusedEntry) {
-    MapViewsParse parsed = ParseMapViews(
-        " 2\r\n\"Valley\"\t 1200\t 5400.5\t-30\t 2.5E+07\r\n\"Coast, north\"\t .5\t 10\t 0\t 10\r\n");
+    MapViewsParse parsed =
+        ParseMapViews(" 2\r\n\"Valley\"\t 1200\t 5400.5\t-30\t 2.5E+07\r\n\"Coast, north\"\t .5\t 10\t 0\t 10\r\n");
     EXPECT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.views.size(), 3u);
     EXPECT_EQ(parsed.views[0], MapView{});

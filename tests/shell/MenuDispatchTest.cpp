@@ -112,7 +112,8 @@ TEST_F(MenuDispatch, EachItemIsUsableExactlyWhenItsConditionsHold) {
         {MenuArray::Arrange, 3, None},
         {MenuArray::Help, 4, None},
     };
-    const unsigned switches[] = {ListHasEntries, GeothermometerDefined, GalleryEnabled, PhreeqcDatabaseRead, SpreadsheetClosed};
+    const unsigned switches[] = {ListHasEntries, GeothermometerDefined, GalleryEnabled, PhreeqcDatabaseRead,
+                                 SpreadsheetClosed};
     PlugEverything();
     OpenDatabase();
     for (const EnablingCase& c : cases) {

@@ -19,7 +19,8 @@ protected:
         ResetShellState();
     }
     static void store(std::vector<std::string> files) {
-        for (size_t i = 0; i < files.size(); ++i) SaveSetting(RecentFileSection, "File" + std::to_string(i + 1), files[i]);
+        for (size_t i = 0; i < files.size(); ++i)
+            SaveSetting(RecentFileSection, "File" + std::to_string(i + 1), files[i]);
     }
     // What a start would show after the database was saved: the list read back.
     static std::vector<std::string> reloaded() {

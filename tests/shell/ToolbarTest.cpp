@@ -23,7 +23,9 @@ struct Toolbar : ::testing::Test {
 Strings buttonsOf(int set) {
     Strings out;
     for (const ToolbarButtonSpec& b : ToolbarButtonSpecs(set))
-        out.push_back(b.IsSeparator() ? "-" : std::string(b.Key) + " " + std::to_string(b.Picture) + " " + std::string(b.ToolTipText));
+        out.push_back(b.IsSeparator()
+                          ? "-"
+                          : std::string(b.Key) + " " + std::to_string(b.Picture) + " " + std::string(b.ToolTipText));
     return out;
 }
 
@@ -35,11 +37,13 @@ Strings actionsOf(int set) {
         const ToolbarAction& a = b.Action;
         std::string text = std::string(b.Key) + ": ";
         switch (a.kind) {
-            case ToolbarAction::Kind::MainMenu: text += std::string(MenuArrayName(a.array)) + " " + std::to_string(a.index); break;
-            case ToolbarAction::Kind::ChildCommand: text += std::string(a.command) + " " + std::to_string(a.index); break;
-            case ToolbarAction::Kind::CloseChild: text += "close"; break;
-            case ToolbarAction::Kind::ToggleInfo: text += "info"; break;
-            case ToolbarAction::Kind::Clipboard: text += "clipboard " + std::to_string(a.index); break;
+        case ToolbarAction::Kind::MainMenu:
+            text += std::string(MenuArrayName(a.array)) + " " + std::to_string(a.index);
+            break;
+        case ToolbarAction::Kind::ChildCommand: text += std::string(a.command) + " " + std::to_string(a.index); break;
+        case ToolbarAction::Kind::CloseChild: text += "close"; break;
+        case ToolbarAction::Kind::ToggleInfo: text += "info"; break;
+        case ToolbarAction::Kind::Clipboard: text += "clipboard " + std::to_string(a.index); break;
         }
         if (a.enablesPaste) text += " +paste";
         out.push_back(text);
@@ -70,12 +74,13 @@ TEST_F(Toolbar, TheSevenSetsHoldTheirButtonsInOrder) {
          "omit_not_selected 11 Omit not selected records", "toggle_selection 14 Invert Selection",
          "assign_symbol 15 Assign Symbol"},
         {"open 5 Open Configuration", "save 6 Save Configuration", "print 1 Print Preview", "-",
-         "symbols 17 Symbols or lines", "properties 18 Plot properties", "delete 7 Delete graph", "-", "show_info 19 Show info"},
+         "symbols 17 Symbols or lines", "properties 18 Plot properties", "delete 7 Delete graph", "-",
+         "show_info 19 Show info"},
         with({"new 8 new Record", "duplicate 20 Duplicate record", "save 6 Save record", "delete 7 Delete record",
               "print 1 Print", "-", "copy 4 Copy", "cut 3 Cut", "paste 2 Paste"},
              units),
-        with({"new 8 New record", "delete 7 Delete Record", "save 6 Export", "properties 18 Settings", "-", "copy 4 Copy",
-              "cut 3 Cut", "paste 2 Paste"},
+        with({"new 8 New record", "delete 7 Delete Record", "save 6 Export", "properties 18 Settings", "-",
+              "copy 4 Copy", "cut 3 Cut", "paste 2 Paste"},
              units),
         {"new 8 New", "open 5 Open", "save 6 Save", "print 1 Print", "-", "copy 4 Copy", "cut 3 Cut", "paste 2 Paste",
          "find 9 Find"},
@@ -83,7 +88,8 @@ TEST_F(Toolbar, TheSevenSetsHoldTheirButtonsInOrder) {
         {"save 6 Save template settings", "open 5 Open template settings", "print 1 Print", "export 25 Export as wmf",
          "properties 18 Options", "refresh 16 Refresh sheet"},
     };
-    for (int set = 1; set <= 7; ++set) EXPECT_EQ(buttonsOf(set), expected[static_cast<size_t>(set - 1)]) << "set " << set;
+    for (int set = 1; set <= 7; ++set)
+        EXPECT_EQ(buttonsOf(set), expected[static_cast<size_t>(set - 1)]) << "set " << set;
     EXPECT_TRUE(ToolbarButtonSpecs(0).empty());
     EXPECT_TRUE(ToolbarButtonSpecs(8).empty());
 }
@@ -97,17 +103,19 @@ TEST_F(Toolbar, EachButtonRunsTheCommandOfItsWindow) {
          "assign_symbol: mnu_Selection 10"},
         {"open: File 4", "save: File 3", "print: File 6", "symbols: Edit 3", "properties: Edit 2", "delete: close",
          "show_info: info"},
-        {"new: Record 1", "duplicate: Record 2", "save: Record 3", "delete: Record 4", "print: Record 9", "copy: Edit 1",
-         "cut: Edit 0", "paste: Edit 2", units[0], units[1], units[2], "calculator: Calculate 3"},
+        {"new: Record 1", "duplicate: Record 2", "save: Record 3", "delete: Record 4", "print: Record 9",
+         "copy: Edit 1", "cut: Edit 0", "paste: Edit 2", units[0], units[1], units[2], "calculator: Calculate 3"},
         {"new: Record 1", "delete: Record 2", "save: File 1", "properties: File 2", "copy: Edit 2 +paste",
          "cut: Edit 1 +paste", "paste: Edit 3", units[0], units[1], units[2], "calculator: Tools 2"},
         {"new: File 1", "open: File 2", "save: File 4", "print: File 6", "copy: clipboard 1 +paste",
          "cut: clipboard 0 +paste", "paste: clipboard 2", "find: Find 0"},
         {"save: File 1", "copy: Edit 1"},
         {"save: frmPrinterOptions.SaveConfig 0", "open: frmPrinterOptions.OpenConfig 0", "print: frmPreview.mnuFile 6",
-         "export: frmPreview.mnuFile 3", "properties: frmPrinterOptions.Show 0", "refresh: frmPrinterOptions.Exit_Printer 2"},
+         "export: frmPreview.mnuFile 3", "properties: frmPrinterOptions.Show 0",
+         "refresh: frmPrinterOptions.Exit_Printer 2"},
     };
-    for (int set = 1; set <= 7; ++set) EXPECT_EQ(actionsOf(set), expected[static_cast<size_t>(set - 1)]) << "set " << set;
+    for (int set = 1; set <= 7; ++set)
+        EXPECT_EQ(actionsOf(set), expected[static_cast<size_t>(set - 1)]) << "set " << set;
 }
 
 TEST_F(Toolbar, ASetStartsInTheStatesOfItsWindow) {
@@ -130,8 +138,18 @@ TEST_F(Toolbar, ASetStartsInTheStatesOfItsWindow) {
 }
 
 TEST_F(Toolbar, TheRecordListSetEnablesItsDatabaseButtonsOnlyWhileADatabaseIsOpen) {
-    const Strings all = {"new", "open", "save", "print", "find", "delete", "show_all", "omit_all",
-                         "omit_selected", "omit_not_selected", "toggle_selection", "assign_symbol"};
+    const Strings all = {"new",
+                         "open",
+                         "save",
+                         "print",
+                         "find",
+                         "delete",
+                         "show_all",
+                         "omit_all",
+                         "omit_selected",
+                         "omit_not_selected",
+                         "toggle_selection",
+                         "assign_symbol"};
     SetCurrentToolbar(ToolbarSet::RecordList);
     EXPECT_EQ(keysWhere(disabled), Strings(all.begin() + 2, all.end()));
     SetDatabaseOpen(true);

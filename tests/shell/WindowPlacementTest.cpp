@@ -9,8 +9,8 @@ namespace {
 
 TEST(CenterForm, CentresOnTheScreenRoundingHalvesToEven) {
     EXPECT_EQ(CenterForm({0, 0, 6405, 5205}, {0, 0, 19200, 14400}), (WindowOrigin{6398, 4598}));  // 6397.5 -> 6398
-    EXPECT_EQ(CenterForm({0, 0, 101, 51}, {0, 0, 200, 100}), (WindowOrigin{50, 24}));            // 49.5 -> 50, 24.5 -> 24
-    EXPECT_EQ(CenterForm({0, 0, 100, 100}, {1920, 0, 1000, 800}), (WindowOrigin{2370, 350}));    // second screen
+    EXPECT_EQ(CenterForm({0, 0, 101, 51}, {0, 0, 200, 100}), (WindowOrigin{50, 24}));          // 49.5 -> 50, 24.5 -> 24
+    EXPECT_EQ(CenterForm({0, 0, 100, 100}, {1920, 0, 1000, 800}), (WindowOrigin{2370, 350}));  // second screen
 }
 
 TEST(CenterMDIForm, CentresOverTheMainWindowAndKeepsInsideTheScreen) {
@@ -19,9 +19,9 @@ TEST(CenterMDIForm, CentresOverTheMainWindowAndKeepsInsideTheScreen) {
         WindowBox main, window;
         WindowOrigin expected;
     } cases[] = {
-        {{100, 100, 600, 400}, {0, 0, 200, 100}, {300, 250}},   // plain centring
-        {{700, 100, 300, 400}, {0, 0, 400, 100}, {0, 250}},     // would pass the right edge: left edge of the screen
-        {{100, 600, 600, 400}, {0, 0, 200, 300}, {300, 500}},   // would pass the bottom: bottom-aligned
+        {{100, 100, 600, 400}, {0, 0, 200, 100}, {300, 250}},  // plain centring
+        {{700, 100, 300, 400}, {0, 0, 400, 100}, {0, 250}},    // would pass the right edge: left edge of the screen
+        {{100, 600, 600, 400}, {0, 0, 200, 300}, {300, 500}},  // would pass the bottom: bottom-aligned
         {{-50, -50, 300, 300}, {0, 0, 100, 100}, {50, 50}},
     };
     for (const Case& c : cases) EXPECT_EQ(CenterMDIForm(c.main, c.window, screen, false), c.expected);

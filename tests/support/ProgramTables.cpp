@@ -2,9 +2,10 @@
 
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
+#include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "graph/DiagramDefaults.h"
 #include "graph/GraphTables.h"
-#include "records/RecordTable.h"
 #include "shell/ShellState.h"
 
 namespace tembrel::testing {
@@ -13,6 +14,7 @@ void ResetProgramTables() {
     ResetDatabaseState();
     ResetRecordsState();
     ResetSettingsState();
+    ResetDiagramDefaults();
     ResetChemistryState();
     ResetGraphTables();
     ResetShellState();

@@ -19,12 +19,12 @@ QColor ToQColor(Colour colour) { return FromVbColor(static_cast<std::uint32_t>(c
 
 Qt::PenStyle PenStyleOf(int lineStyle) {
     switch (lineStyle) {
-        case 1: return Qt::DashLine;
-        case 2: return Qt::DotLine;
-        case 3: return Qt::DashDotLine;
-        case 4: return Qt::DashDotDotLine;
-        case kInvisibleLine: return Qt::NoPen;
-        default: return Qt::SolidLine;
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case kInvisibleLine: return Qt::NoPen;
+    default: return Qt::SolidLine;
     }
 }
 
@@ -62,7 +62,8 @@ private:
         appliedParts_ = parts;
         const DrawState& s = list_.state(p.state);
         if (parts & kOutline) {
-            QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap, Qt::RoundJoin);
+            QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap,
+                     Qt::RoundJoin);
             painter_.setPen(pen);
         } else {
             painter_.setPen(Qt::NoPen);
@@ -74,52 +75,59 @@ private:
 
     void Draw(const Primitive& p) {
         switch (p.kind) {
-            case PrimitiveKind::Line:
-                Apply(p);
-                painter_.drawLine(At(p.x1, p.y1), At(p.x2, p.y2));
-                break;
-            case PrimitiveKind::Point:
-                Apply(p);
-                painter_.drawPoint(At(p.x1, p.y1));
-                break;
-            case PrimitiveKind::Box: {
-                QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
-                Shape(p, [&](QPainterPath& path) { path.addRect(r); }, [&] { painter_.drawRect(r); });
-                break;
-            }
-            case PrimitiveKind::Circle: {
-                QRectF r = Rect(p.x1 - p.x2, p.y1 - p.x2, p.x1 + p.x2, p.y1 + p.x2);
-                Shape(p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
-                break;
-            }
-            case PrimitiveKind::Pie: {
-                QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
-                if (p.sweep >= 360) {
-                    Shape(p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
-                    break;
-                }
-                auto start = static_cast<int>(std::lround(p.start * 16)), span = static_cast<int>(std::lround(p.sweep * 16));
+        case PrimitiveKind::Line:
+            Apply(p);
+            painter_.drawLine(At(p.x1, p.y1), At(p.x2, p.y2));
+            break;
+        case PrimitiveKind::Point:
+            Apply(p);
+            painter_.drawPoint(At(p.x1, p.y1));
+            break;
+        case PrimitiveKind::Box: {
+            QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
+            Shape(
+                p, [&](QPainterPath& path) { path.addRect(r); }, [&] { painter_.drawRect(r); });
+            break;
+        }
+        case PrimitiveKind::Circle: {
+            QRectF r = Rect(p.x1 - p.x2, p.y1 - p.x2, p.x1 + p.x2, p.y1 + p.x2);
+            Shape(
+                p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
+            break;
+        }
+        case PrimitiveKind::Pie: {
+            QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
+            if (p.sweep >= 360) {
                 Shape(
-                    p,
-                    [&](QPainterPath& path) {
-                        path.moveTo(r.center());
-                        path.arcTo(r, p.start, p.sweep);
-                        path.closeSubpath();
-                    },
-                    [&] { painter_.drawPie(r, start, span); });
+                    p, [&](QPainterPath& path) { path.addEllipse(r); }, [&] { painter_.drawEllipse(r); });
                 break;
             }
-            case PrimitiveKind::Polygon: {
-                polygon_.clear();
-                for (const PolyPoint& q : list_.points(p))
-                    polygon_.emplace_back(At(static_cast<float>(q.x), static_cast<float>(q.y)));
-                Shape(
-                    p, [&](QPainterPath& path) { path.addPolygon(QPolygonF(QList<QPointF>(polygon_.begin(), polygon_.end()))); },
-                    [&] { painter_.drawPolygon(polygon_.data(), static_cast<int>(polygon_.size())); });
-                break;
-            }
-            case PrimitiveKind::Text: Text(p); break;
-            case PrimitiveKind::Picture: Picture(p); break;
+            auto start = static_cast<int>(std::lround(p.start * 16)),
+                 span = static_cast<int>(std::lround(p.sweep * 16));
+            Shape(
+                p,
+                [&](QPainterPath& path) {
+                    path.moveTo(r.center());
+                    path.arcTo(r, p.start, p.sweep);
+                    path.closeSubpath();
+                },
+                [&] { painter_.drawPie(r, start, span); });
+            break;
+        }
+        case PrimitiveKind::Polygon: {
+            polygon_.clear();
+            for (const PolyPoint& q : list_.points(p))
+                polygon_.emplace_back(At(static_cast<float>(q.x), static_cast<float>(q.y)));
+            Shape(
+                p,
+                [&](QPainterPath& path) {
+                    path.addPolygon(QPolygonF(QList<QPointF>(polygon_.begin(), polygon_.end())));
+                },
+                [&] { painter_.drawPolygon(polygon_.data(), static_cast<int>(polygon_.size())); });
+            break;
+        }
+        case PrimitiveKind::Text: Text(p); break;
+        case PrimitiveKind::Picture: Picture(p); break;
         }
     }
 
@@ -164,7 +172,8 @@ private:
                 line(k * kHatchSpacingTwips);
         };
         auto draw = [&](double x1, double y1, double x2, double y2) {
-            painter_.drawLine(At(static_cast<float>(x1), static_cast<float>(y1)), At(static_cast<float>(x2), static_cast<float>(y2)));
+            painter_.drawLine(At(static_cast<float>(x1), static_cast<float>(y1)),
+                              At(static_cast<float>(x2), static_cast<float>(y2)));
         };
         FillPattern f = s.fill;
         if (f == FillPattern::Horizontal || f == FillPattern::Cross)
@@ -218,7 +227,8 @@ private:
 }  // namespace
 
 ReplayFrame FrameFor(const QPaintDevice& device, double zoom, QPointF origin) {
-    return ReplayFrame{device.logicalDpiX() / kTwipsPerInch * zoom, device.logicalDpiY() / kTwipsPerInch * zoom, origin};
+    return ReplayFrame{device.logicalDpiX() / kTwipsPerInch * zoom, device.logicalDpiY() / kTwipsPerInch * zoom,
+                       origin};
 }
 
 void PaintDisplayList(QPainter& painter, const DisplayList& list, const ReplayFrame& frame) {

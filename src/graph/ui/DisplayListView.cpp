@@ -15,9 +15,7 @@ namespace {
 constexpr int kPageInset = 10;
 }  // namespace
 
-DisplayListView::DisplayListView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+DisplayListView::DisplayListView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void DisplayListView::showList(const DisplayList* list) {
     list_ = list;

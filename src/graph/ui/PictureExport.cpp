@@ -81,13 +81,13 @@ QSizeF PaperOf(const PageSurface& page) { return QSizeF(page.PageWidth(), page.P
 }  // namespace
 
 void PaintPage(QPainter& painter, const PageSurface& page, const ReplayFrame& paperFrame) {
-    QRectF paper(paperFrame.origin, QSizeF(page.PageWidth() * paperFrame.pixelsPerTwipX,
-                                           page.PageHeight() * paperFrame.pixelsPerTwipY));
+    QRectF paper(paperFrame.origin,
+                 QSizeF(page.PageWidth() * paperFrame.pixelsPerTwipX, page.PageHeight() * paperFrame.pixelsPerTwipY));
     painter.fillRect(paper, FromVbColor(static_cast<std::uint32_t>(page.backColor)));
     PaintDisplayList(painter, PageFrameDrawing(page, QtTextMetrics()), paperFrame);
     ReplayFrame printable = paperFrame;
-    printable.origin += QPointF(page.setup.marginLeft * paperFrame.pixelsPerTwipX,
-                                page.setup.marginTop * paperFrame.pixelsPerTwipY);
+    printable.origin +=
+        QPointF(page.setup.marginLeft * paperFrame.pixelsPerTwipX, page.setup.marginTop * paperFrame.pixelsPerTwipY);
     PaintDisplayList(painter, page.shown().list, printable);
 }
 

@@ -362,12 +362,10 @@ QRect FlexGrid::CellRect() const {
     int x = frameWidth(), y = frameWidth();
     if (col_ < FixedCols())
         for (int c = 0; c < col_; ++c) x += colWidthPixels(c);
-    else
-        x = viewport()->geometry().left() + horizontalHeader()->sectionViewportPosition(col_ - FixedCols());
+    else x = viewport()->geometry().left() + horizontalHeader()->sectionViewportPosition(col_ - FixedCols());
     if (row_ < FixedRows())
         for (int r = 0; r < row_; ++r) y += FixedRowHeightPixels(r);
-    else
-        y = viewport()->geometry().top() + verticalHeader()->sectionViewportPosition(row_ - FixedRows());
+    else y = viewport()->geometry().top() + verticalHeader()->sectionViewportPosition(row_ - FixedRows());
     return {x, y, colWidthPixels(col_), verticalHeader()->defaultSectionSize()};
 }
 
@@ -462,15 +460,15 @@ void FlexGrid::fixedBandChanged() {
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(VbKeyCode(*event), VbShift(*event));
     switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End: QTableView::keyPressEvent(event); return;
-        default: break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: QTableView::keyPressEvent(event); return;
+    default: break;
     }
     int ascii = VbKeyAscii(*event);
     if (ascii == 0) {

@@ -29,7 +29,8 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!text.empty()) {
         auto fore = model_.CellForeColor(row, col);
         painter->setPen(highlighted ? option.palette.color(QPalette::HighlightedText)
-                                    : fore ? FromVbColor(*fore) : option.palette.color(QPalette::Text));
+                        : fore      ? FromVbColor(*fore)
+                                    : option.palette.color(QPalette::Text));
         painter->setFont(option.font);
         DrawCellText(*painter, option.rect, model_.QtAlignment(row, col), ToQt(text));
     }

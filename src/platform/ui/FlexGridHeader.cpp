@@ -10,7 +10,8 @@
 
 namespace tembrel {
 
-FlexGridHeader::FlexGridHeader(Qt::Orientation orientation, FlexGrid* grid) : QHeaderView(orientation, grid), grid_(grid) {
+FlexGridHeader::FlexGridHeader(Qt::Orientation orientation, FlexGrid* grid)
+    : QHeaderView(orientation, grid), grid_(grid) {
     setHighlightSections(false);
     setSectionsClickable(true);
     setMinimumSectionSize(0);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/NumberText.h"
+#include "base/NumberText.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/VbColor.h"
 
@@ -15,19 +15,19 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     int row = GridRow(index), col = GridCol(index);
     switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole: {
-            std::string_view text = cells_.Get(row, col);
-            return text.empty() ? QVariant() : QVariant(ToQt(text));
-        }
-        case Qt::TextAlignmentRole: return QVariant::fromValue(QtAlignment(row, col));
-        case Qt::BackgroundRole:
-            if (auto color = CellBackColor(row, col)) return FromVbColor(*color);
-            return {};
-        case Qt::ForegroundRole:
-            if (auto color = CellForeColor(row, col)) return FromVbColor(*color);
-            return {};
-        default: return {};
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        std::string_view text = cells_.Get(row, col);
+        return text.empty() ? QVariant() : QVariant(ToQt(text));
+    }
+    case Qt::TextAlignmentRole: return QVariant::fromValue(QtAlignment(row, col));
+    case Qt::BackgroundRole:
+        if (auto color = CellBackColor(row, col)) return FromVbColor(*color);
+        return {};
+    case Qt::ForegroundRole:
+        if (auto color = CellForeColor(row, col)) return FromVbColor(*color);
+        return {};
+    default: return {};
     }
 }
 
@@ -53,7 +53,8 @@ void FlexGridModel::SetShape(int rows, int cols, int fixedRows, int fixedCols) {
         cells_.Resize(rows, cols);
         fixedRows_ = fixedRows;
         fixedCols_ = fixedCols;
-        std::erase_if(colors_, [&](const auto& entry) { return entry.first.first >= rows || entry.first.second >= cols; });
+        std::erase_if(colors_,
+                      [&](const auto& entry) { return entry.first.first >= rows || entry.first.second >= cols; });
         if (!suspended_) {
             shownRows_ = rows - fixedRows_;
             shownCols_ = cols - fixedCols_;
@@ -161,7 +162,8 @@ QModelIndex FlexGridModel::CellIndex(int row, int col) const {
 }
 
 int FlexGridModel::Alignment(int col) const {
-    return col >= 0 && col < static_cast<int>(alignments_.size()) ? alignments_[static_cast<size_t>(col)] : flexAlignGeneral;
+    return col >= 0 && col < static_cast<int>(alignments_.size()) ? alignments_[static_cast<size_t>(col)]
+                                                                  : flexAlignGeneral;
 }
 
 void FlexGridModel::SetAlignment(int col, int alignment) {

@@ -85,7 +85,8 @@ private:
         std::optional<std::uint32_t> back, fore;
     };
     using CellKey = std::pair<int, int>;
-    void setColor(int row, int col, std::optional<std::uint32_t> CellColors::*which, std::optional<std::uint32_t> color);
+    void setColor(int row, int col, std::optional<std::uint32_t> CellColors::*which,
+                  std::optional<std::uint32_t> color);
     void shiftColors(int fromRow, int by);
     void cellChanged(int row, int col);
     void tellChanges();

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "database/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace tembrel {
 

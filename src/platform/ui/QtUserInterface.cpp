@@ -17,11 +17,11 @@ namespace {
 
 QMessageBox::Icon iconFor(int style) {
     switch (style & mb::IconMask) {
-        case mb::Critical: return QMessageBox::Critical;
-        case mb::Question: return QMessageBox::Question;
-        case mb::Exclamation: return QMessageBox::Warning;
-        case mb::Information: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
     }
 }
 
@@ -33,12 +33,12 @@ struct ButtonSpec {
 std::vector<ButtonSpec> buttonsFor(int style) {
     using B = QMessageBox;
     switch (style & mb::ButtonMask) {
-        case mb::OKCancel: return {{B::Ok, vbOK}, {B::Cancel, vbCancel}};
-        case mb::AbortRetryIgnore: return {{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}};
-        case mb::YesNoCancel: return {{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}};
-        case mb::YesNo: return {{B::Yes, vbYes}, {B::No, vbNo}};
-        case mb::RetryCancel: return {{B::Retry, vbRetry}, {B::Cancel, vbCancel}};
-        default: return {{B::Ok, vbOK}};
+    case mb::OKCancel: return {{B::Ok, vbOK}, {B::Cancel, vbCancel}};
+    case mb::AbortRetryIgnore: return {{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}};
+    case mb::YesNoCancel: return {{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}};
+    case mb::YesNo: return {{B::Yes, vbYes}, {B::No, vbNo}};
+    case mb::RetryCancel: return {{B::Retry, vbRetry}, {B::Cancel, vbCancel}};
+    default: return {{B::Ok, vbOK}};
     }
 }
 
@@ -71,7 +71,9 @@ int QtUserInterface::MsgBox(const std::string& text, int style, const std::strin
     QMessageBox box(iconFor(style), ToQt(title), ToQt(text), QMessageBox::NoButton, parent_);
     auto specs = buttonsFor(style);
     for (const auto& s : specs) box.addButton(s.button);
-    size_t def = (style & mb::DefaultMask) == mb::DefaultButton2 ? 1 : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2 : 0;
+    size_t def = (style & mb::DefaultMask) == mb::DefaultButton2   ? 1
+                 : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2
+                                                                   : 0;
     if (def >= specs.size()) def = 0;
     box.setDefaultButton(specs[def].button);
     // A message shown while the wait cursor is up must still be answerable with the mouse.
@@ -94,14 +96,16 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, 
 
 std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& request) {
     QStringList filters = FileDialogFilters(request.filter);
-    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? filters[request.filterIndex - 1]
-                                                                                         : QString();
+    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                           ? filters[request.filterIndex - 1]
+                           : QString();
     QString name = ToQt(request.fileName);
     QFileDialog::Options options;
     if (!(request.flags & fd::OverwritePrompt)) options |= QFileDialog::DontConfirmOverwrite;
-    QString chosen = request.action == fd::Save
-                         ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
-                         : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
+    QString chosen =
+        request.action == fd::Save
+            ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
+            : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
     if (chosen.isEmpty()) return std::nullopt;
     return FromQt(chosen);
 }

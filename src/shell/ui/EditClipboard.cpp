@@ -14,10 +14,10 @@ template <typename Control>
 bool apply(Control& control, int operation, bool readOnly) {
     if (operation != clipCopy && readOnly) return false;
     switch (operation) {
-        case clipCut: control.cut(); return true;
-        case clipCopy: control.copy(); return true;
-        case clipPaste: control.paste(); return true;
-        default: return false;
+    case clipCut: control.cut(); return true;
+    case clipCopy: control.copy(); return true;
+    case clipPaste: control.paste(); return true;
+    default: return false;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "database/ByteCodec.h"
-#include "database/NumberText.h"
+#include "base/ByteCodec.h"
+#include "base/NumberText.h"
 #include "graph/GraphRecords.h"
 #include "graph/StoredGraphRecords.h"
 #include "platform/UserInterface.h"

@@ -169,14 +169,14 @@ void SetHelpContextID(QWidget& widget, int contextNumber) {
 
 void Helpmenu(int item, QWidget* owner) {
     switch (item) {
-        case 1: ShowHelpContents(); break;
-        case 2: ShowHelpOnHelp(); break;
-        case 4: {
-            frmAboutBox about(owner);
-            about.exec();
-            break;
-        }
-        default: break;
+    case 1: ShowHelpContents(); break;
+    case 2: ShowHelpOnHelp(); break;
+    case 4: {
+        frmAboutBox about(owner);
+        about.exec();
+        break;
+    }
+    default: break;
     }
 }
 

@@ -16,9 +16,7 @@ namespace tembrel {
 
 namespace {
 
-QString itemName(MenuArray array, int index) {
-    return QString("%1(%2)").arg(ToQt(MenuArrayName(array))).arg(index);
-}
+QString itemName(MenuArray array, int index) { return QString("%1(%2)").arg(ToQt(MenuArrayName(array))).arg(index); }
 
 bool isRecentFileItem(const MenuItemSpec& item) {
     return item.Array == MenuArray::File && item.Index >= FirstRecentFileItem && item.Index < ExitFileItem;
@@ -58,8 +56,7 @@ void MainMenuBar::fill(QMenu& menu, MenuArray array) {
         } else {
             action = menu.addAction(ToQt(item->Caption));
             action->setShortcut(QKeySequence(ToQt(item->Shortcut)));
-            connect(action, &QAction::triggered, this,
-                    [a = item->Array, i = item->Index] { RunMenuCommand(a, i); });
+            connect(action, &QAction::triggered, this, [a = item->Array, i = item->Index] { RunMenuCommand(a, i); });
         }
         action->setObjectName(itemName(array, item->Index));
         items_[{array, item->Index}] = action;
@@ -82,7 +79,8 @@ void MainMenuBar::ApplyStates() {
         action->setVisible(MenuItemVisible(key.first, key.second));
         if (!action->isSeparator()) action->setEnabled(MenuItemEnabled(key.first, key.second));
     }
-    for (int n = 1; n <= RecentFileCount; ++n) recent_->Item(n)->setEnabled(MenuItemEnabled(MenuArray::File, FirstRecentFileItem - 1 + n));
+    for (int n = 1; n <= RecentFileCount; ++n)
+        recent_->Item(n)->setEnabled(MenuItemEnabled(MenuArray::File, FirstRecentFileItem - 1 + n));
 }
 
 void MainMenuBar::ShowMenus(const QList<QMenu*>& menus) {

@@ -5,22 +5,20 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "database/ui/frmCreateDatabase.h"
 #include "platform/ui/QtText.h"
 #include "shell/ToolbarSets.h"
 #include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
+#include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
 namespace {
 
 void closeWithFrame(QWidget* window) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->close();
+    else window->close();
 }
 
 QWidget* windowNamed(const char* name) {
@@ -42,7 +40,9 @@ public:
         }
     }
     void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable"}); }
-    void UnloadDatabaseDialogs() override { CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams"}); }
+    void UnloadDatabaseDialogs() override {
+        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams"});
+    }
     void EmptyWindowTables() override {
         shellWindows().TextWindows.Clear();
         shellWindows().GridWindows.Clear();

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "database/LifecycleLinks.h"
 #include "shell/MainWindowLink.h"
+#include "workspace/LifecycleLinks.h"
 
 namespace tembrel {
 

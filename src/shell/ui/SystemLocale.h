@@ -4,7 +4,7 @@
 // same settings.
 #include <QLocale>
 
-#include "database/LocaleSettings.h"
+#include "base/LocaleSettings.h"
 
 namespace tembrel {
 

@@ -18,10 +18,31 @@ namespace tembrel {
 
 QIcon ToolbarPicture(int picture) {
     static constexpr std::array<const char*, ButtonPictureCount> files = {
-        "print", "paste", "cut", "copy", "open", "save", "delete", "new", "find",
-        "omit_selected", "omit_not_selected", "show_all", "omit_all", "invert_selection",
-        "assign_symbol", "refresh", "symbols", "properties", "info", "duplicate", "mmolpl",
-        "mgpl", "meqpl", "calculator", "export",
+        "print",
+        "paste",
+        "cut",
+        "copy",
+        "open",
+        "save",
+        "delete",
+        "new",
+        "find",
+        "omit_selected",
+        "omit_not_selected",
+        "show_all",
+        "omit_all",
+        "invert_selection",
+        "assign_symbol",
+        "refresh",
+        "symbols",
+        "properties",
+        "info",
+        "duplicate",
+        "mmolpl",
+        "mgpl",
+        "meqpl",
+        "calculator",
+        "export",
     };
     if (picture < 1 || picture > ButtonPictureCount) return {};
     registerToolbarPictures();

@@ -37,7 +37,8 @@ void GetFormPosition(std::string_view name, QWidget& window) {
 void SaveFormPosition(std::string_view name, QWidget& window) {
     QWidget& frame = frameOf(window);
     QPoint place = frame.isWindow() ? frame.frameGeometry().topLeft() : frame.pos();
-    FormPosition p{static_cast<float>(PixelsToTwipsX(place.x(), &frame)), static_cast<float>(PixelsToTwipsY(place.y(), &frame)),
+    FormPosition p{static_cast<float>(PixelsToTwipsX(place.x(), &frame)),
+                   static_cast<float>(PixelsToTwipsY(place.y(), &frame)),
                    static_cast<float>(PixelsToTwipsX(frame.width(), &frame)),
                    static_cast<float>(PixelsToTwipsY(frame.height(), &frame))};
     SaveFormPosition(name, p, frame.isMinimized());

@@ -57,11 +57,11 @@ bool ArrangeChildWindows(QMdiArea& area, int n) {
     for (QMdiSubWindow* window : area.subWindowList(QMdiArea::CreationOrder))
         if (window->isVisible() && (n == 4 || !window->isMinimized())) shown << window;
     switch (n) {
-        case 1: tile(area, shown, true); return true;
-        case 2: tile(area, shown, false); return true;
-        case 3: area.cascadeSubWindows(); return true;
-        case 4: lineUpMinimised(area, shown); return true;
-        default: return false;
+    case 1: tile(area, shown, true); return true;
+    case 2: tile(area, shown, false); return true;
+    case 3: area.cascadeSubWindows(); return true;
+    case 4: lineUpMinimised(area, shown); return true;
+    default: return false;
     }
 }
 

@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include "platform/UserInterface.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Twips.h"
 #include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -81,7 +81,8 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::File, {3}, [](int) { CloseDatabase(); });
     PlugMenuCommand(plugs_, A::File, {4}, [](int) { FileSaveAs(); });
     PlugMenuCommand(plugs_, A::File, {11}, [](int) { FileCompress(); });
-    PlugMenuCommand(plugs_, A::File, {13, 14, 15, 16}, [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });
+    PlugMenuCommand(plugs_, A::File, {13, 14, 15, 16},
+                    [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });
     PlugMenuCommand(plugs_, A::File, {ExitFileItem}, [](int) { Stopproc(); });
     PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
 }
@@ -216,8 +217,7 @@ void frmMainMDI::childActivated(QMdiSubWindow* subWindow) {
     // the last active window set it; once no child window is left, the record-list set shows, as
     // when no database is open.
     menus_->ShowMenus(child ? child->ChildMenus() : QList<QMenu*>{});
-    if (child)
-        tembrel::SetCurrentToolbar(child->ChildToolbar());
+    if (child) tembrel::SetCurrentToolbar(child->ChildToolbar());
     else if (mdi_->subWindowList().isEmpty() && tembrel::CurrentToolbar() != static_cast<int>(ToolbarSet::RecordList))
         tembrel::SetCurrentToolbar(ToolbarSet::RecordList);
     toolbar_->Sync();
@@ -230,18 +230,17 @@ void frmMainMDI::tlbMain_ButtonClick(const QString& key) {
     if (spec && ToolbarButtonUsable(k, child ? &child->ChildCommands() : nullptr)) {
         const ToolbarAction& action = spec->Action;
         switch (action.kind) {
-            case ToolbarAction::Kind::MainMenu: RunMenuCommand(action.array, action.index); break;
-            case ToolbarAction::Kind::ChildCommand: child->ChildCommands().Run(action.command, action.index); break;
-            case ToolbarAction::Kind::CloseChild: mdi_->activeSubWindow()->close(); break;
-            case ToolbarAction::Kind::ToggleInfo:
-                if (!ToggleInfoWindow()) emit InfoWindowHidden();
-                break;
-            case ToolbarAction::Kind::Clipboard:
-                if (QWidget* control = mdi_->activeSubWindow()->widget()->focusWidget())
-                    EditClipboard(action.index, *control);
-                else
-                    ui().Beep();
-                break;
+        case ToolbarAction::Kind::MainMenu: RunMenuCommand(action.array, action.index); break;
+        case ToolbarAction::Kind::ChildCommand: child->ChildCommands().Run(action.command, action.index); break;
+        case ToolbarAction::Kind::CloseChild: mdi_->activeSubWindow()->close(); break;
+        case ToolbarAction::Kind::ToggleInfo:
+            if (!ToggleInfoWindow()) emit InfoWindowHidden();
+            break;
+        case ToolbarAction::Kind::Clipboard:
+            if (QWidget* control = mdi_->activeSubWindow()->widget()->focusWidget())
+                EditClipboard(action.index, *control);
+            else ui().Beep();
+            break;
         }
         if (action.enablesPaste) SetToolbarButtonEnabled("paste", true);
     }

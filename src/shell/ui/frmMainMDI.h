@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/MenuCommands.h"
 #include "shell/MainMenus.h"
+#include "shell/MenuCommands.h"
 #include "shell/ui/frmStartup.h"
 
 class QAction;

@@ -6,9 +6,9 @@
 
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
-#include "shell/Startup.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/WindowCentering.h"
+#include "platform/ui/WindowCentering.h"
+#include "shell/Startup.h"
 
 namespace tembrel {
 namespace {

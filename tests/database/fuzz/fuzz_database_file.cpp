@@ -3,17 +3,17 @@
 //
 // Input: one byte for the number of stored parameters, one for the approximate-values switch,
 // then the database file.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/RecordTable.h"
 #include "database/SampleText.h"
 #include "database/UnitFactor.h"
-#include "records/RecordTable.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using namespace tembrel;
 
 void useTemplate(int valueParameters) {
     DatabaseState& db = Database();
-    const char* header[] = {"SITE", "Location", "DATE", "TIME", "GEOLOGY", "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
+    const char* header[] = {"SITE",      "Location",  "DATE",    "TIME",    "GEOLOGY",
+                            "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
     for (const char* name : header) {
         ParameterDef p;
         p.Name = name;
@@ -40,7 +41,8 @@ void useTemplate(int valueParameters) {
     db.ParameterGroups[0] = {1, 9};
     db.ParameterGroups[1] = {10, 10 + valueParameters / 3 - 1};
     db.ParameterGroups[2] = {10 + valueParameters / 3, db.ParameterCount};
-    for (int g = 3; g < GroupCount; ++g) db.ParameterGroups[static_cast<size_t>(g)] = {db.ParameterCount + 1, db.ParameterCount};
+    for (int g = 3; g < GroupCount; ++g)
+        db.ParameterGroups[static_cast<size_t>(g)] = {db.ParameterCount + 1, db.ParameterCount};
     db.TemplateComplete = true;
 }
 

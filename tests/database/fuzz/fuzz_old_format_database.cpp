@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (out.size() != records * newLength) __builtin_trap();
     for (std::size_t r = 0; r < records; ++r) {
         std::string_view oldSlots = old.substr(r * oldLength + OldHeaderLength, oldLength - OldHeaderLength);
-        std::string_view newSlots = std::string_view(out).substr(r * newLength + HeaderLength, newLength - HeaderLength);
+        std::string_view newSlots =
+            std::string_view(out).substr(r * newLength + HeaderLength, newLength - HeaderLength);
         if (oldSlots != newSlots) __builtin_trap();
         SampleHeader header = DecodeHeader(out.data() + r * newLength);
         if (header.TIME != MissingDate) __builtin_trap();

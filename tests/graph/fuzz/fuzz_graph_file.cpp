@@ -25,7 +25,8 @@ std::vector<std::int32_t> splitList(const std::string& list, int count) {
 
 std::string buildList(const std::vector<std::int32_t>& row) {
     std::string text;
-    for (std::size_t i = 1; i < row.size() && row[i] != 0; ++i) text += std::string(static_cast<std::size_t>(row[i] & 7), 'x') + ",";
+    for (std::size_t i = 1; i < row.size() && row[i] != 0; ++i)
+        text += std::string(static_cast<std::size_t>(row[i] & 7), 'x') + ",";
     return text;
 }
 

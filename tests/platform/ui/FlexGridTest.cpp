@@ -1,10 +1,10 @@
 #include "platform/ui/FlexGrid.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
-#include <gtest/gtest.h>
 
 namespace tembrel {
 namespace {
@@ -37,8 +37,12 @@ TEST(FlexGrid, KeepsTextsOfFixedAndMovableCellsAndTheCurrentCell) {
     grid.SetCol(2);
     EXPECT_EQ(grid.Text(), "12.5");
     EXPECT_EQ(grid.currentIndex(), grid.model()->index(2, 1));
-    grid.SetText("\xB0" "C");  // a Windows-1252 text comes back byte for byte
-    EXPECT_EQ(grid.TextMatrix(3, 2), "\xB0" "C");
+    grid.SetText(
+        "\xB0"
+        "C");  // a Windows-1252 text comes back byte for byte
+    EXPECT_EQ(grid.TextMatrix(3, 2),
+              "\xB0"
+              "C");
     EXPECT_EQ(grid.model()->index(2, 1).data().toString(), QString::fromUtf8("\u00B0C"));
 
     // Code may make a fixed cell current; the view then has no current cell.
@@ -59,7 +63,7 @@ TEST(FlexGrid, RowAndColumnChangesRaiseLeaveCellWhileTheOldCellIsStillCurrent) {
     int entered = 0;
     QObject::connect(&grid, &FlexGrid::EnterCell, [&] { ++entered; });
     grid.SetRow(2);
-    grid.SetRow(2);  // no change, no event
+    grid.SetRow(2);                                   // no change, no event
     grid.setCurrentIndex(grid.model()->index(2, 1));  // as a click or an arrow key moves it
     EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 1}, {2, 1}}), left);
     EXPECT_EQ(entered, 2);
@@ -183,7 +187,7 @@ TEST(FlexGrid, PaintsFixedCellsGreyAndCellColoursWhereTheyAre) {
     grid.SetRow(2);
     grid.SetCol(2);
     grid.SetCellBackColor(0x00FF00);  // green
-    grid.SetRow(1);  // move away so the selection does not cover it
+    grid.SetRow(1);                   // move away so the selection does not cover it
     QRect fixed(grid.frameWidth() + 2, grid.frameWidth() + 2, 1, 1);
     EXPECT_EQ(pixelAt(grid, fixed.topLeft()), QColor(0xC0, 0xC0, 0xC0));
     grid.SetRow(2);

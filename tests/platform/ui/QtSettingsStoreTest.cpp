@@ -1,7 +1,7 @@
 #include "platform/ui/QtSettingsStore.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -37,7 +37,7 @@ TEST(QtSettingsStore, SectionsAndKeysMatchWithoutCaseInAHandEditedFile) {
     EXPECT_EQ(store.Get("Settings", "tableLeft"), "5");
     EXPECT_EQ(store.Get("SETTINGS", "TableTop"), "7");
     EXPECT_EQ(store.Get("recent file list", "File1"), "/d/a,b.QX3");  // unquoted commas are one text
-    store.Save("Settings", "TableLeft", "6");  // overwrites the key as it is spelled in the file
+    store.Save("Settings", "TableLeft", "6");                         // overwrites the key as it is spelled in the file
     store.Delete("SETTINGS", "tabletop");
     store.Flush();
     QtSettingsStore again(iniIn(folder));

@@ -11,28 +11,28 @@
 
 #include "ProgramTestSupport.h"
 #include "TestChildWindow.h"
+#include "base/FileFaults.h"
+#include "base/PathHelpers.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
-#include "database/FileFaults.h"
-#include "database/ui/frmCreateDatabase.h"
-#include "database/LifecycleLinks.h"
-#include "database/PathHelpers.h"
+#include "database/RecordTable.h"
 #include "graph/GraphTables.h"
 #include "platform/SettingsStore.h"
-#include "records/RecordTable.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/RecentFilesMenu.h"
+#include "workspace/LifecycleLinks.h"
+#include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::OnNextModal;
 using testing::ProgramTest;
 using testing::ReadFileBytes;
-using testing::OnNextModal;
 
 // Presses buttons of the create dialog when File > New shows it.
 enum class CreateAnswer { Cancel, OK, NewTemplate, OtherTemplate };
@@ -233,8 +233,7 @@ TEST_F(FileMenu, CancellingAtAnyQuestionLeavesTheOpenDatabaseAndItsFilesAsTheyWe
         {"New: the create dialog", 1, false, {}, {c}, CreateAnswer::Cancel},
         {"New over the open database: the create dialog", 1, false, {}, {a}, CreateAnswer::Cancel},
         {"New over another database: the create dialog", 1, false, {}, {b}, CreateAnswer::Cancel},
-        {"New with a template of its own, without the template editor", 1, false, {}, {c},
-         CreateAnswer::NewTemplate},
+        {"New with a template of its own, without the template editor", 1, false, {}, {c}, CreateAnswer::NewTemplate},
         {"Save as: the name", 4, false, {}, {std::nullopt}, {}},
         {"Compress: the graphs question", 11, true, {vbNo}, {}, {}},
         {"Compress: its own question", 11, false, {vbNo}, {}, {}},

@@ -1,7 +1,7 @@
 #include "shell/ui/FontProcedures.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "ScriptedUserInterface.h"
 #include "graph/GraphRecords.h"

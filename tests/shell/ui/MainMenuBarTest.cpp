@@ -1,6 +1,7 @@
 // The main window's menu bar on the screen: every caption and shortcut, what is shown and
 // enabled with and without a database, and the menus of the active child window taking the
 // bar's place.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <gtest/gtest.h>
 
 #include "ProgramTestSupport.h"
 #include "TestChildWindow.h"
@@ -81,9 +81,8 @@ TEST_F(MainMenus, EveryMenuHoldsItsItemsWithTheirCaptionsAndShortcuts) {
          {"&Show All\tCtrl+A", "Omit &all", "&Invert\tCtrl+R", "&Omit selected\tCtrl+O", "O&mit not selected\tCtrl+N",
           "-", "Sa&ve", "O&pen", "-", "Assign Symbol"}},
         {MenuArray::Report,
-         {"&Compare", "C&orrelation Matrix", "Geo&thermometers", "&Mix Samples", "&Statistics", "&General",
-          "&Isotopes", "&Drinking Water Regulations", "-", "List of headers", "Data", "-", "Periodic Table",
-          "Minerals"}},
+         {"&Compare", "C&orrelation Matrix", "Geo&thermometers", "&Mix Samples", "&Statistics", "&General", "&Isotopes",
+          "&Drinking Water Regulations", "-", "List of headers", "Data", "-", "Periodic Table", "Minerals"}},
         {MenuArray::Graphics, {"&Open Configuration", "&New", "Define Symbol or Line", "Close all Graph Windows"}},
         {MenuArray::Gallery,
          {"Durov", "Geothermometer", "Histogram", "Langelier-Ludwig", "Map", "Pie", "Piper", "Radial", "Scatter",
@@ -94,7 +93,8 @@ TEST_F(MainMenus, EveryMenuHoldsItsItemsWithTheirCaptionsAndShortcuts) {
     };
     QStringList top;
     for (QAction* a : window.menuBar()->actions()) top << a->text();
-    EXPECT_EQ(top, (QStringList{"&File", "&Records", "&Selection", "Re&ports", "&Graphics", "PHREE&QC", "&Window", "&Help"}));
+    EXPECT_EQ(
+        top, (QStringList{"&File", "&Records", "&Selection", "Re&ports", "&Graphics", "PHREE&QC", "&Window", "&Help"}));
     for (const Expected& e : expected) EXPECT_EQ(itemsOf(*window.menus(), e.array), e.items) << MenuArrayName(e.array);
     EXPECT_EQ(item(MenuArray::Records, 10)->menu(), window.menus()->Menu(MenuArray::Rep));
     EXPECT_EQ(item(MenuArray::Graphics, 2)->menu(), window.menus()->Menu(MenuArray::Gallery));
@@ -116,7 +116,8 @@ TEST_F(MainMenus, StartUpShowsFileAloneUsableUntilItHasFinished) {
 
 TEST_F(MainMenus, ADatabaseShowsAllEightMenusAndEnablesWhatHasACommand) {
     OpenDatabase();
-    EXPECT_EQ(bar(), (QStringList{"&File", "&Records", "&Selection", "Re&ports", "&Graphics", "PHREE&QC", "&Window", "&Help"}));
+    EXPECT_EQ(bar(), (QStringList{"&File", "&Records", "&Selection", "Re&ports", "&Graphics", "PHREE&QC", "&Window",
+                                  "&Help"}));
     EXPECT_TRUE(item(MenuArray::File, 11)->isVisible());
     EXPECT_FALSE(item(MenuArray::Records, 4)->isEnabled());
 

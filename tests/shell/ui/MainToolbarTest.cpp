@@ -2,6 +2,7 @@
 // active child window, each button is usable only when what it runs is there, clicks reach the
 // right window, and long operations show their stage and gauge at once. Also a picture of the
 // main window as a user first sees it.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

@@ -11,20 +11,21 @@
 
 #include "DemoDatabase.h"
 #include "ProgramTables.h"
+#include "base/ProgramFolder.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ThermometryLink.h"
 #include "database/DatabaseState.h"
-#include "database/ProgramFolder.h"
-#include "database/ProgramFolderSetup.h"
+#include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "graph/DiagramDefaults.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
 #include "platform/ui/QtSettingsStore.h"
-#include "records/RecordTable.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
+#include "workspace/ProgramFolderSetup.h"
 
 namespace tembrel::testing {
 namespace {
@@ -47,7 +48,8 @@ void ProgramTest::SetUp() {
     setEnv("XDG_CONFIG_HOME", tmp.file("config"));
     setEnv("HOME", tmp.file("home"));
     resetTables();
-    previousStore_ = InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
+    previousStore_ =
+        InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
     InstallParameterCodeHooks();
     InstallThermometry();
     ASSERT_TRUE(SeedProgramFolder(TEMBREL_SOURCE_DIR "/share/tembrel"));
@@ -71,6 +73,7 @@ std::string ProgramTest::DemoIn(const std::string& folder) const {
     ResetDatabaseState();
     ResetRecordsState();
     ResetSettingsState();
+    ResetDiagramDefaults();
     ResetGraphTables();
     return path + "/" + demo::DemoBaseName + ".QX3";
 }

@@ -7,9 +7,9 @@
 
 #include <QStringList>
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,10 @@
 // Two or three "starts" of the program against one settings file in a temporary folder: what
 // the shell stores at one start is what the next start shows.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <gtest/gtest.h>
 
 #include "ProgramTestSupport.h"
 #include "TempFolder.h"
@@ -26,7 +26,8 @@ namespace {
 class Start : testing::FreshShell {
 public:
     explicit Start(const testing::TempFolder& folder) {
-        previous_ = InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(folder.file("Tembrel.ini"))));
+        previous_ =
+            InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(folder.file("Tembrel.ini"))));
         window.show();
         LoadRecentFileList();
         window.recentFiles()->Refresh();
@@ -54,8 +55,8 @@ TEST(ShellRestart, AFirstRunShowsNoRecentFileAndTheDefaultPositions) {
     QWidget* table = start.child();
     GetFormPosition("table", *table);
     QWidget* frame = table->parentWidget();
-    EXPECT_EQ(frame->geometry(), QRect(TwipsToPixelsX(100, frame), TwipsToPixelsY(100, frame), TwipsToPixelsX(6500, frame),
-                                       TwipsToPixelsY(4000, frame)));
+    EXPECT_EQ(frame->geometry(), QRect(TwipsToPixelsX(100, frame), TwipsToPixelsY(100, frame),
+                                       TwipsToPixelsX(6500, frame), TwipsToPixelsY(4000, frame)));
 }
 
 TEST(ShellRestart, PositionsAndRecentFilesComeBackAtTheNextStart) {

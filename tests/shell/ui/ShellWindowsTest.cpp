@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,14 +12,13 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
+#include "platform/ui/WindowCentering.h"
 #include "shell/ShellState.h"
 #include "shell/ui/EditClipboard.h"
 #include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowCentering.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmAboutBox.h"
 #include "shell/ui/frmMainMDI.h"
@@ -157,8 +157,9 @@ TEST_F(Help, ContentsAndUsingHelpOpenTheirPages) {
 
 TEST_F(Help, AContextNumberOpensItsAnchorAndAnUnknownOneTheContents) {
     // Every context number a window or dialog asks for has its anchor.
-    for (int context : {1, 5, 11, 12, 14, 15, 22, 23, 60, 61, 62, 63, 64, 65, 67, 68, 69, 70, 71, 72, 73, 102, 103, 200,
-                        201, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512}) {
+    for (int context :
+         {1,  5,  11,  12,  14,  15,  22,   23,   60,   61,   62,   63,   64,   65,   67,   68,   69,   70,  71,
+          72, 73, 102, 103, 200, 201, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512}) {
         ASSERT_TRUE(ShowHelpContext(context));
         EXPECT_EQ(shown().fragment(), QString("ctx-%1").arg(context));
     }

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "ProgramTestSupport.h"
+#include "base/LocaleSettings.h"
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
-#include "database/LocaleSettings.h"
 #include "graph/DrawingContext.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuDispatch.h"
@@ -27,7 +27,8 @@ using testing::ProgramTest;
 namespace fs = std::filesystem;
 
 const QStringList NoDatabaseBar{"&File", "&Window", "&Help"};
-const QStringList DatabaseBar{"&File", "&Records", "&Selection", "Re&ports", "&Graphics", "PHREE&QC", "&Window", "&Help"};
+const QStringList DatabaseBar{"&File",     "&Records", "&Selection", "Re&ports",
+                              "&Graphics", "PHREE&QC", "&Window",    "&Help"};
 
 using Startup = ProgramTest;
 
@@ -221,9 +222,7 @@ TEST_F(Startup, TheTimerWaitsForAQuestionOfTheStartUpRoutine) {
 TEST_F(Startup, TheFolderLastWorkedInIsTheWorkingFolderUntilADatabaseOpens) {
     fs::create_directories(tmp.path() / "projects");
     for (const auto& [stored, expected] : std::vector<std::pair<std::string, std::string>>{
-             {tmp.file("projects"), tmp.file("projects")},
-             {tmp.file("gone"), DataFolder()},
-             {"", DataFolder()}}) {
+             {tmp.file("projects"), tmp.file("projects")}, {tmp.file("gone"), DataFolder()}, {"", DataFolder()}}) {
         window.reset();
         if (stored.empty()) DeleteSetting(LastPathSection, LastPathKey);
         else SaveSetting(LastPathSection, LastPathKey, stored);
@@ -297,7 +296,8 @@ TEST_F(Exit, NoKeepsEverythingAndYesWritesTheSettingsTheRecentFilesAndTheFolder)
     window.reset();
     ui->files.push_back(std::nullopt);
     Start("");
-    EXPECT_EQ(testing::VisibleItems(*window->fileMenu()), (QStringList{"&New", "&Open", "-", "&1 Demo.QX3", "-", "&Exit"}));
+    EXPECT_EQ(testing::VisibleItems(*window->fileMenu()),
+              (QStringList{"&New", "&Open", "-", "&1 Demo.QX3", "-", "&Exit"}));
 }
 
 TEST_F(Exit, ExitingWithoutADatabaseWritesNoSettingsAndKeepsTheRecentFiles) {

@@ -34,7 +34,8 @@ public:
         for (int i = 0; i < items.size(); ++i) {
             QAction* item = menu->addAction(items[i].section('\t', 0, 0));
             item->setShortcut(QKeySequence(items[i].section('\t', 1, 1)));
-            connect(item, &QAction::triggered, this, [this, name, i] { ChildCommands().Run(name.toStdString(), i + 1); });
+            connect(item, &QAction::triggered, this,
+                    [this, name, i] { ChildCommands().Run(name.toStdString(), i + 1); });
         }
         menus_ << menu;
         return menu;

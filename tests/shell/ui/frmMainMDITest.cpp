@@ -1,10 +1,10 @@
 #include "shell/ui/frmMainMDI.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace tembrel {
 namespace {

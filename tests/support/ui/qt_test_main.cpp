@@ -1,9 +1,9 @@
 // Entry point of the Qt test programs: one QApplication for all tests, on the offscreen
 // platform unless the caller chose another.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,0 +1,170 @@
+#include "base/AtomicFile.h"
+
+#include "base/FileFaults.h"
+#include "base/PathHelpers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace tembrel {
+namespace {
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string systemError() { return std::strerror(errno); }
+
+mode_t currentUmask() {
+    mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}
+
+void syncFolder(const std::string& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& besidePath) : beside_(besidePath) {
+    std::string pattern = FileSystemPath(besidePath).string() + ".tmp-XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = systemError();
+        return;
+    }
+    path_ = pattern;
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat st {};
+    if (::stat(FileSystemPath(besidePath).c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+    else ::fchmod(fd_, 0666 & ~currentUmask());
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+}
+
+FileResult TemporaryFile::Write(std::string_view bytes) {
+    if (fd_ < 0) return {false, error_};
+    if (auto fault = InjectedFileFault(FileStep::Write, beside_)) return {false, *fault};
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd_, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {false, systemError()};
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return {};
+}
+
+FileResult TemporaryFile::flushAndClose(const std::string& target) {
+    if (fd_ < 0) return {false, error_};
+    if (auto fault = InjectedFileFault(FileStep::Sync, target)) return {false, *fault};
+    if (::fsync(fd_) != 0) return {false, systemError()};
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return {false, systemError()};
+    return {};
+}
+
+FileResult TemporaryFile::CommitTo(const std::string& target) {
+    if (auto r = flushAndClose(target); !r) return r;
+    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
+    const std::string native = FileSystemPath(target).string();
+    if (::rename(path_.c_str(), native.c_str()) != 0) return {false, systemError()};
+    path_.clear();
+    syncFolder(folderOf(native));
+    return {};
+}
+
+FileResult TemporaryFile::CommitAsNewFile(const std::string& target) {
+    if (auto r = flushAndClose(target); !r) return r;
+    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
+    const std::string native = FileSystemPath(target).string();
+    int renamed = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, native.c_str(), RENAME_NOREPLACE);
+    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: a hard link fails the same way on an
+        // existing name.
+        renamed = ::link(path_.c_str(), native.c_str());
+        if (renamed == 0) ::unlink(path_.c_str());
+    }
+    if (renamed != 0) return {false, systemError()};
+    path_.clear();
+    syncFolder(folderOf(native));
+    return {};
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    TemporaryFile tmp(path);
+    if (!tmp.ok()) return {false, tmp.error()};
+    if (auto r = tmp.Write(bytes); !r) return r;
+    return tmp.CommitTo(path);
+}
+
+FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
+    std::vector<std::unique_ptr<TemporaryFile>> written;
+    for (const WholeFile& file : files) {
+        auto temp = std::make_unique<TemporaryFile>(file.path);
+        if (!temp->ok()) return {false, file.path + ": " + temp->error()};
+        if (FileResult r = temp->Write(file.bytes); !r) return {false, file.path + ": " + r.error};
+        written.push_back(std::move(temp));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (FileResult r = written[i]->CommitTo(files[i].path); !r) {
+            for (std::size_t done = 0; done < i; ++done) ::unlink(FileSystemPath(files[done].path).c_str());
+            return {false, files[i].path + ": " + r.error};
+        }
+    }
+    return {};
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = systemError();
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error) *error = S_ISDIR(st.st_mode) ? "Is a directory" : systemError();
+        ::close(fd);
+        return false;
+    }
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = systemError();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(out);
+    return true;
+}
+
+}  // namespace tembrel

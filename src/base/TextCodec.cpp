@@ -1,0 +1,111 @@
+#include "base/TextCodec.h"
+
+#include <array>
+
+namespace tembrel {
+namespace {
+
+// 0x80..0x9F of Windows-1252; zero where the code page leaves the byte undefined.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; returns the code point and advances i, or returns
+// U+FFFFFFFF and advances by one byte when the sequence is broken.
+char32_t decodeUtf8(std::string_view text, size_t& i) {
+    constexpr char32_t bad = 0xFFFFFFFF;
+    auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int len = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) {
+        ++i;
+        return bad;
+    }
+    char32_t c = b0 & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return bad;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are not valid UTF-8.
+    static constexpr char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < minimum[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return bad;
+    }
+    i += len;
+    return c;
+}
+
+}  // namespace
+
+char32_t Cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        char32_t mapped = kHigh[byte - 0x80];
+        return mapped ? mapped : byte;
+    }
+    return byte;
+}
+
+int UnicodeToCp1252(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == code || (kHigh[k] == 0 && code == 0x80 + k)) return static_cast<int>(0x80 + k);
+    return -1;
+}
+
+std::string Cp1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char ch : text) appendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        int byte = UnicodeToCp1252(decodeUtf8(text, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (decodeUtf8(text, i) == 0xFFFFFFFF) return false;
+    return true;
+}
+
+std::string UserTextToCp1252(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return IsValidUtf8(bytes) ? Utf8ToCp1252(bytes) : std::string(bytes);
+}
+
+}  // namespace tembrel

@@ -1,9 +1,0 @@
-#include "shell/OpenGraphs.h"
-
-#include "graph/GraphTables.h"
-
-namespace tembrel {
-
-int NoOfGraphs() { return graphTables().SlotsInUse(); }
-
-}  // namespace tembrel

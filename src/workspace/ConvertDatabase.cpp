@@ -1,0 +1,246 @@
+#include "workspace/ConvertDatabase.h"
+
+#include <optional>
+#include <utility>
+
+#include "base/AtomicFile.h"
+#include "base/ByteCodec.h"
+#include "base/DateText.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
+#include "database/DatabaseState.h"
+#include "database/TemplateFile.h"
+#include "platform/UserInterface.h"
+
+namespace tembrel {
+namespace {
+
+constexpr const char* Paragraph = "\r\n\r\n";
+// The old settings file begins with the 50-character PHREEQC path and an Integer; the date
+// format of the database follows as 8 characters.
+constexpr std::size_t OldDateFormatOffset = 52;
+constexpr std::size_t OldDateFormatLength = 8;
+// Backup pairs tried before the conversion gives up: "WELLS", then "WELLS (2)" ... "WELLS (99)".
+constexpr int MostBackupNames = 99;
+
+// Until the windows install their dialogs: the notice as a message box with OK and Cancel, the
+// date as an input box.
+class MessageBoxQuestions final : public ConversionQuestions {
+public:
+    bool ContinueConversion(const ConversionNotice& notice) override {
+        std::string text = notice.Info + Paragraph + "System date format: " + notice.SystemDateFormat + "\r\n" +
+                           "Date format for " + notice.DatabaseName + ": " + notice.DatabaseDateFormat;
+        return ui().MsgBox(text, mb::OKCancel + mb::Exclamation, "database conversion") == vbOK;
+    }
+    DateCorrectionAnswer CorrectDate(const std::string& message, const std::string& label) override {
+        std::optional<std::string> entered = ui().InputBox(message, label, "");
+        if (!entered) return {};
+        return {date_correction::Replace, *entered};
+    }
+};
+
+std::unique_ptr<ConversionQuestions>& installed() {
+    static std::unique_ptr<ConversionQuestions> questions = std::make_unique<MessageBoxQuestions>();
+    return questions;
+}
+
+std::string oldDateFormat() {
+    std::string bytes;
+    if (!ReadWholeFile(CompanionPath(Database().DatabasePath, ".CFG"), bytes)) return "";
+    if (bytes.size() < OldDateFormatOffset) return "";
+    return TrimBlanks(CutAtNul(std::string_view(bytes).substr(OldDateFormatOffset, OldDateFormatLength)));
+}
+
+std::string infoText() {
+    const std::string version = ProgramVersionText();
+    return "Warning: The database project file you are opening has been created using a previous version of Tembrel "
+           "that was not Y2k compliant. The date settings in latest version of Tembrel (v." +
+           version +
+           ") have been modified in order to meet Y2K compliance. Before loading your old database files, Tembrel " +
+           version + " will convert the date fields to fit the new date settings." + Paragraph +
+           "Prior to the conversion, the old database and its template are automatically converted to a .qx0 and "
+           ".ms0 file. However if this is the only copy you have of your database it is recommended that you make "
+           "an extra backup of the files. " +
+           Paragraph +
+           "The new database format only accepts valid dates according to your system date settings. If for any "
+           "reason your old database file stores dates in a format that is different from the system settings, it "
+           "is recommended that you cancel the conversion process and re-set your system date settings (in the "
+           "desktop's settings: Region & Language, Formats)." +
+           Paragraph +
+           "Once the old database has been converted and loaded, you will again be able to open your database with "
+           "any date format.";
+}
+
+bool sameFirstLetter(const std::string& a, const std::string& b) {
+    return !a.empty() && !b.empty() && UpperChar(a[0]) == UpperChar(b[0]);
+}
+
+struct BackupNames {
+    std::string data;
+    std::string mask;
+};
+
+std::optional<BackupNames> freeBackupNames(const std::string& databasePath) {
+    const std::string base = StripExtension(databasePath);
+    for (int k = 1; k <= MostBackupNames; ++k) {
+        std::string stem = k == 1 ? base : base + " (" + PlainNumberText(static_cast<long long>(k)) + ")";
+        BackupNames names{stem + ".QX0", stem + ".MS0"};
+        if (!FileExists(names.data) && !FileExists(names.mask) && !FolderExists(names.data) &&
+            !FolderExists(names.mask))
+            return names;
+    }
+    return std::nullopt;
+}
+
+// One conversion: what it has made so far, removed again unless it completes.
+class Conversion {
+public:
+    ~Conversion() {
+        if (committed_) return;
+        for (const std::string& path : backups_) {
+            std::error_code ec;
+            std::filesystem::remove(FileSystemPath(path), ec);
+        }
+    }
+
+    // A verified copy of bytes under a name no file had.
+    FileResult Backup(const std::string& path, const std::string& bytes) {
+        TemporaryFile copy(path);
+        if (!copy.ok()) return {false, copy.error()};
+        if (auto written = copy.Write(bytes); !written) return written;
+        if (auto made = copy.CommitAsNewFile(path); !made) return made;
+        backups_.push_back(path);
+        std::string check, error;
+        if (!ReadWholeFile(path, check, &error)) return {false, error};
+        if (check != bytes) return {false, "the copy " + path + " does not read back as the original"};
+        return {};
+    }
+
+    void Commit() { committed_ = true; }
+
+private:
+    std::vector<std::string> backups_;
+    bool committed_ = false;
+};
+
+std::string newTemplateText(const std::string& oldTemplate) {
+    std::string text = "VERSION " + ProgramVersionText() + "\r\n";
+    std::size_t lineEnd = oldTemplate.find('\n');
+    if (lineEnd != std::string::npos) text += oldTemplate.substr(lineEnd + 1);
+    return text;
+}
+
+std::string lengthProblem(std::size_t length, int oldLength) {
+    const DatabaseState& db = Database();
+    return "The database file " + db.DatabasePath + " is " + PlainNumberText(static_cast<long long>(length)) +
+           " bytes long, which is not a whole number of old-format records of " +
+           PlainNumberText(static_cast<long long>(oldLength)) + " bytes. Its template " + db.MaskPath +
+           " may not belong to it, or the file was cut short";
+}
+
+ConversionResult failed(const std::string& description) {
+    const DatabaseState& db = Database();
+    ShowError(
+        "function", "ConvertDatabase",
+        description + ". Nothing was converted; " + db.DatabasePath + " and " + db.MaskPath + " are as they were.");
+    return ConversionResult::Failed;
+}
+
+// Replaces the database and then the template; when the template cannot be replaced, the old
+// database goes back, so that the two always belong together.
+// intact tells whether the originals are in place after a failure.
+FileResult replaceFiles(const std::string& newData, const std::string& newMask, const std::string& oldData,
+                        bool& intact) {
+    intact = true;
+    const DatabaseState& db = Database();
+    TemporaryFile data(db.DatabasePath), mask(db.MaskPath);
+    if (!data.ok()) return {false, data.error()};
+    if (!mask.ok()) return {false, mask.error()};
+    if (auto r = data.Write(newData); !r) return r;
+    if (auto r = mask.Write(newMask); !r) return r;
+    if (auto r = data.CommitTo(db.DatabasePath); !r) return r;
+    FileResult maskDone = mask.CommitTo(db.MaskPath);
+    if (maskDone) return maskDone;
+    if (FileResult back = WriteFileAtomically(db.DatabasePath, oldData); !back) {
+        intact = false;
+        return {false, maskDone.error + "; the converted database could not be replaced by the original again (" +
+                           back.error + ")"};
+    }
+    return maskDone;
+}
+
+}  // namespace
+
+std::unique_ptr<ConversionQuestions> InstallConversionQuestions(std::unique_ptr<ConversionQuestions> questions) {
+    if (!questions) questions = std::make_unique<MessageBoxQuestions>();
+    std::swap(installed(), questions);
+    return questions;
+}
+
+ConversionQuestions& ConversionDialogs() { return *installed(); }
+
+ConversionNotice MakeConversionNotice() {
+    std::string folder;
+    return {infoText(), GetDatePattern(), StripPath(Database().DatabasePath, folder), UpperCase(oldDateFormat())};
+}
+
+bool AskToConvert() {
+    ConversionNotice notice = MakeConversionNotice();
+    if (!ConversionDialogs().ContinueConversion(notice)) return false;
+    if (sameFirstLetter(notice.DatabaseDateFormat, notice.SystemDateFormat)) return true;
+    std::string question = std::string("The database date format seems to be different from the system time format ") +
+                           "\r\n" + "If the database date format is not the same as the current system settings, " +
+                           "\r\n" + "the dates will not be converted correctly" + "\r\n" + "\r\n" +
+                           "Do you want to continue the conversion. ";
+    return Message(question, mb::YesNo + mb::Exclamation + mb::DefaultButton2) == vbYes;
+}
+
+ConversionResult ConvertDatabase() {
+    DatabaseState& db = Database();
+    std::string oldData, oldMask, error;
+    if (!ReadWholeFile(db.DatabasePath, oldData, &error)) return failed(db.DatabasePath + ": " + error);
+    if (!ReadWholeFile(db.MaskPath, oldMask, &error)) return failed(db.MaskPath + ": " + error);
+    const int oldLength = db.RecordLength() - HeaderGrowth;
+    if (oldData.size() % static_cast<std::size_t>(oldLength) != 0)
+        return failed(lengthProblem(oldData.size(), oldLength));
+
+    std::optional<BackupNames> names = freeBackupNames(db.DatabasePath);
+    if (!names) return failed("no free name for the backup copies beside " + db.DatabasePath);
+    Conversion conversion;
+    if (auto r = conversion.Backup(names->data, oldData); !r) return failed(names->data + ": " + r.error);
+    if (auto r = conversion.Backup(names->mask, oldMask); !r) return failed(names->mask + ": " + r.error);
+
+    std::string newData;
+    auto ask = [](const std::string& message, const std::string& label) {
+        return ConversionDialogs().CorrectDate(message, label);
+    };
+    if (!ConvertOldRecords(oldData, db.ValueSlotCount(), db.DateReplacements, ask, newData)) {
+        Message("The conversion procedure has been cancelled by user request", mb::Exclamation);
+        return ConversionResult::Cancelled;
+    }
+
+    CloseDatabaseFile();
+    bool intact = true;
+    FileResult replaced = replaceFiles(newData, newTemplateText(oldMask), oldData, intact);
+    FileResult reopened = OpenDatabaseFile(db.DatabasePath);
+    if (!replaced && intact) return failed(replaced.error);
+    conversion.Commit();
+    if (!replaced) {
+        ShowError("function", "ConvertDatabase",
+                  replaced.error + ". The original database is kept in " + names->data + " and its template in " +
+                      names->mask + ".");
+        return ConversionResult::Failed;
+    }
+    if (!reopened) {
+        ShowError("function", "ConvertDatabase",
+                  db.DatabasePath + " was converted but cannot be opened: " + reopened.error);
+        return ConversionResult::Failed;
+    }
+    Message("Your database has been successfully converted", mb::Information);
+    return ConversionResult::Converted;
+}
+
+}  // namespace tembrel

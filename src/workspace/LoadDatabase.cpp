@@ -1,0 +1,185 @@
+#include "workspace/LoadDatabase.h"
+
+#include "database/ChemistryHooks.h"
+
+#include <filesystem>
+
+#include "base/AtomicFile.h"
+#include "base/PathHelpers.h"
+#include "base/ProgramFolder.h"
+#include "database/ChemistryHooks.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
+#include "database/DatabaseState.h"
+#include "database/SettingsRecords.h"
+#include "database/TemplateFile.h"
+#include "graph/OpenGraphs.h"
+#include "platform/UserInterface.h"
+#include "workspace/ConvertDatabase.h"
+#include "workspace/FirstDataSet.h"
+#include "workspace/LifecycleLinks.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+namespace {
+
+struct LoadFailure {
+    std::string description;
+};
+
+void keepSettingsCopy() {
+    const std::string& settings = Database().SettingsPath;
+    if (!FileExists(settings)) return;
+    std::string bytes, error;
+    if (!ReadWholeFile(settings, bytes, &error)) throw LoadFailure{settings + ": " + error};
+    if (FileResult copied = WriteFileAtomically(settings + ".BAK", bytes); !copied)
+        throw LoadFailure{settings + ".BAK: " + copied.error};
+}
+
+void openDatabaseFile() {
+    DatabaseState& db = Database();
+    CloseDatabaseFile();
+    if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened)
+        throw LoadFailure{db.DatabasePath + ": " + opened.error};
+}
+
+// Steps 6 and 7: the template, and the conversion of an old-format database.
+std::optional<LoadResult> readTemplate(Progress& progress) {
+    progress.Stage("Initializing template");
+    progress.Step(20);
+    switch (ReadMaskFile()) {
+    case MaskReadResult::Read: break;
+    case MaskReadResult::Cancelled: return LoadResult::Failed;
+    case MaskReadResult::Quit: return LoadResult::EndProgram;
+    }
+    if (!IsOldFormatVersion(GetMaskVersion())) return std::nullopt;
+    if (!AskToConvert()) return LoadResult::EndProgram;
+    switch (ConvertDatabase()) {
+    case ConversionResult::Converted: return std::nullopt;
+    case ConversionResult::Cancelled: return LoadResult::EndProgram;
+    case ConversionResult::Failed: return LoadResult::Failed;
+    }
+    return std::nullopt;
+}
+
+LoadResult loadSteps() {
+    DatabaseState& db = Database();
+    // A conversion backup (".QX0") or any other file would be read with the current template of
+    // the database beside it, and the first edit would spoil it.
+    if (!IsDatabaseFileName(db.DatabasePath))
+        throw LoadFailure{db.DatabasePath + " is not a database file; only files ending in ." + DatabaseExtension() +
+                          " are opened"};
+    db.MaskPath = CompanionPath(db.DatabasePath, ".MSK");
+    db.SettingsPath = CompanionPath(db.DatabasePath, ".CFG");
+    keepSettingsCopy();
+    FindWorkPath();
+    db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
+    openDatabaseFile();
+
+    Progress progress("");
+    progress.Step(0);
+    BusyPointer busy;
+    InitFirstDataSet();
+    if (std::optional<LoadResult> stop = readTemplate(progress)) return *stop;
+
+    progress.Stage("Initializing thermometers");
+    InitIndArr();
+    progress.Step(40);
+    progress.Stage("Initializing plot vbdefaults");
+    ReadDefaults();
+    progress.Step(60);
+    progress.Stage("Initializing record list");
+    BuildRecListTitle();
+    FillRecListArr();
+    BuildRecList();
+    progress.Stage("Reading PHREEQC parameters");
+    if (FileExists(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath))) ReadPhreeqcDatabase();
+
+    SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    progress.Step(100);
+    return LoadResult::Loaded;
+}
+
+std::string fileName(const std::string& path) {
+    std::string folder;
+    return StripPath(path, folder);
+}
+
+// The untitled database has no template: the parameter tables describe none.
+void forgetTemplate() {
+    DatabaseState& db = Database();
+    DatabaseState empty;
+    db.Parameters = empty.Parameters;
+    db.ParameterGroups = empty.ParameterGroups;
+    db.FirstValueParameter = empty.FirstValueParameter;
+    db.ParameterCount = empty.ParameterCount;
+    db.ParameterNameList = empty.ParameterNameList;
+    db.TemplateComplete = false;
+    // The well-known codes follow the parameter tables, now empty.
+    TemplateWasRead();
+}
+
+}  // namespace
+
+void FindWorkPath() {
+    DatabaseState& db = Database();
+    std::size_t slash = db.DatabasePath.find_last_of('/');
+    if (slash == std::string::npos) return;
+    db.WorkPath = slash == 0 ? "/" : db.DatabasePath.substr(0, slash);
+}
+
+LoadResult LoadDatabase() {
+    try {
+        LoadResult result = loadSteps();
+        if (result == LoadResult::Failed) OpenEmptyDatabase();
+        return result;
+    } catch (const LoadFailure& failure) {
+        Message("Error reading database: " + failure.description, mb::Critical);
+        OpenEmptyDatabase();
+        return LoadResult::Failed;
+    }
+}
+
+void OpenEmptyDatabase() {
+    DatabaseState& db = Database();
+    if (NoOfGraphs() > 0) CloseGraphScreens();
+    UnloadDataWindows();
+    const std::string folder = ProgramFolder();
+    db.DatabasePath = folder + "/Untitled." + DatabaseExtension();
+    // Nothing may be written for the database that failed, nor for this one.
+    db.MaskPath.clear();
+    db.SettingsPath.clear();
+    forgetTemplate();
+    CloseDatabaseFile();
+    std::error_code ec;
+    std::filesystem::create_directories(FileSystemPath(folder), ec);
+    if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened) {
+        ShowError("sub", "OpenEmptyDatabase", db.DatabasePath + ": " + opened.error);
+        return;
+    }
+    CloseGraphScreens();
+    InitFirstDataSet();
+    InitIndArr();
+    BuildRecList();
+    SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
+    db.WorkPath = folder;
+}
+
+std::optional<LoadResult> OpenDataBaseProc() {
+    const std::string filter =
+        "All Files (*.*)|*.*|Database (*." + DatabaseExtension() + ")|*." + DatabaseExtension() + "|";
+    std::string name;
+    do {
+        if (!ShowFileDialog("Open Database...", 2, filter, fd::FileMustExist, fd::Open, name)) return std::nullopt;
+    } while (!IsDatabaseFileName(name));
+    LoadResult result;
+    {
+        BusyPointer busy;
+        Database().DatabasePath = name;
+        result = LoadDatabase();
+    }
+    UnloadDatabaseDialogs();
+    return result;
+}
+
+}  // namespace tembrel

@@ -1,0 +1,93 @@
+#include "workspace/SaveDatabaseAs.h"
+
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+#include "base/AtomicFile.h"
+#include "base/ByteCodec.h"
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
+#include "database/DatabaseState.h"
+#include "platform/UserInterface.h"
+#include "workspace/LifecycleLinks.h"
+#include "workspace/LoadDatabase.h"
+
+namespace tembrel {
+namespace {
+
+// The files to copy, read before anything is written.
+bool readAll(const std::vector<std::pair<std::string, std::string>>& copies, std::vector<WholeFile>& files,
+             std::string& error) {
+    for (const auto& [from, to] : copies) {
+        WholeFile file{to, {}};
+        if (!ReadWholeFile(from, file.bytes, &error)) {
+            error = from + ": " + error;
+            return false;
+        }
+        files.push_back(std::move(file));
+    }
+    return true;
+}
+
+// The copies read back: each must hold exactly what was copied. A copy that does not is removed
+// with the others, so no half copy is left under the new names.
+bool verifyAll(const std::vector<WholeFile>& files, std::string& error) {
+    for (const WholeFile& file : files) {
+        std::string back;
+        if (!ReadWholeFile(file.path, back, &error) || back != file.bytes) {
+            if (error.empty()) error = "the copy does not hold what was copied";
+            error = file.path + ": " + error;
+            for (const WholeFile& made : files) ::unlink(FileSystemPath(made.path).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> DatabaseNameFor(const std::string& chosen) {
+    if (IsDatabaseFileName(chosen)) return chosen;
+    std::string folder;
+    if (StripPath(chosen, folder).find('.') != std::string::npos) return std::nullopt;
+    return TrimBlanks(chosen) + "." + DatabaseExtension();
+}
+
+bool SaveDatabaseAs(const std::string& name) {
+    DatabaseState& db = Database();
+    if (!SameFile(name, db.DatabasePath)) {
+        const std::string mask = StripExtension(name) + ".MSK";
+        const std::string settings = StripExtension(name) + ".CFG";
+        std::vector<std::pair<std::string, std::string>> copies{{db.DatabasePath, name}, {db.MaskPath, mask}};
+        if (FileExists(db.SettingsPath)) copies.emplace_back(db.SettingsPath, settings);
+        db.DatabaseFile.Sync();
+        std::vector<WholeFile> files;
+        std::string error;
+        FileResult copied = readAll(copies, files, error) ? WriteFilesTogether(files) : FileResult{false, error};
+        if (copied && !verifyAll(files, error)) copied = FileResult{false, error};
+        if (!copied) {
+            ShowError("sub", "SaveDatabaseAs", copied.error + ". The database " + db.DatabasePath + " stays open.");
+            return false;
+        }
+        CloseDatabaseFile();
+        if (FileResult opened = OpenDatabaseFile(name); !opened) {
+            ShowError("sub", "SaveDatabaseAs",
+                      name + ": " + opened.error + ". The database " + db.DatabasePath + " stays open.");
+            OpenDatabaseFile(db.DatabasePath);
+            return false;
+        }
+        db.DatabasePath = name;
+        db.MaskPath = mask;
+        db.SettingsPath = settings;
+        FindWorkPath();
+        db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
+    }
+    SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    return true;
+}
+
+}  // namespace tembrel

@@ -1,0 +1,328 @@
+#include "workspace/SettingsFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/ProgramFolder.h"
+#include "chemistry/ChemistryState.h"
+#include "database/DatabaseState.h"
+#include "database/RecordTable.h"
+#include "graph/DiagramDefaults.h"
+#include "graph/GraphConversions.h"
+#include "graph/GraphTables.h"
+#include "graph/SymbolGroupDefaults.h"
+#include "platform/UserInterface.h"
+#include "workspace/SettingsFileFormat.h"
+
+namespace tembrel {
+namespace {
+
+constexpr const char* DefaultParameterList = "NA, CA, MG, CL, SO4, PH";
+constexpr int MaxKeptCopies = 999;
+
+// ---- the calculated-quantity switches, in catalogue order (-1 offered, 0 not)
+
+std::array<std::int16_t, CalculatedQuantityCount> activeSwitches() {
+    std::array<std::int16_t, CalculatedQuantityCount> switches{};
+    const cGeoFunctions& functions = Chemistry().GeoFunctions;
+    for (int k = 1; k <= CalculatedQuantityCount; ++k) {
+        const cGeoFunction* f = functions.Item(k);
+        switches[static_cast<std::size_t>(k - 1)] = f != nullptr && f->mActive ? -1 : 0;
+    }
+    return switches;
+}
+
+void setActiveSwitches(const std::array<std::int16_t, CalculatedQuantityCount>& switches) {
+    cGeoFunctions& functions = Chemistry().GeoFunctions;
+    for (int k = 1; k <= CalculatedQuantityCount; ++k)
+        if (cGeoFunction* f = functions.Item(k)) f->mActive = switches[static_cast<std::size_t>(k - 1)] != 0;
+}
+
+void offerAllCalculatedQuantities() {
+    for (cGeoFunction& f : Chemistry().GeoFunctions) f.mActive = true;
+}
+
+// ---- memory
+
+void fillNumberSections(SettingsFileContents& c) {
+    const SettingsState& s = Settings();
+    c.CurrentSettings = s.CurrentSettings;
+    c.CurrentGradient = s.CurrentGradient;
+    c.CurrentIsotopeSettings = s.CurrentIsotopeSettings;
+    c.CurrentDefaultLists = s.CurrentDefaultLists;
+    c.UseApproximate = Database().UseApproximate ? -1 : 0;
+}
+
+SettingsFileContents fromMemory() {
+    SettingsFileContents c;
+    fillNumberSections(c);
+    c.DiagramDefaults = diagramDefaults();
+    c.Thermometers = Chemistry().Thermometers;
+    c.ActiveSwitches = activeSwitches();
+    c.SymbolGroups = graphTables().SymbolGroups;
+    const RecordTable& table = Records().RecordTable;
+    const int records = std::min(table.Count(), static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+    c.Groups.reserve(static_cast<std::size_t>(records));
+    for (int n = 1; n <= records; ++n) c.Groups.push_back({static_cast<std::int16_t>(n), table[n].GroupNumber});
+    return c;
+}
+
+void install(SettingsFileContents& c) {
+    SettingsState& s = Settings();
+    s.CurrentSettings = c.CurrentSettings;
+    s.CurrentGradient = c.CurrentGradient;
+    s.CurrentIsotopeSettings = c.CurrentIsotopeSettings;
+    s.CurrentDefaultLists = c.CurrentDefaultLists;
+    Database().UseApproximate = c.UseApproximate != 0;
+    diagramDefaults() = c.DiagramDefaults;
+    Chemistry().Thermometers = std::move(c.Thermometers);
+    setActiveSwitches(c.ActiveSwitches);
+    graphTables().SymbolGroups = std::move(c.SymbolGroups);
+    RecordTable& table = Records().RecordTable;
+    for (const RecordGroup& pair : c.Groups) table[pair.Record].GroupNumber = pair.Group;
+}
+
+// The isotope relations of the study area the program was first used in: the regional meteoric
+// water line (2H = 8.2 18O + 10.8, beside the global 8 18O + 10); 18O falling 0.19 per mil per
+// 100 m of altitude from -8.6 per mil at sea level; and a temperature line that, with the
+// altitude line, gives 10.5 degrees C at sea level falling 0.5 degrees C per 100 m, the lapse
+// rate of the air. The two 2H lines are the 18O lines carried over the meteoric water line, so
+// that a water on the line gets one altitude and one temperature from either isotope.
+IsotopeSettings defaultIsotopeSettings() {
+    IsotopeSettings i;
+    i.AreaName.Set("NE Jura/Black Forest");
+    i.MWLa = 8.2f;
+    i.MWLb = 10.8f;
+    i.OAlta = -526.32f;
+    i.OAltb = -4526.0f;
+    i.OTempa = 2.63f;
+    i.OTempb = 33.16f;
+    i.DAlta = -64.19f;
+    i.DAltb = -3832.8f;
+    i.DTempa = 0.3207f;
+    i.DTempb = 29.7f;
+    return i;
+}
+
+// Every setting to its default in memory. Notes for the user go to notes.
+void setDefaults(std::vector<std::string>& notes) {
+    ResetSettingsState();
+    ResetDiagramDefaults();
+    SettingsState& s = Settings();
+    const std::string phreeqc = ProgramFolder() + "/PHREEQC.DAT";
+    s.CurrentSettings.PhreeqcDatabasePath.Set(phreeqc);
+    if (phreeqc.size() > decltype(DatabaseSettings::PhreeqcDatabasePath)::Width)
+        notes.push_back("The path of the PHREEQC database, " + phreeqc +
+                        ", is longer than 50 characters; the settings file keeps only its first 50.");
+    s.CurrentSettings.Reserved = 0;
+    s.CurrentSettings.SchoellerParamCount = 10;
+    s.CurrentSettings.IndexColumnFirst = 0;
+    s.CurrentGradient = {33.3f, 10.0f};
+    s.CurrentIsotopeSettings = defaultIsotopeSettings();
+    for (FixedText<100>* list : {&s.CurrentDefaultLists.StatisticsList, &s.CurrentDefaultLists.MixList,
+                                 &s.CurrentDefaultLists.CorrelationList, &s.CurrentDefaultLists.CompareList})
+        list->Set(DefaultParameterList);
+    Database().UseApproximate = false;
+    InitDiagramDefaults();
+    InitDataset();
+    Chemistry().Thermometers.Init();
+    offerAllCalculatedQuantities();
+    RecordTable& table = Records().RecordTable;
+    for (int n = 1; n <= table.Count(); ++n) table[n].GroupNumber = 0;
+}
+
+// ---- the file
+
+// The file's bytes up to the largest size a settings file can have.
+bool readSettingsBytes(const std::string& path, std::string& bytes, std::string& error) {
+    const std::filesystem::path file = FileSystemPath(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    bytes.assign(ec ? MaxSettingsFileSize : std::min<std::uintmax_t>(size, MaxSettingsFileSize), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        error = "the file cannot be read";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+FileResult writeBytes(std::string_view bytes) {
+    const std::string& path = Database().SettingsPath;
+    if (path.empty()) return {false, "no database is open"};
+    FileResult r = WriteFileAtomically(path, bytes);
+    if (!r) r.error = path + ": " + r.error;
+    return r;
+}
+
+bool writeWholeFile(const char* kind, const char* procedure) {
+    if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) {
+        ShowError(kind, procedure, r.error);
+        return false;
+    }
+    return true;
+}
+
+bool nameIsFree(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(FileSystemPath(path), ec).type() == std::filesystem::file_type::not_found;
+}
+
+// Renames a damaged file to the first free name path.damaged, path.damaged2, ...; the new name,
+// or nothing with the reason in error.
+std::optional<std::string> keepDamagedFile(const std::string& path, std::string& error) {
+    for (int n = 1; n <= MaxKeptCopies; ++n) {
+        const std::string kept = path + ".damaged" + (n > 1 ? PlainNumberText(static_cast<long long>(n)) : "");
+        if (!nameIsFree(kept)) continue;
+        std::error_code ec;
+        std::filesystem::rename(FileSystemPath(path), FileSystemPath(kept), ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        return kept;
+    }
+    error = "every name for a kept copy is taken";
+    return std::nullopt;
+}
+
+// What reading the settings has to tell the user, told once at its end.
+class Report {
+public:
+    std::vector<std::string> lines;
+    void Tell() const {
+        if (lines.empty()) return;
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        Message(text, mb::Exclamation);
+    }
+};
+
+// One try at reading the settings: the file is made from the defaults when there is none, then
+// read; what it held goes into memory only when the whole file is sound.
+struct Attempt {
+    bool made = false;       // the file was made from the defaults, which memory now holds
+    std::string writeError;  // the file could not be made
+    std::string damage;      // what is wrong with the file
+    bool ok() const { return writeError.empty() && damage.empty(); }
+};
+
+Attempt readOnce(const std::string& path, std::vector<std::string>& notes) {
+    Attempt a;
+    if (!FileExists(path)) {
+        setDefaults(notes);
+        a.made = true;
+        if (FileResult w = writeBytes(EncodeSettingsFile(fromMemory())); !w) {
+            a.writeError = w.error;
+            return a;
+        }
+    }
+    std::string bytes;
+    if (!readSettingsBytes(path, bytes, a.damage)) return a;
+    SettingsFileReading reading = DecodeSettingsFile(bytes, Records().RecordTable.Count());
+    a.damage = reading.Damage;
+    if (a.ok()) install(reading.Contents);
+    return a;
+}
+
+}  // namespace
+
+bool ReadDefaults() {
+    const std::string path = Database().SettingsPath;
+    Report report;
+    bool defaultsInMemory = false;
+    for (int attempt = 0; attempt < 2 && !defaultsInMemory; ++attempt) {
+        const Attempt a = readOnce(path, report.lines);
+        if (a.ok()) {
+            report.Tell();
+            return true;
+        }
+        defaultsInMemory = a.made;
+        if (!a.writeError.empty()) {
+            report.lines.push_back("A settings file could not be written (" + a.writeError + ").");
+        } else if (a.made) {
+            report.lines.push_back("The new settings file " + path + " cannot be read back: " + a.damage + ".");
+        } else if (std::string keepError; const std::optional<std::string> kept = keepDamagedFile(path, keepError)) {
+            report.lines.push_back("The settings file " + path + " was damaged: " + a.damage +
+                                   ". It has been kept as " + *kept +
+                                   ", and the settings of this database have been made anew from the defaults.");
+        } else {
+            report.lines.push_back("The settings file " + path + " is damaged: " + a.damage +
+                                   ". It could not be set aside (" + keepError +
+                                   "), and it is replaced when the settings are next saved.");
+            break;
+        }
+    }
+    if (!defaultsInMemory) setDefaults(report.lines);
+    report.lines.push_back("The default settings are used until the settings file can be written and read.");
+    report.Tell();
+    return false;
+}
+
+void InitDefaults() {
+    std::vector<std::string> notes;
+    setDefaults(notes);
+    for (const std::string& note : notes) Message(note, mb::Exclamation);
+    if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) ShowError("sub", "InitDefaults", r.error);
+}
+
+bool WriteDatasetDefaults() { return writeWholeFile("sub", "WriteDatasetDefaults"); }
+
+bool WriteNumdefaults() {
+    SettingsFileContents numbers;
+    fillNumberSections(numbers);
+    std::string bytes, error;
+    const std::string& path = Database().SettingsPath;
+    if (!path.empty() && readSettingsBytes(path, bytes, error) && bytes.size() >= NumberSectionsSize)
+        bytes.replace(0, NumberSectionsSize, EncodeNumberSections(numbers));
+    else bytes = EncodeSettingsFile(fromMemory());
+    if (FileResult r = writeBytes(bytes); !r) {
+        ShowError("sub", "WriteNumdefaults", r.error);
+        return false;
+    }
+    return true;
+}
+
+bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions, const std::string& list) {
+    if (defaultIndex < 1 || defaultIndex > diagram_default::Count) {
+        ShowError("Sub", "WriteGraphDefaults",
+                  "there is no diagram default " + PlainNumberText(static_cast<long long>(defaultIndex)));
+        return false;
+    }
+    StoredGraphState& record = diagramDefaults()[static_cast<std::size_t>(defaultIndex)];
+    GraphState s = state;
+    GraphAxis x = xAxis;
+    GraphAxis y = yAxis;
+    IonSet i = ions;
+    std::string text = list;
+    Assign_Graphstate(s, record, AssignDirection::Store);
+    Assign_Axes(x, record.XAxis, AssignDirection::Store);
+    Assign_Axes(y, record.YAxis, AssignDirection::Store);
+    Assign_Ternary(i, record, AssignDirection::Store);
+    Assign_frmSchoellerParams(record, text, AssignDirection::Store);
+    return writeWholeFile("Sub", "WriteGraphDefaults");
+}
+
+void InitDataset() {
+    GraphTables& tables = graphTables();
+    tables.SymbolGroups = DefaultSymbolGroups();
+    tables.ResizeSlots(0, Settings().CurrentSettings.SchoellerParamCount);
+}
+
+}  // namespace tembrel

@@ -1,0 +1,91 @@
+#include "base/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <filesystem>
+
+#include "TempFolder.h"
+
+namespace tembrel {
+namespace {
+
+size_t filesIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+    testing::TempFolder tmp;
+    tmp.write("WELLS.CFG", "old contents");
+    chmod(tmp.file("WELLS.CFG").c_str(), 0600);
+    ASSERT_TRUE(WriteFileAtomically(tmp.file("WELLS.CFG"), "new"));
+    EXPECT_EQ(tmp.read("WELLS.CFG"), "new");
+    EXPECT_EQ(filesIn(tmp.path()), 1u);
+    struct stat st {};
+    stat(tmp.file("WELLS.CFG").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    testing::TempFolder tmp;
+    tmp.write("WELLS.CFG", "old contents");
+    chmod(tmp.path().c_str(), 0500);
+    FileResult r = WriteFileAtomically(tmp.file("WELLS.CFG"), "new");
+    chmod(tmp.path().c_str(), 0700);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(tmp.read("WELLS.CFG"), "old contents");
+    EXPECT_EQ(filesIn(tmp.path()), 1u);
+}
+
+TEST(AtomicFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {
+    testing::TempFolder tmp;
+    std::filesystem::create_directory(tmp.path() / "WELLS.CFG");
+    tmp.write("WELLS.CFG/inside", "x");  // a folder that is not empty cannot be replaced by a file
+    FileResult r = WriteFileAtomically(tmp.file("WELLS.CFG"), "new");
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(tmp.read("WELLS.CFG/inside"), "x");
+    EXPECT_EQ(filesIn(tmp.path()), 1u);
+}
+
+TEST(AtomicFile, AnUncommittedTemporaryFileIsRemoved) {
+    testing::TempFolder tmp;
+    {
+        TemporaryFile t(tmp.file("DB.QX3"));
+        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(t.Write("partial"));
+        EXPECT_EQ(filesIn(tmp.path()), 1u);
+    }
+    EXPECT_EQ(filesIn(tmp.path()), 0u);
+}
+
+TEST(AtomicFile, ReadWholeFileRefusesFoldersAndMissingFiles) {
+    testing::TempFolder tmp;
+    std::string bytes = "untouched", error;
+    EXPECT_FALSE(ReadWholeFile(tmp.file("missing"), bytes, &error));
+    EXPECT_FALSE(ReadWholeFile(tmp.path().string(), bytes, &error));
+    EXPECT_EQ(bytes, "untouched");
+    tmp.write("x", std::string("a\0b", 3));
+    ASSERT_TRUE(ReadWholeFile(tmp.file("x"), bytes));
+    EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+}  // namespace
+}  // namespace tembrel
+
+namespace tembrel {
+namespace {
+
+TEST(AtomicFile, PathsWithAccentedLettersReachTheFileSystemAsUtf8) {
+    testing::TempFolder tmp;
+    const std::string name = tmp.file("M\xDCHLE.CFG");  // "MÜHLE.CFG" in Windows-1252
+    ASSERT_TRUE(WriteFileAtomically(name, "x"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "M\xC3\x9CHLE.CFG"));
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(name, bytes));
+    EXPECT_EQ(bytes, "x");
+}
+
+}  // namespace
+}  // namespace tembrel

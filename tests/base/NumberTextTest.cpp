@@ -1,0 +1,97 @@
+#include "base/NumberText.h"
+
+#include <gtest/gtest.h>
+
+namespace tembrel {
+namespace {
+
+TEST(SignedNumberText, DoublesTakeTheShortestTextWithALeadingBlank) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, " 0"},
+        {0.5, " .5"},
+        {-0.5, "-.5"},
+        {12, " 12"},
+        {-3, "-3"},
+        {2.25, " 2.25"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {1.5e-7, " 1.5E-07"},
+        {123456789012345.0, " 123456789012345"},
+        {1e15, " 1E+15"},
+        {1.5e20, " 1.5E+20"},
+        {0.1 + 0.2, " .3"},
+        {-999, "-999"},
+        {1e100, " 1E+100"},
+        {-99999, "-99999"},
+        {3.6, " 3.6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SignedNumberText(c.value), c.text) << c.value;
+}
+
+TEST(SignedNumberText, SinglesKeepSevenSignificantDigits) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, " .1"},     {3.6f, " 3.6"},     {1234567.0f, " 1234567"}, {12345678.0f, " 1.234568E+07"},
+        {-999.0f, "-999"}, {40.08f, " 40.08"}, {61.017f, " 61.017"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SignedNumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, PlainAndPrintForms) {
+    EXPECT_EQ(PlainNumberText(32767LL), "32767");
+    EXPECT_EQ(PlainNumberText(-4LL), "-4");
+    EXPECT_EQ(PrintNumberText(2.5), " 2.5 ");
+}
+
+TEST(ParseNumber, AcceptsOnlyAWholeNumberWithAPoint) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {" 3.6", 3.6},           {"-.5", -0.5},          {"+2", 2.0},           {" 1E-05 ", 1e-5},
+        {"12\r\n", 12.0},        {"", std::nullopt},     {"  ", std::nullopt},  {"1,5", std::nullopt},
+        {"abc", std::nullopt},   {"1.5x", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+TEST(Val, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"  12.5 mg/l", 12.5}, {"-3abc", -3}, {"abc", 0},   {"", 0},        {".5", 0.5},
+        {"1E3x", 1000},        {"1E", 1},     {"7D2", 700}, {"1E99999", 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(ReadUserNumber, TakesTheSystemSeparatorOrAPointAndRejectsTheRest) {
+    EXPECT_EQ(ReadUserNumber("1,5", ','), 1.5);
+    EXPECT_EQ(ReadUserNumber("1.5", ','), 1.5);
+    EXPECT_EQ(ReadUserNumber("1.234,5", ','), std::nullopt);
+    EXPECT_EQ(ReadUserNumber("1,5", '.'), std::nullopt);
+    EXPECT_EQ(ReadUserNumber("n.d.", '.'), std::nullopt);
+    EXPECT_EQ(ReadUserNumber("", ','), std::nullopt);
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(0.5), 0);
+    EXPECT_EQ(RoundHalfEven(1.5), 2);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(2.6), 3);
+}
+
+}  // namespace
+}  // namespace tembrel

@@ -1,0 +1,46 @@
+#pragma once
+// What the tests of opening, creating, saving under a new name and compressing share: every
+// process-wide table fresh, the program folder in the test's own folder (XDG_DATA_HOME), the
+// parameter codes installed, and the windows and the record list stood in for by links that
+// note each call.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleDatabases.h"
+#include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
+#include "ScriptedUserInterface.h"
+#include "TempFolder.h"
+#include "workspace/LifecycleLinks.h"
+
+namespace tembrel::testing {
+
+class LifecycleFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder of the test.
+    std::string DataFolder() const { return tmp.file("data/Tembrel"); }
+    // The calls the links received, in order ("CloseGraphScreens", "caption:<text>", ...).
+    std::vector<std::string> calls;
+    // What the stand-in for the PHREEQC tables offers once "read".
+    std::vector<std::string> species, phases;
+    // The calls whose text begins with prefix.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+
+    TempFolder tmp;
+    ScopedScriptedUI ui;
+
+private:
+    ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
+    ScopedParameterCodes codes_;
+    std::unique_ptr<WindowLink> previousWindows_;
+    std::unique_ptr<RecordListLink> previousList_;
+    std::unique_ptr<PhreeqcLink> previousPhreeqc_;
+};
+
+}  // namespace tembrel::testing

@@ -1,0 +1,159 @@
+#include "workspace/CompressDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LifecycleTestSupport.h"
+#include "base/ByteCodec.h"
+#include "base/FileFaults.h"
+#include "chemistry/WaterType.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/RecordTable.h"
+#include "workspace/LoadDatabase.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+namespace {
+
+using namespace testing;
+
+const char* const Question =
+    "This will physically remove deleted records and reorganize the database.\n"
+    "Plot configuration files (*.grf) that have been saved with the former database\n"
+    "might become unusuable\n"
+    "Do you want to continue ?";
+
+struct TableEntry {
+    std::int16_t state;
+    std::int16_t group;
+    bool operator==(const TableEntry&) const = default;
+};
+
+std::vector<TableEntry> TableNow() {
+    std::vector<TableEntry> out;
+    const RecordTable& table = Records().RecordTable;
+    for (int n = 1; n <= table.Count(); ++n) out.push_back({table[n].ListState, table[n].GroupNumber});
+    return out;
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Ten samples of Yang et al. in a database named like the old fixed temporary file; records 3
+// and 7 deleted, records 4 and 8 in symbol groups 3 and 5, record 5 with a NUL in its SITE and
+// record 6 with a water type of its own; the settings file holds the groups.
+class CompressDatabaseTest : public LifecycleFixture {
+protected:
+    void SetUp() override {
+        LifecycleFixture::SetUp();
+        std::string built = BuildSampleDatabase(tmp, "Temp", YangDataset(), 10);
+        path = tmp.file("Temp.qx3");
+        std::filesystem::rename(built, path);
+        Database().DatabasePath = path;
+        ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        SampleHeader& h = Database().CurrentHeader;
+        for (int n : {3, 7}) {
+            ASSERT_TRUE(GetHeader(n, h));
+            h.Status = DeletedStatus;
+            ASSERT_TRUE(SaveHeader(n, h));
+            Records().RecordTable[n].ListState = list_state::Deleted;
+        }
+        ASSERT_TRUE(GetHeader(5, h));
+        h.SITE = std::string("J1\0junk", 7);
+        ASSERT_TRUE(SaveHeader(5, h));
+        ASSERT_TRUE(GetHeader(6, h));
+        h.WTYPE = "Given";
+        ASSERT_TRUE(SaveHeader(6, h));
+        Records().RecordTable[4].GroupNumber = 3;
+        Records().RecordTable[8].GroupNumber = 5;
+        ASSERT_TRUE(WriteDatasetDefaults());
+        databaseBytes = ReadFileBytes(path);
+        settingsBytes = ReadFileBytes(tmp.file("Temp.CFG"));
+        table = TableNow();
+        files = FolderNames(tmp.path());
+        calls.clear();
+        ui->progressLog.clear();
+    }
+
+    std::string path, databaseBytes, settingsBytes;
+    std::vector<TableEntry> table;
+    std::vector<std::string> files;
+};
+
+TEST_F(CompressDatabaseTest, DeletedRecordsGoTheRestAreRenumberedRepairedAndKeepTheirGroups) {
+    const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
+    const std::vector<int> kept = {1, 2, 4, 5, 6, 8, 9, 10};
+    // What each kept record must become: its bytes with DBINDEX its new number, the NUL-cut
+    // SITE padded with blanks, and the computed water type where it had none.
+    std::string expected;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        int i = kept[k];
+        std::string record = databaseBytes.substr(static_cast<std::size_t>(i - 1) * length, length);
+        PutInteger(record, 268, static_cast<std::int16_t>(k + 1));
+        if (i == 5) PutFixed(record, 0, "J1", 30);
+        if (i != 6) {
+            std::string type = WaterType(i);
+            ASSERT_FALSE(type.empty());
+            PutFixed(record, 196, type, 20);
+        }
+        expected += record;
+    }
+    ui->answers = {vbYes};
+
+    EXPECT_TRUE(CompressDatabase());
+
+    EXPECT_EQ(ui->messages.at(0).text, Question);
+    EXPECT_EQ(ui->messages[0].style, mb::YesNo + mb::Exclamation);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    // Loaded anew: the record table and the groups come from the new files.
+    EXPECT_EQ(TableNow(), (std::vector<TableEntry>{{1, 0}, {1, 0}, {1, 3}, {1, 0}, {1, 0}, {1, 5}, {1, 0}, {1, 0}}));
+    EXPECT_EQ(CallsStartingWith("caption:"), (std::vector<std::string>{"caption:Tembrel - " + path}));
+    EXPECT_EQ(FolderNames(tmp.path()), (std::vector<std::string>{"Temp.CFG", "Temp.CFG.BAK", "Temp.MSK", "Temp.qx3"}));
+    EXPECT_EQ(ui->progressLog.front(), "stage:Checking database");
+}
+
+TEST_F(CompressDatabaseTest, AnyInterruptionLeavesDatabaseSettingsAndRecordTableAsTheyWere) {
+    auto failing = [this](FileStep which) {
+        return [this, which](FileStep step, const std::string& target) -> std::optional<std::string> {
+            if (step == which && target == path) return "injected failure";
+            return std::nullopt;
+        };
+    };
+    const std::vector<std::pair<const char*, FileFaultHook>> cases = {
+        {"answered No", {}},
+        {"a write fails", failing(FileStep::Write)},
+        {"the flush fails", failing(FileStep::Sync)},
+        {"the rename fails", failing(FileStep::Rename)},
+    };
+    for (const auto& [name, hook] : cases) {
+        SCOPED_TRACE(name);
+        ui->messages.clear();
+        ui->answers = {hook ? vbYes : vbNo};
+        SetFileFaultHook(hook);
+        EXPECT_FALSE(CompressDatabase());
+        SetFileFaultHook({});
+        EXPECT_EQ(ReadFileBytes(path), databaseBytes);
+        EXPECT_EQ(ReadFileBytes(tmp.file("Temp.CFG")), settingsBytes);
+        EXPECT_EQ(TableNow(), table);
+        EXPECT_EQ(FolderNames(tmp.path()), files);
+        if (hook) {
+            ASSERT_EQ(ui->messages.size(), 2u);
+            EXPECT_EQ(ui->messages[1].text,
+                      "Error in Sub CompressDatabase: injected failure. The database was not changed.");
+        } else {
+            EXPECT_EQ(ui->messages.size(), 1u);
+        }
+        // The database is still usable as it was.
+        EXPECT_EQ(RecordCount(), 10);
+    }
+}
+
+}  // namespace
+}  // namespace tembrel

@@ -1,0 +1,208 @@
+#include "workspace/LoadDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LifecycleTestSupport.h"
+#include "SettingsTestSupport.h"
+#include "base/ByteCodec.h"
+#include "base/LocaleSettings.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
+#include "shell/ShellState.h"
+#include "workspace/ConvertDatabase.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+namespace {
+
+using namespace testing;
+
+class LoadDatabaseTest : public LifecycleFixture {
+protected:
+    std::string Yang(int records) { return BuildSampleDatabase(tmp, "YANG", YangDataset(), records); }
+
+    LoadResult Load(const std::string& path) {
+        Database().DatabasePath = path;
+        return LoadDatabase();
+    }
+};
+
+TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
+    const std::string path = Yang(50);
+    std::filesystem::create_directories(DataFolder());
+    WriteFileBytes(DataFolder() + "/PHREEQC.DAT", "");  // the default thermodynamic database
+
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+
+    const DatabaseState& db = Database();
+    EXPECT_EQ(db.MaskPath, tmp.file("YANG.MSK"));
+    EXPECT_EQ(db.SettingsPath, tmp.file("YANG.CFG"));
+    EXPECT_EQ(db.WorkPath, tmp.path().string());
+    EXPECT_EQ(db.SheetSettingsPath, tmp.file("DEFAULT.RPT"));
+    EXPECT_EQ(Records().RecordTable.Count(), 50);
+    EXPECT_EQ(Records().RecordTable[50].ListState, list_state::Listed);
+    EXPECT_EQ(db.ParameterCount, HeaderParameters + static_cast<int>(YangDataset().values.size()));
+    // No settings file yet: one is made from the defaults, and there was nothing to keep a copy of.
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), cfg::FreshSize(50));
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG.BAK")));
+    EXPECT_EQ(calls, (std::vector<std::string>{"EmptyWindowTables", "EmptyPhreeqcTables", "BuildRecListTitle",
+                                               "FillRecListArr", "BuildRecList", "ReadPhreeqcDatabase",
+                                               "caption:Tembrel - " + path}));
+    EXPECT_EQ(ui->progressLog,
+              (std::vector<std::string>{
+                  "stage:", "value:0", "stage:Initializing template", "value:20", "stage:Initializing thermometers",
+                  "value:40", "stage:Initializing plot vbdefaults", "value:60", "stage:Initializing record list",
+                  "stage:Reading PHREEQC parameters", "value:100", "done"}));
+    EXPECT_TRUE(ui->messages.empty());
+
+    // The next opening keeps a copy of the settings file as it was.
+    const std::string settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG.BAK")), settings);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+}
+
+TEST_F(LoadDatabaseTest, AFailedOpeningLeavesTheEmptyUntitledDatabaseWithNothingToWrite) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    const std::string settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    Records().RecordTable[2].GroupNumber = 7;  // a change the failed database must not receive
+    std::filesystem::rename(tmp.file("YANG.MSK"), tmp.file("YANG.MSK.away"));
+    ui->answers = {vbCancel};  // the template cannot be read: Cancel rather than choosing another
+    calls.clear();
+
+    EXPECT_EQ(Load(path), LoadResult::Failed);
+
+    const DatabaseState& db = Database();
+    EXPECT_EQ(db.DatabasePath, DataFolder() + "/Untitled.QX3");
+    EXPECT_TRUE(db.MaskPath.empty());
+    EXPECT_TRUE(db.SettingsPath.empty());
+    EXPECT_EQ(ReadFileBytes(DataFolder() + "/Untitled.QX3"), "");
+    EXPECT_EQ(db.WorkPath, DataFolder());
+    EXPECT_EQ(Records().RecordTable.Count(), 0);
+    EXPECT_EQ(CallsStartingWith("caption:"), (std::vector<std::string>{"caption:Tembrel - Untitled.QX3"}));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "Untitled.QX3"));
+    // At exit or File > Close nothing is written over the failed database's settings.
+    EXPECT_FALSE(WriteDatasetDefaults());
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+    EXPECT_FALSE(db.TemplateComplete);
+}
+
+TEST_F(LoadDatabaseTest, AFailedOpeningForgetsTheCodesOfThePreviousTemplate) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    ASSERT_GT(WellKnownCode("SITE"), 0);
+    std::filesystem::rename(tmp.file("YANG.MSK"), tmp.file("YANG.MSK.away"));
+    ui->answers = {vbCancel};
+    EXPECT_EQ(Load(path), LoadResult::Failed);
+    // The empty database has no parameters, so no name may still point into the old template.
+    EXPECT_EQ(WellKnownCode("SITE"), 0);
+    EXPECT_EQ(WellKnownCode("DENSITY"), 0);
+}
+
+TEST_F(LoadDatabaseTest, AFileThatCannotBeOpenedSaysSoAndFallsBack) {
+    std::filesystem::create_directory(tmp.file("FOLDER.QX3"));
+    EXPECT_EQ(Load(tmp.file("FOLDER.QX3")), LoadResult::Failed);
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_EQ(ui->messages[0].text.rfind("Error reading database: " + tmp.file("FOLDER.QX3") + ": ", 0), 0u);
+    EXPECT_EQ(ui->messages[0].style, mb::Critical);
+    EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+}
+
+TEST_F(LoadDatabaseTest, AConversionBackupIsNeverOpenedWhateverTheWay) {
+    const std::string path = Yang(3);
+    std::filesystem::copy_file(path, tmp.file("YANG.QX0"));
+    EXPECT_EQ(Load(tmp.file("YANG.QX0")), LoadResult::Failed);
+    EXPECT_EQ(ui->messages.at(0).text, "Error reading database: " + tmp.file("YANG.QX0") +
+                                           " is not a database file; only files ending in .QX3 are opened");
+    EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG")));
+}
+
+TEST_F(LoadDatabaseTest, TheOpenDialogTakesOnlyDatabasesNeverAConversionBackup) {
+    const std::string path = Yang(3);
+    ui->files = {tmp.file("YANG.QX0"), tmp.file("YANG.MSK"), path};
+    std::optional<LoadResult> opened = OpenDataBaseProc();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(*opened, LoadResult::Loaded);
+    ASSERT_EQ(ui->fileRequests.size(), 3u);
+    EXPECT_EQ(ui->fileRequests[0].title, "Open Database...");
+    EXPECT_EQ(ui->fileRequests[0].filter, "All Files (*.*)|*.*|Database (*.QX3)|*.QX3|");
+    EXPECT_EQ(ui->fileRequests[0].filterIndex, 2);
+    EXPECT_EQ(Database().DatabasePath, path);
+    EXPECT_EQ(calls.back(), "UnloadDatabaseDialogs");
+
+    ui->files = {std::nullopt};
+    EXPECT_FALSE(OpenDataBaseProc());
+}
+
+// An old-format database is converted inside the opening, before its records are listed; its old
+// settings file, which the current format cannot read, is kept and made anew.
+class OldFormatOpening : public LoadDatabaseTest {
+protected:
+    void SetUp() override {
+        LoadDatabaseTest::SetUp();
+        path = Yang(4);
+        // The same samples in the old layout: 212-byte headers with the date as text.
+        std::string current = ReadFileBytes(path);
+        const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
+        std::string old;
+        for (std::size_t r = 0; r < 4; ++r) {
+            std::string_view rec = std::string_view(current).substr(r * length, length);
+            ByteWriter w;
+            w.Raw(rec.substr(0, 60));
+            w.Fixed("15/07/92", 8);
+            w.Fixed(rec.substr(76, 10), 10);
+            w.Raw(rec.substr(96, 20));
+            w.Fixed(rec.substr(116, 30), 30);
+            w.Fixed(rec.substr(156, 10), 10);
+            w.Fixed(rec.substr(176, 10), 10);
+            w.Raw(rec.substr(196, 20));
+            w.Fixed(rec.substr(216, 40), 40);
+            w.Raw(rec.substr(266));
+            old += w.take();
+        }
+        oldData = old;
+        WriteFileBytes(path, old);
+        std::string mask = ReadFileBytes(tmp.file("YANG.MSK"));
+        oldMask = "VERSION 3.5" + mask.substr(mask.find('\r'));
+        WriteFileBytes(tmp.file("YANG.MSK"), oldMask);
+        oldSettings = std::string(50, ' ') + std::string(2, '\0') + "dd/mm/yy";
+        WriteFileBytes(tmp.file("YANG.CFG"), oldSettings);
+    }
+    std::string path, oldData, oldMask, oldSettings;
+    ScopedLocale slashes{LocaleSettings{'.', DateOrder::DMY, '/', {}}};
+};
+
+TEST_F(OldFormatOpening, ConvertsBeforeTheRecordsAreListedAndKeepsTheOldSettingsAsTheCopy) {
+    ui->answers = {vbOK};  // Continue in the conversion notice
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_EQ(ui->messages[0].title, "database conversion");
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.QX0")), oldData);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.MS0")), oldMask);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG.BAK")), oldSettings);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), cfg::FreshSize(4));
+    EXPECT_EQ(Records().RecordTable.Count(), 4);
+    GetHeader(3, Database().CurrentHeader);
+    EXPECT_EQ(Database().CurrentHeader.DATE,
+              DayNumber(std::chrono::year_month_day{std::chrono::year(1992), std::chrono::July, std::chrono::day(15)}));
+    EXPECT_NE(std::find(ui->texts().begin(), ui->texts().end(), "Your database has been successfully converted"),
+              ui->texts().end());
+}
+
+TEST_F(OldFormatOpening, DecliningTheConversionEndsTheProgramWithEveryFileAsItWas) {
+    ui->answers = {vbCancel};
+    EXPECT_EQ(Load(path), LoadResult::EndProgram);
+    EXPECT_EQ(ReadFileBytes(path), oldData);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.MSK")), oldMask);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), oldSettings);
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.QX0")));
+    EXPECT_EQ(Records().RecordTable.Count(), 0);
+}
+
+}  // namespace
+}  // namespace tembrel
