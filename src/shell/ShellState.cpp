@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/ProgramMode.h"
+
 namespace tembrel {
 
 ShellState::ShellState() {
@@ -19,6 +21,7 @@ void ResetShellState() {
     std::shared_ptr<MainWindowLink> window = std::move(Shell().MainWindow);
     Shell() = ShellState{};
     Shell().MainWindow = std::move(window);
+    ResetGraphMode();
 }
 
 void AddShellViewListener(const void* owner, std::function<void()> listener) {

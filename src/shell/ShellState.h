@@ -61,10 +61,6 @@ struct ShellState {
     // The recent database paths as last read from the settings store, newest first; an empty
     // entry ends the list.
     std::array<std::string, RecentFileCount> RecentFiles;
-    // What is under way ("NEW" while windows are arranged or a new graph is set up, "SELECTING",
-    // "DELETING", ...; "" otherwise). Handlers read it to skip work that the operation redoes.
-    std::string GraphMode;
-
     // True from the moment a database has been loaded until the close-database sequence closes
     // it. Commands and buttons that work on the database test this, never the file handle: the
     // loading opens the file before the database is ready, and compressing, converting and

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "database/ProgramMode.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
@@ -250,9 +251,8 @@ void frmMainMDI::tlbMain_ButtonClick(const QString& key) {
 
 void frmMainMDI::ArrangeWindows(int n) {
     // Graph windows skip their redraw on resize while the mode is "NEW" and are redrawn once after.
-    Shell().GraphMode = "NEW";
+    GraphModeScope mode("NEW");
     if (ArrangeChildWindows(*mdi_, n)) emit WindowsArranged();
-    Shell().GraphMode = "";
 }
 
 }  // namespace tembrel

@@ -15,6 +15,7 @@
 
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
+#include "database/ProgramMode.h"
 #include "platform/ui/WindowCentering.h"
 #include "shell/ShellState.h"
 #include "shell/ui/EditClipboard.h"
@@ -57,11 +58,11 @@ TEST_F(MainWithChildren, TileHorizontalStacksTheWindowsAndVerticalSetsThemSideBy
 
 TEST_F(MainWithChildren, ArrangingRedrawsGraphsOnceWithTheModeNewAndClearsItAfter) {
     std::vector<std::string> modes;
-    QObject::connect(&window, &frmMainMDI::WindowsArranged, [&] { modes.push_back(Shell().GraphMode); });
+    QObject::connect(&window, &frmMainMDI::WindowsArranged, [&] { modes.push_back(GraphMode()); });
     window.ArrangeWindows(3);
     window.ArrangeWindows(7);  // no such item: nothing arranged, nothing redrawn
     EXPECT_EQ(modes, std::vector<std::string>{"NEW"});
-    EXPECT_EQ(Shell().GraphMode, "");
+    EXPECT_EQ(GraphMode(), "");
 }
 
 TEST_F(MainWithChildren, ArrangeIconsLinesUpTheMinimisedWindowsAlongTheBottom) {
