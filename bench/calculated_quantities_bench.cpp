@@ -13,7 +13,6 @@
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
-#include "chemistry/ThermometryLink.h"
 #include "chemistry/WaterType.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -33,9 +32,8 @@ void SetFixedIsotopeLines() {
 
 struct Setup : bench::LargestDatabase {
     Setup() {
-        InstallParameterCodeHooks();
+        ChemistryHooksSlot::Install(MakeParameterCodeHooks());
         ResetChemistryState();
-        InstallThermometry();
         SetFixedIsotopeLines();
         if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
     }

@@ -29,7 +29,7 @@ struct Setup : bench::LargestDatabase {
     std::string withDeleted;  // the database with exactly every tenth record deleted
     Setup() {
         ::setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
-        InstallParameterCodeHooks();
+        ChemistryHooksSlot::Install(MakeParameterCodeHooks());
         withDeleted = bench::ReadAll(database.databasePath);
         const size_t length = HeaderLength + static_cast<size_t>(database.valueParameters) * SlotLength;
         for (int n = 1; n <= database.records; ++n)

@@ -11,7 +11,7 @@ inline constexpr const char* DemoBaseName = "Demo";
 // Writes folder/Demo.QX3, Demo.MSK and Demo.CFG anew (older files of these names are replaced):
 // the template, one record per demo analysis with its water type, and a settings file of the
 // defaults with the demo's symbol groups. Needs the parameter codes installed
-// (InstallParameterCodeHooks), as the program has them, so that water types and diagram
+// (MakeParameterCodeHooks), as the program has them, so that water types and diagram
 // defaults find the ions. Leaves no database open. False after a message.
 bool MakeDemoDatabase(const std::string& folder);
 

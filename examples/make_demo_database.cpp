@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_demo_database <output folder>\n";
         return 2;
     }
-    tembrel::InstallParameterCodeHooks();
+    tembrel::ChemistryHooksSlot::Install(tembrel::MakeParameterCodeHooks());
     const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
     if (tembrel::demo::MakeDemoDatabase(tembrel::PathText(folder))) return 0;
     std::error_code ec;

@@ -6,7 +6,7 @@
 #include "base/LocaleSettings.h"
 #include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "chemistry/ThermometryLink.h"
+#include "graph/ui/QtTextMetrics.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "shell/ui/SystemLocale.h"
@@ -38,16 +38,16 @@ int main(int argc, char** argv) {
     tembrel::frmMainMDI window;
     auto qtui = std::make_unique<tembrel::QtUserInterface>();
     qtui->Attach(&window, window.stagePanel(), window.gauge());
-    tembrel::InstallUserInterface(std::move(qtui));
-    tembrel::InstallSettingsStore(std::make_unique<tembrel::QtSettingsStore>());
-    tembrel::InstallParameterCodeHooks();
-    tembrel::InstallThermometry();
-    tembrel::InstallConversionQuestions(tembrel::MakeQtConversionQuestions(&window));
+    tembrel::UserInterfaceSlot::Install(std::move(qtui));
+    tembrel::SettingsStoreSlot::Install(std::make_unique<tembrel::QtSettingsStore>());
+    tembrel::ChemistryHooksSlot::Install(tembrel::MakeParameterCodeHooks());
+    tembrel::ConversionQuestionsSlot::Install(tembrel::MakeQtConversionQuestions(&window));
+    tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
-    tembrel::InstallSettingsStore(nullptr);  // writes the settings file
-    tembrel::InstallUserInterface(nullptr);
+    tembrel::SettingsStoreSlot::Install(nullptr);  // writes the settings file
+    tembrel::UserInterfaceSlot::Install(nullptr);
     return rc;
 }

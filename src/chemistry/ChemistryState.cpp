@@ -13,7 +13,6 @@ void ResetChemistryState() {
     ChemistryState& state = Chemistry();
     ChemistryState fresh;
     fresh.SharedFormulaParser = std::move(state.SharedFormulaParser);
-    fresh.Thermometry = std::move(state.Thermometry);
     state = std::move(fresh);
 }
 

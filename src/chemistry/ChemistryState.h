@@ -1,9 +1,7 @@
 #pragma once
 // The process-wide state of the chemistry calculations, in one place.
-#include <memory>
 #include <string>
 
-#include "chemistry/CalculationLinks.h"
 #include "chemistry/FormulaParser.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/Thermometers.h"
@@ -25,10 +23,6 @@ struct ChemistryState {
     // The geothermometers of the open database (its settings file fills them).
     cThermometers Thermometers;
 
-    // What the codes take from the geothermometers; installed once by that module
-    // (CalculationLinks.h).
-    std::unique_ptr<ThermometerLink> Thermometry;
-
     // The template file whose codes reach the calculated quantities and that the user has been
     // told about, so that it is told once.
     std::string CodeOverlapToldFor;
@@ -38,7 +32,7 @@ ChemistryState& Chemistry();
 
 // Returns the state to what a freshly opened database finds before its template and settings are
 // read (at every opening and in tests): no well-known codes, every calculated quantity active.
-// The shared formula parser and the links are program wiring and are kept as they are.
+// The shared formula parser is built once and kept as it is.
 void ResetChemistryState();
 
 }  // namespace tembrel

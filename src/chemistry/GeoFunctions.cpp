@@ -6,6 +6,8 @@
 #include "base/NumberText.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
+#include "chemistry/Enthalpy.h"
+#include "chemistry/FormationTemperature.h"
 #include "chemistry/WaterChemistry.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -137,9 +139,10 @@ float isotopeLine(int record, int code, float slope, float intercept) {
     return static_cast<float>(RoundHalfEven(static_cast<double>(slope) * x + intercept));
 }
 
-float enthalpy(int record, int kind) {
-    ThermometerLink* link = Chemistry().Thermometry.get();
-    return link ? link->Enthalpy(link->SampleTemperature(record), kind) : 0.0f;
+float enthalpyAtSampleTemperature(int record, int kind) {
+    float temperature = 0;
+    GetTemperature(record, temperature);
+    return CalcEnthalpy(temperature, kind);
 }
 
 float sarPart(int record, int code) {
@@ -178,8 +181,8 @@ float CalculatedValue(int record, int code, int unitCode) {
     case AltitudeFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DAlta, isotopes.DAltb);
     case TemperatureFrom18O: return isotopeLine(record, known.O18, isotopes.OTempa, isotopes.OTempb);
     case TemperatureFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DTempa, isotopes.DTempb);
-    case EnthalpyLiquid: return enthalpy(record, 1);
-    case EnthalpyVapour: return enthalpy(record, 2);
+    case EnthalpyLiquid: return enthalpyAtSampleTemperature(record, enthalpy::Liquid);
+    case EnthalpyVapour: return enthalpyAtSampleTemperature(record, enthalpy::Vapour);
     default: return MissingValue;
     }
 }

@@ -21,6 +21,6 @@ public:
 
 }  // namespace
 
-void InstallParameterCodeHooks() { InstallChemistryHooks(std::make_unique<ParameterCodeHooks>()); }
+std::unique_ptr<ChemistryHooks> MakeParameterCodeHooks() { return std::make_unique<ParameterCodeHooks>(); }
 
 }  // namespace tembrel

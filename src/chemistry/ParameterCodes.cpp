@@ -6,6 +6,7 @@
 #include "base/NumberText.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
+#include "chemistry/ThermometerTemperature.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/UnitFactor.h"
@@ -120,8 +121,8 @@ bool labelOfEntry(int code, std::string& label) {
     }
     if (code >= FirstThermometerCode && code <= LastThermometerCode) {
         int position = code - 300;
-        if (chemistry.Thermometry && position <= chemistry.Thermometry->Count()) {
-            label = chemistry.Thermometry->ShortName(position);
+        if (const cThermometer* t = chemistry.Thermometers.Item(position)) {
+            label = t->mShortName;
             return true;
         }
         ShowError("function", "GetElLabel",
@@ -145,12 +146,7 @@ float dateOf(int record) {
     return GetHeader(record, header) ? static_cast<float>(std::floor(header.DATE)) : MissingValue;
 }
 
-float thermometerValue(int record, int code) {
-    ThermometerLink* link = Chemistry().Thermometry.get();
-    int position = code - 300;
-    if (!link || position > link->Count()) return MissingValue;
-    return link->Temperature(record, position);
-}
+float thermometerValue(int record, int code) { return ThermometerTemperatureAt(record, code - 300); }
 
 float binaryValue(int record, int code, int unitCode) {
     int a = code / 100 % 100, b = code % 100;
@@ -207,11 +203,12 @@ std::optional<int> GeoFunctionIndex(std::string_view name) {
 }
 
 std::optional<int> ThermometerIndex(std::string_view name) {
-    const ThermometerLink* link = Chemistry().Thermometry.get();
-    if (!link) return std::nullopt;
     std::string wanted = normalised(name);
-    for (int position = 1; position <= link->Count(); ++position)
-        if (sameName(link->ShortName(position), wanted)) return position;
+    int position = 0;
+    for (const cThermometer& t : Chemistry().Thermometers) {
+        ++position;
+        if (sameName(t.mShortName, wanted)) return position;
+    }
     return std::nullopt;
 }
 

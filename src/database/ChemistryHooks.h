@@ -1,10 +1,12 @@
 #pragma once
-// What the database code asks of the parameter codes: the codes of the well-known parameters
-// (the header fields, DENSITY for ppm) and the value of a code that is not a stored parameter
-// (COMMENT, DBINDEX, calculated quantities, geothermometers, expressions). The parameter-code
-// module installs the real implementation; until then every such question has no answer.
-#include <memory>
+// What the database code asks of the parameter codes, which sit a layer above it: the codes of
+// the well-known parameters (the header fields, DENSITY for ppm) and the value of a code that is
+// not a stored parameter (COMMENT, DBINDEX, calculated quantities, geothermometers, expressions).
+// The parameter codes install the real answers (MakeParameterCodeHooks); until then every
+// such question has no answer.
 #include <string_view>
+
+#include "platform/Installable.h"
 
 namespace tembrel {
 
@@ -20,13 +22,22 @@ public:
     virtual bool Fillvalue(int record, int code, int unit, float& value) = 0;
 };
 
-// Installs the implementation and returns the previous one (nullptr when none was installed).
-std::unique_ptr<ChemistryHooks> InstallChemistryHooks(std::unique_ptr<ChemistryHooks> hooks);
+// Before the parameter codes are installed: nothing happens after a template read, every code is
+// 0 (no such parameter) and every value is missing.
+class NoChemistry final : public ChemistryHooks {
+public:
+    void FillElementIndexes() override {}
+    int WellKnownCode(std::string_view) const override { return 0; }
+    bool Fillvalue(int record, int code, int unit, float& value) override;
+};
 
-// The calls as the database code makes them; with nothing installed: nothing happens, every
-// code is 0 (no such parameter) and every value is missing.
-void TemplateWasRead();
-int WellKnownCode(std::string_view name);
-bool FillvalueOf(int record, int code, int unit, float& value);
+using ChemistryHooksSlot = Installable<ChemistryHooks, NoChemistry>;
+
+// The calls as the database code makes them, to the installed hooks.
+inline void TemplateWasRead() { ChemistryHooksSlot::Get().FillElementIndexes(); }
+inline int WellKnownCode(std::string_view name) { return ChemistryHooksSlot::Get().WellKnownCode(name); }
+inline bool FillvalueOf(int record, int code, int unit, float& value) {
+    return ChemistryHooksSlot::Get().Fillvalue(record, code, unit, value);
+}
 
 }  // namespace tembrel

@@ -29,11 +29,7 @@ DrawingContext& Drawing() {
     return context;
 }
 
-void ResetDrawing() {
-    auto metrics = Drawing().metrics;
-    Drawing() = DrawingContext{};
-    Drawing().metrics = std::move(metrics);
-}
+void ResetDrawing() { Drawing() = DrawingContext{}; }
 
 void ReportDrawingError(std::string_view kind, std::string_view procedure, std::string_view description) {
     DrawingContext& context = Drawing();

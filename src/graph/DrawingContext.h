@@ -1,6 +1,6 @@
 #pragma once
 // The drawing state the program keeps for the whole run: the scale values every redraw sets,
-// the picture of each graph window, the page, and the text metrics.
+// the picture of each graph window, and the page.
 // One context, one accessor, one reset (at every database opening and in tests).
 #include <cstdint>
 #include <memory>
@@ -11,7 +11,6 @@
 
 #include "graph/GraphPicture.h"
 #include "graph/PageSurface.h"
-#include "graph/TextMetrics.h"
 
 namespace tembrel {
 
@@ -37,8 +36,6 @@ struct DrawingContext {
 
     PictureRegistry pictures;
     PageSurface page;
-    // Installed once by the program; a reset keeps it.
-    std::shared_ptr<const TextMetrics> metrics = std::make_shared<FixedTextMetrics>();
 
     // Errors met inside a redraw wait here, so that a redraw shows one message at most.
     int redrawDepth = 0;
@@ -46,7 +43,7 @@ struct DrawingContext {
 };
 
 DrawingContext& Drawing();
-// Everything back to its start value, but the installed text metrics.
+// Everything back to its start value.
 void ResetDrawing();
 
 // Shows "Error in <kind> <procedure>: <description>" at once, or, inside a redraw, keeps the

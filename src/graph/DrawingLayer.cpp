@@ -28,8 +28,6 @@ GraphPicture& Screen(int graph) {
 
 PageSurface& Page() { return Drawing().page; }
 
-const TextMetrics& Metrics() { return *Drawing().metrics; }
-
 // The page takes whole twips: the nearest, halves to the even neighbour.
 std::int32_t ToLong(double v) {
     if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) throw std::overflow_error("Overflow");

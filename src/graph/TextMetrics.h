@@ -1,10 +1,10 @@
 #pragma once
 // How large a text is in a font, in twips. The program installs one that measures with the fonts
 // that draw the text; the core and its tests use a fixed, deterministic one.
-#include <memory>
 #include <string_view>
 
 #include "graph/DisplayList.h"
+#include "platform/Installable.h"
 
 namespace tembrel {
 
@@ -24,5 +24,9 @@ public:
     double TextHeight(const FontSpec& font) const override;
     double TextWidth(const FontSpec& font, std::string_view text) const override;
 };
+
+using TextMetricsSlot = Installable<TextMetrics, FixedTextMetrics>;
+// The installed metrics, or the fixed ones.
+inline const TextMetrics& Metrics() { return TextMetricsSlot::Get(); }
 
 }  // namespace tembrel

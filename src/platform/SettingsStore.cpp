@@ -17,11 +17,6 @@ std::string entryKey(std::string_view section, std::string_view key) {
     return foldCase(section) + '\n' + foldCase(key);
 }
 
-std::unique_ptr<SettingsStore>& installed() {
-    static std::unique_ptr<SettingsStore> current = std::make_unique<MemorySettingsStore>();
-    return current;
-}
-
 }  // namespace
 
 std::optional<std::string> MemorySettingsStore::Get(std::string_view section, std::string_view key) const {
@@ -44,14 +39,6 @@ void MemorySettingsStore::Delete(std::string_view section, std::string_view key)
     auto last = first;
     while (last != entries_.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;
     entries_.erase(first, last);
-}
-
-SettingsStore& settings() { return *installed(); }
-
-std::unique_ptr<SettingsStore> InstallSettingsStore(std::unique_ptr<SettingsStore> next) {
-    if (!next) next = std::make_unique<MemorySettingsStore>();
-    installed().swap(next);
-    return next;
 }
 
 std::string GetSetting(std::string_view section, std::string_view key, std::string_view defaultValue) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Installable.h"
+
 namespace tembrel {
 
 class SettingsStore {
@@ -24,7 +26,7 @@ public:
 };
 
 // Keeps everything in memory; the stand-in before the program installs its store, and the
-// store of the core tests.
+// store of the core tests. It forgets nothing while the process runs.
 class MemorySettingsStore final : public SettingsStore {
 public:
     std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
@@ -36,10 +38,9 @@ private:
     std::map<std::string, std::string> entries_;
 };
 
-// The installed store.
-SettingsStore& settings();
-// Installs a store and returns the previous one (nullptr installs a fresh in-memory store).
-std::unique_ptr<SettingsStore> InstallSettingsStore(std::unique_ptr<SettingsStore> next);
+using SettingsStoreSlot = Installable<SettingsStore, MemorySettingsStore>;
+// The installed store, or the in-memory one.
+inline SettingsStore& settings() { return SettingsStoreSlot::Get(); }
 
 // The stored text, or the default when the key is absent.
 std::string GetSetting(std::string_view section, std::string_view key, std::string_view defaultValue = {});

@@ -3,35 +3,10 @@
 #include <cstdio>
 
 namespace tembrel {
-namespace {
-
-// Stands in until the program or a test installs an interface: every question gets its
-// default button, every message goes to standard error so that nothing is lost silently.
-class SilentUserInterface final : public UserInterface {
-public:
-    int MsgBox(const std::string& text, int style, const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        return DefaultAnswer(style);
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::uint32_t> ColorDialog(std::uint32_t) override { return std::nullopt; }
-    std::optional<FontChoice> FontDialog(const FontChoice&, bool) override { return std::nullopt; }
-    void ProgressStage(const std::string&) override {}
-    void ProgressValue(int) override {}
-    void ProgressDone() override {}
-    void SetBusy(bool) override {}
-    void Beep() override {}
-};
-
-std::unique_ptr<UserInterface>& installed() {
-    static std::unique_ptr<UserInterface> current = std::make_unique<SilentUserInterface>();
-    return current;
+int SilentUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return DefaultAnswer(style);
 }
-
-}  // namespace
 
 int DefaultAnswer(int style) {
     static constexpr int buttons[6][3] = {
@@ -44,14 +19,6 @@ int DefaultAnswer(int style) {
                 : (style & mb::DefaultMask) == mb::DefaultButton3 ? 2
                                                                   : 0;
     return buttons[set][which];
-}
-
-UserInterface& ui() { return *installed(); }
-
-std::unique_ptr<UserInterface> InstallUserInterface(std::unique_ptr<UserInterface> next) {
-    if (!next) next = std::make_unique<SilentUserInterface>();
-    installed().swap(next);
-    return next;
 }
 
 std::string ErrorText(std::string_view kind, std::string_view procedure, std::string_view description) {

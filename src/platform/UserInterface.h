@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Installable.h"
+
 namespace tembrel {
 
 inline constexpr const char* ProductName = "Tembrel";
@@ -89,11 +91,27 @@ public:
     virtual void Beep() = 0;
 };
 
-// The installed interface. Before anything is installed, a silent one answers every message
-// with its default button, so the core never dereferences nothing.
-UserInterface& ui();
-// Installs an interface and returns the previous one.
-std::unique_ptr<UserInterface> InstallUserInterface(std::unique_ptr<UserInterface> next);
+// Stands in until the program or a test installs an interface: every question gets its
+// default button, every message goes to standard error so that nothing is lost silently.
+class SilentUserInterface final : public UserInterface {
+public:
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::uint32_t> ColorDialog(std::uint32_t) override { return std::nullopt; }
+    std::optional<FontChoice> FontDialog(const FontChoice&, bool) override { return std::nullopt; }
+    void ProgressStage(const std::string&) override {}
+    void ProgressValue(int) override {}
+    void ProgressDone() override {}
+    void SetBusy(bool) override {}
+    void Beep() override {}
+};
+
+using UserInterfaceSlot = Installable<UserInterface, SilentUserInterface>;
+// The installed interface, or the silent one.
+inline UserInterface& ui() { return UserInterfaceSlot::Get(); }
 
 // "Error in <kind> <procedure>: <description>" with the error icon and the product name as title.
 // kind is "sub", "Sub", "function", "Function" or "procedure", as the procedure has it.

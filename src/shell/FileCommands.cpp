@@ -11,7 +11,6 @@
 #include "graph/GraphTables.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
-#include "shell/MainWindowLink.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
@@ -19,8 +18,9 @@
 #include "workspace/CompressDatabase.h"
 #include "workspace/CopyRecords.h"
 #include "workspace/CreateDatabase.h"
-#include "workspace/LifecycleLinks.h"
 #include "workspace/LoadDatabase.h"
+#include "workspace/MainWindowLink.h"
+#include "workspace/RecordListLink.h"
 #include "workspace/SaveDatabaseAs.h"
 #include "workspace/SettingsFile.h"
 
@@ -52,7 +52,7 @@ std::optional<std::string> chooseDatabaseName(const char* title, const char* des
 bool graphsClosedFor(const char* what) {
     if (NoOfGraphs() > 0 &&
         Message(std::string("All Graphs on screen will be closed before ") + what, mb::OKCancel + mb::Question) == vbOK)
-        CloseGraphScreens();
+        MainWindow().CloseGraphScreens();
     return NoOfGraphs() == 0;
 }
 
@@ -60,7 +60,7 @@ bool graphsClosedFor(const char* what) {
 bool graphsClosedOnYes() {
     if (NoOfGraphs() == 0) return true;
     if (Message("OK to close all Graphs ?", mb::YesNo + mb::Question) != vbYes) return false;
-    CloseGraphScreens();
+    MainWindow().CloseGraphScreens();
     return true;
 }
 
@@ -77,12 +77,12 @@ void ShowOpenedDatabase(LoadResult result) {
 }
 
 void CloseDatabase() {
-    if (NoOfGraphs() > 0) CloseGraphScreens();
+    if (NoOfGraphs() > 0) MainWindow().CloseGraphScreens();
     graphTables().ResizeSlots(0, 0);
-    UnloadDataWindows();
-    UnloadDatabaseDialogs();
+    MainWindow().UnloadDataWindows();
+    MainWindow().UnloadDatabaseDialogs();
     MainWindow().CloseDocumentWindows();
-    SetMainCaption(ProductName);
+    MainWindow().SetMainCaption(ProductName);
     CloseDatabaseFile();
     SetDatabaseOpen(false);
     EnableMainMenus(false);
@@ -93,7 +93,7 @@ void CloseDatabase() {
     if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
     // Nothing of the closed database stays listed.
     ResetRecordsState();
-    BuildRecList();
+    RecordList().BuildRecList();
 }
 
 bool OpenDatabaseNamed(const std::string& path) {
@@ -104,7 +104,7 @@ bool OpenDatabaseNamed(const std::string& path) {
     if (!graphsClosedFor("opening a database")) return false;
     if (Shell().DatabaseOpen) CloseDatabase();
     EnableMainMenus(true);
-    UnloadDataWindows();
+    MainWindow().UnloadDataWindows();
     Database().DatabasePath = path;
     afterLoading(LoadDatabase());
     return true;
@@ -132,7 +132,7 @@ void OpenRecentFile(int n) {
 
 void FileNew() {
     if (!graphsClosedFor("creating a new database")) return;
-    UnloadDataWindows();
+    MainWindow().UnloadDataWindows();
     std::optional<std::string> name =
         chooseDatabaseName("New Database...", "Database File", fd::OverwritePrompt, fd::Save, inWorkFolder());
     if (!name) return;
@@ -171,7 +171,7 @@ void FileCompress() {
 }
 
 void CopySelectedRecords() {
-    if (SelectedRecords().empty()) return;
+    if (RecordList().SelectedRecords().empty()) return;
     std::string name = inWorkFolder();
     std::optional<std::string> target;
     for (;;) {

@@ -17,10 +17,7 @@ ShellState& Shell() {
 }
 
 void ResetShellState() {
-    // The main window's link is program wiring: it stays while its window lives.
-    std::shared_ptr<MainWindowLink> window = std::move(Shell().MainWindow);
     Shell() = ShellState{};
-    Shell().MainWindow = std::move(window);
     ResetGraphMode();
 }
 

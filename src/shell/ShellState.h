@@ -29,8 +29,6 @@ struct MenuSwitches {
     bool SpreadsheetOpen = false;        // the spreadsheet, while it is open
 };
 
-class MainWindowLink;
-
 // What the start-up routine sets for the whole run. The files it names live in the program folder
 // (the user's data folder, see database/ProgramFolder.h), never in an installed folder.
 struct ProgramValues {
@@ -55,8 +53,6 @@ struct ShellState {
     tembrel::LogFile LogFile;
     // How a click on a graph point reaches the graphs: 0 none, 1 the selected graph, 2 linked.
     int IdentifyMode = 2;
-    // The main window as the shell's commands need it; nullptr before it exists.
-    std::shared_ptr<MainWindowLink> MainWindow;
 
     // The recent database paths as last read from the settings store, newest first; an empty
     // entry ends the list.

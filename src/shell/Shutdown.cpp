@@ -7,9 +7,9 @@
 #include "base/PathHelpers.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
-#include "shell/MainWindowLink.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
+#include "workspace/MainWindowLink.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {

@@ -16,14 +16,13 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "shell/FileCommands.h"
-#include "shell/MainWindowLink.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "workspace/FirstDataSet.h"
-#include "workspace/LifecycleLinks.h"
 #include "workspace/LoadDatabase.h"
+#include "workspace/MainWindowLink.h"
 
 namespace tembrel {
 namespace {
@@ -86,7 +85,7 @@ void InitProgram() {
     ProgramValues& p = shell.Program;
     p.VersionText = ProgramVersionText();
     p.DatabaseExtension = DatabaseExtension();
-    SetMainCaption(ProductName);
+    MainWindow().SetMainCaption(ProductName);
     p.ShortDateFormat = GetDatePattern();
     p.DateSeparator = GetDateSeparator(p.ShortDateFormat);
     Chemistry().SharedFormulaParser = FormulaParser();

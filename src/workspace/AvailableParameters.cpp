@@ -9,7 +9,7 @@
 #include "database/ParameterList.h"
 #include "database/SettingsRecords.h"
 #include "platform/UserInterface.h"
-#include "workspace/LifecycleLinks.h"
+#include "workspace/PhreeqcLink.h"
 
 namespace tembrel {
 namespace {
@@ -25,10 +25,10 @@ MaskParameter phreeqcEntry(const std::string& name, int group, const char* suffi
 void appendPhreeqcEntries(std::vector<MaskParameter>& entries) {
     std::string thermo = StoredText(Settings().CurrentSettings.PhreeqcDatabasePath);
     if (!FileExists(thermo)) return;
-    if (PhreeqcTablesEmpty()) ReadPhreeqcDatabase();
-    for (const std::string& species : PhreeqcSolutionSpecies())
+    if (PhreeqcTables().TablesEmpty()) PhreeqcTables().ReadPhreeqcDatabase();
+    for (const std::string& species : PhreeqcTables().SolutionSpecies())
         entries.push_back(phreeqcEntry(species, group::PhreeqcActivities, "_la"));
-    for (const std::string& phase : PhreeqcPhases())
+    for (const std::string& phase : PhreeqcTables().Phases())
         entries.push_back(phreeqcEntry(phase, group::PhreeqcMinerals, "_si"));
 }
 

@@ -26,27 +26,6 @@ constexpr std::size_t OldDateFormatLength = 8;
 // Backup pairs tried before the conversion gives up: "WELLS", then "WELLS (2)" ... "WELLS (99)".
 constexpr int MostBackupNames = 99;
 
-// Until the windows install their dialogs: the notice as a message box with OK and Cancel, the
-// date as an input box.
-class MessageBoxQuestions final : public ConversionQuestions {
-public:
-    bool ContinueConversion(const ConversionNotice& notice) override {
-        std::string text = notice.Info + Paragraph + "System date format: " + notice.SystemDateFormat + "\r\n" +
-                           "Date format for " + notice.DatabaseName + ": " + notice.DatabaseDateFormat;
-        return ui().MsgBox(text, mb::OKCancel + mb::Exclamation, "database conversion") == vbOK;
-    }
-    DateCorrectionAnswer CorrectDate(const std::string& message, const std::string& label) override {
-        std::optional<std::string> entered = ui().InputBox(message, label, "");
-        if (!entered) return {};
-        return {date_correction::Replace, *entered};
-    }
-};
-
-std::unique_ptr<ConversionQuestions>& installed() {
-    static std::unique_ptr<ConversionQuestions> questions = std::make_unique<MessageBoxQuestions>();
-    return questions;
-}
-
 std::string oldDateFormat() {
     std::string bytes;
     if (!ReadWholeFile(CompanionPath(Database().DatabasePath, ".CFG"), bytes)) return "";
@@ -174,13 +153,17 @@ FileResult replaceFiles(const std::string& newData, const std::string& newMask, 
 
 }  // namespace
 
-std::unique_ptr<ConversionQuestions> InstallConversionQuestions(std::unique_ptr<ConversionQuestions> questions) {
-    if (!questions) questions = std::make_unique<MessageBoxQuestions>();
-    std::swap(installed(), questions);
-    return questions;
+bool MessageBoxQuestions::ContinueConversion(const ConversionNotice& notice) {
+    std::string text = notice.Info + Paragraph + "System date format: " + notice.SystemDateFormat + "\r\n" +
+                       "Date format for " + notice.DatabaseName + ": " + notice.DatabaseDateFormat;
+    return ui().MsgBox(text, mb::OKCancel + mb::Exclamation, "database conversion") == vbOK;
 }
 
-ConversionQuestions& ConversionDialogs() { return *installed(); }
+DateCorrectionAnswer MessageBoxQuestions::CorrectDate(const std::string& message, const std::string& label) {
+    std::optional<std::string> entered = ui().InputBox(message, label, "");
+    if (!entered) return {};
+    return {date_correction::Replace, *entered};
+}
 
 ConversionNotice MakeConversionNotice() {
     std::string folder;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "database/OldFormatRecords.h"
+#include "platform/Installable.h"
 
 namespace tembrel {
 
@@ -35,10 +36,17 @@ public:
     virtual DateCorrectionAnswer CorrectDate(const std::string& message, const std::string& label) = 0;
 };
 
-// Installs the dialogs and returns the previous ones. Until the windows install theirs, the
-// questions are asked through message and input boxes (without "Replace All").
-std::unique_ptr<ConversionQuestions> InstallConversionQuestions(std::unique_ptr<ConversionQuestions> questions);
-ConversionQuestions& ConversionDialogs();
+// Until the windows install their dialogs: the notice as a message box with OK and Cancel, the
+// date as an input box (without "Replace All").
+class MessageBoxQuestions final : public ConversionQuestions {
+public:
+    bool ContinueConversion(const ConversionNotice& notice) override;
+    DateCorrectionAnswer CorrectDate(const std::string& message, const std::string& label) override;
+};
+
+using ConversionQuestionsSlot = Installable<ConversionQuestions, MessageBoxQuestions>;
+// The installed dialogs, or the message boxes.
+inline ConversionQuestions& ConversionDialogs() { return ConversionQuestionsSlot::Get(); }
 
 // The conversion dialog and, after Continue, the question about differing date formats. False
 // when the user chose anything but going on: the program then ends.

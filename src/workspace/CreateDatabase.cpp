@@ -8,8 +8,9 @@
 #include "database/DatabaseState.h"
 #include "database/ParameterList.h"
 #include "platform/UserInterface.h"
-#include "workspace/LifecycleLinks.h"
 #include "workspace/LoadDatabase.h"
+#include "workspace/MainWindowLink.h"
+#include "workspace/RecordListLink.h"
 #include "workspace/SaveDatabaseAs.h"
 
 namespace tembrel {
@@ -85,12 +86,12 @@ CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
         if (!db.DatabaseFile.IsOpen()) OpenDatabaseFile(db.DatabasePath);
         return CreateResult::Failed;
     }
-    CloseGraphScreens();
+    MainWindow().CloseGraphScreens();
     CloseDatabaseFile();
     db.DatabasePath = db.NewDatabasePath;
     LoadResult loaded = LoadDatabase();
     if (loaded == LoadResult::EndProgram) return CreateResult::EndProgram;
-    BuildRecListTitle();
+    RecordList().BuildRecListTitle();
     return loaded == LoadResult::Loaded ? CreateResult::Created : CreateResult::OpenFailed;
 }
 

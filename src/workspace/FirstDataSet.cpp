@@ -3,14 +3,15 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "graph/GraphTables.h"
-#include "workspace/LifecycleLinks.h"
+#include "workspace/MainWindowLink.h"
+#include "workspace/PhreeqcLink.h"
 
 namespace tembrel {
 
 void InitFirstDataSet() {
     ResetGraphTables();
-    EmptyWindowTables();
-    EmptyPhreeqcTables();
+    MainWindow().EmptyWindowTables();
+    PhreeqcTables().EmptyPhreeqcTables();
     Database().RecListColumns = DatabaseState::DefaultRecListColumns();
     ResetRecordsState();
 }

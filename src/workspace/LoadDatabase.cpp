@@ -17,7 +17,9 @@
 #include "platform/UserInterface.h"
 #include "workspace/ConvertDatabase.h"
 #include "workspace/FirstDataSet.h"
-#include "workspace/LifecycleLinks.h"
+#include "workspace/MainWindowLink.h"
+#include "workspace/PhreeqcLink.h"
+#include "workspace/RecordListLink.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {
@@ -89,13 +91,13 @@ LoadResult loadSteps() {
     ReadDefaults();
     progress.Step(60);
     progress.Stage("Initializing record list");
-    BuildRecListTitle();
-    FillRecListArr();
-    BuildRecList();
+    RecordList().BuildRecListTitle();
+    RecordList().FillRecListArr();
+    RecordList().BuildRecList();
     progress.Stage("Reading PHREEQC parameters");
-    if (FileExists(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath))) ReadPhreeqcDatabase();
+    if (FileExists(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath))) PhreeqcTables().ReadPhreeqcDatabase();
 
-    SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
     progress.Step(100);
     return LoadResult::Loaded;
 }
@@ -142,8 +144,8 @@ LoadResult LoadDatabase() {
 
 void OpenEmptyDatabase() {
     DatabaseState& db = Database();
-    if (NoOfGraphs() > 0) CloseGraphScreens();
-    UnloadDataWindows();
+    if (NoOfGraphs() > 0) MainWindow().CloseGraphScreens();
+    MainWindow().UnloadDataWindows();
     const std::string folder = ProgramFolder();
     db.DatabasePath = folder + "/Untitled." + DatabaseExtension();
     // Nothing may be written for the database that failed, nor for this one.
@@ -157,11 +159,11 @@ void OpenEmptyDatabase() {
         ShowError("sub", "OpenEmptyDatabase", db.DatabasePath + ": " + opened.error);
         return;
     }
-    CloseGraphScreens();
+    MainWindow().CloseGraphScreens();
     InitFirstDataSet();
     InitIndArr();
-    BuildRecList();
-    SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
+    RecordList().BuildRecList();
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
     db.WorkPath = folder;
 }
 
@@ -178,7 +180,7 @@ std::optional<LoadResult> OpenDataBaseProc() {
         Database().DatabasePath = name;
         result = LoadDatabase();
     }
-    UnloadDatabaseDialogs();
+    MainWindow().UnloadDatabaseDialogs();
     return result;
 }
 

@@ -13,8 +13,8 @@
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
-#include "workspace/LifecycleLinks.h"
 #include "workspace/LoadDatabase.h"
+#include "workspace/MainWindowLink.h"
 
 namespace tembrel {
 namespace {
@@ -86,7 +86,7 @@ bool SaveDatabaseAs(const std::string& name) {
         FindWorkPath();
         db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
     }
-    SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
     return true;
 }
 

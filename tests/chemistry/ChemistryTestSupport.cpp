@@ -50,15 +50,9 @@ std::vector<MaskParameter> AnalysesTemplate() {
     return t;
 }
 
-void ChemistryFixture::SetUp() {
-    ResetProgramTables();
-    previousThermometry_ = std::move(Chemistry().Thermometry);
-}
+void ChemistryFixture::SetUp() { ResetProgramTables(); }
 
-void ChemistryFixture::TearDown() {
-    ResetProgramTables();
-    Chemistry().Thermometry = std::move(previousThermometry_);
-}
+void ChemistryFixture::TearDown() { ResetProgramTables(); }
 
 void ChemistryFixture::OpenTemplate(const std::vector<MaskParameter>& parameters) {
     Database().MaskParameters = parameters;

@@ -14,7 +14,6 @@
 #include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
-#include "chemistry/CalculationLinks.h"
 #include "database/ParameterDefs.h"
 
 namespace tembrel::testing {
@@ -39,8 +38,8 @@ struct Stored {
     std::uint8_t qualifier = 0;
 };
 
-// Each test starts from the program's fresh tables, with the parameter codes installed and
-// without the geothermometer link; whatever was installed comes back when it ends.
+// Each test starts from the program's fresh tables (no geothermometers), with the parameter codes
+// installed; whatever was installed comes back when it ends.
 class ChemistryFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -58,7 +57,6 @@ protected:
 
 private:
     ScopedParameterCodes codes_;
-    std::unique_ptr<ThermometerLink> previousThermometry_;
 };
 
 // The ions of one row of a published analyses file, by the template's short names: "n.d." and

@@ -1,7 +1,6 @@
 #include "GeothermalDatabase.h"
 
 #include "chemistry/ChemistryState.h"
-#include "chemistry/ThermometryLink.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/SettingsRecords.h"
@@ -12,7 +11,6 @@ namespace tembrel::testing {
 void GeothermalDatabase::SetUp() {
     ChemistryFixture::SetUp();
     Settings().CurrentGradient = {33.3f, 10.0f};  // as a new settings file has it
-    InstallThermometry();
     tmp.write("GEO.MSK", ReadFileBytes(Fixture("geothermal/GEO.MSK")));
     OpenDatabase("GEO");
     ASSERT_EQ(Database().ParameterCount, geo::ParameterCount);

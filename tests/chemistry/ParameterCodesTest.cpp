@@ -36,16 +36,13 @@ std::string LabelOf(int code) {
     return label;
 }
 
-// Two geothermometers whose temperatures are fixed, and the temperature procedures behind codes
-// 219 and 220 as a stand-in gives them.
-class TwoThermometers : public ThermometerLink {
-public:
-    int Count() const override { return 2; }
-    std::string ShortName(int position) const override { return position == 1 ? "SiO2 Qz" : "Na/K FOUR79"; }
-    float Temperature(int record, int position) override { return position == 1 ? 137.0f + record : -999.0f; }
-    float SampleTemperature(int) override { return 100; }
-    float Enthalpy(float t, int kind) override { return t * (kind == 1 ? 4.2f : 26.8f); }
-};
+// Two geothermometers: the quartz equation of Fournier (1977) and a cation ratio whose
+// parameters the analyses template lacks, so that it has no temperature.
+void AddTwoThermometers() {
+    cThermometers& list = Chemistry().Thermometers;
+    list.Add(true, 0, "SiO2 Qz", "Quartz", "0-250", "Fournier 1977", 1309, 5.19f, 1, "", "", 0, 0, "SiO2 Qz");
+    list.Add(true, 1, "Na/K FOUR79", "Na/K", "", "Fournier 1979", 1217, 1.483f, 1, "LI", "RB", 1, 1, "Na/K FOUR79");
+}
 
 // The lines of the isotope settings: altitude and temperature from 18O and from 2H.
 void SetIsotopeLines() {
@@ -124,7 +121,7 @@ TEST_F(ParameterCodes, EveryKindOfCodeResolvesToItsLabelAndItsValueInEveryUnit) 
         {calculated::ESR, "ESR", 2 / 3.0f, 2 / 3.0f, 2 / 3.0f, 2 / 3.0f, 2 / 3.0f},
         {calculated::MH, "MH", 100 / 3.0f, 100 / 3.0f, 100 / 3.0f, 100 / 3.0f, 100 / 3.0f},
         {calculated::AltitudeFrom18O, "z(18O)", none, none, none, none, none},  // no 18O stored
-        {calculated::EnthalpyLiquid, "H H2Ol J/g", 0, 0, 0, 0, 0},              // no temperature procedure installed
+        {calculated::EnthalpyLiquid, "H H2Ol J/g", 0, 0, 0, 0, 0},              // no sample temperature
         {11112, "Ca+Na", 40.078f + 45.98f, 3, 4, 0.003f, (40.078f + 45.98f) / 1.25f},
         {21113, "Ca-Mg", 40.078f - 12.1525f, 0.5f, 1, 0.0005f, (40.078f - 12.1525f) / 1.25f},
         {31117, "Ca/Cl", 40.078f / 70.906f, 0.5f, 1, 0.5f, 40.078f / 70.906f},
@@ -242,7 +239,7 @@ TEST_F(ParameterCodes, LabelsOfCodesWithoutAParameter) {
     EXPECT_EQ(ui->messages[0].text, "Parameter xyz unknown");
     EXPECT_EQ(ui->messages[0].style, mb::Critical);
     EXPECT_TRUE(GetElLabel(225, label));    // no 25th calculated quantity
-    EXPECT_TRUE(GetElLabel(301, label));    // no geothermometers installed
+    EXPECT_TRUE(GetElLabel(301, label));    // no geothermometers in the list
     EXPECT_TRUE(GetElLabel(19950, label));  // operand 50 beyond the template
     EXPECT_EQ(label, "xyz");
     EXPECT_EQ(ui->texts(),
@@ -270,20 +267,22 @@ TEST_F(ParameterCodes, OperandsAndExponentsBeyondTwoDigitsHaveNoCode) {
     EXPECT_TRUE(ValidPar("P120"));
 }
 
-TEST_F(ParameterCodes, GeothermometersComeThroughTheirLink) {
-    Chemistry().Thermometry = std::make_unique<TwoThermometers>();
+TEST_F(ParameterCodes, GeothermometersHaveTheCodesOfTheirPlacesInTheList) {
+    AddTwoThermometers();
     EXPECT_EQ(Parindex(std::string_view("sio2 qz")), 301);
     EXPECT_EQ(Parindex(std::string_view("Na/K FOUR79")), 302);  // a name, not Na divided by K FOUR79
     EXPECT_EQ(ThermometerIndex(" NA/K four79 "), 2);
     EXPECT_FALSE(ThermometerIndex("Na-K-Ca"));
     EXPECT_TRUE(ValidPar("SiO2 Qz"));
     EXPECT_EQ(LabelOf(302), "Na/K FOUR79");
-    EXPECT_EQ(ValueOf(record, 301, unit::MeqPerL), 138.0f);
-    EXPECT_FALSE(ValueOf(record, 302, unit::MgPerL));  // no temperature
-    EXPECT_FALSE(ValueOf(record, 303, unit::MgPerL));  // no third one, and no message per record
-    // 219 and 220: the enthalpy at the sample's temperature.
-    EXPECT_FLOAT_EQ(ValueOf(record, calculated::EnthalpyLiquid, unit::MgPerL).value_or(0), 420.0f);
-    EXPECT_FLOAT_EQ(ValueOf(record, calculated::EnthalpyVapour, unit::MgPerL).value_or(0), 2680.0f);
+    // 100 mg/l SiO2: 1309 / (5.19 - 2) - 273.15 = 137.19, in whole degrees.
+    int sample = AddSample({{"SIO2", {100}}, {"T(WA)", {100}}});
+    EXPECT_EQ(ValueOf(sample, 301, unit::MeqPerL), 137.0f);
+    EXPECT_FALSE(ValueOf(sample, 302, unit::MgPerL));  // no Li and Rb in this template
+    EXPECT_FALSE(ValueOf(sample, 303, unit::MgPerL));  // no third one, and no message per record
+    // 219 and 220: the enthalpy at the sample's temperature, T(WA) = 100 degrees C.
+    EXPECT_NEAR(ValueOf(sample, calculated::EnthalpyLiquid, unit::MgPerL).value_or(0), 419.87, 0.01);
+    EXPECT_NEAR(ValueOf(sample, calculated::EnthalpyVapour, unit::MgPerL).value_or(0), 2676.14, 0.01);
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -318,8 +318,7 @@ TEST_F(DrawingLayerTest, ARedrawShowsItsFirstErrorOnceAtItsEnd) {
 }
 
 TEST_F(DrawingLayerTest, ResetEmptiesPicturesAndPageButKeepsTheMetrics) {
-    auto metrics = std::make_shared<FixedTextMetrics>();
-    Drawing().metrics = metrics;
+    TextMetricsSlot::Scope<> metrics(std::make_unique<FixedTextMetrics>());
     Drawing().YShift = 100;
     CircleProc("PREVIEW", 1, 0, 0, 10);
     ResetDrawing();
@@ -328,7 +327,7 @@ TEST_F(DrawingLayerTest, ResetEmptiesPicturesAndPageButKeepsTheMetrics) {
     EXPECT_EQ(Drawing().YShift, 0);
     EXPECT_EQ(Drawing().MajorTickLength, 85.05f);
     EXPECT_EQ(Drawing().MinorTickLength, 56.7f);
-    EXPECT_EQ(Drawing().metrics, metrics);
+    EXPECT_EQ(&Metrics(), &*metrics);
 }
 
 }  // namespace

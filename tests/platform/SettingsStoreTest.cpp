@@ -30,13 +30,12 @@ TEST(MemorySettingsStore, DeletesOneKeyOrAWholeSection) {
 }
 
 TEST(SettingsStoreAccess, GetSettingGivesTheDefaultForAnAbsentKeyAndInstallSwapsStores) {
-    auto previous = InstallSettingsStore(std::make_unique<MemorySettingsStore>());
+    SettingsStoreSlot::Scope<> store(std::make_unique<MemorySettingsStore>());
     EXPECT_EQ(GetSetting("Recent Path", "LastPath", "/home/user"), "/home/user");
     SaveSetting("Recent Path", "LastPath", "");
     EXPECT_EQ(GetSetting("Recent Path", "LastPath", "/home/user"), "");  // stored empty is not absent
     DeleteSetting("Recent Path");
     EXPECT_EQ(GetSetting("Recent Path", "LastPath", "x"), "x");
-    InstallSettingsStore(std::move(previous));
 }
 
 }  // namespace

@@ -9,11 +9,8 @@ namespace {
 
 class FormPositionTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = InstallSettingsStore(std::make_unique<MemorySettingsStore>()); }
-    void TearDown() override { InstallSettingsStore(std::move(previous_)); }
-
 private:
-    std::unique_ptr<SettingsStore> previous_;
+    SettingsStoreSlot::Scope<> store_{std::make_unique<MemorySettingsStore>()};
 };
 
 TEST_F(FormPositionTest, OnlyTheFourRestoredWindowsHaveDefaults) {

@@ -10,14 +10,8 @@ namespace {
 
 class RecentFileListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = InstallSettingsStore(std::make_unique<MemorySettingsStore>());
-        ResetShellState();
-    }
-    void TearDown() override {
-        InstallSettingsStore(std::move(previous_));
-        ResetShellState();
-    }
+    void SetUp() override { ResetShellState(); }
+    void TearDown() override { ResetShellState(); }
     static void store(std::vector<std::string> files) {
         for (size_t i = 0; i < files.size(); ++i)
             SaveSetting(RecentFileSection, "File" + std::to_string(i + 1), files[i]);
@@ -32,7 +26,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<SettingsStore> previous_;
+    SettingsStoreSlot::Scope<> store_{std::make_unique<MemorySettingsStore>()};
 };
 
 TEST_F(RecentFileListTest, OpeningThreeDatabasesOneAfterTheOtherBuildsTheListNewestFirst) {

@@ -46,15 +46,11 @@ MaskParameter Param(int group, std::string label, std::string name, float fmw, s
 void DatabaseFixture::SetUp() {
     ResetDatabaseState();
     ResetRecordsState();
-    auto lookup = std::make_unique<TemplateLookupHooks>();
-    hooks = lookup.get();
-    previousHooks_ = InstallChemistryHooks(std::move(lookup));
 }
 
 void DatabaseFixture::TearDown() {
     ResetDatabaseState();
     ResetRecordsState();
-    InstallChemistryHooks(std::move(previousHooks_));
 }
 
 void DatabaseFixture::OpenWells(std::string_view databaseBytes) {

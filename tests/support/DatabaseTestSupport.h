@@ -52,10 +52,7 @@ protected:
 
     TempFolder tmp;
     ScopedScriptedUI ui;
-    TemplateLookupHooks* hooks = nullptr;
-
-private:
-    std::unique_ptr<ChemistryHooks> previousHooks_;
+    ChemistryHooksSlot::Scope<TemplateLookupHooks> hooks{std::make_unique<TemplateLookupHooks>()};
 };
 
 }  // namespace tembrel::testing

@@ -5,7 +5,7 @@
 namespace tembrel::testing {
 namespace {
 
-class NotingWindows final : public WindowLink {
+class NotingWindows final : public NoMainWindow {
 public:
     explicit NotingWindows(std::vector<std::string>& calls) : calls_(calls) {}
     void CloseGraphScreens() override { calls_.push_back("CloseGraphScreens"); }
@@ -18,9 +18,9 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class NotingRecordList final : public RecordListLink {
+class NotingList final : public RecordListLink {
 public:
-    explicit NotingRecordList(std::vector<std::string>& calls) : calls_(calls) {}
+    explicit NotingList(std::vector<std::string>& calls) : calls_(calls) {}
     void BuildRecListTitle() override { calls_.push_back("BuildRecListTitle"); }
     void FillRecListArr() override { calls_.push_back("FillRecListArr"); }
     void BuildRecList() override { calls_.push_back("BuildRecList"); }
@@ -56,19 +56,23 @@ private:
 
 }  // namespace
 
-void LifecycleFixture::SetUp() {
-    ResetProgramTables();
-    previousPhreeqc_ = InstallPhreeqcLink(std::make_unique<NotingPhreeqc>(calls, species, phases));
-    previousWindows_ = InstallWindowLink(std::make_unique<NotingWindows>(calls));
-    previousList_ = InstallRecordListLink(std::make_unique<NotingRecordList>(calls));
+std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls) {
+    return std::make_unique<NotingWindows>(calls);
 }
 
-void LifecycleFixture::TearDown() {
-    ResetProgramTables();
-    InstallRecordListLink(std::move(previousList_));
-    InstallPhreeqcLink(std::move(previousPhreeqc_));
-    InstallWindowLink(std::move(previousWindows_));
+std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls) {
+    return std::make_unique<NotingList>(calls);
 }
+
+std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,
+                                                 const std::vector<std::string>& species,
+                                                 const std::vector<std::string>& phases) {
+    return std::make_unique<NotingPhreeqc>(calls, species, phases);
+}
+
+void LifecycleFixture::SetUp() { ResetProgramTables(); }
+
+void LifecycleFixture::TearDown() { ResetProgramTables(); }
 
 std::vector<std::string> LifecycleFixture::CallsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;

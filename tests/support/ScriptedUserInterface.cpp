@@ -52,12 +52,4 @@ std::vector<std::string> ScriptedUserInterface::texts() const {
     return out;
 }
 
-ScopedScriptedUI::ScopedScriptedUI() {
-    auto fresh = std::make_unique<ScriptedUserInterface>();
-    ui_ = fresh.get();
-    previous_ = InstallUserInterface(std::move(fresh));
-}
-
-ScopedScriptedUI::~ScopedScriptedUI() { InstallUserInterface(std::move(previous_)); }
-
 }  // namespace tembrel::testing

@@ -52,18 +52,9 @@ public:
 };
 
 // Installs a fresh scripted interface for the lifetime of the object and gives access to it.
-class ScopedScriptedUI {
+class ScopedScriptedUI : public UserInterfaceSlot::Scope<ScriptedUserInterface> {
 public:
-    ScopedScriptedUI();
-    ~ScopedScriptedUI();
-    ScopedScriptedUI(const ScopedScriptedUI&) = delete;
-    ScopedScriptedUI& operator=(const ScopedScriptedUI&) = delete;
-    ScriptedUserInterface* operator->() { return ui_; }
-    ScriptedUserInterface& operator*() { return *ui_; }
-
-private:
-    ScriptedUserInterface* ui_;
-    std::unique_ptr<UserInterface> previous_;
+    ScopedScriptedUI() : Scope(std::make_unique<ScriptedUserInterface>()) {}
 };
 
 }  // namespace tembrel::testing

@@ -85,14 +85,10 @@ class ConvertDatabaseTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        auto scripted = std::make_unique<ScriptedQuestions>();
-        questions = scripted.get();
-        previousQuestions = InstallConversionQuestions(std::move(scripted));
         Database().DateReplacements = {};
     }
     void TearDown() override {
         SetFileFaultHook({});
-        InstallConversionQuestions(std::move(previousQuestions));
         DatabaseFixture::TearDown();
     }
 
@@ -133,8 +129,7 @@ protected:
         return DecodeHeader(bytes.data() + (n - 1) * wells::RecordLength);
     }
 
-    ScriptedQuestions* questions = nullptr;
-    std::unique_ptr<ConversionQuestions> previousQuestions;
+    ConversionQuestionsSlot::Scope<ScriptedQuestions> questions{std::make_unique<ScriptedQuestions>()};
     std::string oldData, oldMask, oldSettings;
     ScopedLocale dotDates{LocaleSettings{'.', DateOrder::DMY, '.', {}}};
 };

@@ -311,7 +311,7 @@ TEST_F(SettingsFile, AFailedWriteIsReportedAndChangesNothing) {
 // The calculated isotope quantities and the formation temperature take the open database's
 // settings: the defaults of a new file first, then what the preferences change.
 TEST_F(SettingsFile, TheChemistryComputesWithTheDatabasesSettings) {
-    InstallParameterCodeHooks();
+    ChemistryHooksSlot::Scope<> codes(MakeParameterCodeHooks());
     tmp.write("WELLS.MSK", testing::ReadFileBytes(testing::Fixture("settings_file/wells_isotopes_depth.MSK")));
     ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
     InitIndArr();

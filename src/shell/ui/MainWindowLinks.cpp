@@ -27,9 +27,9 @@ QWidget* windowNamed(const char* name) {
     return nullptr;
 }
 
-class MainWindowWindows final : public WindowLink {
+class MainWindowCommands final : public MainWindowLink {
 public:
-    explicit MainWindowWindows(frmMainMDI& window) : window_(&window) {}
+    explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
     // The graph windows are the child windows that show the graph toolbar.
     void CloseGraphScreens() override {
@@ -50,14 +50,6 @@ public:
     void SetMainCaption(const std::string& caption) override {
         if (window_) window_->setWindowTitle(ToQt(caption));
     }
-
-private:
-    QPointer<frmMainMDI> window_;
-};
-
-class MainWindowCommands final : public MainWindowLink {
-public:
-    explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
     void ShowSplash() override {
         if (window_) window_->ShowSplash();
@@ -99,10 +91,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowLink> MakeWindowLink(frmMainMDI& window) { return std::make_unique<MainWindowWindows>(window); }
-
-std::shared_ptr<MainWindowLink> MakeMainWindowLink(frmMainMDI& window) {
-    return std::make_shared<MainWindowCommands>(window);
+std::unique_ptr<MainWindowLink> MakeMainWindowLink(frmMainMDI& window) {
+    return std::make_unique<MainWindowCommands>(window);
 }
 
 void CloseWindowsNamed(std::initializer_list<const char*> names) {

@@ -4,15 +4,13 @@
 #include <initializer_list>
 #include <memory>
 
-#include "shell/MainWindowLink.h"
-#include "workspace/LifecycleLinks.h"
+#include "workspace/MainWindowLink.h"
 
 namespace tembrel {
 
 class frmMainMDI;
 
-std::unique_ptr<WindowLink> MakeWindowLink(frmMainMDI& window);
-std::shared_ptr<MainWindowLink> MakeMainWindowLink(frmMainMDI& window);
+std::unique_ptr<MainWindowLink> MakeMainWindowLink(frmMainMDI& window);
 
 // Closes every window of the program whose object name (its form's name) is one of names; a
 // child window of the main window is closed with its frame.

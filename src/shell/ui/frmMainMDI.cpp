@@ -52,8 +52,7 @@ frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Co
     connect(toolbar_, &MainToolbar::ButtonClick, this, &frmMainMDI::tlbMain_ButtonClick);
     buildStatusBar();
 
-    previousWindowLink_ = InstallWindowLink(MakeWindowLink(*this));
-    previousMainWindowLink_ = InstallMainWindowLink(MakeMainWindowLink(*this));
+    previousMainWindow_ = MainWindowSlot::Install(MakeMainWindowLink(*this));
     plugCommands();
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMainMDI::childActivated);
@@ -69,8 +68,7 @@ frmMainMDI::~frmMainMDI() {
     // must not reach the menus and toolbar that go with it.
     disconnect(mdi_, nullptr, this, nullptr);
     RemoveShellViewListener(this);
-    InstallWindowLink(std::move(previousWindowLink_));
-    InstallMainWindowLink(std::move(previousMainWindowLink_));
+    MainWindowSlot::Install(std::move(previousMainWindow_));
 }
 
 void frmMainMDI::plugCommands() {

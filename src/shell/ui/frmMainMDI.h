@@ -26,7 +26,6 @@ class MainMenuBar;
 class MainToolbar;
 class MdiChild;
 class RecentFilesMenu;
-class WindowLink;
 class MainWindowLink;
 
 class frmMainMDI : public QMainWindow {
@@ -114,8 +113,7 @@ private:
     bool ending_ = false;
     bool loading_ = false;
     bool timerDue_ = false;
-    std::unique_ptr<WindowLink> previousWindowLink_;
-    std::shared_ptr<MainWindowLink> previousMainWindowLink_;
+    std::unique_ptr<MainWindowLink> previousMainWindow_;
 };
 
 }  // namespace tembrel

@@ -10,7 +10,7 @@ class QWidget;
 namespace tembrel {
 
 // The dialogs with parent as their owner (the main window; nullptr for none). At start-up:
-//   InstallConversionQuestions(MakeQtConversionQuestions(mainWindow));
+//   ConversionQuestionsSlot::Install(MakeQtConversionQuestions(mainWindow));
 // The parent may be destroyed before the questions: they then open without an owner.
 std::unique_ptr<ConversionQuestions> MakeQtConversionQuestions(QWidget* parent);
 

@@ -37,7 +37,7 @@ bool IsWhite(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250
 // A red disc, a box hatched in blue with horizontal lines, and a text, on graph 1.
 const DisplayList& DrawSmallPicture() {
     ResetDrawing();
-    Drawing().metrics = std::make_shared<QtTextMetrics>();
+    TextMetricsSlot::Scope<> metrics(std::make_unique<QtTextMetrics>());
     Drawing().pictures.Open(1);
     SetDefault("SCREEN", 1);
     SetFillStyle("SCREEN", 1, 0);

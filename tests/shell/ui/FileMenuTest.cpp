@@ -23,7 +23,7 @@
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/RecentFilesMenu.h"
-#include "workspace/LifecycleLinks.h"
+#include "workspace/RecordListLink.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
@@ -330,7 +330,7 @@ private:
 };
 
 TEST_F(FileMenu, CopyAppendsTheSelectedRecordsToAnotherDatabaseButNeverToTheOpenOne) {
-    auto previous = InstallRecordListLink(std::make_unique<Selection>(std::vector<int>{1, 2}));
+    RecordListSlot::Scope<> selection(std::make_unique<Selection>(std::vector<int>{1, 2}));
     SetMenuCondition(menu_condition::ListHasEntries, true);
     const auto originals = Bytes(DatabaseFiles(a));
     const auto target = fs::file_size(b);
@@ -350,7 +350,6 @@ TEST_F(FileMenu, CopyAppendsTheSelectedRecordsToAnotherDatabaseButNeverToTheOpen
     EXPECT_TRUE(mnu_Records_Click(6));
     EXPECT_EQ(ui->beeps, beeps + 1);
     ExpectOpen(a);
-    InstallRecordListLink(std::move(previous));
 }
 
 }  // namespace

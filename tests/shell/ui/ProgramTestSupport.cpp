@@ -13,8 +13,6 @@
 #include "ProgramTables.h"
 #include "base/ProgramFolder.h"
 #include "chemistry/ChemistryState.h"
-#include "chemistry/ParameterCodeHooks.h"
-#include "chemistry/ThermometryLink.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
@@ -48,17 +46,14 @@ void ProgramTest::SetUp() {
     setEnv("XDG_CONFIG_HOME", tmp.file("config"));
     setEnv("HOME", tmp.file("home"));
     resetTables();
-    previousStore_ =
-        InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
-    InstallParameterCodeHooks();
-    InstallThermometry();
+    store_.emplace(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
     ASSERT_TRUE(SeedProgramFolder(TEMBREL_SOURCE_DIR "/share/tembrel"));
 }
 
 void ProgramTest::TearDown() {
     window.reset();
     resetTables();
-    InstallSettingsStore(std::move(previousStore_));
+    store_.reset();
     for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
         if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
         else ::unsetenv(it->first.c_str());

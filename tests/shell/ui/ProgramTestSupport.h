@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "platform/SettingsStore.h"
@@ -64,7 +65,8 @@ protected:
 private:
     void setEnv(const char* name, const std::string& value);
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
-    std::unique_ptr<SettingsStore> previousStore_;
+    std::optional<SettingsStoreSlot::Scope<>> store_;
+    ScopedParameterCodes codes_;
 };
 
 // Runs action once on the next modal window that comes up (a dialog shown by a command), while

@@ -25,14 +25,12 @@ namespace {
 // read into the File menu as start-up does.
 class Start : testing::FreshShell {
 public:
-    explicit Start(const testing::TempFolder& folder) {
-        previous_ =
-            InstallSettingsStore(std::make_unique<QtSettingsStore>(QString::fromStdString(folder.file("Tembrel.ini"))));
+    explicit Start(const testing::TempFolder& folder)
+        : store_(std::make_unique<QtSettingsStore>(QString::fromStdString(folder.file("Tembrel.ini")))) {
         window.show();
         LoadRecentFileList();
         window.recentFiles()->Refresh();
     }
-    ~Start() { InstallSettingsStore(std::move(previous_)); }  // the store replaced writes its file
 
     // A child window of the main window, as the spreadsheet is.
     QWidget* child() {
@@ -45,7 +43,7 @@ public:
     frmMainMDI window;
 
 private:
-    std::unique_ptr<SettingsStore> previous_;
+    SettingsStoreSlot::Scope<> store_;
 };
 
 TEST(ShellRestart, AFirstRunShowsNoRecentFileAndTheDefaultPositions) {

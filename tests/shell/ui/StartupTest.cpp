@@ -181,7 +181,7 @@ TEST_F(Startup, AnErrorInTheSplashTimerIsReportedOnceAndLeavesNoDatabase) {
     auto intercepting = std::make_unique<InterceptingUI>(*ui);
     InterceptingUI* dialogs = intercepting.get();
     dialogs->onFileDialog = [] { throw std::runtime_error("the dialog cannot be shown"); };
-    auto scripted = InstallUserInterface(std::move(intercepting));
+    UserInterfaceSlot::Scope<> intercept(std::move(intercepting));
     Start("");
     // However long the program runs on, the event does not come back.
     ProcessEvents(100);
@@ -192,7 +192,6 @@ TEST_F(Startup, AnErrorInTheSplashTimerIsReportedOnceAndLeavesNoDatabase) {
     EXPECT_EQ(Bar(), NoDatabaseBar);
     EXPECT_TRUE(ItemEnabled(MenuArray::File, 2));
     EXPECT_TRUE(ItemEnabled(MenuArray::Main, 8));
-    InstallUserInterface(std::move(scripted));
 }
 
 TEST_F(Startup, TheTimerWaitsForAQuestionOfTheStartUpRoutine) {
@@ -208,7 +207,7 @@ TEST_F(Startup, TheTimerWaitsForAQuestionOfTheStartUpRoutine) {
         ProcessEvents(50);
         dialogsDuringTheWarning = dialogs->fileDialogs;
     };
-    auto scripted = InstallUserInterface(std::move(intercepting));
+    UserInterfaceSlot::Scope<> intercept(std::move(intercepting));
     ui->files.push_back(std::nullopt);
     Load("");
     dialogs->onMessage = nullptr;
@@ -216,7 +215,6 @@ TEST_F(Startup, TheTimerWaitsForAQuestionOfTheStartUpRoutine) {
     ProcessEvents(50);
     EXPECT_EQ(dialogs->fileDialogs, 1);
     EXPECT_EQ(window->Splash(), nullptr);
-    InstallUserInterface(std::move(scripted));
 }
 
 TEST_F(Startup, TheFolderLastWorkedInIsTheWorkingFolderUntilADatabaseOpens) {

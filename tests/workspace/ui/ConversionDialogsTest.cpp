@@ -54,14 +54,6 @@ double Day(int y, unsigned m, unsigned d) {
 
 class ConversionDialogsTest : public testing::DatabaseDialogTest {
 protected:
-    void SetUp() override {
-        DatabaseDialogTest::SetUp();
-        previousQuestions_ = InstallConversionQuestions(MakeQtConversionQuestions(nullptr));
-    }
-    void TearDown() override {
-        InstallConversionQuestions(std::move(previousQuestions_));
-        DatabaseDialogTest::TearDown();
-    }
     // WELLS.QX3 of the old format with records of these dates, its version-3.5 template and an
     // old settings file with the date format "dd.mm.yy".
     void WriteOldWells(const std::vector<std::string>& dates) {
@@ -90,7 +82,7 @@ protected:
     ScopedLocale dotDates{LocaleSettings{'.', DateOrder::DMY, '.', {}}};
 
 private:
-    std::unique_ptr<ConversionQuestions> previousQuestions_;
+    ConversionQuestionsSlot::Scope<> questions_{MakeQtConversionQuestions(nullptr)};
 };
 
 ModalScript::Step Press(int button) {

@@ -21,18 +21,13 @@ class TemplateRetryBoxTest : public testing::DatabaseDialogTest {
 protected:
     void SetUp() override {
         DatabaseDialogTest::SetUp();
-        previousUI_ = InstallUserInterface(std::make_unique<QtUserInterface>());
         tmp.write("WELLS.MSK", "VERSION 3.7\r\nHEADER\r\n");
         Database().DatabasePath = tmp.file("WELLS.QX3");
         Database().MaskPath = tmp.file("WELLS.MSK");
     }
-    void TearDown() override {
-        InstallUserInterface(std::move(previousUI_));
-        DatabaseDialogTest::TearDown();
-    }
 
 private:
-    std::unique_ptr<UserInterface> previousUI_;
+    UserInterfaceSlot::Scope<> qtUserInterface_{std::make_unique<QtUserInterface>()};
 };
 
 ModalScript::Step Answer(QMessageBox::StandardButton button) {
