@@ -1,7 +1,8 @@
 // kestrin against the plain reading of the same file: a generated ASCII drawing of 100 MB is
 // converted by dxf_2_bin and read line by line with std::getline in one run, and the peak
 // resident memory of a conversion is measured for drawings of 10 MB and 100 MB, each in a fresh
-// process, to show that it does not grow with the drawing.
+// process, to show that it does not grow with the drawing. Drawings of the same lines on 8 and on
+// 40,000 layers show that an entity's layer colour costs the same however long the table is.
 //
 //   build/bench/kestrin_dxf_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "DxfToBin.h"
 
@@ -179,6 +181,45 @@ void BM_DxfToBin(benchmark::State& state) {
     state.counters["map_MB"] = static_cast<double>(fs::file_size(fs::path(drawing).replace_extension(".map"))) / 1e6;
 }
 BENCHMARK(BM_DxfToBin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A LAYER table of layerCount layers and lineCount LINE entities spread over them, each without a
+// colour of its own, so every one is looked up in the table.
+const fs::path& LayeredDrawing(int layerCount, int lineCount) {
+    static std::map<std::pair<int, int>, fs::path> drawings;
+    auto& path = drawings[{layerCount, lineCount}];
+    if (!path.empty()) return path;
+    path = BenchFolder().folder() / ("layers" + std::to_string(layerCount) + ".dxf");
+    std::ofstream out(path, std::ios::binary);
+    out << "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n" << layerCount << "\n";
+    for (int i = 0; i < layerCount; ++i)
+        out << "  0\nLAYER\n  2\nLayer" << i << "\n 70\n0\n 62\n" << (i % 255 + 1) << "\n  6\nCONTINUOUS\n";
+    out << "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < lineCount; ++i)
+        out << "  0\nLINE\n  8\nLAYER" << (i * 7919 % layerCount) << "\n 10\n"
+            << i << "\n 20\n0\n 11\n"
+            << i << "\n 21\n1\n";
+    out << "  0\nENDSEC\n  0\nEOF\n";
+    return path;
+}
+
+// Counted in lines of the drawing file (the layer table's too), so that a long table that costs
+// no more than its own reading shows the same rate as a short one.
+void BM_DxfToBinLayers(benchmark::State& state) {
+    const fs::path& drawing = LayeredDrawing(static_cast<int>(state.range(0)), 40000);
+    std::int64_t fileLines = 0;
+    {
+        std::ifstream in(drawing);
+        for (std::string line; std::getline(in, line);) ++fileLines;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveOutputs(drawing);
+        state.ResumeTiming();
+        if (dxf_2_bin(drawing.c_str()) != 1) state.SkipWithError("conversion failed");
+    }
+    state.SetItemsProcessed(state.iterations() * fileLines);
+}
+BENCHMARK(BM_DxfToBinLayers)->Arg(8)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The peak resident memory of one conversion in a fresh process of this program.
 void BM_PeakResidentMemory(benchmark::State& state) {

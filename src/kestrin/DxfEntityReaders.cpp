@@ -248,12 +248,16 @@ void SkipEntity(DxfConversion& c) {
     }
 }
 
-// The header's extents, where it gave them, replace the running ones.
-void WriteDrawingExtents(DxfConversion& c) {
-    DrawingExtents& e = c.extents;
-    if (c.extMin.given) e.minX = c.extMin.x, e.minY = c.extMin.y;
-    if (c.extMax.given) e.maxX = c.extMax.x, e.maxY = c.extMax.y;
-    WriteExtentsFile(c.extentsPath, e.minX, e.maxX, e.minY, e.maxY);
+// The header's box replaces the running extents only when it is a real box: both corners given,
+// every value finite, and max above min on both axes. Writers leave placeholders there (0, 0 and
+// 0, 0; 1e20 and -1e20), which would scale the base map to nothing.
+void KeepDrawingExtents(DxfConversion& c) {
+    DrawingExtents e = c.extents;
+    const HeaderExtent& low = c.extMin;
+    const HeaderExtent& high = c.extMax;
+    if (low.given() && high.given() && high.x > low.x && high.y > low.y)
+        e.minX = low.x, e.minY = low.y, e.maxX = high.x, e.maxY = high.y;
+    c.extentsText = ExtentsText(e.minX, e.maxX, e.minY, e.maxY);
 }
 
 }  // namespace
@@ -270,7 +274,7 @@ void ReadEntitiesSection(DxfConversion& c) {
         case Keyword::Solid: ReadSolidEntity(c); break;
         case Keyword::Polyline: ReadPolylineEntity(c); break;
         case Keyword::Insert: SkipEntity(c); break;
-        case Keyword::EndSec: WriteDrawingExtents(c); return;
+        case Keyword::EndSec: KeepDrawingExtents(c); return;
         default:  // an entity the map does not draw (3DFACE, LWPOLYLINE ...): up to the next "0"
             while (!c.eof() && c.ReadToken() != Keyword::Code0) {
             }

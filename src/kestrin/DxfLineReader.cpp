@@ -1,15 +1,13 @@
 #include "DxfLineReader.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace kestrin {
 
-bool DxfLineReader::Open(const std::string& path) {
-    file_ = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool DxfLineReader::Open(const std::string& path, bool& notRegular) {
+    file_ = OpenRegularFile(path, &notRegular);
     pos_ = end_ = 0;
     carriedCr_ = atEnd_ = eof_ = false;
     return file_.valid();

@@ -20,8 +20,9 @@ public:
     static constexpr std::size_t kBufferSize = 32000;
     static constexpr std::size_t kMaxLine = 254;
 
-    // False when the file cannot be opened for reading.
-    bool Open(const std::string& path);
+    // False when the file cannot be opened for reading or is no regular file (then notRegular
+    // is set: a FIFO, a device or a folder).
+    bool Open(const std::string& path, bool& notRegular);
 
     // False when the start of the file shows that it is no ASCII drawing: a binary DXF, a DWG or
     // UTF-16 text (a NUL byte or a UTF-16 byte-order mark in the first block).

@@ -20,10 +20,10 @@ void ReadExtentPoint(DxfConversion& c, HeaderExtent& extent) {
         const Keyword code = c.ReadToken();
         if (code == Keyword::Code10) {
             extent.x = ParseReal(c.ReadValue());
-            extent.given = true;
+            extent.xGiven = true;
         } else if (code == Keyword::Code20) {
             extent.y = ParseReal(c.ReadValue());
-            extent.given = true;
+            extent.yGiven = true;
             return;
         }
     }
@@ -59,7 +59,7 @@ void ReadLayerEntry(DxfConversion& c) {
         case Keyword::Code62: layer->colour = ParseInteger(c.ReadValue()); break;  // negative: layer off
         case Keyword::Code70: layer->flags = ParseInteger(c.ReadValue()); break;
         case Keyword::Code6: layer->linetype = c.ReadValue(); break;
-        case Keyword::Code0: c.layers.Append(std::move(layer)); return;
+        case Keyword::Code0: c.layers.Add(std::move(layer)); return;
         default: break;
         }
     }
@@ -84,14 +84,6 @@ void ReadTablesSection(DxfConversion& c) {
     }
 }
 
-bool SameLayerName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 void ReadSection(DxfConversion& c) {
@@ -110,14 +102,24 @@ void ReadSection(DxfConversion& c) {
     }
 }
 
-void ResolveLayerColor(DxfConversion& c, DxfEntity& entity) {
-    for (const DxfLayer* layer = c.layers.Rewind(); layer != nullptr; layer = c.layers.Advance()) {
-        if (SameLayerName(layer->layer, entity.layer)) {
-            entity.colour = layer->colour;
-            return;
-        }
-    }
-    entity.colour = 0;
+void LayerTable::LowerCase(std::string_view name, std::string& out) {
+    out.assign(name);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
 }
+
+void LayerTable::Add(std::unique_ptr<DxfLayer> layer) {
+    LowerCase(layer->layer, key_);
+    colourByName_.try_emplace(key_, layer->colour);  // a later layer of the same name is not found
+    layers_.Append(std::move(layer));
+}
+
+std::int32_t LayerTable::ColourOf(std::string_view name) {
+    LowerCase(name, key_);
+    const auto found = colourByName_.find(key_);
+    return found == colourByName_.end() ? 0 : found->second;
+}
+
+void ResolveLayerColor(DxfConversion& c, DxfEntity& entity) { entity.colour = c.layers.ColourOf(entity.layer); }
 
 }  // namespace kestrin

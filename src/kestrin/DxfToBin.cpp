@@ -1,6 +1,5 @@
 #include "DxfToBin.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,16 +10,18 @@
 
 #include "DxfConversion.h"
 #include "DxfSections.h"
+#include "ReplacementFile.h"
 
 namespace kestrin {
 namespace {
 
-// The path cut at its last "."; the text from there on must be ".dxf" in any case. A path
-// without a "." is its own base name. No base name when the suffix is another one (also when the
-// last "." stands in a folder name).
+// The path cut at its last "."; the text from there on must be ".dxf" in any case. No base name
+// for any other suffix or none at all: a base-map path comes from graph files, and a path
+// "notes" must not make the library replace a "notes.map" that belongs to something else. The
+// last "." standing in a folder name gives no ".dxf" suffix either.
 std::optional<std::string> BaseName(const std::string& path) {
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos) return path;
+    if (dot == std::string::npos) return std::nullopt;
     const std::string_view suffix = std::string_view(path).substr(dot);
     constexpr std::string_view kDxf = ".dxf";
     if (suffix.size() != kDxf.size()) return std::nullopt;
@@ -31,19 +32,17 @@ std::optional<std::string> BaseName(const std::string& path) {
     return path.substr(0, dot);
 }
 
-bool Readable(const std::string& path) { return FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)).valid(); }
-
 std::optional<time_t> ModificationTime(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     return status.st_mtime;
 }
 
-// Both files exist, the map file and the drawing can be read, and the two carry the same
-// modification time in whole seconds.
+// Both files exist, the map file and the drawing are regular files that can be read, and the two
+// carry the same modification time in whole seconds.
 bool UpToDate(const std::string& dxfPath, const std::string& mapPath, const std::string& extentsPath) {
     if (::access(mapPath.c_str(), F_OK) != 0 || ::access(extentsPath.c_str(), F_OK) != 0) return false;
-    if (!Readable(mapPath) || !Readable(dxfPath)) return false;
+    if (!OpenRegularFile(mapPath).valid() || !OpenRegularFile(dxfPath).valid()) return false;
     const auto mapTime = ModificationTime(mapPath);
     const auto dxfTime = ModificationTime(dxfPath);
     return mapTime && dxfTime && *mapTime == *dxfTime;
@@ -62,6 +61,19 @@ bool ConvertDxfFile(DxfConversion& c) {
     return false;
 }
 
+// Puts the map file and the extents file in place after a conversion. Only a drawing read to its
+// end marker whose two files were both written leaves a map file; any failure leaves none, not
+// even the one of an earlier conversion, so that the program converts again next time. A drawing
+// cut after its ENTITIES section still gets its extents file, as its box is known.
+bool PutInPlace(DxfConversion& c, bool complete, const std::string& mapPath, const std::string& extentsPath) {
+    const bool ok = complete && c.map.Commit() && (!c.extentsText || ReplaceFile(extentsPath, *c.extentsText));
+    if (ok) return true;
+    c.map.Discard();
+    ::unlink(mapPath.c_str());
+    if (!complete && c.extentsText) ReplaceFile(extentsPath, *c.extentsText);
+    return false;
+}
+
 bool Convert(const char* path) {
     // No path at all is no drawing; an empty one would otherwise write ".map" into the working folder.
     if (path == nullptr || *path == '\0') return false;
@@ -73,25 +85,22 @@ bool Convert(const char* path) {
     if (UpToDate(dxfPath, mapPath, extentsPath)) return true;
 
     auto reader = std::make_unique<DxfLineReader>();
-    const bool opened = reader->Open(dxfPath);
-    // A binary DXF, a DWG under a .dxf name or UTF-16 text: refused before anything is written.
-    if (opened && !reader->LooksLikeText()) return false;
+    bool notRegular = false;
+    const bool opened = reader->Open(dxfPath, notRegular);
+    // A FIFO, a device or a folder under a .dxf name; a binary DXF, a DWG or UTF-16 text: refused
+    // before anything is written.
+    if (notRegular || (opened && !reader->LooksLikeText())) return false;
 
     MapFileWriter map;
     if (!map.Create(mapPath)) return false;
     if (!opened) {
-        map.Close();  // an empty map file stays behind; the extents file is not touched
+        map.Commit();  // an empty map file stays behind; the extents file is not touched
         return false;
     }
-    DxfConversion conversion(*reader, map, extentsPath);
+    DxfConversion conversion(*reader, map);
     const bool complete = ConvertDxfFile(conversion);
-    const bool written = map.Close();
-    if (complete && written) return true;
-    // A drawing cut before its end marker, or a map file that could not be written whole.
-    ::unlink(mapPath.c_str());
-    return false;
+    return PutInPlace(conversion, complete, mapPath, extentsPath);
 }
-
 }  // namespace
 }  // namespace kestrin
 

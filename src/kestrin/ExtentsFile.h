@@ -5,7 +5,7 @@
 
 namespace kestrin {
 
-// False when the file cannot be written whole; a file cut short is removed again.
-bool WriteExtentsFile(const std::string& path, double minX, double maxX, double minY, double maxY);
+// The text of the extents file.
+std::string ExtentsText(double minX, double maxX, double minY, double maxY);
 
 }  // namespace kestrin

@@ -1,8 +1,11 @@
 #pragma once
 // An open POSIX file, closed when it goes out of scope.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -47,5 +50,21 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Opens path for reading only when it is a regular file. A FIFO or a device is opened without
+// blocking, seen for what it is and closed again, so that it can never hang the caller; so is
+// a folder. notRegular tells such a file from one that cannot be opened at all.
+inline FileDescriptor OpenRegularFile(const std::string& path, bool* notRegular = nullptr) {
+    if (notRegular != nullptr) *notRegular = false;
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) return file;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (notRegular != nullptr) *notRegular = true;
+        return {};
+    }
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
 
 }  // namespace kestrin

@@ -1,12 +1,18 @@
 // dxf_2_bin as the program calls it: the path rules, which files it writes or leaves alone, the
 // up-to-date test, the results, and what the library shows of itself.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +33,18 @@ struct PathCase {
     const char* drawingFile;  // created in the scratch folder (folders on the way too)
     const char* pathGiven;
     int result;
-    const char* mapFile;  // expected beside it, or nullptr when nothing may be created
+    const char* mapFile;  // expected beside it, or nullptr when nothing may be created or changed
 };
 
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+    return files;
+}
 
 class PathRules : public ::testing::TestWithParam<PathCase> {};
 
@@ -40,12 +54,17 @@ TEST_P(PathRules, SuffixDecidesTheBaseNameOrRefusal) {
     if (folder.path().string().find('.') != std::string::npos) GTEST_SKIP() << "temporary folder has a dot in its path";
     fs::create_directories(fs::path(folder.file(c.drawingFile)).parent_path());
     folder.write(c.drawingFile, Drawing(kPointAt7And8));
-    const auto before = std::distance(fs::recursive_directory_iterator(folder.path()), {});
+    // Files of these names may belong to something else whenever the path is refused.
+    const fs::path drawing = folder.file(c.drawingFile);
+    if (c.mapFile == nullptr)
+        for (const char* suffix : {".map", ".ext"})
+            WriteBytes(drawing.parent_path() / (drawing.stem().string() + suffix), "someone else's");
+    const auto before = Snapshot(folder.path());
 
     EXPECT_EQ(DxfToBin(folder.file(c.pathGiven)), c.result);
 
     if (c.mapFile == nullptr) {
-        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.path()), {}), before);
+        EXPECT_EQ(Snapshot(folder.path()), before);
     } else {
         const std::string base = std::string(c.mapFile).substr(0, std::string(c.mapFile).size() - 4);
         EXPECT_EQ(folder.read(c.mapFile), kPointRecord);
@@ -53,16 +72,16 @@ TEST_P(PathRules, SuffixDecidesTheBaseNameOrRefusal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conversion, PathRules,
-    ::testing::Values(PathCase{"UpperCaseSuffix", "maps/site.DXF", "maps/site.DXF", 1, "maps/site.map"},
-                      PathCase{"MixedCaseSuffix", "site.Dxf", "site.Dxf", 1, "site.map"},
-                      PathCase{"NoDotTakesThePathWhole", "maps/site", "maps/site", 1, "maps/site.map"},
-                      PathCase{"DotInAFolderName", "my.maps/site", "my.maps/site", 0, nullptr},
-                      PathCase{"OtherSuffix", "maps/site.dwg", "maps/site.dwg", 0, nullptr},
-                      PathCase{"SuffixAfterDxf", "site.dxf.bak", "site.dxf.bak", 0, nullptr},
-                      PathCase{"LongerSuffix", "site.dxff", "site.dxff", 0, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Conversion, PathRules,
+                         ::testing::Values(PathCase{"UpperCaseSuffix", "maps/site.DXF", "maps/site.DXF", 1,
+                                                    "maps/site.map"},
+                                           PathCase{"MixedCaseSuffix", "site.Dxf", "site.Dxf", 1, "site.map"},
+                                           PathCase{"NoSuffix", "maps/notes", "maps/notes", 0, nullptr},
+                                           PathCase{"DotInAFolderName", "my.maps/site", "my.maps/site", 0, nullptr},
+                                           PathCase{"OtherSuffix", "maps/site.dwg", "maps/site.dwg", 0, nullptr},
+                                           PathCase{"SuffixAfterDxf", "site.dxf.bak", "site.dxf.bak", 0, nullptr},
+                                           PathCase{"LongerSuffix", "site.dxff", "site.dxff", 0, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
     ScratchFolder folder;
@@ -161,29 +180,118 @@ TEST(Conversion, MapFileThatCannotBeCreatedFails) {
     EXPECT_FALSE(folder.exists("site.ext"));
 }
 
-TEST(Conversion, FullDiskFailsAndLeavesNoCutMapFile) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+// The names of the files in the folder, temporary files included.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A limit on the size of the files this process writes, as a full disk sets one: a write past it
+// fails (with the signal that would end the process ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST(Conversion, FullDiskFailsAndLeavesNoMapFileNorTemporaryFile) {
     ScratchFolder folder;
     std::string body;
     for (int i = 0; i < 5000; ++i) body += kPointAt7And8;  // more than one block of records
-    folder.write("site.dxf", Drawing(body));
-    fs::create_symlink("/dev/full", folder.file("site.map"));
-    EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
-    EXPECT_FALSE(folder.exists("site.map"));
+    const std::string drawing = Drawing(body);
+    folder.write("site.dxf", drawing);
+    folder.write("site.map", "old map");
+    folder.write("site.ext", "old extents\n");
+    SetModificationTime(folder.file("site.dxf"), 1'600'000'000);  // not up to date
+    int result = 0;
+    {
+        const FileSizeLimit limit(drawing.size() / 4);
+        result = DxfToBin(folder.file("site.dxf"));
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"site.dxf", "site.ext"}));
+    EXPECT_EQ(folder.read("site.ext"), "old extents\n");
+    EXPECT_EQ(folder.read("site.dxf"), drawing);
 }
 
-TEST(Conversion, ExtentsFileThatCannotBeWrittenDoesNotChangeTheResult) {
+TEST(Conversion, ExtentsFileThatCannotBeWrittenFailsAndLeavesNoMapFile) {
     ScratchFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
+    folder.write("site.map", "old map");
+    SetModificationTime(folder.file("site.dxf"), 1'600'000'000);  // not up to date
     fs::create_directory(folder.file("site.ext"));
-    EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 1);
-    EXPECT_EQ(folder.read("site.map"), kPointRecord);
-    if (!fs::exists("/dev/full")) return;
-    fs::remove(folder.file("site.ext"));
-    fs::create_symlink("/dev/full", folder.file("site.ext"));
+    EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"site.dxf", "site.ext"}));
+}
+
+// Files of the drawing's names that are symbolic links are replaced, never written through: the
+// files they point to stay as they were.
+TEST(Conversion, LinksOfTheOutputNamesAreReplacedNotFollowed) {
+    ScratchFolder folder;
+    folder.write("site.dxf", Drawing(kPointAt7And8));
+    folder.write("precious", "precious bytes");
+    folder.write("other", "other bytes");
+    fs::create_symlink(folder.file("precious"), folder.file("site.map"));
+    fs::create_symlink(folder.file("other"), folder.file("site.ext"));
     SetModificationTime(folder.file("site.dxf"), 1'600'000'000);  // not up to date
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 1);
-    EXPECT_FALSE(folder.exists("site.ext"));  // a cut extents file is not left behind
+    EXPECT_EQ(folder.read("precious"), "precious bytes");
+    EXPECT_EQ(folder.read("other"), "other bytes");
+    EXPECT_FALSE(fs::is_symlink(folder.file("site.map")));
+    EXPECT_FALSE(fs::is_symlink(folder.file("site.ext")));
+    EXPECT_EQ(folder.read("site.map"), kPointRecord);
+    EXPECT_EQ(folder.read("site.ext"), kPointExtents);
+    EXPECT_EQ(Names(folder.path()),
+              (std::vector<std::string>{"other", "precious", "site.dxf", "site.ext", "site.map"}));
+}
+
+// dxf_2_bin in a child process that is stopped after a few seconds: -1 when it hung.
+int ResultWithinSeconds(const std::string& path, unsigned seconds) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        ::_exit(DxfToBin(path));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Conversion, FifoOfTheDrawingsNamesNeverHangs) {
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe.dxf").c_str(), 0600), 0);
+    EXPECT_EQ(ResultWithinSeconds(folder.file("pipe.dxf"), 5), 0);
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"pipe.dxf"});
+
+    // A FIFO as the map file beside an extents file: the up-to-date test must not open it.
+    folder.write("site.dxf", Drawing(kPointAt7And8));
+    folder.write("site.ext", "old extents\n");
+    ASSERT_EQ(::mkfifo(folder.file("site.map").c_str(), 0600), 0);
+    ASSERT_EQ(ResultWithinSeconds(folder.file("site.dxf"), 5), 1);  // else reading the FIFO would hang
+    EXPECT_EQ(folder.read("site.map"), kPointRecord);
+}
+
+TEST(Conversion, FolderOfTheDrawingsNameIsRefused) {
+    ScratchFolder folder;
+    fs::create_directory(folder.file("site.dxf"));
+    EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"site.dxf"});
 }
 
 struct ForeignCase {

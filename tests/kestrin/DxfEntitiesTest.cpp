@@ -2,6 +2,8 @@
 // the map record and the extents file worked out by hand.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -234,14 +236,11 @@ std::string CaseName(const ::testing::TestParamInfo<EntityCase>& info) { return 
 INSTANTIATE_TEST_SUITE_P(SimpleEntities, EntityConversion, ::testing::ValuesIn(SimpleEntityCases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Polylines, EntityConversion, ::testing::ValuesIn(PolylineCases()), CaseName);
 
-TEST(EntityConversion, RecordsStandInDrawingOrderAndHeaderExtentsReplaceTheRunningOnes) {
+TEST(EntityConversion, RecordsStandInDrawingOrder) {
     ScratchFolder folder;
-    const std::string header =
-        Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER",  "  1", "AC1009", "  9", "$EXTMIN", " 10", "1.5",
-               " 20", "-2",      " 30", "0",      "  9", "$INSUNITS", " 70", "6",      "  0", "ENDSEC"});
     const std::string body = Lines({"  0", "POINT", " 10", "7", " 20", "8",     "  0", "CIRCLE", " 10", "0",
                                     " 20", "0",     " 40", "1", "  0", "POINT", " 10", "-7",     " 20", "100"});
-    folder.write("site.dxf", header + Drawing(body));
+    folder.write("site.dxf", Drawing(body));
     ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
     EXPECT_EQ(folder.read("site.map"), Bytes()
                                            .Int32(6)
@@ -258,8 +257,76 @@ TEST(EntityConversion, RecordsStandInDrawingOrderAndHeaderExtentsReplaceTheRunni
                                            .Double(-7)
                                            .Double(100)
                                            .str());
-    // $EXTMIN replaces the minima; the maxima stay those of the entities.
-    EXPECT_EQ(folder.read("site.ext"), ExtentsText("1.500000", "7.000000", "-2.000000", "100.000000"));
+    EXPECT_EQ(folder.read("site.ext"), ExtentsText("-7.000000", "7.000000", "-1.000000", "100.000000"));
+}
+
+struct HeaderBoxCase {
+    const char* name;
+    std::string header;  // the variables of the HEADER section
+    std::string extents;
+};
+
+void PrintTo(const HeaderBoxCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Corner(std::string_view variable, std::string_view x, std::string_view y) {
+    return Lines({"  9", variable, " 10", x, " 20", y, " 30", "0"});
+}
+
+// The geometry of every case: two lines spanning x 2 .. 6 and y 3 .. 9.
+const std::string kGeometryExtents = ExtentsText("2.000000", "6.000000", "3.000000", "9.000000");
+
+class HeaderBox : public ::testing::TestWithParam<HeaderBoxCase> {};
+
+// Writers leave placeholders in the header's box; only a real box replaces the geometry's.
+TEST_P(HeaderBox, ReplacesTheGeometrysExtentsOnlyWhenItIsARealBox) {
+    ScratchFolder folder;
+    const std::string header = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009"}) +
+                               GetParam().header + Lines({"  9", "$INSUNITS", " 70", "6", "  0", "ENDSEC"});
+    const std::string body = Lines({"  0", "LINE", " 10", "2", " 20", "3", " 11", "6", " 21", "9"});
+    folder.write("site.dxf", header + Drawing(body));
+    ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
+    EXPECT_EQ(folder.read("site.ext"), GetParam().extents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntityConversion, HeaderBox,
+    ::testing::Values(
+        HeaderBoxCase{"RealBox", Corner("$EXTMIN", "1.5", "-2") + Corner("$EXTMAX", "50", "60"),
+                      ExtentsText("1.500000", "50.000000", "-2.000000", "60.000000")},
+        HeaderBoxCase{"AllZero", Corner("$EXTMIN", "0", "0") + Corner("$EXTMAX", "0", "0"), kGeometryExtents},
+        HeaderBoxCase{"InvertedHuge", Corner("$EXTMIN", "1e+20", "1e+20") + Corner("$EXTMAX", "-1e+20", "-1e+20"),
+                      kGeometryExtents},
+        HeaderBoxCase{"InvertedLarge",
+                      Corner("$EXTMIN", "1.0E+10", "1.0E+10") + Corner("$EXTMAX", "-1.0E+10", "-1.0E+10"),
+                      kGeometryExtents},
+        HeaderBoxCase{"FlatInY", Corner("$EXTMIN", "0", "5") + Corner("$EXTMAX", "10", "5"), kGeometryExtents},
+        HeaderBoxCase{"MinimumOnly", Corner("$EXTMIN", "1.5", "-2"), kGeometryExtents},
+        HeaderBoxCase{"MaximumOnly", Corner("$EXTMAX", "50", "60"), kGeometryExtents},
+        HeaderBoxCase{"CornerWithoutY",
+                      Lines({"  9", "$EXTMIN", " 10", "1", "  9", "$EXTMAX", " 10", "50", " 20", "60"}),
+                      kGeometryExtents}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The four numbers of an extents file.
+std::vector<double> ExtentsValues(const std::string& text) {
+    std::vector<double> values;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+        values.push_back(ec == std::errc() && ptr == text.data() + end ? value : std::nan(""));
+    }
+    return values;
+}
+
+// A circle at the edge of the Double range reaches beyond it on one side: that side widens
+// nothing, and the extents file holds only finite numbers.
+TEST(EntityConversion, ExtentsBeyondTheLargestDoubleAreSkipped) {
+    ScratchFolder folder;
+    folder.write("site.dxf", Drawing(Lines({"  0", "CIRCLE", " 10", "1.5e308", " 20", "-1.5e308", " 40", "1e308", "  0",
+                                            "POINT", " 10", "1", " 20", "2"})));
+    ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
+    EXPECT_EQ(ExtentsValues(folder.read("site.ext")), (std::vector<double>{1, 1.5e308 - 1e308, -1.5e308 + 1e308, 2}));
 }
 
 }  // namespace

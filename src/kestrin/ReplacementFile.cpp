@@ -1,0 +1,63 @@
+#include "ReplacementFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+namespace kestrin {
+namespace {
+
+// The target's name with six random characters added; a name too long for the folder takes a
+// short one of the library's own instead.
+std::string TemporaryPattern(const std::string& target) {
+    constexpr std::string_view kRandom = ".XXXXXX";
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::size_t nameLength = target.size() - folder.size();
+    if (nameLength + kRandom.size() <= NAME_MAX) return target + std::string(kRandom);
+    return folder + ".kestrin" + std::string(kRandom);
+}
+
+}  // namespace
+
+bool ReplacementFile::Create(const std::string& target) {
+    Discard();
+    target_ = target;
+    temporary_ = TemporaryPattern(target);
+    file_ = FileDescriptor(::mkostemp(temporary_.data(), O_CLOEXEC));
+    failed_ = !file_.valid();
+    if (failed_) temporary_.clear();
+    return !failed_;
+}
+
+bool ReplacementFile::Write(std::string_view bytes) {
+    if (!failed_ && !file_.WriteAll(bytes)) failed_ = true;
+    return !failed_;
+}
+
+bool ReplacementFile::Commit() {
+    if (temporary_.empty()) return false;
+    bool ok = !failed_ && ::fsync(file_.get()) == 0;
+    ok = file_.Close() && ok;
+    ok = ok && std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (ok) temporary_.clear();
+    Discard();
+    return ok;
+}
+
+void ReplacementFile::Discard() {
+    file_.Close();
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    failed_ = false;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    ReplacementFile file;
+    return file.Create(path) && file.Write(bytes) && file.Commit();
+}
+
+}  // namespace kestrin
