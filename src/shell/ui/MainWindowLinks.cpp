@@ -41,7 +41,7 @@ public:
     }
     void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable"}); }
     void UnloadDatabaseDialogs() override {
-        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams"});
+        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
     }
     void EmptyWindowTables() override {
         shellWindows().TextWindows.Clear();

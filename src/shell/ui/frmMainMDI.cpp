@@ -14,8 +14,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include "chemistry/ui/frmElements.h"
+#include "chemistry/ui/frmMinerals.h"
 #include "database/ProgramMode.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shell/FileCommands.h"
@@ -24,7 +27,6 @@
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/EditClipboard.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
 #include "shell/ui/MainToolbar.h"
@@ -84,6 +86,8 @@ void frmMainMDI::plugCommands() {
                     [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });
     PlugMenuCommand(plugs_, A::File, {ExitFileItem}, [](int) { Stopproc(); });
     PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
+    PlugMenuCommand(plugs_, A::Report, {13}, [this](int) { ShowPeriodicTable(*mdi_); });
+    PlugMenuCommand(plugs_, A::Report, {14}, [this](int) { ShowMinerals(*mdi_); });
 }
 
 void frmMainMDI::ShowTemplateEditor() {

@@ -1,4 +1,4 @@
-#include "shell/ui/EditClipboard.h"
+#include "platform/ui/EditClipboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,0 +1,147 @@
+#include "chemistry/ui/ParameterDragDrop.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/QtText.h"
+
+namespace tembrel {
+namespace {
+
+// The texts are the core's own single-byte texts, one name a line.
+QByteArray Encoded(const ParameterNames& names) {
+    QByteArray bytes;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) bytes += '\n';
+        bytes += QByteArray(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    }
+    return bytes;
+}
+
+// Takes every drag event of a widget: the ones that carry parameter names go to the target's
+// rules, all others are refused, so the widget's own drop handling never runs.
+class DropFilter final : public QObject {
+public:
+    // Whether the names may be dropped at a position, and the drop itself.
+    using Accepts = std::function<bool(const ParameterNames&, QPoint)>;
+    using Drop = std::function<void(const ParameterNames&, QPoint)>;
+
+    DropFilter(QWidget& target, Accepts accepts, Drop drop)
+        : QObject(&target), accepts_(std::move(accepts)), drop_(std::move(drop)) {
+        target.setAcceptDrops(true);
+        target.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* move = static_cast<QDragMoveEvent*>(event);
+            const ParameterNames names = DroppedParameterNames(move->mimeData());
+            if (!names.empty() && accepts_(names, move->position().toPoint())) move->acceptProposedAction();
+            else move->ignore();
+            return true;
+        }
+        case QEvent::DragLeave: return true;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const ParameterNames names = DroppedParameterNames(drop->mimeData());
+            const QPoint at = drop->position().toPoint();
+            if (names.empty() || !accepts_(names, at)) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            drop_(names, at);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    Accepts accepts_;
+    Drop drop_;
+};
+
+// The grid cell at a position of its viewport: a movable cell, or -1, -1 beside the cells.
+std::pair<int, int> CellAt(const FlexGrid& grid, QPoint at) {
+    const QModelIndex index = grid.indexAt(at);
+    if (!index.isValid()) return {-1, -1};
+    return {grid.Model().GridRow(index), grid.Model().GridCol(index)};
+}
+
+// Character positions of a QString as positions in its single-byte text.
+int BytePosition(const QString& text, int position) { return static_cast<int>(FromQt(text.left(position)).size()); }
+
+}  // namespace
+
+QMimeData* ParameterMimeData(const ParameterNames& names) {
+    auto* data = new QMimeData;
+    data->setData(ParameterMimeType, Encoded(names));
+    return data;
+}
+
+ParameterNames DroppedParameterNames(const QMimeData* data) {
+    ParameterNames names;
+    if (!data || !data->hasFormat(ParameterMimeType)) return names;
+    const QByteArray bytes = data->data(ParameterMimeType);
+    if (bytes.isEmpty()) return names;
+    for (const QByteArray& name : bytes.split('\n')) names.emplace_back(name.constData(), name.size());
+    return names;
+}
+
+void AcceptParameterDrops(QLineEdit& box, int listFlag, std::function<void()> afterDrop) {
+    auto takes = [listFlag](const ParameterNames& names, QPoint) {
+        return DragParameter({}, names, listFlag).has_value();
+    };
+    auto drop = [&box, listFlag, afterDrop](const ParameterNames& names, QPoint) {
+        const QString text = box.text();
+        const int start = box.hasSelectedText() ? box.selectionStart() : 0;
+        const int end = box.hasSelectedText() ? box.selectionEnd() : 0;
+        const DropTextBox target{FromQt(text), BytePosition(text, start),
+                                 BytePosition(text, end) - BytePosition(text, start)};
+        const std::optional<DroppedText> dropped = DragParameter(target, names, listFlag);
+        if (!dropped) return;
+        // One edit of the box, so that undo takes the drop back.
+        box.selectAll();
+        box.insert(ToQt(dropped->text));
+        box.setCursorPosition(
+            static_cast<int>(ToQt(dropped->text.substr(0, static_cast<size_t>(dropped->caret))).size()));
+        if (afterDrop) afterDrop();
+    };
+    new DropFilter(box, takes, drop);
+}
+
+void AcceptParameterDrops(FlexGrid& grid, std::function<void()> afterDrop) {
+    auto cellOf = [&grid](QPoint at) {
+        auto [row, col] = CellAt(grid, at);
+        return DropGridCell{row, col, grid.FixedRows(), grid.FixedCols()};
+    };
+    auto takes = [cellOf](const ParameterNames& names, QPoint at) { return DragToGrid(cellOf(at), names).has_value(); };
+    auto drop = [&grid, cellOf, afterDrop](const ParameterNames& names, QPoint at) {
+        const DropGridCell cell = cellOf(at);
+        const std::optional<std::string> text = DragToGrid(cell, names);
+        if (!text) return;
+        grid.SetRow(cell.row);
+        grid.SetCol(cell.col);
+        grid.SetText(*text);
+        if (afterDrop) afterDrop();
+    };
+    new DropFilter(*grid.viewport(), takes, drop);
+}
+
+void AcceptParameterDrops(FlexGrid& grid, GridDropHandler handler) {
+    auto takes = [](const ParameterNames&, QPoint) { return true; };
+    auto drop = [&grid, handler](const ParameterNames& names, QPoint at) {
+        auto [row, col] = CellAt(grid, at);
+        handler(names, row, col);
+    };
+    new DropFilter(*grid.viewport(), takes, drop);
+}
+
+}  // namespace tembrel
