@@ -161,9 +161,12 @@ float Element(int n, int code) {
         if (!error.empty()) ShowError("Function", "Element", error);
         return OutsideValue;
     }
-    ValueSlot slot = DecodeSlot(bytes.data());
+    return ElementValue(DecodeSlot(bytes.data()));
+}
+
+float ElementValue(const ValueSlot& slot) {
     if (!std::isfinite(slot.Value)) return MissingValue;
-    if (slot.Qualifier != 0 && !db.UseApproximate) return MissingValue;
+    if (slot.Qualifier != 0 && !Database().UseApproximate) return MissingValue;
     return slot.Value;
 }
 

@@ -33,6 +33,9 @@ bool RoomForRecords(long existing, long adding);
 bool GetHeader(int n, SampleHeader& header);
 bool SaveHeader(int n, const SampleHeader& header);
 float Element(int n, int code);
+// What Element gives for a stored slot: its value, or -999 when it holds no number or is
+// qualified while approximate values are off.
+float ElementValue(const ValueSlot& slot);
 void getPar(int n, int code, ValueSlot& slot);
 bool SaveElement(int n, int code, int unit, ValueSlot& slot);
 // Takes the first deleted slot or appends a record; false (n = 0, nothing written) when the

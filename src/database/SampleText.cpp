@@ -1,5 +1,7 @@
 #include "database/SampleText.h"
 
+#include <utility>
+
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
 #include "base/NumberFormat.h"
@@ -23,20 +25,26 @@ std::string shown(const FixedField<N>& field) {
 
 bool isCode(int code, std::string_view name) { return code > 0 && code == WellKnownCode(name); }
 
-// Calls f with the text field that code names; false when code names none of them.
+// Calls f with the text field named field; false when it names none of them.
+template <typename Header, typename F>
+bool withTextField(HeaderField field, Header& h, F&& f) {
+    switch (field) {
+    case HeaderField::SAMPLEID: f(h.SAMPLEID); return true;
+    case HeaderField::SITE: f(h.SITE); return true;
+    case HeaderField::Location: f(h.Location); return true;
+    case HeaderField::REFERENCE: f(h.REFERENCE); return true;
+    case HeaderField::WTYPE: f(h.WTYPE); return true;
+    case HeaderField::GEOLOGY: f(h.GEOLOGY); return true;
+    case HeaderField::LITHOLOGY: f(h.LITHOLOGY); return true;
+    case HeaderField::PROJECT: f(h.PROJECT); return true;
+    case HeaderField::COMMENT: f(h.COMMENT); return true;
+    default: return false;
+    }
+}
+
 template <typename Header, typename F>
 bool withTextField(int code, Header& h, F&& f) {
-    if (isCode(code, "SAMPLEID")) f(h.SAMPLEID);
-    else if (isCode(code, "SITE")) f(h.SITE);
-    else if (isCode(code, "Location")) f(h.Location);
-    else if (isCode(code, "REFERENCE")) f(h.REFERENCE);
-    else if (isCode(code, "WTYPE")) f(h.WTYPE);
-    else if (isCode(code, "GEOLOGY")) f(h.GEOLOGY);
-    else if (isCode(code, "LITHOLOGY")) f(h.LITHOLOGY);
-    else if (isCode(code, "PROJECT")) f(h.PROJECT);
-    else if (isCode(code, "COMMENT")) f(h.COMMENT);
-    else return false;
-    return true;
+    return withTextField(HeaderFieldOf(code), h, std::forward<F>(f));
 }
 
 bool isBlank(std::string_view text) { return TrimBlanks(text).empty(); }
@@ -60,11 +68,26 @@ std::string valueText(int n, int code, int unitCode) {
 
 }  // namespace
 
-void GetHeaderParam(int code, const SampleHeader& header, std::string& text) {
+HeaderField HeaderFieldOf(int code) {
+    static constexpr std::pair<HeaderField, const char*> fields[] = {
+        {HeaderField::SAMPLEID, "SAMPLEID"}, {HeaderField::SITE, "SITE"},           {HeaderField::Location, "Location"},
+        {HeaderField::REFERENCE, "REFERENCE"}, {HeaderField::WTYPE, "WTYPE"},       {HeaderField::GEOLOGY, "GEOLOGY"},
+        {HeaderField::LITHOLOGY, "LITHOLOGY"}, {HeaderField::PROJECT, "PROJECT"},   {HeaderField::COMMENT, "COMMENT"},
+        {HeaderField::DATE, "DATE"},           {HeaderField::TIME, "TIME"}};
+    for (const auto& [field, name] : fields)
+        if (isCode(code, name)) return field;
+    return HeaderField::None;
+}
+
+void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text) {
     text.clear();
-    if (withTextField(code, header, [&](const auto& field) { text = shown(field); })) return;
-    if (isCode(code, "DATE")) text = GeneralDateText(header.DATE);
-    else if (isCode(code, "TIME")) text = GeneralDateText(header.TIME);
+    if (withTextField(field, header, [&](const auto& f) { text = shown(f); })) return;
+    if (field == HeaderField::DATE) text = GeneralDateText(header.DATE);
+    else if (field == HeaderField::TIME) text = GeneralDateText(header.TIME);
+}
+
+void GetHeaderParam(int code, const SampleHeader& header, std::string& text) {
+    GetHeaderFieldText(HeaderFieldOf(code), header, text);
 }
 
 void AssignHeaderParam(int code, std::string_view text, SampleHeader& header) {

@@ -8,6 +8,13 @@
 
 namespace tembrel {
 
+// The header field a parameter code names. A loop over many records resolves each code once
+// instead of looking it up among the well-known codes for every record.
+enum class HeaderField { None, SAMPLEID, SITE, Location, REFERENCE, WTYPE, GEOLOGY, LITHOLOGY, PROJECT, COMMENT, DATE, TIME };
+HeaderField HeaderFieldOf(int code);
+// The text of a resolved field, as GetHeaderParam gives it.
+void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text);
+
 // The header field that code names, with its padding (DATE and TIME as general date text, also
 // when -99999: callers test for that first); "" for any other code.
 void GetHeaderParam(int code, const SampleHeader& header, std::string& text);

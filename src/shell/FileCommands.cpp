@@ -11,6 +11,7 @@
 #include "graph/GraphTables.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
+#include "records/RecordList.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
@@ -20,7 +21,6 @@
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
-#include "workspace/RecordListLink.h"
 #include "workspace/SaveDatabaseAs.h"
 #include "workspace/SettingsFile.h"
 
@@ -93,7 +93,7 @@ void CloseDatabase() {
     if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
     // Nothing of the closed database stays listed.
     ResetRecordsState();
-    RecordList().BuildRecList();
+    ClearRecordList();
 }
 
 bool OpenDatabaseNamed(const std::string& path) {
@@ -107,6 +107,7 @@ bool OpenDatabaseNamed(const std::string& path) {
     MainWindow().UnloadDataWindows();
     Database().DatabasePath = path;
     afterLoading(LoadDatabase());
+    DataChangedProc();
     return true;
 }
 
@@ -171,7 +172,7 @@ void FileCompress() {
 }
 
 void CopySelectedRecords() {
-    if (RecordList().SelectedRecords().empty()) return;
+    if (SelectedRecords().empty()) return;
     std::string name = inWorkFolder();
     std::optional<std::string> target;
     for (;;) {

@@ -10,8 +10,8 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "platform/UserInterface.h"
+#include "records/RecordList.h"
 #include "workspace/LoadDatabase.h"
-#include "workspace/RecordListLink.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {
@@ -119,8 +119,8 @@ bool CompressDatabase() {
         // ones, so reading it again would mix them up. They are written when the database closes.
         OpenDatabaseFile(db.DatabasePath);
         InitIndArr();
-        RecordList().FillRecListArr();
-        RecordList().BuildRecList();
+        FillRecListArr();
+        BuildRecList();
         return true;
     }
     LoadDatabase();

@@ -15,7 +15,7 @@
 #include "database/TemplateFile.h"
 #include "database/TemplateText.h"
 #include "platform/UserInterface.h"
-#include "workspace/RecordListLink.h"
+#include "records/RecordList.h"
 
 namespace tembrel {
 namespace {
@@ -66,7 +66,7 @@ TargetLayout readTargetLayout(const std::string& target) {
 }
 
 std::vector<int> recordsToCopy(int mode) {
-    if (mode == copy_mode::Selected) return RecordList().SelectedRecords();
+    if (mode == copy_mode::Selected) return SelectedRecords();
     std::vector<int> all;
     for (int n = 1; n <= Records().RecordTable.Count(); ++n) all.push_back(n);
     return all;

@@ -8,9 +8,9 @@
 #include "database/DatabaseState.h"
 #include "database/ParameterList.h"
 #include "platform/UserInterface.h"
+#include "records/RecordList.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
-#include "workspace/RecordListLink.h"
 #include "workspace/SaveDatabaseAs.h"
 
 namespace tembrel {
@@ -91,7 +91,7 @@ CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
     db.DatabasePath = db.NewDatabasePath;
     LoadResult loaded = LoadDatabase();
     if (loaded == LoadResult::EndProgram) return CreateResult::EndProgram;
-    RecordList().BuildRecListTitle();
+    BuildRecListTitle();
     return loaded == LoadResult::Loaded ? CreateResult::Created : CreateResult::OpenFailed;
 }
 

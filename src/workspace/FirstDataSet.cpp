@@ -3,6 +3,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "graph/GraphTables.h"
+#include "records/ListBox.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/PhreeqcLink.h"
 
@@ -14,6 +15,7 @@ void InitFirstDataSet() {
     PhreeqcTables().EmptyPhreeqcTables();
     Database().RecListColumns = DatabaseState::DefaultRecListColumns();
     ResetRecordsState();
+    ResetListBox();
 }
 
 }  // namespace tembrel

@@ -15,11 +15,11 @@
 #include "database/TemplateFile.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
+#include "records/RecordList.h"
 #include "workspace/ConvertDatabase.h"
 #include "workspace/FirstDataSet.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/PhreeqcLink.h"
-#include "workspace/RecordListLink.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {
@@ -91,9 +91,9 @@ LoadResult loadSteps() {
     ReadDefaults();
     progress.Step(60);
     progress.Stage("Initializing record list");
-    RecordList().BuildRecListTitle();
-    RecordList().FillRecListArr();
-    RecordList().BuildRecList();
+    BuildRecListTitle();
+    FillRecListArr();
+    BuildRecList();
     progress.Stage("Reading PHREEQC parameters");
     if (FileExists(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath))) PhreeqcTables().ReadPhreeqcDatabase();
 
@@ -162,7 +162,7 @@ void OpenEmptyDatabase() {
     MainWindow().CloseGraphScreens();
     InitFirstDataSet();
     InitIndArr();
-    RecordList().BuildRecList();
+    BuildRecList();
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
     db.WorkPath = folder;
 }

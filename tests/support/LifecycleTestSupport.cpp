@@ -18,18 +18,6 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class NotingList final : public RecordListLink {
-public:
-    explicit NotingList(std::vector<std::string>& calls) : calls_(calls) {}
-    void BuildRecListTitle() override { calls_.push_back("BuildRecListTitle"); }
-    void FillRecListArr() override { calls_.push_back("FillRecListArr"); }
-    void BuildRecList() override { calls_.push_back("BuildRecList"); }
-    std::vector<int> SelectedRecords() override { return {}; }
-
-private:
-    std::vector<std::string>& calls_;
-};
-
 class NotingPhreeqc final : public PhreeqcLink {
 public:
     NotingPhreeqc(std::vector<std::string>& calls, const std::vector<std::string>& species,
@@ -58,10 +46,6 @@ private:
 
 std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls) {
     return std::make_unique<NotingWindows>(calls);
-}
-
-std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls) {
-    return std::make_unique<NotingList>(calls);
 }
 
 std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,

@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of opening, creating, saving under a new name and compressing share: every
 // process-wide table fresh, the program folder in the test's own folder (XDG_DATA_HOME), the
-// parameter codes installed, and the main window, the record list and the PHREEQC tables stood in
-// for by links that note each call.
+// parameter codes installed, and the main window and the PHREEQC tables stood in for by links
+// that note each call.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,13 +16,11 @@
 #include "TempFolder.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/PhreeqcLink.h"
-#include "workspace/RecordListLink.h"
 
 namespace tembrel::testing {
 
 // The stand-ins, which note their calls in the list they are given.
 std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls);
-std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls);
 std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,
                                                  const std::vector<std::string>& species,
                                                  const std::vector<std::string>& phases);
@@ -48,7 +46,6 @@ private:
     ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", tmp.file("data")};
     ScopedParameterCodes codes_;
     MainWindowSlot::Scope<> window_{NotingMainWindow(calls)};
-    RecordListSlot::Scope<> list_{NotingRecordList(calls)};
     PhreeqcSlot::Scope<> phreeqc_{NotingPhreeqcTables(calls, species, phases)};
 };
 

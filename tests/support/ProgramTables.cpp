@@ -6,6 +6,7 @@
 #include "database/SettingsRecords.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphTables.h"
+#include "records/ListBox.h"
 #include "shell/ShellState.h"
 
 namespace tembrel::testing {
@@ -13,6 +14,7 @@ namespace tembrel::testing {
 void ResetProgramTables() {
     ResetDatabaseState();
     ResetRecordsState();
+    ResetListBox();
     ResetSettingsState();
     ResetDiagramDefaults();
     ResetChemistryState();

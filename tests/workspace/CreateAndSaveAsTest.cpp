@@ -7,6 +7,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "records/ListBox.h"
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/SaveDatabaseAs.h"
@@ -54,7 +55,8 @@ TEST_F(CreateDatabaseTest, CopyingTheOpenTemplateGivesAnEmptyDatabaseWithItsTemp
     EXPECT_EQ(Database().DatabasePath, tmp.file("NEW.QX3"));
     EXPECT_EQ(Records().RecordTable.Count(), 0);
     EXPECT_EQ(calls.front(), "CloseGraphScreens");
-    EXPECT_EQ(calls.back(), "BuildRecListTitle");
+    EXPECT_EQ(ListBox().Caption, " 0 active records");
+    EXPECT_EQ(ListBox().Title.substr(0, 6), " SITE ");
     // The template's database is untouched.
     EXPECT_EQ(ReadFileBytes(path), data);
     EXPECT_TRUE(ui->messages.empty());

@@ -12,6 +12,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "records/ListBox.h"
 #include "shell/ShellState.h"
 #include "workspace/ConvertDatabase.h"
 #include "workspace/SettingsFile.h"
@@ -49,9 +50,13 @@ TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
     // No settings file yet: one is made from the defaults, and there was nothing to keep a copy of.
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")).size(), cfg::FreshSize(50));
     EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG.BAK")));
-    EXPECT_EQ(calls, (std::vector<std::string>{"EmptyWindowTables", "EmptyPhreeqcTables", "BuildRecListTitle",
-                                               "FillRecListArr", "BuildRecList", "ReadPhreeqcDatabase",
+    EXPECT_EQ(calls, (std::vector<std::string>{"EmptyWindowTables", "EmptyPhreeqcTables", "ReadPhreeqcDatabase",
                                                "caption:Tembrel - " + path}));
+    // The record list shows every record under its column title.
+    EXPECT_EQ(ListBox().Caption, " 50 active records");
+    EXPECT_EQ(ListBox().Title.substr(0, 6), " SITE ");
+    EXPECT_EQ(LineCount(), 50);
+    EXPECT_FALSE(Records().RecordTable[50].ListText.empty());
     EXPECT_EQ(ui->progressLog,
               (std::vector<std::string>{
                   "stage:", "value:0", "stage:Initializing template", "value:20", "stage:Initializing thermometers",

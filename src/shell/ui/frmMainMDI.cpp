@@ -23,6 +23,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
+#include "shell/RecordListMenus.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
@@ -55,6 +56,7 @@ frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Co
     buildStatusBar();
 
     previousMainWindow_ = MainWindowSlot::Install(MakeMainWindowLink(*this));
+    previousListMenus_ = ListMenuSlot::Install(MakeRecordListMenus());
     plugCommands();
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMainMDI::childActivated);
@@ -71,6 +73,7 @@ frmMainMDI::~frmMainMDI() {
     disconnect(mdi_, nullptr, this, nullptr);
     RemoveShellViewListener(this);
     MainWindowSlot::Install(std::move(previousMainWindow_));
+    ListMenuSlot::Install(std::move(previousListMenus_));
 }
 
 void frmMainMDI::plugCommands() {

@@ -27,6 +27,7 @@ class MainToolbar;
 class MdiChild;
 class RecentFilesMenu;
 class MainWindowLink;
+class ListMenuLink;
 
 class frmMainMDI : public QMainWindow {
     Q_OBJECT
@@ -114,6 +115,7 @@ private:
     bool loading_ = false;
     bool timerDue_ = false;
     std::unique_ptr<MainWindowLink> previousMainWindow_;
+    std::unique_ptr<ListMenuLink> previousListMenus_;
 };
 
 }  // namespace tembrel

@@ -18,12 +18,12 @@
 #include "database/RecordTable.h"
 #include "graph/GraphTables.h"
 #include "platform/SettingsStore.h"
+#include "records/ListSelection.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/RecentFilesMenu.h"
-#include "workspace/RecordListLink.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
@@ -316,22 +316,8 @@ TEST_F(FileMenu, ARecentDatabaseOpensLikeFileOpenAndAMissingOneIsNotFound) {
     ExpectOpen(b);
 }
 
-// The record list's selection, as the record list window will give it.
-class Selection final : public RecordListLink {
-public:
-    explicit Selection(std::vector<int> records) : records_(std::move(records)) {}
-    void BuildRecListTitle() override {}
-    void FillRecListArr() override {}
-    void BuildRecList() override {}
-    std::vector<int> SelectedRecords() override { return records_; }
-
-private:
-    std::vector<int> records_;
-};
-
 TEST_F(FileMenu, CopyAppendsTheSelectedRecordsToAnotherDatabaseButNeverToTheOpenOne) {
-    RecordListSlot::Scope<> selection(std::make_unique<Selection>(std::vector<int>{1, 2}));
-    SetMenuCondition(menu_condition::ListHasEntries, true);
+    SelectLines(1, 2, true);  // the user's selection, not yet remembered
     const auto originals = Bytes(DatabaseFiles(a));
     const auto target = fs::file_size(b);
 

@@ -1,0 +1,39 @@
+#include "records/ListBox.h"
+
+#include "database/RecordTable.h"
+
+namespace tembrel {
+
+ListBoxState& ListBox() {
+    static ListBoxState state;
+    return state;
+}
+
+void ResetListBox() { ListBox() = ListBoxState{}; }
+
+int LineCount() { return static_cast<int>(Records().ListOrder.size()) - 1; }
+
+bool LineSelected(int p) {
+    const std::vector<char>& selected = ListBox().Selected;
+    return p >= 1 && p < static_cast<int>(selected.size()) && p <= LineCount() && selected[static_cast<size_t>(p)];
+}
+
+int RecordOfLine(int p) {
+    const std::vector<int>& order = Records().ListOrder;
+    return p >= 1 && p < static_cast<int>(order.size()) ? order[static_cast<size_t>(p)] : 0;
+}
+
+int LineOfRecord(int n) {
+    const RecordTable& table = Records().RecordTable;
+    if (!table.Contains(n)) return 0;
+    int p = table[n].ListPosition;
+    return RecordOfLine(p) == n ? p : 0;
+}
+
+void SetLineState(int p, std::int16_t state) {
+    RecordTable& table = Records().RecordTable;
+    const int n = RecordOfLine(p);
+    if (table.Contains(n)) table[n].ListState = state;
+}
+
+}  // namespace tembrel

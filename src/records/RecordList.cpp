@@ -1,0 +1,176 @@
+#include "records/RecordList.h"
+
+#include <algorithm>
+
+#include "base/NumberText.h"
+#include "chemistry/ChemistryState.h"
+#include "database/DatabaseState.h"
+#include "database/ProgramMode.h"
+#include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
+#include "platform/UserInterface.h"
+#include "records/ListBox.h"
+#include "records/ListBoxView.h"
+#include "records/ListGraphLink.h"
+#include "records/ListMenuLink.h"
+#include "records/ListSelection.h"
+#include "records/RecordWindow.h"
+
+namespace tembrel {
+namespace {
+
+// How many bytes of a record the list's columns need: the header and the slots up to the last
+// value column.
+std::size_t bytesForColumns(const ListLayout& layout, std::size_t recordLength) {
+    int lastSlot = -1;
+    for (const ListLayout::Column& column : layout.columns) lastSlot = std::max(lastSlot, column.slot);
+    const std::size_t needed = HeaderLength + static_cast<std::size_t>(lastSlot + 1) * SlotLength;
+    return std::min(needed, recordLength);
+}
+
+// The record of the line after (step 1) or before (step -1) the current record's line.
+int stepFrom(int current, int step) {
+    const int lines = LineCount();
+    const int p = LineOfRecord(current);
+    if (p == 0) return RecordOfLine(step > 0 ? 1 : lines);
+    if ((step > 0 && p == lines) || (step < 0 && p == 1)) return 0;
+    return RecordOfLine(p + step);
+}
+
+}  // namespace
+
+void FillRecListArr() {
+    const DatabaseState& db = Database();
+    RecordTable& table = Records().RecordTable;
+    const ListLayout layout = CurrentListLayout();
+    const auto recordLength = static_cast<std::size_t>(db.RecordLength());
+    std::string record(bytesForColumns(layout, recordLength), '\0');
+    for (int n = 1; n <= table.Count(); ++n) {
+        std::string error;
+        const std::size_t got =
+            db.DatabaseFile.Read(static_cast<std::uint64_t>(n - 1) * recordLength, record.data(), record.size(), &error);
+        if (!error.empty()) {
+            ShowError("procedure", "Sub FillRecListArr", error);
+            return;
+        }
+        FormatListLine(layout, n, std::string_view(record.data(), got), table[n].GroupNumber, table[n].ListText);
+    }
+}
+
+void BuildRecListTitle() {
+    ListBox().Title = ListTitle();
+    ListBoxWindow().TitleChanged();
+}
+
+void BuildRecList() {
+    int lines = 0;
+    {
+        GraphModeScope selecting("SELECTING");
+        RecordsState& records = Records();
+        ListBoxState& box = ListBox();
+        const bool byRecordNumber = Settings().CurrentSettings.IndexColumnFirst != 0;
+        records.ListOrder.assign(1, 0);
+        box.Selected.assign(1, 0);
+        for (int n : box.Order.Sorted(records.RecordTable, byRecordNumber)) {
+            RecordEntry& entry = records.RecordTable[n];
+            if (entry.ListState <= 0) continue;
+            records.ListOrder.push_back(n);
+            box.Selected.push_back(entry.ListState == list_state::Selected);
+            entry.ListPosition = ++lines;
+        }
+        box.FocusLine = 0;
+        box.Caption = SignedNumberText(static_cast<double>(lines)) + " active records";
+        ListBoxWindow().Rebuilt();
+    }
+    EnableListEmpty(lines > 0);
+}
+
+void DataChangedProc() {
+    BuildRecList();
+    ListGraphLink& graphs = ListGraphs();
+    const int lines = LineCount();
+    if (lines == 0) graphs.CloseOneSampleGraphs();
+    graphs.ResizePointTables(lines);
+    if (graphs.NoOfScreens() > 0) {
+        graphs.AllDatadirty();
+        graphs.AllScreensDirty();
+        graphs.RefreshAllWindows();
+    }
+}
+
+void ClearRecordList() {
+    Records().ListOrder.assign(1, 0);
+    ResetListBox();
+    ListBox().Caption.clear();
+    ListBoxWindow().TitleChanged();
+    ListBoxWindow().Rebuilt();
+    EnableListEmpty(false);
+}
+
+void SetRecListItem(int n) {
+    if (int p = LineOfRecord(n)) ListBoxWindow().LinesChanged(p, p);
+}
+
+void UpdateRecListEntry(int n) {
+    RecordTable& table = Records().RecordTable;
+    if (!table.Contains(n)) return;
+    BuildRecListString(n, table[n].ListText);
+    SetRecListItem(n);
+}
+
+void AddSymbolToRecordListEntry(int p) {
+    RecordTable& table = Records().RecordTable;
+    const int r = RecordOfLine(p);
+    if (!table.Contains(r)) return;
+    SetLineGroup(table[r].ListText, table[r].GroupNumber);
+    ListBoxWindow().LinesChanged(p, p);
+}
+
+void UpdateRecListForSymbol() {
+    RecordTable& table = Records().RecordTable;
+    const int lines = LineCount();
+    for (int p = 1; p <= lines; ++p) {
+        const int r = RecordOfLine(p);
+        if (LineSelected(p) && table.Contains(r)) SetLineGroup(table[r].ListText, table[r].GroupNumber);
+    }
+    if (lines > 0) ListBoxWindow().LinesChanged(1, lines);
+}
+
+bool IsRecListColumn(int code) {
+    for (const RecListColumn& c : Database().RecListColumns) {
+        if (c.Code == 0) break;
+        if (c.Code == code) return true;
+    }
+    return false;
+}
+
+void EnableListEmpty(bool hasEntries) { ListMenus().EnableListEmpty(hasEntries, Chemistry().Thermometers.Count() > 0); }
+
+void MoveToRecord(int action, RecordWindow& window) {
+    const int lines = LineCount();
+    if (lines == 0) return;
+    int& current = Database().CurrentRecord;
+    int next = 0;
+    switch (action) {
+    case move_to::First: next = RecordOfLine(1); break;
+    case move_to::Previous: next = stepFrom(current, -1); break;
+    case move_to::Next: next = stepFrom(current, 1); break;
+    case move_to::Last: next = RecordOfLine(lines); break;
+    default: return;
+    }
+    if (next == 0) return;
+    current = next;
+    window.ShowRecord(current);
+}
+
+std::vector<int> SelectedRecords() {
+    int count = 0;
+    CountSelected(count, 0);
+    std::vector<int> records;
+    records.reserve(static_cast<std::size_t>(count));
+    for (int p = 1; p <= LineCount(); ++p)
+        if (LineSelected(p)) records.push_back(RecordOfLine(p));
+    return records;
+}
+
+}  // namespace tembrel
