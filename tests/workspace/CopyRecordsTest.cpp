@@ -12,6 +12,9 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "records/ListBox.h"
+#include "records/ListSelection.h"
+#include "records/RecordList.h"
 
 namespace tembrel {
 namespace {
@@ -44,11 +47,13 @@ protected:
     void SetUp() override {
         ResetDatabaseState();
         ResetRecordsState();
+        ResetListBox();
     }
     void TearDown() override {
         SetFileFaultHook({});
         ResetDatabaseState();
         ResetRecordsState();
+        ResetListBox();
     }
 
     // The open Yang database of n samples and a Liu database of m samples as the target.
@@ -66,14 +71,17 @@ protected:
     }
 
     // The record list showing the records in this order, those marked selected.
+    // Lists the records in this order (their list texts sort so) and selects some, as the user
+    // does in the record list.
     void ListWithSelection(const std::vector<int>& order, const std::vector<int>& selected) {
-        RecordsState& records = Records();
-        records.ListOrder = {0};
-        for (int n : order) {
-            records.ListOrder.push_back(n);
-            records.RecordTable[n].ListState = list_state::Listed;
+        RecordTable& table = Records().RecordTable;
+        for (int n = 1; n <= table.Count(); ++n) table[n].ListState = list_state::NotListed;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            table[order[i]].ListText = std::string(1, static_cast<char>('a' + i));
+            table[order[i]].ListState = list_state::Listed;
         }
-        for (int n : selected) records.RecordTable[n].ListState = list_state::Selected;
+        BuildRecList();
+        for (int n : selected) SelectLines(LineOfRecord(n), LineOfRecord(n), true);
     }
 
     TempFolder tmp;
