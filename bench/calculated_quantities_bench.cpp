@@ -1,14 +1,17 @@
-// The calculated quantities on the largest database the format allows (32,767 records of 150
-// value parameters), side by side with reading the records' values:
-//   - reading every stored value of every record through Element, as a list of all values does;
-//   - reading the major ions (cations, anions, uncharged) of every record, in meq/l;
-//   - computing the twenty calculated quantities 201-220 and the water type of every record.
-// The calculations should cost at most ten times reading every record's values.
+// The calculated quantities 201-220 and the water type of every record, side by side with the
+// value floor (decoding every stored Single of the same records, already in memory), at 1,000 and
+// 32,767 records of 150 value parameters. Target: at most 5 times the value floor.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
+#include "FileSetUp.h"
+#include "Floors.h"
+#include "FreshProcess.h"
 #include "SampleDatabaseGenerator.h"
+#include "Targets.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodeHooks.h"
@@ -30,55 +33,37 @@ void SetFixedIsotopeLines() {
     s.OAltb = s.DAltb = s.OTempb = s.DTempb = -4526;
 }
 
-struct Setup : bench::LargestDatabase {
-    Setup() {
+struct Setup {
+    bench::BenchDatabase& d;
+    std::string bytes;  // the database file in memory, for the value floor
+    explicit Setup(int records) : d(bench::DatabaseOfSize(records)), bytes(bench::ReadAll(d.database.databasePath)) {}
+};
+
+Setup& setup(int records) {
+    static std::map<int, std::unique_ptr<Setup>> made;
+    auto& s = made[records];
+    if (!s) s = std::make_unique<Setup>(records);
+    // The database of this size is the open one.
+    if (Database().DatabasePath != s->d.database.databasePath) {
         ChemistryHooksSlot::Install(MakeParameterCodeHooks());
         ResetChemistryState();
         SetFixedIsotopeLines();
-        if (!bench::OpenGeneratedDatabase(database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
+        if (!bench::OpenGeneratedDatabase(s->d.database) || Chemistry().WellKnownCodes.Na == 0) std::abort();
     }
-};
-
-Setup& setup() {
-    static Setup s;
-    return s;
+    return *s;
 }
 
-void ReadEveryValueOfEveryRecord(benchmark::State& state) {
-    setup();
-    const DatabaseState& db = Database();
-    int count = RecordCount();
-    for (auto _ : state) {
-        double sum = 0;
-        for (int n = 1; n <= count; ++n)
-            for (int code = db.FirstValueParameter; code <= db.ParameterCount; ++code) {
-                float v = Element(n, code);
-                if (v > -998) sum += v;
-            }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["values"] = static_cast<double>(count) * (db.ParameterCount - db.FirstValueParameter + 1);
+std::string arg(const benchmark::State& state) { return "/" + std::to_string(state.range(0)); }
+
+void ValueFloor(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::DecodeEveryValue(s.bytes, s.d.recordLength(), HeaderLength));
+    state.counters["values"] = static_cast<double>(s.d.database.records) * s.d.database.valueParameters;
 }
 
-void ReadMajorIonsOfEveryRecordInMeq(benchmark::State& state) {
-    setup();
-    const DatabaseState& db = Database();
-    int first = db.ParameterGroups[group::Cations].First, last = db.ParameterGroups[group::Uncharged].Last;
-    int count = RecordCount();
-    for (auto _ : state) {
-        double sum = 0;
-        for (int n = 1; n <= count; ++n)
-            for (int code = first; code <= last; ++code) {
-                float v = 0;
-                if (Fillvalue(n, code, unit::MeqPerL, v)) sum += v;
-            }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["values"] = static_cast<double>(count) * (last - first + 1);
-}
-
-void CalculatedQuantitiesAndWaterTypeOfEveryRecord(benchmark::State& state) {
-    setup();
+// One code of one record at a time, as Fillvalue gives them.
+void CalculatedQuantitiesThroughFillvalue(benchmark::State& state) {
+    setup(static_cast<int>(state.range(0)));
     int count = RecordCount();
     std::size_t typeLength = 0;
     for (auto _ : state) {
@@ -93,13 +78,18 @@ void CalculatedQuantitiesAndWaterTypeOfEveryRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
     benchmark::DoNotOptimize(typeLength);
-    state.counters["records"] = count;
+    bench::HoldTo(state, "ValueFloor" + arg(state), 5,
+                  "quantities 201-220 and water type, one code at a time, " + bench::Thousands(state.range(0)) +
+                      " records");
 }
 
-BENCHMARK(ReadEveryValueOfEveryRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadMajorIonsOfEveryRecordInMeq)->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculatedQuantitiesAndWaterTypeOfEveryRecord)->Unit(benchmark::kMillisecond);
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(bench::SmallDatabaseRecords)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(ValueFloor)->Apply(sizes);
+BENCHMARK(CalculatedQuantitiesThroughFillvalue)->Apply(sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tembrel::bench::BenchmarkMain(argc, argv); }

@@ -1,14 +1,16 @@
-// Record access on the largest database the format allows (32,767 records of 150 value
-// parameters), side by side with a plain sequential read of the same file:
-//   - reading every record's status and header into the record table, as opening does;
-//   - reading one stored value of every record through Element, as a diagram or list does.
-// Each should cost at most three sequential reads of the whole file.
+// Opening a database file and reading every record's status and header into the record table, as
+// opening does, side by side with the sequential read of the same file, at 1,000 and 32,767
+// records, for each way the file can have entered the page cache (argument 2).
+// Target: at most twice the sequential read, whichever way.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdlib>
 
-#include "PlainFileOperations.h"
+#include "FileSetUp.h"
+#include "Floors.h"
+#include "FreshProcess.h"
 #include "SampleDatabaseGenerator.h"
+#include "Targets.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
@@ -17,79 +19,54 @@ namespace {
 
 using namespace tembrel;
 
-struct Setup : bench::LargestDatabase {
-    int calciumCode = 0;
-    Setup() {
-        if (!bench::OpenGeneratedDatabase(database)) std::abort();
-        for (int code = 1; code <= Database().ParameterCount; ++code)
-            if (Database().Parameters[static_cast<size_t>(code)].Name == "Ca") calciumCode = code;
-    }
-};
-
-Setup& setup() {
-    static Setup s;
-    return s;
+bench::BenchDatabase& openDatabase(int records) {
+    bench::BenchDatabase& d = bench::DatabaseOfSize(records);
+    if (Database().DatabasePath != d.database.databasePath && !bench::OpenGeneratedDatabase(d.database)) std::abort();
+    return d;
 }
 
-void SequentialReadOfTheWholeFile(benchmark::State& state) {
-    bench::MeasureSequentialRead(state, setup().database.databasePath);
+std::string argsName(const benchmark::State& state) {
+    return "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
-// What opening does after the template: open the file and read every header and status.
+bench::BenchDatabase& prepare(benchmark::State& state) {
+    bench::BenchDatabase& d = openDatabase(static_cast<int>(state.range(0)));
+    bench::PrepareCache(d.database.databasePath, d.recordLength(), static_cast<bench::CacheEntry>(state.range(1)));
+    return d;
+}
+
+void SequentialRead(benchmark::State& state) {
+    const std::string path = prepare(state).database.databasePath;
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += bench::SequentialRead(path);
+    state.SetBytesProcessed(bytes);
+}
+
+// What opening does after the template: open the file and read every status and header.
 void OpenAndReadEveryHeader(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
+    const std::string path = prepare(state).database.databasePath;
     for (auto _ : state) {
         if (!OpenDatabaseFile(path)) state.SkipWithError("cannot open");
-        Records().RecordTable.Clear();
         InitIndArr();
         benchmark::DoNotOptimize(Records().RecordTable[Records().RecordTable.Count()].ListState);
     }
-    state.counters["records"] = RecordCount();
+    auto entry = static_cast<bench::CacheEntry>(state.range(1));
+    bench::HoldTo(state, "SequentialRead" + argsName(state), 2,
+                  "open and read every status and header, " + bench::Thousands(state.range(0)) + " records, " +
+                      bench::CacheEntryName(entry));
 }
 
-void ReadEveryHeader(benchmark::State& state) {
-    setup();
-    for (auto _ : state) {
-        InitIndArr();
-        benchmark::DoNotOptimize(Database().CurrentHeader.DBINDEX);
-    }
+void sizesAndEntries(benchmark::internal::Benchmark* b) {
+    for (int records : {bench::SmallDatabaseRecords, bench::LargestDatabaseRecords})
+        for (auto entry : {bench::CacheEntry::LargeWrites, bench::CacheEntry::RecordWrites,
+                           bench::CacheEntry::ReadAfterEviction})
+            b->Args({records, static_cast<long>(entry)});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-void ElementOfEveryRecord(benchmark::State& state) {
-    int code = setup().calciumCode;
-    int count = RecordCount();
-    for (auto _ : state) {
-        double sum = 0;
-        for (int n = 1; n <= count; ++n) {
-            float v = Element(n, code);
-            if (v > -998) sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-}
-
-// The same on a freshly opened file, so the pages of the map are touched for the first time.
-void ElementOfEveryRecordAfterOpening(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
-    int code = setup().calciumCode;
-    for (auto _ : state) {
-        if (!OpenDatabaseFile(path)) state.SkipWithError("cannot open");
-        int count = RecordCount();
-        double sum = 0;
-        for (int n = 1; n <= count; ++n) {
-            float v = Element(n, code);
-            if (v > -998) sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-}
-
-BENCHMARK(SequentialReadOfTheWholeFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndReadEveryHeader)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadEveryHeader)->Unit(benchmark::kMillisecond);
-BENCHMARK(ElementOfEveryRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(ElementOfEveryRecordAfterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(SequentialRead)->Apply(sizesAndEntries);
+BENCHMARK(OpenAndReadEveryHeader)->Apply(sizesAndEntries);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tembrel::bench::BenchmarkMain(argc, argv); }

@@ -1,18 +1,25 @@
-// Opening and compressing the largest database the format allows (32,767 records of 150 value
-// parameters), side by side with the plain file operations they are held to:
-//   - opening it through every step of the loading sequence that exists (settings copy, template,
-//     record table, settings file, record list) should cost at most three sequential reads of
-//     the file;
-//   - compressing it with a tenth of its records deleted (writing the kept records with their
-//     water types to a temporary file, flushing it to the disk, renaming it over the database,
-//     writing the settings and loading it anew) should cost at most four plain copies of the file.
+// Opening and compressing a database, side by side with the machine's own work on the same bytes,
+// at 1,000 and 32,767 records of 150 value parameters:
+//   - LoadDatabase, every step but building the record-list window, against the sequential read
+//     of its three files (database, template, settings) and the plain copy of the settings file
+//     that opening makes: at most 10 times at 1,000 records (where fixed costs show), 3 times at
+//     32,767; also the first opening in a fresh process against the same floor in a fresh process;
+//   - compressing with a tenth of the records deleted, against the durable copy of the bytes the
+//     compressed database holds: at most twice;
+//   - the peak resident memory of a fresh process that opens the database: at most the file's size
+//     plus 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 
-#include "PlainFileOperations.h"
+#include "FileSetUp.h"
+#include "Floors.h"
+#include "FreshProcess.h"
 #include "SampleDatabaseGenerator.h"
+#include "Targets.h"
 #include "base/ByteCodec.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "database/DatabaseState.h"
@@ -25,66 +32,170 @@ namespace {
 
 using namespace tembrel;
 
-struct Setup : bench::LargestDatabase {
-    std::string withDeleted;  // the database with exactly every tenth record deleted
-    Setup() {
-        ::setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
-        ChemistryHooksSlot::Install(MakeParameterCodeHooks());
-        withDeleted = bench::ReadAll(database.databasePath);
-        const size_t length = HeaderLength + static_cast<size_t>(database.valueParameters) * SlotLength;
-        for (int n = 1; n <= database.records; ++n)
+void startProgram(const std::string& dataFolder) {
+    ::setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+    ChemistryHooksSlot::Install(MakeParameterCodeHooks());
+}
+
+bool load(const std::string& path) {
+    Database().DatabasePath = path;
+    return LoadDatabase() == LoadResult::Loaded;
+}
+
+struct Setup {
+    bench::BenchDatabase& d;
+    std::string settings, settingsCopy;
+    std::string withDeleted;  // the database with every tenth record deleted
+    std::string compressed;   // a file holding what compressing withDeleted gives
+    std::string copy;
+
+    explicit Setup(int records) : d(bench::DatabaseOfSize(records)) {
+        const std::string folder = d.folder.path();
+        startProgram(folder + "/data");
+        settings = folder + "/BENCH.CFG";
+        settingsCopy = folder + "/COPY.CFG";
+        copy = folder + "/COPY.QX3";
+        compressed = folder + "/KEPT.QX3";
+        std::string original = bench::ReadAll(d.database.databasePath);
+        withDeleted = original;
+        const auto length = static_cast<std::size_t>(d.recordLength());
+        for (int n = 1; n <= d.database.records; ++n)
             PutInteger(withDeleted, (n - 1) * length + header_offset::Status, n % 10 == 0 ? DeletedStatus : 0);
-        Load();
-    }
-    void Load() {
-        Database().DatabasePath = database.databasePath;
-        if (LoadDatabase() != LoadResult::Loaded) std::abort();
+        // The first opening makes the settings file; compressing once gives the kept bytes.
+        bench::WriteAll(d.database.databasePath, withDeleted);
+        if (!load(d.database.databasePath) || !CompressDatabase()) std::abort();
+        bench::WriteAll(compressed, bench::ReadAll(d.database.databasePath));
+        bench::WriteAll(d.database.databasePath, original);
+        if (!load(d.database.databasePath)) std::abort();
     }
 };
 
-Setup& setup() {
-    static Setup s;
-    return s;
+Setup& setup(int records) {
+    static std::map<int, std::unique_ptr<Setup>> made;
+    auto& s = made[records];
+    if (!s) s = std::make_unique<Setup>(records);
+    return *s;
 }
 
-void SequentialReadOfTheWholeFile(benchmark::State& state) {
-    bench::MeasureSequentialRead(state, setup().database.databasePath);
+std::int64_t loadFloor(const Setup& s) {
+    return bench::SequentialRead(s.d.database.databasePath) + bench::SequentialRead(s.d.database.maskPath) +
+           bench::SequentialRead(s.settings) + bench::PlainCopy(s.settings, s.settingsCopy);
+}
+
+std::string records(const benchmark::State& state) { return bench::Thousands(state.range(0)) + " records"; }
+std::string arg(const benchmark::State& state) { return "/" + std::to_string(state.range(0)); }
+
+void LoadFloor(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += loadFloor(s);
+    state.SetBytesProcessed(bytes);
 }
 
 void LoadDatabaseEveryStep(benchmark::State& state) {
-    Setup& s = setup();
-    for (auto _ : state) s.Load();
-    state.counters["records"] = static_cast<double>(Records().RecordTable.Count());
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (!load(s.d.database.databasePath)) state.SkipWithError("not loaded");
+    bench::HoldTo(state, "LoadFloor" + arg(state), state.range(0) <= bench::SmallDatabaseRecords ? 10 : 3,
+                  "LoadDatabase, " + records(state));
 }
 
-void PlainCopyOfTheFile(benchmark::State& state) {
-    const std::string& path = setup().database.databasePath;
-    const std::string copy = setup().folder.path() + "/COPY.QX3";
-    for (auto _ : state) bench::WriteAll(copy, bench::ReadAll(path), state.range(0) != 0);
-    std::filesystem::remove(copy);
+// The first of each in a fresh process; the child reports its own time.
+void freshRun(benchmark::State& state, const char* task) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto figures = bench::RunFresh(task, {s.d.folder.path()});
+        if (!figures) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime((*figures)["ms"] / 1000);
+    }
+}
+
+void FirstLoadFloor(benchmark::State& state) { freshRun(state, "load-floor"); }
+
+void FirstLoadDatabase(benchmark::State& state) {
+    freshRun(state, "load");
+    bench::HoldTo(state, "FirstLoadFloor" + arg(state),
+                  state.range(0) <= bench::SmallDatabaseRecords ? 10 : 3,
+                  "first LoadDatabase in a fresh process, " + records(state));
+}
+
+void DurableCopyOfTheCompressedBytes(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += bench::DurableCopy(s.compressed, s.copy);
+    state.SetBytesProcessed(bytes);
 }
 
 void CompressWithATenthDeleted(benchmark::State& state) {
-    Setup& s = setup();
-    const std::string original = bench::ReadAll(s.database.databasePath);
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    const std::string& path = s.d.database.databasePath;
+    const std::string original = bench::ReadAll(path);
     for (auto _ : state) {
         state.PauseTiming();
-        bench::WriteAll(s.database.databasePath, s.withDeleted);
-        s.Load();
+        bench::WriteAll(path, s.withDeleted);
+        if (!load(path)) state.SkipWithError("not loaded");
         state.ResumeTiming();
         if (!CompressDatabase()) state.SkipWithError("not compressed");
     }
-    state.counters["records"] = static_cast<double>(Records().RecordTable.Count());
-    bench::WriteAll(s.database.databasePath, original);
-    s.Load();
+    bench::WriteAll(path, original);
+    load(path);
+    bench::HoldTo(state, "DurableCopyOfTheCompressedBytes" + arg(state), 2,
+                  "compress with a tenth deleted, " + records(state));
 }
 
-BENCHMARK(SequentialReadOfTheWholeFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadDatabaseEveryStep)->Unit(benchmark::kMillisecond);
-// Argument 1: the copy is flushed to the disk, as the compression flushes its file.
-BENCHMARK(PlainCopyOfTheFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CompressWithATenthDeleted)->Unit(benchmark::kMillisecond)->Iterations(8);
+void PeakMemoryOpening(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    double peak = 0;
+    for (auto _ : state) {
+        auto figures = bench::RunFresh("load", {s.d.folder.path()});
+        if (!figures) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        peak = (*figures)["peak_MB"];
+        state.SetIterationTime((*figures)["ms"] / 1000);
+    }
+    double fileMB = static_cast<double>(std::filesystem::file_size(s.d.database.databasePath)) / (1 << 20);
+    bench::HoldMemoryTo(state, peak, fileMB + 10, "peak memory of a fresh process opening " + records(state));
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(bench::SmallDatabaseRecords)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(LoadFloor)->Apply(sizes)->UseRealTime();
+BENCHMARK(LoadDatabaseEveryStep)->Apply(sizes)->UseRealTime();
+BENCHMARK(FirstLoadFloor)->Apply(sizes)->UseManualTime()->Iterations(5);
+BENCHMARK(FirstLoadDatabase)->Apply(sizes)->UseManualTime()->Iterations(5);
+BENCHMARK(DurableCopyOfTheCompressedBytes)->Apply(sizes)->UseRealTime();
+BENCHMARK(CompressWithATenthDeleted)->Apply(sizes)->UseRealTime()->Iterations(8);
+BENCHMARK(PeakMemoryOpening)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The fresh process's side: the folder of the generated database as its argument.
+int freshLoad(const std::vector<std::string>& args) {
+    startProgram(args.at(0) + "/data");
+    double start = bench::NowMs();
+    bool loaded = load(args.at(0) + "/BENCH.QX3");
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return loaded ? 0 : 1;
+}
+
+int freshLoadFloor(const std::vector<std::string>& args) {
+    const std::string folder = args.at(0);
+    double start = bench::NowMs();
+    bench::SequentialRead(folder + "/BENCH.QX3");
+    bench::SequentialRead(folder + "/BENCH.MSK");
+    bench::SequentialRead(folder + "/BENCH.CFG");
+    bench::PlainCopy(folder + "/BENCH.CFG", folder + "/COPY.CFG");
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return 0;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return tembrel::bench::BenchmarkMain(argc, argv, {{"load", freshLoad}, {"load-floor", freshLoadFloor}});
+}

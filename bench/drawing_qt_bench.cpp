@@ -14,6 +14,8 @@
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
 #include "graph/ui/DisplayListPainter.h"
+#include "Targets.h"
+#include "FreshProcess.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ void BM_RecordSymbols(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSymbols);
     ResetDrawing();
+    tembrel::bench::HoldTo(state, "BM_DirectQPainter", 5, "record 100,000 symbols in the display list");
 }
 
 void BM_ReplaySymbols(benchmark::State& state) {
@@ -109,6 +112,7 @@ void BM_ReplaySymbols(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSymbols);
     ResetDrawing();
+    tembrel::bench::HoldTo(state, "BM_DirectQPainter", 5, "replay 100,000 symbols through QPainter");
 }
 
 BENCHMARK(BM_DirectQPainter)->Unit(benchmark::kMillisecond);
@@ -120,8 +124,5 @@ BENCHMARK(BM_ReplaySymbols)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tembrel::bench::BenchmarkMain(argc, argv);
 }

@@ -1,28 +1,28 @@
-// kestrin against the plain reading of the same file: a generated ASCII drawing of 100 MB is
-// converted by dxf_2_bin and read line by line with std::getline in one run, and the peak
+// kestrin against the text floor of the same file: a generated ASCII drawing of 100 MB is
+// converted by dxf_2_bin and split into lines whose numbers are parsed in one run, and the peak
 // resident memory of a conversion is measured for drawings of 10 MB and 100 MB, each in a fresh
 // process, to show that it does not grow with the drawing. Drawings of the same lines on 8 and on
 // 40,000 layers show that an entity's layer colour costs the same however long the table is.
 //
 //   build/bench/kestrin_dxf_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DxfToBin.h"
+#include "Floors.h"
+#include "FreshProcess.h"
+#include "Targets.h"
 
 namespace {
 
@@ -154,19 +154,12 @@ void RemoveOutputs(const fs::path& drawing) {
     fs::remove(fs::path(drawing).replace_extension(".ext"), ec);
 }
 
-void BM_GetlineRead(benchmark::State& state) {
+void TextFloor(benchmark::State& state) {
     const fs::path& drawing = Drawing(100);
-    const auto bytes = static_cast<std::int64_t>(fs::file_size(drawing));
-    for (auto _ : state) {
-        std::ifstream in(drawing);
-        std::string line;
-        std::size_t lines = 0;
-        while (std::getline(in, line)) ++lines;
-        benchmark::DoNotOptimize(lines);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    for (auto _ : state) benchmark::DoNotOptimize(tembrel::bench::ParseEveryNumber(drawing.string()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(drawing)));
 }
-BENCHMARK(BM_GetlineRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TextFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DxfToBin(benchmark::State& state) {
     const fs::path& drawing = Drawing(100);
@@ -179,6 +172,7 @@ void BM_DxfToBin(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["map_MB"] = static_cast<double>(fs::file_size(fs::path(drawing).replace_extension(".map"))) / 1e6;
+    tembrel::bench::HoldTo(state, "TextFloor", 0, "convert a 100 MB drawing");
 }
 BENCHMARK(BM_DxfToBin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -202,6 +196,12 @@ const fs::path& LayeredDrawing(int layerCount, int lineCount) {
     return path;
 }
 
+void LayersTextFloor(benchmark::State& state) {
+    const fs::path& drawing = LayeredDrawing(static_cast<int>(state.range(0)), 40000);
+    for (auto _ : state) benchmark::DoNotOptimize(tembrel::bench::ParseEveryNumber(drawing.string()));
+}
+BENCHMARK(LayersTextFloor)->Arg(8)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Counted in lines of the drawing file (the layer table's too), so that a long table that costs
 // no more than its own reading shows the same rate as a short one.
 void BM_DxfToBinLayers(benchmark::State& state) {
@@ -218,6 +218,8 @@ void BM_DxfToBinLayers(benchmark::State& state) {
         if (dxf_2_bin(drawing.c_str()) != 1) state.SkipWithError("conversion failed");
     }
     state.SetItemsProcessed(state.iterations() * fileLines);
+    std::string layers = std::to_string(state.range(0));
+    tembrel::bench::HoldTo(state, "LayersTextFloor/" + layers, 0, "convert 40,000 lines on " + layers + " layers");
 }
 BENCHMARK(BM_DxfToBinLayers)->Arg(8)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -226,20 +228,12 @@ void BM_PeakResidentMemory(benchmark::State& state) {
     const fs::path& drawing = Drawing(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         RemoveOutputs(drawing);
-        std::string self = fs::read_symlink("/proc/self/exe").string();
-        std::string flag = "--convert-once";
-        std::string path = drawing.string();
-        char* argv[] = {self.data(), flag.data(), path.data(), nullptr};
-        pid_t child = 0;
-        if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the measuring process");
+        auto figures = tembrel::bench::RunFresh("convert", {drawing.string()});
+        if (!figures) {
+            state.SkipWithError("conversion failed");
             return;
         }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("conversion failed");
-        state.counters["peak_RSS_KiB"] = static_cast<double>(usage.ru_maxrss);
+        state.counters["peak_RSS_KiB"] = (*figures)["peak_MB"] * 1024;
         state.counters["drawing_MB"] = static_cast<double>(fs::file_size(drawing)) / 1e6;
     }
 }
@@ -248,10 +242,6 @@ BENCHMARK(BM_PeakResidentMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--convert-once") == 0) return dxf_2_bin(argv[2]) == 1 ? 0 : 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tembrel::bench::BenchmarkMain(
+        argc, argv, {{"convert", [](const std::vector<std::string>& args) { return dxf_2_bin(args.at(0).c_str()) == 1 ? 0 : 1; }}});
 }

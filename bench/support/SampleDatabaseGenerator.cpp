@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -233,6 +235,16 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-LargestDatabase::LargestDatabase() : database(GenerateSampleDatabase(folder.path(), MaxRecordCount, 150)) {}
+BenchDatabase::BenchDatabase(int records)
+    : database(GenerateSampleDatabase(folder.path(), records, BenchValueParameters)) {}
+
+int BenchDatabase::recordLength() const { return HeaderLength + database.valueParameters * SlotLength; }
+
+BenchDatabase& DatabaseOfSize(int records) {
+    static std::map<int, std::unique_ptr<BenchDatabase>> made;
+    std::unique_ptr<BenchDatabase>& d = made[records];
+    if (!d) d = std::make_unique<BenchDatabase>(records);
+    return *d;
+}
 
 }  // namespace tembrel::bench

@@ -37,13 +37,20 @@ private:
     std::filesystem::path path_;
 };
 
-// The largest database the format allows, 32,767 records of 150 value parameters, generated in a
-// scratch folder of its own: what the database benchmarks measure against the plain file
-// operations.
-struct LargestDatabase {
-    LargestDatabase();
+// The sizes every database benchmark is run at: a small database, where fixed costs show, and
+// the largest the format allows.
+inline constexpr int SmallDatabaseRecords = 1000;
+inline constexpr int LargestDatabaseRecords = 32767;
+inline constexpr int BenchValueParameters = 150;
+
+// A database of records records of 150 value parameters in a scratch folder of its own, made
+// once per size and run.
+struct BenchDatabase {
+    explicit BenchDatabase(int records);
     ScratchFolder folder;
     GeneratedDatabase database;
+    int recordLength() const;
 };
+BenchDatabase& DatabaseOfSize(int records);
 
 }  // namespace tembrel::bench

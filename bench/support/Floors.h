@@ -1,0 +1,38 @@
+#pragma once
+// The floors every benchmark ratio is taken against: the machine's own plain work on the same
+// bytes, with nothing of the program in between. Each is a plain loop anyone can read, so that a
+// ratio to it says how much the program adds to what the work cannot avoid.
+//
+//   sequential read  read() of a whole file through one reused 1 MiB buffer
+//   durable copy     the bytes of a file copied to a new file beside the target, flushed, renamed
+//                    over the target, and the folder flushed: a careful whole-file replacement
+//   plain copy       the same copy without the flushes (what a copy costs in the page cache)
+//   value floor      decoding every stored Single of records already in memory
+//   text floor       splitting a text into lines and fields and parsing every number with
+//                    std::from_chars
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tembrel::bench {
+
+// Reads the file from start to end; returns the bytes read.
+std::int64_t SequentialRead(const std::string& path);
+
+// Copies source to target through a temporary file in target's folder with fsync, rename and a
+// flush of the folder; returns the bytes copied.
+std::int64_t DurableCopy(const std::string& source, const std::string& target);
+
+// Copies source to target (created or truncated) with read() and write() and no flush.
+std::int64_t PlainCopy(const std::string& source, const std::string& target);
+
+// Decodes the value of every slot of the records (recordLength bytes each, slots of 5 bytes after
+// a header of headerLength) and sums the values that are present (no qualifier, above -998).
+double DecodeEveryValue(std::string_view records, int recordLength, int headerLength);
+
+// Reads the file through the same buffer as the sequential read, splits it into lines and the
+// lines into tab- or blank-separated fields, parses every field with std::from_chars as a double
+// and sums what parses.
+double ParseEveryNumber(const std::string& path);
+
+}  // namespace tembrel::bench
