@@ -156,6 +156,7 @@ void PeakMemoryOpening(benchmark::State& state) {
             return;
         }
         peak = (*figures)["peak_MB"];
+        state.counters["start_MB"] = (*figures)["start_MB"];
         state.SetIterationTime((*figures)["ms"] / 1000);
     }
     double fileMB = static_cast<double>(std::filesystem::file_size(s.d.database.databasePath)) / (1 << 20);
@@ -177,6 +178,7 @@ BENCHMARK(PeakMemoryOpening)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark
 // The fresh process's side: the folder of the generated database as its argument.
 int freshLoad(const std::vector<std::string>& args) {
     startProgram(args.at(0) + "/data");
+    bench::ReportFigure("start_MB", bench::ResidentMB());
     double start = bench::NowMs();
     bool loaded = load(args.at(0) + "/BENCH.QX3");
     bench::ReportFigure("ms", bench::NowMs() - start);

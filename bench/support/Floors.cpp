@@ -103,7 +103,9 @@ std::int64_t DurableCopy(const std::string& source, const std::string& target) {
 std::int64_t PlainCopy(const std::string& source, const std::string& target) {
     int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) return 0;
-    int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file: truncating the old one would make the file system write it out first.
+    ::unlink(target.c_str());
+    int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     std::int64_t bytes = to < 0 ? 0 : copyInto(from, to);
     ::close(from);
     if (to >= 0) ::close(to);

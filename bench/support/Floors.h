@@ -6,7 +6,7 @@
 //   sequential read  read() of a whole file through one reused 1 MiB buffer
 //   durable copy     the bytes of a file copied to a new file beside the target, flushed, renamed
 //                    over the target, and the folder flushed: a careful whole-file replacement
-//   plain copy       the same copy without the flushes (what a copy costs in the page cache)
+//   plain copy       a copy to a new file without flushes (what a copy costs in the page cache)
 //   value floor      decoding every stored Single of records already in memory
 //   text floor       splitting a text into lines and fields and parsing every number with
 //                    std::from_chars
@@ -23,7 +23,8 @@ std::int64_t SequentialRead(const std::string& path);
 // flush of the folder; returns the bytes copied.
 std::int64_t DurableCopy(const std::string& source, const std::string& target);
 
-// Copies source to target (created or truncated) with read() and write() and no flush.
+// Copies source to a new file target (an old one is removed first) with read() and write() and
+// no flush.
 std::int64_t PlainCopy(const std::string& source, const std::string& target);
 
 // Decodes the value of every slot of the records (recordLength bytes each, slots of 5 bytes after

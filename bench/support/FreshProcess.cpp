@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +62,7 @@ std::optional<Figures> RunFresh(const std::string& task, const std::vector<std::
     if (spawned != 0) return std::nullopt;
 
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     Figures figures;
     std::istringstream lines(output);
@@ -75,7 +73,6 @@ std::optional<Figures> RunFresh(const std::string& task, const std::vector<std::
         double value = 0;
         if (words >> mark >> name >> value && mark == FigureMark) figures[name] = value;
     }
-    figures["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     return figures;
 }
 
@@ -83,7 +80,11 @@ int BenchmarkMain(int argc, char** argv, const FreshTasks& tasks) {
     if (argc >= 3 && std::strcmp(argv[1], FreshFlag) == 0) {
         auto task = tasks.find(argv[2]);
         if (task == tasks.end()) return 2;
-        return task->second(std::vector<std::string>(argv + 3, argv + argc));
+        int result = task->second(std::vector<std::string>(argv + 3, argv + argc));
+        // The child's own high-water mark: the resource usage that wait4 reports also counts
+        // what the parent held when it started the child.
+        ReportFigure("peak_MB", PeakResidentMB());
+        return result;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

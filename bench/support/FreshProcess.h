@@ -19,7 +19,8 @@ using FreshTasks = std::map<std::string, FreshTask>;
 void ReportFigure(const std::string& name, double value);
 
 // Runs this program again with `--fresh task args...` and waits for it. The figures it reported,
-// and "peak_MB", the child's peak resident memory; nothing when it could not run or failed.
+// and "peak_MB", the child's peak resident memory (its VmHWM when the task ended); nothing when it
+// could not run or failed.
 std::optional<Figures> RunFresh(const std::string& task, const std::vector<std::string>& args = {});
 
 // The main of every benchmark program: runs the fresh task that argv names, or else the
