@@ -218,8 +218,8 @@ void BM_DxfToBinLayers(benchmark::State& state) {
         if (dxf_2_bin(drawing.c_str()) != 1) state.SkipWithError("conversion failed");
     }
     state.SetItemsProcessed(state.iterations() * fileLines);
-    std::string layers = std::to_string(state.range(0));
-    tembrel::bench::HoldTo(state, "LayersTextFloor/" + layers, 0, "convert 40,000 lines on " + layers + " layers");
+    tembrel::bench::HoldTo(state, "LayersTextFloor/" + std::to_string(state.range(0)), 0,
+                           "convert 40,000 lines on " + tembrel::bench::Thousands(state.range(0)) + " layers");
 }
 BENCHMARK(BM_DxfToBinLayers)->Arg(8)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
