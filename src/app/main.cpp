@@ -9,6 +9,7 @@
 #include "graph/ui/QtTextMetrics.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
+#include "records/ui/frmRecList.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
 #include "workspace/ConvertDatabase.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
+    tembrel::frmRecList::Create(*window.mdiArea());
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
     tembrel::SettingsStoreSlot::Install(nullptr);  // writes the settings file
