@@ -1,6 +1,7 @@
 #include "chemistry/ThermometerRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/NumberText.h"
 
@@ -14,11 +15,13 @@ std::string Fixed(std::string_view text, size_t width) {
     return fixed;
 }
 
+// 0 for a value no Long holds: the conversion itself would be undefined for it.
 std::int32_t RoundedLong(float value) {
-    long long rounded = RoundHalfEven(value);
-    if (rounded > INT32_MAX || rounded < INT32_MIN) return 0;
-    return static_cast<std::int32_t>(rounded);
+    if (!(std::fabs(value) < 2147483647.0f)) return 0;
+    return static_cast<std::int32_t>(RoundHalfEven(value));
 }
+
+bool finite(float value) { return std::isfinite(value); }
 
 std::string StoredText(std::string_view text) { return TrimBlanks(CutAtNul(text)); }
 
@@ -80,6 +83,7 @@ bool ReadThermometerRecord(ByteReader& in, ThermometerRecord& r) {
     read.N2 = in.Single();
     read.type = in.Integer();
     if (!in.ok()) return false;
+    if (!finite(read.X) || !finite(read.Y) || !finite(read.N1) || !finite(read.N2)) return false;
     r = std::move(read);
     return true;
 }

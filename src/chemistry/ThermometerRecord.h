@@ -42,7 +42,8 @@ struct ThermometerRecord {
 ThermometerRecord ThermometerToRecord(const cThermometer& thermometer);
 
 void WriteThermometerRecord(ByteWriter& out, const ThermometerRecord& record);
-// False when the bytes end inside the record (the reader is then failed too).
+// False when the bytes end inside the record (the reader is then failed too), or when one of its
+// constants is not finite (a damaged record; the reader stays ok).
 bool ReadThermometerRecord(ByteReader& in, ThermometerRecord& record);
 
 // Adds a stored definition as the settings reader does: texts trimmed, the trimmed short name
@@ -53,7 +54,7 @@ void AddStoredThermometer(cThermometers& list, const ThermometerRecord& record);
 // reader takes back whatever is written.
 void WriteThermometerList(ByteWriter& out, const cThermometers& list);
 // Replaces list by the stored definitions. False, with list emptied, when the count is negative
-// or above MaxThermometerCount or the bytes end inside the section.
+// or above MaxThermometerCount, the bytes end inside the section or a record is damaged.
 bool ReadThermometerList(ByteReader& in, cThermometers& list);
 
 }  // namespace tembrel

@@ -1,5 +1,9 @@
 #include "database/SettingsRecords.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 namespace tembrel {
 
 SettingsState& Settings() {
@@ -59,6 +63,14 @@ void Write(ByteWriter& out, const DefaultParameterLists& r, std::int16_t useAppr
 void Read(ByteReader& in, DefaultParameterLists& r, std::int16_t& useApproximate) {
     for (FixedText<100>* list : {&r.StatisticsList, &r.MixList, &r.CorrelationList, &r.CompareList}) list->Read(in);
     useApproximate = in.Integer();
+}
+
+bool AllFinite(const GradientSettings& r) { return std::isfinite(r.Gradient) && std::isfinite(r.SurfaceTemperature); }
+
+bool AllFinite(const IsotopeSettings& r) {
+    const std::initializer_list<float> values = {r.MWLa,   r.MWLb,  r.OAlta, r.OAltb,  r.OTempa,
+                                                 r.OTempb, r.DAlta, r.DAltb, r.DTempa, r.DTempb};
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
 }  // namespace tembrel

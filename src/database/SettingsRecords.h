@@ -90,4 +90,8 @@ void Read(ByteReader& in, GradientSettings& record);
 void Read(ByteReader& in, IsotopeSettings& record);
 void Read(ByteReader& in, DefaultParameterLists& record, std::int16_t& useApproximate);
 
+// False when a stored number is not finite (a NaN or an infinity from a damaged file).
+bool AllFinite(const GradientSettings& record);
+bool AllFinite(const IsotopeSettings& record);
+
 }  // namespace tembrel

@@ -42,6 +42,8 @@ private:
         Read(in_, out.CurrentIsotopeSettings);
         Read(in_, out.CurrentDefaultLists, out.UseApproximate);
         if (!in_.ok()) return cutShort("in its first settings records");
+        if (!AllFinite(out.CurrentGradient) || !AllFinite(out.CurrentIsotopeSettings))
+            return "its geothermal gradient or isotope settings hold a number that is not finite";
         for (int index : diagram_default::FileOrder) Read(in_, out.DiagramDefaults[static_cast<std::size_t>(index)]);
         if (!in_.ok()) return cutShort("inside the diagram defaults");
         if (std::string e = readThermometers(out.Thermometers); !e.empty()) return e;
@@ -61,7 +63,10 @@ private:
         if (!peek.ok()) return cutShort("before its geothermometers");
         if (count < 0 || count > MaxThermometerCount)
             return "it gives " + number(count) + " geothermometers (at most " + number(MaxThermometerCount) + ")";
-        if (!ReadThermometerList(in_, list)) return cutShort("inside the geothermometers");
+        if (!ReadThermometerList(in_, list)) {
+            if (!in_.ok()) return cutShort("inside the geothermometers");
+            return "a geothermometer holds a constant that is not finite";
+        }
         return {};
     }
 

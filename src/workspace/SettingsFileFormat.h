@@ -14,8 +14,9 @@
 // Bytes after the end word are never read.
 //
 // Decoding trusts no count of the file: t above 100 (the codes 301 .. 400), U below 0 or above
-// 1000, a negative N, bytes that end inside a section or an end word other than "quendal" make
-// the file damaged, and nothing of it is used. Pairs are checked one by one: a record number
+// 1000, a negative N, bytes that end inside a section, a gradient, isotope or geothermometer
+// number that is not finite, or an end word other than "quendal" make the file damaged, and
+// nothing of it is used. Pairs are checked one by one: a record number
 // below 1 or beyond the record table is passed over, and a group outside 0 .. U becomes 0.
 #include <array>
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/ByteCodec.h"
@@ -112,13 +113,34 @@ TEST(ThermometerRecord, ADamagedListReadsAsNothing) {
     PutInteger(negative, 0, -1);
     std::string badName = bytes;
     PutInteger(badName, 81, -4);  // a negative character count
-    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), tooMany, negative, badName}) {
+    std::string noNumber = bytes;
+    PutSingle(noNumber, 75, std::nanf(""));  // Y of the first record
+    std::string infinite = bytes;
+    PutSingle(infinite, 97, -INFINITY);  // N1 of the first record
+    for (const std::string& damaged :
+         {bytes.substr(0, bytes.size() - 1), tooMany, negative, badName, noNumber, infinite}) {
         cThermometers list;
         list.Init();
         ByteReader in(damaged);
         EXPECT_FALSE(ReadThermometerList(in, list));
         EXPECT_EQ(list.Count(), 0);
     }
+}
+
+// N1 and N2 are also stored rounded as Longs; a constant no Long holds is stored as 0 there
+// rather than converted.
+TEST(ThermometerRecord, ConstantsBeyondALongAreStoredRoundedAsZero) {
+    cThermometer t;
+    t.mN1 = 3e9f;
+    t.mN2 = -1e30f;
+    const ThermometerRecord huge = ThermometerToRecord(t);
+    EXPECT_EQ(huge.N1Rounded, 0);
+    EXPECT_EQ(huge.N2Rounded, 0);
+    t.mN1 = 2.5f;
+    t.mN2 = -1e9f;
+    const ThermometerRecord ordinary = ThermometerToRecord(t);
+    EXPECT_EQ(ordinary.N1Rounded, 2);
+    EXPECT_EQ(ordinary.N2Rounded, -1'000'000'000);
 }
 
 TEST(ThermometerRecord, StoredTextsAreTrimmedAndCutAtANul) {

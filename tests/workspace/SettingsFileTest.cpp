@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,14 @@ std::string WithInteger(std::string bytes, std::size_t offset, std::int16_t v) {
     PutInteger(bytes, offset, v);
     return bytes;
 }
+
+std::string WithSingle(std::string bytes, std::size_t offset, float v) {
+    PutSingle(bytes, offset, v);
+    return bytes;
+}
+
+// The X constant of the first geothermometer: after the count, the Integer and four fixed texts.
+constexpr std::size_t FirstThermometerX = cfg::Thermometers + 2 + 2 + 12 + 28 + 20 + 7;
 
 class SettingsFile : public SettingsFixture {};
 
@@ -244,6 +253,12 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAndMadeAnew) {
         {"too many groups", WithInteger(fresh, cfg::Groups, 1001), "1001 as its last symbol group"},
         {"a negative record count", WithInteger(fresh, cfg::Pairs, -1), "-1 records"},
         {"an empty file", "", "first settings records"},
+        // One flipped byte of a Single makes it a NaN or an infinity, which no conversion to a
+        // whole number may ever see.
+        {"a gradient that is no number", WithSingle(fresh, cfg::Gradient, std::nanf("")), "not finite"},
+        {"an infinite isotope line", WithSingle(fresh, cfg::Isotopes + 20 + 4, INFINITY), "not finite"},
+        {"a geothermometer constant that is no number", WithSingle(fresh, FirstThermometerX, std::nanf("")),
+         "geothermometer holds a constant that is not finite"},
     };
     int copy = 0;
     for (const Case& c : cases) {
