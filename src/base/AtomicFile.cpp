@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,23 +137,29 @@ FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
     return {};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
-    int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Up to maxBytes + 1 bytes of a regular file, so that the caller sees whether it is longer.
+bool readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = systemError();
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (error) *error = S_ISDIR(st.st_mode) ? "Is a directory" : systemError();
+        if (error) *error = S_ISDIR(st.st_mode) ? "Is a directory" : "not a regular file";
         ::close(fd);
         return false;
     }
     std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
+    out.reserve(static_cast<size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes + 1)));
     char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() <= maxBytes) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buf, maxBytes + 1 - out.size()));
+        ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             if (error) *error = systemError();
@@ -164,6 +171,35 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
     }
     ::close(fd);
     bytes = std::move(out);
+    return true;
+}
+
+std::string sizeText(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error, std::uint64_t maxBytes) {
+    struct stat st {};
+    if (::stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        if (error)
+            *error = "the file is " + sizeText(static_cast<std::uint64_t>(st.st_size)) + " long, more than the " +
+                     sizeText(maxBytes) + " it can be";
+        return false;
+    }
+    std::string read;
+    if (!readRegularFile(path, maxBytes, read, error)) return false;
+    if (read.size() > maxBytes) {  // it grew while it was read
+        if (error) *error = "the file is longer than the " + sizeText(maxBytes) + " it can be";
+        return false;
+    }
+    bytes = std::move(read);
+    return true;
+}
+
+bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error) {
+    if (!readRegularFile(path, maxBytes, bytes, error)) return false;
+    if (bytes.size() > maxBytes) bytes.resize(static_cast<std::size_t>(maxBytes));
     return true;
 }
 

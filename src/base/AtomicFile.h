@@ -2,6 +2,7 @@
 // Whole-file rewrites that never leave a half-written file under the real name: the bytes go to
 // a unique temporary file in the same folder, are flushed to the disk, and only then renamed over
 // the target. A failure leaves the old file as it was and removes the temporary one.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,16 @@ struct WholeFile {
 // it are removed again. The error names the file that failed.
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files);
 
-// Reads a whole file; false with the system's description on failure.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
+// No file the program reads whole is larger: the largest database is 32,767 records of 5,270
+// bytes.
+inline constexpr std::uint64_t LargestWholeFile = 256u << 20;
+
+// Reads a whole file; false with the system's description on failure. Only a regular file is
+// read: a FIFO or a device is refused without waiting on it, and so is a folder. A file longer
+// than maxBytes is refused before anything is allocated for it.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                   std::uint64_t maxBytes = LargestWholeFile);
+// The file's first maxBytes at most: a longer file is read only that far.
+bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error = nullptr);
 
 }  // namespace tembrel

@@ -101,10 +101,14 @@ void CloseDatabaseFile() {
     db.DatabaseFile.Close();
 }
 
-int RecordCount() {
+std::int64_t RecordCount() {
     const DatabaseState& db = Database();
-    double records = static_cast<double>(db.DatabaseFile.Length()) / db.RecordLength();
-    return static_cast<int>(RoundHalfEven(records));
+    const auto length = db.DatabaseFile.Length();
+    const auto recordLength = static_cast<std::uint64_t>(db.RecordLength());
+    const std::uint64_t whole = length / recordLength;
+    const std::uint64_t part = length % recordLength;
+    const bool roundUp = 2 * part > recordLength || (2 * part == recordLength && whole % 2 == 1);
+    return static_cast<std::int64_t>(whole + (roundUp ? 1 : 0));
 }
 
 bool DatabaseWritable() { return whyNotWritable().empty(); }
@@ -254,7 +258,7 @@ void InitIndArr() {
     DatabaseState& db = Database();
     db.DatabaseFile.RefreshLength();
     // A file longer than a database can be is shown as far as record numbers reach.
-    int count = db.DatabaseFile.Length() == 0 ? 0 : std::min(RecordCount(), MaxRecordCount);
+    const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
     warnAboutLength();
     // Existing entries keep their symbol groups: this also runs on an open database after an
     // import, and nothing reads the groups back from the settings file then.

@@ -7,6 +7,7 @@
 // whose five bytes pass the end reads as -999999. Writes happen only while the whole template
 // has been read and the file is a whole number of records long; each is in the file before the
 // operation returns.
+#include <cstdint>
 #include <string>
 
 #include "base/AtomicFile.h"
@@ -21,8 +22,9 @@ inline constexpr int MaxRecordCount = 32767;
 FileResult OpenDatabaseFile(const std::string& path);
 void CloseDatabaseFile();
 
-// File length / RecordLength, rounded to the nearest whole number (halves to even).
-int RecordCount();
+// File length / RecordLength, rounded to the nearest whole number (halves to even). A file too
+// long for a database gives more than MaxRecordCount, never a wrapped-around number.
+std::int64_t RecordCount();
 // Whether records may be written; false when no database is open, when its template was not
 // read completely, or when its file is not a whole number of records long.
 bool DatabaseWritable();

@@ -51,7 +51,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 FileResult RecordFile::Open(const std::string& path) {
     Close();
-    int fd = ::open(FileSystemPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // O_NONBLOCK: a FIFO or a device under the database's name must be refused, never waited on.
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return {false, systemError()};
     struct stat st {};
     std::string error;

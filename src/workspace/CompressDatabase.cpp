@@ -1,5 +1,6 @@
 #include "workspace/CompressDatabase.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/AtomicFile.h"
@@ -43,7 +44,8 @@ struct Failure {
 // will be when the file has replaced the database.
 RecordTable writeCompressed(TemporaryFile& temp) {
     const RecordTable& table = Records().RecordTable;
-    const int count = RecordCount();
+    // The database is writable, so its file holds no more records than a database can.
+    const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
     Progress progress("Checking database", count);
     RecordTable renumbered;
     std::string run;

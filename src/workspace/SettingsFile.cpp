@@ -1,10 +1,7 @@
 #include "workspace/SettingsFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -144,22 +141,7 @@ void setDefaults(std::vector<std::string>& notes) {
 
 // The file's bytes up to the largest size a settings file can have.
 bool readSettingsBytes(const std::string& path, std::string& bytes, std::string& error) {
-    const std::filesystem::path file = FileSystemPath(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    bytes.assign(ec ? MaxSettingsFileSize : std::min<std::uintmax_t>(size, MaxSettingsFileSize), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        error = "the file cannot be read";
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    return ReadFileStart(path, MaxSettingsFileSize, bytes, &error);
 }
 
 FileResult writeBytes(std::string_view bytes) {

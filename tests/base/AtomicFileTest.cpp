@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <filesystem>
 
+#include <filesystem>
+#include <functional>
+
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 namespace tembrel {
@@ -58,6 +61,47 @@ TEST(AtomicFile, AnUncommittedTemporaryFileIsRemoved) {
         EXPECT_EQ(filesIn(tmp.path()), 1u);
     }
     EXPECT_EQ(filesIn(tmp.path()), 0u);
+}
+
+// A FIFO or a device under a file's name is refused at once: opening a FIFO for reading would
+// wait for a writer.
+TEST(AtomicFile, ReadingAFifoNeverWaits) {
+    testing::TempFolder tmp;
+    const std::string fifo = tmp.file("DB.MSK");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto refused = [&](const std::function<bool(std::string&, std::string&)>& read) {
+        return testing::ExitStatusWithin(5, [&] {
+            std::string bytes, error;
+            return !read(bytes, error) && error == "not a regular file" ? 0 : 1;
+        });
+    };
+    EXPECT_EQ(refused([&](std::string& b, std::string& e) { return ReadWholeFile(fifo, b, &e); }), 0);
+    EXPECT_EQ(refused([&](std::string& b, std::string& e) { return ReadFileStart(fifo, 100, b, &e); }), 0);
+    std::string bytes, error;
+    EXPECT_FALSE(ReadWholeFile("/dev/null", bytes, &error));
+    EXPECT_EQ(error, "not a regular file");
+}
+
+// A file longer than its reader allows is refused before anything is read (a sparse file of a
+// terabyte costs nothing on the disk); ReadFileStart reads such a file as far as it allows.
+TEST(AtomicFile, AFileLongerThanAllowedIsRefusedBeforeItIsRead) {
+    testing::TempFolder tmp;
+    tmp.write("small", "0123456789");
+    std::string bytes = "untouched", error;
+    EXPECT_FALSE(ReadWholeFile(tmp.file("small"), bytes, &error, 9));
+    EXPECT_EQ(error, "the file is 10 bytes long, more than the 9 bytes it can be");
+    EXPECT_EQ(bytes, "untouched");
+    ASSERT_TRUE(ReadWholeFile(tmp.file("small"), bytes, &error, 10));
+    EXPECT_EQ(bytes, "0123456789");
+    ASSERT_TRUE(ReadFileStart(tmp.file("small"), 4, bytes));
+    EXPECT_EQ(bytes, "0123");
+
+    tmp.write("huge", "");
+    std::filesystem::resize_file(tmp.path() / "huge", std::uint64_t{1} << 40);
+    EXPECT_FALSE(ReadWholeFile(tmp.file("huge"), bytes, &error));
+    EXPECT_NE(error.find("1099511627776 bytes long"), std::string::npos) << error;
+    ASSERT_TRUE(ReadFileStart(tmp.file("huge"), 3, bytes));
+    EXPECT_EQ(bytes, std::string(3, '\0'));
 }
 
 TEST(AtomicFile, ReadWholeFileRefusesFoldersAndMissingFiles) {

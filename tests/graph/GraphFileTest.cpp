@@ -1,6 +1,7 @@
 #include "graph/GraphFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "GraphSamples.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -286,6 +288,19 @@ TEST_F(GraphFileOnDisk, ADamagedFileIsReportedAndChangesNothing) {
     }
     EXPECT_EQ(t.GraphStates, before.GraphStates);
     EXPECT_EQ(t.SymbolGroups, before.SymbolGroups);
+}
+
+TEST_F(GraphFileOnDisk, AFifoNamedAsTheFileIsRefusedAtOnce) {
+    const std::string fifo = folder.file("pipe.GRF");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto status = ExitStatusWithin(5, [&] {
+        const bool refused = !OpenGraphFile(fifo, Context());
+        return refused && ui->messages.size() == 1 &&
+                       ui->messages[0].text == "Error in sub OpenGraphProc: " + fifo + ": not a regular file"
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(GraphFileOnDisk, AFailedSaveIsReportedAndLeavesTheOldFile) {

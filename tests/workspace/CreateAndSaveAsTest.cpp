@@ -158,6 +158,26 @@ TEST_F(SaveAsTest, AFailedCopyLeavesTheOpenDatabaseAndNoHalfCopy) {
                                         ": injected failure. The database " + path + " stays open.");
 }
 
+// A sparse database file of a terabyte: far more records than a record number reaches. It is
+// shown to the limit and never written, and Save As refuses it before reading it into memory.
+TEST_F(SaveAsTest, AFileFarTooLargeForADatabaseIsRefusedBeforeAnythingIsRead) {
+    constexpr std::uint64_t terabyte = std::uint64_t{1} << 40;
+    std::filesystem::resize_file(path, terabyte);
+    InitIndArr();
+    EXPECT_EQ(RecordCount(),
+              static_cast<std::int64_t>(terabyte / static_cast<std::uint64_t>(Database().RecordLength())));
+    EXPECT_EQ(Records().RecordTable.Count(), MaxRecordCount);
+    EXPECT_FALSE(DatabaseWritable());
+    ui->messages.clear();
+
+    const std::string copy = tmp.file("COPY.QX3");
+    EXPECT_FALSE(SaveDatabaseAs(copy));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(Database().DatabasePath, path);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("1099511627776 bytes long"), std::string::npos) << ui->messages[0].text;
+}
+
 TEST(DatabaseNameFor, TakesDatabaseNamesAndNamesWithoutExtension) {
     EXPECT_EQ(DatabaseNameFor("/d/wells.qx3"), "/d/wells.qx3");
     EXPECT_EQ(DatabaseNameFor("/d/WELLS.QX3"), "/d/WELLS.QX3");

@@ -1,9 +1,11 @@
 #include "workspace/LoadDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
+#include "ChildProcess.h"
 #include "LifecycleTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "base/ByteCodec.h"
@@ -116,6 +118,27 @@ TEST_F(LoadDatabaseTest, AFileThatCannotBeOpenedSaysSoAndFallsBack) {
     EXPECT_EQ(ui->messages[0].text.rfind("Error reading database: " + tmp.file("FOLDER.QX3") + ": ", 0), 0u);
     EXPECT_EQ(ui->messages[0].style, mb::Critical);
     EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+}
+
+// A FIFO in place of the template or the database is refused without waiting for a writer.
+TEST_F(LoadDatabaseTest, AFifoInPlaceOfAFileFailsTheOpeningAtOnce) {
+    const std::string path = Yang(3);
+    for (const char* name : {"YANG.MSK", "YANG.QX3"}) {
+        SCOPED_TRACE(name);
+        const std::string original = ReadFileBytes(tmp.file(name));
+        std::filesystem::remove(tmp.file(name));
+        ASSERT_EQ(::mkfifo(tmp.file(name).c_str(), 0600), 0);
+        ui->answers = {vbCancel};  // the template cannot be read: Cancel rather than choosing another
+        const auto status = ExitStatusWithin(5, [&] {
+            const bool failed = Load(path) == LoadResult::Failed;
+            const bool told =
+                !ui->messages.empty() && ui->messages[0].text.find("not a regular file") != std::string::npos;
+            return failed && told ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+        std::filesystem::remove(tmp.file(name));
+        WriteFileBytes(tmp.file(name), original);
+    }
 }
 
 TEST_F(LoadDatabaseTest, AConversionBackupIsNeverOpenedWhateverTheWay) {
