@@ -21,17 +21,17 @@ constexpr double HydrogenMgPerMmol = 1.008;
 // M(CO3) / (2 M(HCO3)) = 60.009 / 122.034. Counts each meq of alkalinity as 30 mg.
 constexpr double CarbonatePerBicarbonate = 60.009 / (2 * 61.017);
 
-// Sum of the present positive values of the codes from the first of group `from` to the last of
-// group `to`.
-double sumOfGroups(int record, int from, int to, int unitCode) {
-    const auto& groups = Database().ParameterGroups;
-    double sum = 0;
-    for (int code = groups[static_cast<std::size_t>(from)].First; code <= groups[static_cast<std::size_t>(to)].Last;
-         ++code) {
+// The values of the codes of a group in unit, in template order; -999 where there is none.
+// Nothing for a group not wanted.
+void readGroup(int record, int groupNumber, bool wanted, int unitCode, std::vector<float>& values) {
+    values.clear();
+    if (!wanted) return;
+    const ParameterGroup& g = Database().ParameterGroups[static_cast<std::size_t>(groupNumber)];
+    for (int code = g.First; code <= g.Last; ++code) {
         float v = MissingValue;
-        if (Fillvalue(record, code, unitCode, v) && v > 0) sum += v;
+        Fillvalue(record, code, unitCode, v);
+        values.push_back(v);
     }
-    return sum;
 }
 
 // The value of code in unit when it has one.
@@ -41,12 +41,6 @@ std::optional<float> valueIn(int record, int code, int unitCode) {
     return v;
 }
 
-// A value that counts 0 when it is missing or negative.
-double amountIn(int record, int code, int unitCode) {
-    std::optional<float> v = valueIn(record, code, unitCode);
-    return v && *v > 0 ? *v : 0.0;
-}
-
 // The sample's density for ppm (1 when it has none), as the unit rule takes it.
 double densityOf(int record) {
     int code = Chemistry().WellKnownCodes.DENSITY;
@@ -54,19 +48,41 @@ double densityOf(int record) {
     return d > 0 ? d : 1.0;
 }
 
-// The hydrogen ion of the sample's pH in unit (10^-pH mol/l converted); 0 without a pH.
-double hydrogenTerm(int record, int unitCode) {
+// The hydrogen ion of the sample's pH in unit; 0 without a pH.
+double hydrogenOf(int record, int unitCode) {
     std::optional<float> ph = valueIn(record, Chemistry().WellKnownCodes.PH, unitCode);
-    if (!ph || *ph <= 0) return 0;
-    double molPerL = std::pow(10.0, -static_cast<double>(*ph));
-    switch (unitCode) {
-    case unit::MmolPerL:
-    case unit::MeqPerL: return molPerL * 1000;
-    case unit::MolPerL: return molPerL;
-    case unit::MgPerL: return molPerL * 1000 * HydrogenMgPerMmol;
-    case unit::Ppm: return molPerL * 1000 * HydrogenMgPerMmol / densityOf(record);
-    default: return 0;
-    }
+    if (!ph) return 0;
+    return HydrogenIon(*ph, unitCode, unitCode == unit::Ppm ? densityOf(record) : 1.0);
+}
+
+struct Wanted {
+    bool cations = false, anions = false, uncharged = false, hydrogen = false;
+};
+
+// The groups wanted of a record. A list of many records computes for each in turn, so the values
+// are read into buffers kept from the record before (the procedures here never call each other
+// while they hold them).
+const IonValues& readIons(int record, int unitCode, Wanted wanted) {
+    thread_local IonValues ions;
+    readGroup(record, group::Cations, wanted.cations, unitCode, ions.Cations);
+    readGroup(record, group::Anions, wanted.anions, unitCode, ions.Anions);
+    readGroup(record, group::Uncharged, wanted.uncharged, unitCode, ions.Uncharged);
+    ions.Hydrogen = wanted.hydrogen ? hydrogenOf(record, unitCode) : 0;
+    return ions;
+}
+
+// What the kind of a sum reads: only the groups it adds.
+Wanted wantedBy(int kind) {
+    return {kind == ion_sum::Cations || kind == ion_sum::MajorIons,
+            kind == ion_sum::Anions || kind == ion_sum::MajorIons, kind == ion_sum::Uncharged,
+            kind == ion_sum::Cations};
+}
+
+// The present positive values, added in order.
+double sumOf(const std::vector<float>& values, double sum = 0) {
+    for (float v : values)
+        if (v > 0) sum += v;
+    return sum;
 }
 
 // The range text of a lower and an upper limit: " 6.5- 9.5", "< 50" or "".
@@ -78,51 +94,72 @@ std::string rangeText(float lower, float upper) {
 
 }  // namespace
 
-float Calcsum(int record, int kind, int unitCode) {
-    switch (kind) {
-    case ion_sum::Cations:
-        return static_cast<float>(hydrogenTerm(record, unitCode) +
-                                  sumOfGroups(record, group::Cations, group::Cations, unitCode));
-    case ion_sum::Anions: return static_cast<float>(sumOfGroups(record, group::Anions, group::Anions, unitCode));
-    case ion_sum::MajorIons: return static_cast<float>(sumOfGroups(record, group::Cations, group::Anions, unitCode));
-    case ion_sum::Uncharged:
-        return static_cast<float>(sumOfGroups(record, group::Uncharged, group::Uncharged, unitCode));
+double HydrogenIon(float pH, int unitCode, double density) {
+    if (pH <= 0) return 0;
+    double molPerL = std::pow(10.0, -static_cast<double>(pH));
+    switch (unitCode) {
+    case unit::MmolPerL:
+    case unit::MeqPerL: return molPerL * 1000;
+    case unit::MolPerL: return molPerL;
+    case unit::MgPerL: return molPerL * 1000 * HydrogenMgPerMmol;
+    case unit::Ppm: return molPerL * 1000 * HydrogenMgPerMmol / density;
     default: return 0;
     }
 }
 
-std::optional<float> CalcIonBalance(int record) {
-    double anions = sumOfGroups(record, group::Anions, group::Anions, unit::MeqPerL);
-    double cations = sumOfGroups(record, group::Cations, group::Cations, unit::MeqPerL);
+float EvaluateIonSum(const IonValues& values, int kind) {
+    switch (kind) {
+    case ion_sum::Cations: return static_cast<float>(values.Hydrogen + sumOf(values.Cations));
+    case ion_sum::Anions: return static_cast<float>(sumOf(values.Anions));
+    case ion_sum::MajorIons: return static_cast<float>(sumOf(values.Anions, sumOf(values.Cations)));
+    case ion_sum::Uncharged: return static_cast<float>(sumOf(values.Uncharged));
+    default: return 0;
+    }
+}
+
+std::optional<float> EvaluateIonBalance(const IonValues& meq) {
+    double anions = sumOf(meq.Anions);
+    double cations = sumOf(meq.Cations);
     if (cations + anions == 0) return std::nullopt;  // no analysis: the pH alone makes no balance
-    cations += hydrogenTerm(record, unit::MeqPerL);
+    cations += meq.Hydrogen;
     return static_cast<float>((cations - anions) / (cations + anions) * 100);
+}
+
+SodiumRatios EvaluateSodiumRatios(float na, float ca, float mg) {
+    if (na == MissingValue || ca == MissingValue || mg == MissingValue) return {0, 0, 0};
+    double divalent = static_cast<double>(ca) + mg;
+    if (divalent <= 0) return {MissingValue, MissingValue, MissingValue};  // no ratio to calcium and magnesium
+    return {static_cast<float>(na / std::sqrt(divalent / 2)), static_cast<float>(na / divalent),
+            static_cast<float>(mg / divalent * 100)};
+}
+
+float EvaluateTDS(const IonValues& mgPerL, float bicarbonate) {
+    double solids = EvaluateIonSum(mgPerL, ion_sum::MajorIons);
+    solids += EvaluateIonSum(mgPerL, ion_sum::Uncharged);
+    double hco3 = bicarbonate > 0 ? bicarbonate : 0.0;
+    return static_cast<float>(solids - hco3 * (1 - CarbonatePerBicarbonate));
+}
+
+float Calcsum(int record, int kind, int unitCode) {
+    return EvaluateIonSum(readIons(record, unitCode, wantedBy(kind)), kind);
+}
+
+std::optional<float> CalcIonBalance(int record) {
+    return EvaluateIonBalance(readIons(record, unit::MeqPerL, {true, true, false, true}));
 }
 
 void CalcSAR(int record, float& SAR, float& ESR, float& MH) {
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
-    std::optional<float> na = valueIn(record, known.Na, unit::MeqPerL);
-    std::optional<float> ca = valueIn(record, known.Ca, unit::MeqPerL);
-    std::optional<float> mg = valueIn(record, known.Mg, unit::MeqPerL);
-    if (!na || !ca || !mg) {
-        SAR = ESR = MH = 0;
-        return;
-    }
-    double divalent = static_cast<double>(*ca) + *mg;
-    if (divalent <= 0) {
-        SAR = ESR = MH = MissingValue;  // no ratio to calcium and magnesium exists
-        return;
-    }
-    SAR = static_cast<float>(*na / std::sqrt(divalent / 2));
-    ESR = static_cast<float>(*na / divalent);
-    MH = static_cast<float>(*mg / divalent * 100);
+    auto meq = [&](int code) { return valueIn(record, code, unit::MeqPerL).value_or(MissingValue); };
+    const SodiumRatios r = EvaluateSodiumRatios(meq(known.Na), meq(known.Ca), meq(known.Mg));
+    SAR = r.SAR;
+    ESR = r.ESR;
+    MH = r.MH;
 }
 
 float CalcTDS(int record, int) {
-    double solids = Calcsum(record, ion_sum::MajorIons, unit::MgPerL);
-    solids += Calcsum(record, ion_sum::Uncharged, unit::MgPerL);
-    double bicarbonate = amountIn(record, Chemistry().WellKnownCodes.HCO3, unit::MgPerL);
-    return static_cast<float>(solids - bicarbonate * (1 - CarbonatePerBicarbonate));
+    const float bicarbonate = valueIn(record, Chemistry().WellKnownCodes.HCO3, unit::MgPerL).value_or(MissingValue);
+    return EvaluateTDS(readIons(record, unit::MgPerL, {true, true, true, false}), bicarbonate);
 }
 
 float CalcSumMolality(int record) {

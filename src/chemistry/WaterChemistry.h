@@ -4,8 +4,13 @@
 // major ion from the charge balance, and whether a value lies inside the template's limits.
 // Values are read only through Fillvalue and Element, so units, qualifiers ("<", ">" and the
 // approximate-values switch) and missing values are handled in one place.
+//
+// The sums, the balance, the irrigation ratios and the dissolved solids also come on the values
+// of an analysis (the Evaluate functions), which the record-level procedures read once and hand
+// over; the values are -999 where the record has none.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/UnitFactor.h"
 
@@ -15,6 +20,39 @@ namespace tembrel {
 namespace ion_sum {
 inline constexpr int Cations = 1, Anions = 2, MajorIons = 3, Uncharged = 4;
 }
+
+// One analysis as the sums, the balance and the dissolved solids read it: the values of the
+// template's cations, anions and uncharged substances in one unit, each group in template order
+// (-999 where a value is missing), and the hydrogen ion of its pH in the same unit.
+struct IonValues {
+    std::vector<float> Cations;
+    std::vector<float> Anions;
+    std::vector<float> Uncharged;
+    double Hydrogen = 0;
+};
+
+// The hydrogen ion of a pH (10^-pH mol/l) in unitCode, with the sample's density for ppm; 0 for
+// a pH of 0 or below (-999 included) and for a unit it has no form in.
+double HydrogenIon(float pH, int unitCode, double density);
+
+// Calcsum on the values: the present positive values of the kind's groups, the cations with
+// the hydrogen ion; 0 for any other kind.
+float EvaluateIonSum(const IonValues& values, int kind);
+
+// CalcIonBalance on values in meq/l.
+std::optional<float> EvaluateIonBalance(const IonValues& meq);
+
+struct SodiumRatios {
+    float SAR = 0;
+    float ESR = 0;
+    float MH = 0;
+};
+
+// CalcSAR on Na, Ca and Mg in meq/l (-999 where missing).
+SodiumRatios EvaluateSodiumRatios(float na, float ca, float mg);
+
+// CalcTDS on values in mg/l and the bicarbonate in mg/l (-999 where missing).
+float EvaluateTDS(const IonValues& mgPerL, float bicarbonate);
 
 // The sum of the present positive values of a group in unitCode: the cations (group 2) with the
 // hydrogen ion of the pH in that unit, the anions (group 3), all major ions (cations and anions,

@@ -152,8 +152,33 @@ TEST_F(WaterChemistry, DegreesOfAlkalinityAndHardness) {
 }
 
 // The hydrogen ion enters the cation sum in the unit asked for: pH 3 is 1 mmol/l of H+.
-TEST_F(WaterChemistry, TheHydrogenIonOfAnAcidWaterIsCountedInTheRequestedUnit) {
-    // Acid mine water: Ca 2, Na 1, Cl 2, SO4 2 meq/l and pH 3; density 1.008 for ppm.
+TEST(IonValues, TheHydrogenIonOfAnAcidWaterIsCountedInTheRequestedUnit) {
+    struct Case {
+        int unit;
+        double hydrogen;
+    } cases[] = {
+        {unit::MeqPerL, 1},
+        {unit::MmolPerL, 1},
+        {unit::MgPerL, 1.008},
+        {unit::MolPerL, 0.001},
+        {unit::Ppm, 1.008 / 1.008},  // mg/kg at a density of 1.008
+        {6, 0},                      // micrograms per litre: only an import's source unit
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(HydrogenIon(3, c.unit, 1.008), c.hydrogen) << c.unit;
+    EXPECT_EQ(HydrogenIon(0, unit::MeqPerL, 1), 0.0);
+    EXPECT_EQ(HydrogenIon(-999, unit::MeqPerL, 1), 0.0);
+
+    // Acid mine water: Ca 2, Na 1, Cl 2, SO4 2 meq/l and pH 3.
+    const IonValues meq{{2, 1}, {2, 2}, {}, HydrogenIon(3, unit::MeqPerL, 1)};
+    EXPECT_FLOAT_EQ(EvaluateIonSum(meq, ion_sum::Cations), 4);    // Ca 2 + Na 1 + H 1
+    EXPECT_FLOAT_EQ(EvaluateIonSum(meq, ion_sum::MajorIons), 7);  // no hydrogen among the major ions
+    // Balance (4 - 4) / 8: the acid itself balances the sulphate.
+    EXPECT_EQ(EvaluateIonBalance(meq), 0.0f);
+}
+
+// Read from a record, the ions and the hydrogen ion come in the unit asked for, ppm with the
+// sample's own density.
+TEST_F(WaterChemistry, TheSumsOfARecordAreInTheRequestedUnit) {
     int n = AddSample({{"PH", {3}},
                        {"Ca", {40.078f}},
                        {"Na", {22.99f}},
@@ -171,20 +196,16 @@ TEST_F(WaterChemistry, TheHydrogenIonOfAnAcidWaterIsCountedInTheRequestedUnit) {
         {unit::Ppm, (40.078f + 22.99f + 1.008f) / 1.008f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Calcsum(n, ion_sum::Cations, c.unit), c.cations) << c.unit;
-    EXPECT_FLOAT_EQ(Calcsum(n, ion_sum::MajorIons, unit::MeqPerL), 7);  // no hydrogen among the major ions
-    // Balance (4 - 4) / 8: the acid itself balances the sulphate.
-    EXPECT_EQ(CalcIonBalance(n), 0.0f);
 }
 
 // Bicarbonate is counted as the carbonate it leaves on evaporation (30 mg per meq of alkalinity),
 // whatever the calcium and magnesium beside it: the result has no step where Ca + Mg - SO4 passes
 // the alkalinity.
-TEST_F(WaterChemistry, CalculatedDissolvedSolidsHaveNoStepAtTheCarbonateBalance) {
+TEST(IonValues, CalculatedDissolvedSolidsHaveNoStepAtTheCarbonateBalance) {
     // HCO3 3 meq/l (183.051 mg/l), SO4 1 meq/l; Ca around 4 meq/l, so Ca - SO4 passes 3 meq/l.
     float lastCa = 0, lastTds = 0;
     for (float ca : {79.0f, 80.0f, 80.1f, 80.2f, 81.0f}) {
-        int n = AddSample({{"Ca", {ca}}, {"SO4", {48.03f}}, {"HCO3", {183.051f}}});
-        float tds = CalcTDS(n);
+        float tds = EvaluateTDS({{ca}, {48.03f, 183.051f}, {}, 0}, 183.051f);
         EXPECT_NEAR(tds, ca + 48.03f + 183.051f * 60.009f / 122.034f, 1e-3f) << ca;
         if (lastCa > 0) {
             EXPECT_NEAR(tds - lastTds, ca - lastCa, 1e-3f) << "from Ca " << lastCa << " to " << ca;
@@ -192,9 +213,48 @@ TEST_F(WaterChemistry, CalculatedDissolvedSolidsHaveNoStepAtTheCarbonateBalance)
         lastCa = ca;
         lastTds = tds;
     }
-    // Carbonate counts with its own mass (30.0045 mg per meq, as the bicarbonate's carbonate).
-    int n = AddSample({{"Na", {45.98f}}, {"CO3", {30.0045f}}, {"HCO3", {61.017f}}});
-    EXPECT_NEAR(CalcTDS(n), 45.98f + 30.0045f + 30.0045f, 1e-3f);
+    // Carbonate counts with its own mass (30.0045 mg per meq, as the bicarbonate's carbonate);
+    // the uncharged substances count whole, missing values not at all.
+    EXPECT_NEAR(EvaluateTDS({{45.98f, -999}, {30.0045f, 61.017f}, {12.5f, -999}, 0}, 61.017f),
+                45.98f + 30.0045f + 30.0045f + 12.5f, 1e-3f);
+}
+
+// The irrigation ratios from meq/l: SAR Na / sqrt((Ca + Mg) / 2), ESR Na / (Ca + Mg), MH
+// Mg / (Ca + Mg) x 100.
+TEST(IonValues, SodiumRatiosOfAnAnalysis) {
+    struct Case {
+        const char* what;
+        float na, ca, mg;
+        SodiumRatios expected;
+    } cases[] = {
+        // Yang et al. 2020, well J1 (the published analyses below): 0.64811 / sqrt(4.19864 / 2).
+        {"published", 0.64811f, 3.12890f, 1.06974f, {0.44731f, 0.15436f, 25.4782f}},
+        {"no sodium", 0, 2, 2, {0, 0, 50}},
+        {"Na missing", -999, 2, 2, {0, 0, 0}},
+        {"Mg missing", 1, 2, -999, {0, 0, 0}},
+        {"no calcium or magnesium", 1, 0, 0, {-999, -999, -999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SodiumRatios r = EvaluateSodiumRatios(c.na, c.ca, c.mg);
+        EXPECT_NEAR(r.SAR, c.expected.SAR, 2e-5f * std::abs(c.expected.SAR));
+        EXPECT_NEAR(r.ESR, c.expected.ESR, 2e-5f * std::abs(c.expected.ESR));
+        EXPECT_NEAR(r.MH, c.expected.MH, 2e-5f * std::abs(c.expected.MH));
+    }
+}
+
+TEST(IonValues, AnAnalysisWithoutIonsHasNoBalanceAndSumsOfZero) {
+    const IonValues none{{-999, -999}, {-999}, {-999}, 0};
+    for (int kind : {ion_sum::Cations, ion_sum::Anions, ion_sum::MajorIons, ion_sum::Uncharged, 5})
+        EXPECT_EQ(EvaluateIonSum(none, kind), 0.0f) << kind;
+    EXPECT_FALSE(EvaluateIonBalance(none));
+    EXPECT_EQ(EvaluateTDS(none, -999), 0.0f);
+    // The pH alone makes a cation sum but no balance.
+    const IonValues onlyPh{{}, {}, {}, 1e-4};
+    EXPECT_FLOAT_EQ(EvaluateIonSum(onlyPh, ion_sum::Cations), 1e-4f);
+    EXPECT_FALSE(EvaluateIonBalance(onlyPh));
+    // Zero and negative values add nothing; anions alone balance at -100 %.
+    EXPECT_EQ(EvaluateIonBalance({{0, -3}, {1}, {}, 0}), -100.0f);
 }
 
 TEST_F(WaterChemistry, DegenerateSamplesGiveMissingResultsWithoutMessages) {
@@ -217,7 +277,6 @@ TEST_F(WaterChemistry, DegenerateSamplesGiveMissingResultsWithoutMessages) {
         EXPECT_EQ(Code(n, calculated::AlkalinityFrench), -999.0f);
         EXPECT_EQ(CalcTDS(n), 0.0f);
     }
-    EXPECT_EQ(CalcIonBalance(anionsOnly), -100.0f);
 
     // Ca = Mg = 0, both present: no ratio to them exists.
     float sar = 5, esr = 5, mh = 5;
