@@ -108,7 +108,6 @@ std::int32_t GetLong(std::string_view bytes, size_t offset) { return load<std::i
 float GetSingle(std::string_view bytes, size_t offset) { return load<float>(bytes.data() + offset); }
 double GetDouble(std::string_view bytes, size_t offset) { return load<double>(bytes.data() + offset); }
 void PutInteger(std::string& bytes, size_t offset, std::int16_t v) { storeAt(bytes, offset, v); }
-void PutLong(std::string& bytes, size_t offset, std::int32_t v) { storeAt(bytes, offset, v); }
 void PutSingle(std::string& bytes, size_t offset, float v) { storeAt(bytes, offset, v); }
 void PutDouble(std::string& bytes, size_t offset, double v) { storeAt(bytes, offset, v); }
 

@@ -70,7 +70,6 @@ std::int32_t GetLong(std::string_view bytes, size_t offset);
 float GetSingle(std::string_view bytes, size_t offset);
 double GetDouble(std::string_view bytes, size_t offset);
 void PutInteger(std::string& bytes, size_t offset, std::int16_t v);
-void PutLong(std::string& bytes, size_t offset, std::int32_t v);
 void PutSingle(std::string& bytes, size_t offset, float v);
 void PutDouble(std::string& bytes, size_t offset, double v);
 void PutFixed(std::string& bytes, size_t offset, std::string_view text, size_t n);

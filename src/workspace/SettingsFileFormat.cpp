@@ -112,12 +112,6 @@ private:
 
 }  // namespace
 
-std::size_t DiagramDefaultOffset(int index) {
-    const auto& order = diagram_default::FileOrder;
-    const auto position = static_cast<std::size_t>(std::find(order.begin(), order.end(), index) - order.begin());
-    return NumberSectionsSize + position * StoredGraphState::RecordSize;
-}
-
 std::string EncodeNumberSections(const SettingsFileContents& c) {
     ByteWriter out(NumberSectionsSize);
     writeNumberSections(out, c);

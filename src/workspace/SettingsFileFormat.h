@@ -43,9 +43,6 @@ inline constexpr std::size_t NumberSectionsSize = DatabaseSettings::RecordSize +
 // groups, 32,767 pairs); a larger file is read only this far.
 inline constexpr std::size_t MaxSettingsFileSize = 8u << 20;
 
-// The byte offset of a diagram default record (index 1 .. 13) in the file.
-std::size_t DiagramDefaultOffset(int index);
-
 struct SettingsFileContents {
     DatabaseSettings CurrentSettings;
     GradientSettings CurrentGradient;

@@ -145,8 +145,6 @@ void SetHelpFolder(const std::string& path) {
     help().folder = ToQt(path);
 }
 
-std::string HelpFolder() { return FromQt(folder()); }
-
 bool ShowHelpContents() { return showOrTell(ContentsPage); }
 
 bool ShowHelpOnHelp() { return showOrTell(UsingHelpPage); }

@@ -26,7 +26,6 @@ private:
 
 // The folder of the help pages. Found beside the program unless set (at start-up, or by tests).
 void SetHelpFolder(const std::string& folder);
-std::string HelpFolder();
 
 // These show the help window and give false, after telling the user, when the pages are missing.
 bool ShowHelpContents();
