@@ -55,6 +55,12 @@ const DrawCase kCases[] = {
      },
      "line 10.5 20 30.5 41.5 pen=0/15/0\nline 30.5 41.5 50 60 pen=0/15/0\nline -999 5 7 8 pen=0/15/0\n",
      "line 10.5 20 30 42 pen=0/0.567/0\nline 30 42 50 60 pen=0/0.567/0\nline -999 5 7 8 pen=0/0.567/0\n"},
+    {"SetPoint moves the current position as SetCurrentPos does",
+     [](auto d) {
+         SetPoint(d, 1, 70, 80.5f);
+         LineProc(d, 1, -999, -999, 90.5f, 100, 0);
+     },
+     "line 70 80.5 90.5 100 pen=0/15/0\n", "line 70 80.5 90 100 pen=0/0.567/0\n"},
     {"outlined box filled by the fill style",
      [](auto d) {
          SetFillStyle(d, 1, 0);

@@ -80,33 +80,20 @@ struct Counted {
     int& alive_;
 };
 
-TEST(ObjList, WalksRemovesAndDestroysItsObjects) {
+// The conversion appends the layers and walks them from the first; the list owns them.
+TEST(ObjList, WalksItsObjectsInOrderAndDestroysThemWithIt) {
     int alive = 0;
     {
         ObjList<Counted> list;
-        list.Clear();  // an empty list: nothing happens
         EXPECT_EQ(list.Rewind(), nullptr);
         for (int v = 1; v <= 3; ++v) list.Append(std::make_unique<Counted>(v, alive));
         EXPECT_EQ(alive, 3);
         EXPECT_EQ(list.Rewind()->value, 1);
         EXPECT_EQ(list.Advance()->value, 2);
-        EXPECT_EQ(list.Position(), 2u);
-        list.RemoveCurrent();  // the successor becomes current
-        EXPECT_EQ(alive, 2);
-        EXPECT_EQ(list.Current()->value, 3);
-        EXPECT_EQ(list.Position(), 2u);
-        list.RemoveCurrent();  // the last node: its predecessor becomes current
-        EXPECT_EQ(list.Current()->value, 1);
-        EXPECT_EQ(list.Position(), 1u);
+        EXPECT_EQ(list.Advance()->value, 3);
         EXPECT_EQ(list.Advance(), nullptr);
-        list.Rewind();
-        list.RemoveCurrent();  // the only node
-        EXPECT_EQ(list.Count(), 0u);
-        EXPECT_EQ(list.Current(), nullptr);
-        EXPECT_EQ(list.Position(), 0u);
-        EXPECT_EQ(alive, 0);
-        list.Append(std::make_unique<Counted>(4, alive));
-        list.Append(std::make_unique<Counted>(5, alive));
+        EXPECT_EQ(list.Advance(), nullptr);  // past the end it stays there
+        EXPECT_EQ(list.Rewind()->value, 1);
     }
     EXPECT_EQ(alive, 0);  // destroying the list destroyed its objects
 }

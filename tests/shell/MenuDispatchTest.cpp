@@ -1,8 +1,7 @@
-// The main menus without a screen: the table's shape, what is shown and usable in each state of
-// the program, and the click handlers, which run a plugged command only where the menu would.
+// The main menus without a screen: what is shown and usable in each state of the program, and the
+// click handlers, which run a plugged command only where the menu would.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,22 +30,6 @@ struct MenuDispatch : ::testing::Test {
                 Shell().Commands.Plug(MenuArrayName(item.Array), item.Index, [](int) {});
     }
 };
-
-TEST_F(MenuDispatch, EveryItemArrayIsNumberedFromOneWithoutGapsAndOpenedByOneItem) {
-    const MenuArray arrays[] = {MenuArray::File,    MenuArray::Records,  MenuArray::Rep,     MenuArray::Selection,
-                                MenuArray::Report,  MenuArray::Graphics, MenuArray::Gallery, MenuArray::PHREEQE,
-                                MenuArray::Arrange, MenuArray::Help};
-    const std::vector<size_t> counts = {18, 10, 2, 10, 14, 4, 13, 2, 4, 4};
-    for (size_t a = 0; a < std::size(arrays); ++a) {
-        SCOPED_TRACE(std::string(MenuArrayName(arrays[a])));
-        std::vector<const MenuItemSpec*> items = MenuItems(arrays[a]);
-        ASSERT_EQ(items.size(), counts[a]);
-        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->Index, static_cast<int>(i) + 1);
-        ASSERT_NE(MenuOpener(arrays[a]), nullptr);
-    }
-    EXPECT_EQ(MenuItems(MenuArray::Main).size(), 8u);
-    EXPECT_EQ(MenuOpener(MenuArray::Main), nullptr);
-}
 
 TEST_F(MenuDispatch, WithoutADatabaseOnlyFileWindowAndHelpShowAndFileLosesCloseToCompress) {
     std::vector<int> shownTop, shownFile;

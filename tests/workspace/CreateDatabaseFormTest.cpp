@@ -31,6 +31,14 @@ TEST_F(CreateDatabaseFormTest, TheOpenDatabasesTemplateIsOfferedAndTheUntitledOn
     EXPECT_TRUE(form.OkEnabled());
     EXPECT_FALSE(form.FileButtonEnabled());
     EXPECT_TRUE(form.Choice().NewTemplate);
+
+    // Or a template chosen to copy; a cancelled choice leaves OK waiting.
+    form = CreateDatabaseForm::Start();
+    ui->files = {std::nullopt, "/other/RIVERS.MSK"};
+    form.ChooseTemplate();
+    EXPECT_FALSE(form.OkEnabled());
+    form.ChooseTemplate();
+    EXPECT_TRUE(form.OkEnabled());
 }
 
 TEST_F(CreateDatabaseFormTest, AChosenTemplateReplacesTheShownOneAndACancelledChoiceKeepsIt) {

@@ -12,7 +12,6 @@
 #include "database/DatabaseState.h"
 #include "platform/ui/QtText.h"
 #include "shell/ShellState.h"
-#include "workspace/LoadDatabase.h"
 
 namespace tembrel {
 namespace {
@@ -79,19 +78,6 @@ TEST_F(frmCreateDatabaseTest, TheDialogOffersTheOpenTemplateAndItsOptionsSwitchT
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Result(), std::nullopt);
     EXPECT_TRUE(ToolbarEnabled());
-}
-
-TEST_F(frmCreateDatabaseTest, WithTheUntitledDatabaseOkWaitsForATemplateOrTheNewTemplateOption) {
-    OpenEmptyDatabase();
-    frmCreateDatabase dialog;
-    EXPECT_TRUE(dialog.TB_Template->text().isEmpty());
-    EXPECT_FALSE(dialog.BT_OK[0]->isEnabled());
-    ui->files = {std::nullopt, tmp.file("WELLS.MSK")};
-    dialog.CB_File->click();  // cancelled
-    EXPECT_FALSE(dialog.BT_OK[0]->isEnabled());
-    dialog.CB_File->click();
-    EXPECT_EQ(FromQt(dialog.TB_Template->text()), tmp.file("WELLS.MSK"));
-    EXPECT_TRUE(dialog.BT_OK[0]->isEnabled());
 }
 
 TEST_F(frmCreateDatabaseTest, OkCopiesTheOpenTemplateAndSettingsAndOpensTheNewEmptyDatabase) {
