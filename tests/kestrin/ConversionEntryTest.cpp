@@ -42,7 +42,7 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+        files[entry.path().string()] = entry.is_regular_file() ? ReadFileBytes(entry.path()) : "(folder)";
     return files;
 }
 
@@ -50,7 +50,7 @@ class PathRules : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PathRules, SuffixDecidesTheBaseNameOrRefusal) {
     const PathCase& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     if (folder.path().string().find('.') != std::string::npos) GTEST_SKIP() << "temporary folder has a dot in its path";
     fs::create_directories(fs::path(folder.file(c.drawingFile)).parent_path());
     folder.write(c.drawingFile, Drawing(kPointAt7And8));
@@ -58,7 +58,7 @@ TEST_P(PathRules, SuffixDecidesTheBaseNameOrRefusal) {
     const fs::path drawing = folder.file(c.drawingFile);
     if (c.mapFile == nullptr)
         for (const char* suffix : {".map", ".ext"})
-            WriteBytes(drawing.parent_path() / (drawing.stem().string() + suffix), "someone else's");
+            WriteFileBytes(drawing.parent_path() / (drawing.stem().string() + suffix), "someone else's");
     const auto before = Snapshot(folder.path());
 
     EXPECT_EQ(DxfToBin(folder.file(c.pathGiven)), c.result);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Conversion, PathRules,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string header = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "-50", " 20", "-60",
                                       "  9", "$EXTMAX", " 10", "50", " 20", "60", "  0", "ENDSEC"});
     folder.write(
@@ -104,7 +104,7 @@ TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
 }
 
 TEST(Conversion, DrawingCutInsideEntitiesLeavesNoMapAndTheOldExtents) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string whole = Drawing(kPointAt7And8 + kPointAt7And8);
     folder.write("site.dxf", whole.substr(0, whole.rfind("POINT") + 10));  // inside the second point
     folder.write("site.ext", "old extents\n");
@@ -114,7 +114,7 @@ TEST(Conversion, DrawingCutInsideEntitiesLeavesNoMapAndTheOldExtents) {
 }
 
 TEST(Conversion, DrawingCutAfterItsEntitiesLeavesNoMapButNewExtents) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string whole = Drawing(kPointAt7And8);
     folder.write("site.dxf", whole.substr(0, whole.rfind("EOF")));
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
@@ -123,7 +123,7 @@ TEST(Conversion, DrawingCutAfterItsEntitiesLeavesNoMapButNewExtents) {
 }
 
 TEST(Conversion, DrawingWithoutEntitiesGivesAnEmptyMapAndKeepsTheOldExtents) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0",
                                     "ENDSEC", "  0", "EOF"}));
     folder.write("site.ext", "old extents\n");
@@ -138,7 +138,7 @@ void SetModificationTime(const std::string& path, time_t seconds) {
 }
 
 TEST(Conversion, UpToDateFilesAreLeftAloneOtherwiseConvertedAgain) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
     folder.write("site.map", "kept");
     folder.write("site.ext", "kept");
@@ -155,7 +155,7 @@ TEST(Conversion, UpToDateFilesAreLeftAloneOtherwiseConvertedAgain) {
 }
 
 TEST(Conversion, MissingExtentsFileMeansNotUpToDate) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
     folder.write("site.map", "stale");
     SetModificationTime(folder.file("site.dxf"), 1'600'000'000);
@@ -165,7 +165,7 @@ TEST(Conversion, MissingExtentsFileMeansNotUpToDate) {
 }
 
 TEST(Conversion, DrawingThatCannotBeOpenedLeavesAnEmptyMapFile) {
-    ScratchFolder folder;
+    TempFolder folder;
     EXPECT_EQ(DxfToBin(folder.file("missing.dxf")), 0);
     ASSERT_TRUE(folder.exists("missing.map"));
     EXPECT_EQ(folder.read("missing.map"), "");
@@ -173,7 +173,7 @@ TEST(Conversion, DrawingThatCannotBeOpenedLeavesAnEmptyMapFile) {
 }
 
 TEST(Conversion, MapFileThatCannotBeCreatedFails) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
     fs::create_directory(folder.file("site.map"));  // also refuses root, unlike a read-only folder
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
@@ -211,7 +211,7 @@ private:
 };
 
 TEST(Conversion, FullDiskFailsAndLeavesNoMapFileNorTemporaryFile) {
-    ScratchFolder folder;
+    TempFolder folder;
     std::string body;
     for (int i = 0; i < 5000; ++i) body += kPointAt7And8;  // more than one block of records
     const std::string drawing = Drawing(body);
@@ -231,7 +231,7 @@ TEST(Conversion, FullDiskFailsAndLeavesNoMapFileNorTemporaryFile) {
 }
 
 TEST(Conversion, ExtentsFileThatCannotBeWrittenFailsAndLeavesNoMapFile) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
     folder.write("site.map", "old map");
     SetModificationTime(folder.file("site.dxf"), 1'600'000'000);  // not up to date
@@ -243,7 +243,7 @@ TEST(Conversion, ExtentsFileThatCannotBeWrittenFailsAndLeavesNoMapFile) {
 // Files of the drawing's names that are symbolic links are replaced, never written through: the
 // files they point to stay as they were.
 TEST(Conversion, LinksOfTheOutputNamesAreReplacedNotFollowed) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(kPointAt7And8));
     folder.write("precious", "precious bytes");
     folder.write("other", "other bytes");
@@ -274,7 +274,7 @@ int ResultWithinSeconds(const std::string& path, unsigned seconds) {
 }
 
 TEST(Conversion, FifoOfTheDrawingsNamesNeverHangs) {
-    ScratchFolder folder;
+    TempFolder folder;
     ASSERT_EQ(::mkfifo(folder.file("pipe.dxf").c_str(), 0600), 0);
     EXPECT_EQ(ResultWithinSeconds(folder.file("pipe.dxf"), 5), 0);
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"pipe.dxf"});
@@ -288,7 +288,7 @@ TEST(Conversion, FifoOfTheDrawingsNamesNeverHangs) {
 }
 
 TEST(Conversion, FolderOfTheDrawingsNameIsRefused) {
-    ScratchFolder folder;
+    TempFolder folder;
     fs::create_directory(folder.file("site.dxf"));
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"site.dxf"});
@@ -304,7 +304,7 @@ void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
 class ForeignFiles : public ::testing::TestWithParam<ForeignCase> {};
 
 TEST_P(ForeignFiles, AreRefusedAtOnceAndLeaveNothingBehind) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", GetParam().bytes);
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 0);
     EXPECT_FALSE(folder.exists("site.map"));
@@ -332,20 +332,20 @@ INSTANTIATE_TEST_SUITE_P(Conversion, ForeignFiles,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conversion, PathLongerThanAnyFixedBufferConverts) {
-    ScratchFolder folder;
+    TempFolder folder;
     fs::path deep = folder.path();
     for (int i = 0; i < 3; ++i) deep /= std::string(200, static_cast<char>('a' + i));
     fs::create_directories(deep);
     const std::string path = (deep / (std::string(240, 'd') + ".dxf")).string();
     ASSERT_GT(path.size(), 512u);
-    WriteBytes(path, Drawing(kPointAt7And8));
+    WriteFileBytes(path, Drawing(kPointAt7And8));
     EXPECT_EQ(DxfToBin(path), 1);
-    EXPECT_EQ(ReadBytes(deep / (std::string(240, 'd') + ".map")), kPointRecord);
+    EXPECT_EQ(ReadFileBytes(deep / (std::string(240, 'd') + ".map")), kPointRecord);
 }
 
 TEST(Conversion, NoPathFailsAndCreatesNothing) {
     EXPECT_EQ(DxfToBin(static_cast<const char*>(nullptr)), 0);
-    ScratchFolder folder;
+    TempFolder folder;
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path());
     const int result = DxfToBin("");
@@ -370,7 +370,7 @@ TEST(Conversion, NumbersIgnoreTheUserLocale) {
     } else {
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(Lines({"  0", "CIRCLE", " 10", "1.5", " 20", "-2.25", " 40", "0.5"})));
     const int result = DxfToBin(folder.file("site.dxf"));
     std::setlocale(LC_ALL, previous.c_str());

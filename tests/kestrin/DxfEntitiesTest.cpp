@@ -224,7 +224,7 @@ class EntityConversion : public ::testing::TestWithParam<EntityCase> {};
 
 TEST_P(EntityConversion, WritesTheRecordsAndExtentsWorkedOutByHand) {
     const EntityCase& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", DrawingWith(c));
     ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);
     EXPECT_EQ(folder.read("site.map"), c.map);
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SimpleEntities, EntityConversion, ::testing::ValuesIn(S
 INSTANTIATE_TEST_SUITE_P(Polylines, EntityConversion, ::testing::ValuesIn(PolylineCases()), CaseName);
 
 TEST(EntityConversion, RecordsStandInDrawingOrder) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string body = Lines({"  0", "POINT", " 10", "7", " 20", "8",     "  0", "CIRCLE", " 10", "0",
                                     " 20", "0",     " 40", "1", "  0", "POINT", " 10", "-7",     " 20", "100"});
     folder.write("site.dxf", Drawing(body));
@@ -279,7 +279,7 @@ class HeaderBox : public ::testing::TestWithParam<HeaderBoxCase> {};
 
 // Writers leave placeholders in the header's box; only a real box replaces the geometry's.
 TEST_P(HeaderBox, ReplacesTheGeometrysExtentsOnlyWhenItIsARealBox) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string header = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009"}) +
                                GetParam().header + Lines({"  9", "$INSUNITS", " 70", "6", "  0", "ENDSEC"});
     const std::string body = Lines({"  0", "LINE", " 10", "2", " 20", "3", " 11", "6", " 21", "9"});
@@ -322,7 +322,7 @@ std::vector<double> ExtentsValues(const std::string& text) {
 // A circle at the edge of the Double range reaches beyond it on one side: that side widens
 // nothing, and the extents file holds only finite numbers.
 TEST(EntityConversion, ExtentsBeyondTheLargestDoubleAreSkipped) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", Drawing(Lines({"  0", "CIRCLE", " 10", "1.5e308", " 20", "-1.5e308", " 40", "1e308", "  0",
                                             "POINT", " 10", "1", " 20", "2"})));
     ASSERT_EQ(DxfToBin(folder.file("site.dxf")), 1);

@@ -18,7 +18,7 @@ struct Converted {
 };
 
 Converted Convert(const std::string& drawing) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf", drawing);
     const int result = DxfToBin(folder.file("site.dxf"));
     return {result, folder.exists("site.map") ? folder.read("site.map") : "(none)"};
@@ -107,7 +107,7 @@ TEST(DxfReader, CrLfDrawingConvertsExactlyLikeItsLfTwin) {
                    " 20", "0",        "  0", "VERTEX", " 10", "3", " 20", "4",      "  0", "SEQEND"});
     const std::string lf = Drawing(body, {{"P", 2}});
 
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("lf.dxf", lf);
     folder.write("crlf.dxf", WithCrLf(lf));
     ASSERT_EQ(DxfToBin(folder.file("lf.dxf")), 1);
@@ -126,7 +126,7 @@ TEST(DxfReader, CrLfAcrossTheEndOfAReadBlockReadsLikeLf) {
     for (std::size_t extra = 0; extra < 33; ++extra) {
         SCOPED_TRACE(extra);
         const std::string lf = Lines({"999", std::string(extra, 'x')}) + Drawing(body);
-        ScratchFolder folder;
+        TempFolder folder;
         folder.write("lf.dxf", lf);
         folder.write("crlf.dxf", WithCrLf(lf));
         ASSERT_EQ(DxfToBin(folder.file("lf.dxf")), 1);

@@ -10,37 +10,6 @@
 
 namespace kestrin::testing {
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-}
-
-void ScratchFolder::write(std::string_view name, std::string_view bytes) const { WriteBytes(path_ / name, bytes); }
-
-std::string ScratchFolder::read(std::string_view name) const { return ReadBytes(path_ / name); }
-
-bool ScratchFolder::exists(std::string_view name) const {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path_ / name, ec));
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::int32_t DxfToBin(const char* path) {
     using Entry = std::int32_t (*)(const char*);
     static const Entry entry = [] {

@@ -1,35 +1,20 @@
 #pragma once
-// Helpers of the kestrin tests, which link nothing of the program: a scratch folder, the
-// library's entry point loaded by name as the program loads it, little-endian record bytes
-// written out by hand, and drawings put together from their lines.
+// Helpers of the kestrin tests, which link nothing of the program but the tests' temporary
+// folder: the library's entry point loaded by name as the program loads it, little-endian record
+// bytes written out by hand, and drawings put together from their lines.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "TempFolder.h"
+
 namespace kestrin::testing {
 
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(std::string_view name) const { return (path_ / name).string(); }
-    void write(std::string_view name, std::string_view bytes) const;
-    std::string read(std::string_view name) const;
-    bool exists(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+using tembrel::testing::ReadFileBytes;
+using tembrel::testing::TempFolder;
+using tembrel::testing::WriteFileBytes;
 
 // dxf_2_bin of libkestrin.so, found by name in the library as the program finds it.
 std::int32_t DxfToBin(const char* path);

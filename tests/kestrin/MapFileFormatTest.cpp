@@ -21,7 +21,7 @@ std::vector<MapRecord> ReadAll(const std::string& bytes, MapReadStatus& last) {
 }
 
 TEST(MapFileFormat, ReadsBackEveryKindTheConverterWrites) {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("site.dxf",
                  Drawing(Lines({"  0",   "LINE", " 62", "7",     " 10",  "1",    " 20", "2",      " 30", "0",   " 11",
                                 "3",     " 21",  "4",   " 31",   "0",    "  0",  "ARC", " 10",    "10",  " 20", "10",

@@ -70,11 +70,11 @@ TEST_P(DebianDrawings, ConvertWholeAndCrLfLikeLf) {
     const fs::path folder = TestDataFolder() / GetParam().package;
     const std::vector<fs::path> drawings = DrawingsOf(folder, GetParam().stride);
     if (drawings.empty()) GTEST_SKIP() << "no drawings in " << folder << " (scripts/setup fetches them)";
-    ScratchFolder scratch;
+    TempFolder scratch;
     int withCrLf = 0;
     for (const fs::path& drawing : drawings) {
         SCOPED_TRACE(drawing.string());
-        const std::string bytes = ReadBytes(drawing);
+        const std::string bytes = ReadFileBytes(drawing);
         // The files of the drawing before would pass as up to date within the same second.
         for (const char* name : {"d.map", "d.ext", "lf.map", "lf.ext"}) fs::remove(scratch.file(name));
         scratch.write("d.dxf", bytes);
@@ -108,7 +108,7 @@ std::string PythonWithEzdxf() {
 TEST(RealDrawings, R12DrawingOfAnIndependentWriterConverts) {
     const std::string python = PythonWithEzdxf();
     if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("make.py", R"(import sys, ezdxf
 doc = ezdxf.new('R12')
 doc.layers.add('ROADS', color=1)

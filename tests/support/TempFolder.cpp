@@ -15,6 +15,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+    if (keep_) return;
     std::error_code ec;
     // Tests may leave read-only files behind on purpose; give write access back before removing.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
@@ -30,6 +31,11 @@ std::string TempFolder::file(std::string_view name) const { return (path_ / name
 void TempFolder::write(std::string_view name, std::string_view bytes) const { WriteFileBytes(path_ / name, bytes); }
 
 std::string TempFolder::read(std::string_view name) const { return ReadFileBytes(path_ / name); }
+
+bool TempFolder::exists(std::string_view name) const {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path_ / name, ec));
+}
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it when the test ends. Tests write
-// nowhere else.
+// A fresh folder for one test, removed with everything in it when the test ends, unless a failed
+// check kept it to be looked at. Tests write nowhere else.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,9 +20,14 @@ public:
     std::string file(std::string_view name) const;
     void write(std::string_view name, std::string_view bytes) const;
     std::string read(std::string_view name) const;
+    // Whether name is there (a dangling link counts).
+    bool exists(std::string_view name) const;
+    // Leaves the folder in place when the test ends: what a failed check wrote stays to be seen.
+    void keep() { keep_ = true; }
 
 private:
     std::filesystem::path path_;
+    bool keep_ = false;
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);

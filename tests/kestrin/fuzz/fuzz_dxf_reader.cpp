@@ -1,54 +1,26 @@
 // Any bytes as a drawing: the conversion must answer 0 or 1 without crashing, hanging or reading
 // past a buffer, and what it answers must hold: a converted drawing leaves a map file that reads
 // back record by record to its end, a failed one leaves no map file.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "DxfToBin.h"
 #include "MapFileFormat.h"
-
-namespace {
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "kestrin-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path file(const char* name) const { return folder_ / name; }
-
-private:
-    fs::path folder_;
-};
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const Scratch scratch;
-    const fs::path drawing = scratch.file("drawing.dxf");
-    const fs::path map = scratch.file("drawing.map");
+    static const tembrel::testing::TempFolder scratch;
+    const fs::path drawing = scratch.path() / "drawing.dxf";
+    const fs::path map = scratch.path() / "drawing.map";
     std::error_code ec;
     // Files of the input before would be up to date within the same second.
     fs::remove(map, ec);
-    fs::remove(scratch.file("drawing.ext"), ec);
+    fs::remove(scratch.path() / "drawing.ext", ec);
     {
         std::ofstream out(drawing, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -60,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (result != 1) std::abort();
-    const std::string bytes = Read(map);
+    const std::string bytes = tembrel::testing::ReadFileBytes(map);  // throws when there is none
     std::size_t offset = 0;
     kestrin::MapRecord record;
     kestrin::MapReadStatus status;

@@ -1,7 +1,6 @@
 // The main toolbar and the status bar on the screen: the button set follows the kind of the
 // active child window, each button is usable only when what it runs is there, clicks reach the
-// right window, and long operations show their stage and gauge at once. Also a picture of the
-// main window as a user first sees it.
+// right window, and long operations show their stage and gauge at once.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -15,9 +14,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "Screenshot.h"
 #include "TempFolder.h"
 #include "TestChildWindow.h"
 #include "platform/ui/QtUserInterface.h"
@@ -224,7 +221,7 @@ TEST_F(MainToolbarTest, TheGaugeFillsStatusPanelTwoAndShowsAtOnce) {
     EXPECT_FALSE(window.gauge()->isVisible());
 }
 
-TEST_F(MainToolbarTest, APictureOfTheMainWindowWithTheRecordListSet) {
+TEST_F(MainToolbarTest, WithEveryCommandThereEveryRecordListButtonIsUsable) {
     // A database open and every record-list command there, as the finished program has them.
     SetMenuCondition(menu_condition::StartupFinished, true);
     SetDatabaseOpen(true);
@@ -245,14 +242,7 @@ TEST_F(MainToolbarTest, APictureOfTheMainWindowWithTheRecordListSet) {
     EXPECT_EQ(enabledKeys(), keysOf(1).filter(QRegularExpression(".+")));
 
     testing::TempFolder folder;
-    QString path = QString::fromStdString(folder.file("main-window.png"));
-    QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(path));
-    EXPECT_EQ(QImage(path).size(), shot.size());
-    // TEMBREL_SCREENSHOTS names a folder that keeps a copy to look at.
-    if (const char* keep = std::getenv("TEMBREL_SCREENSHOTS"))
-        std::filesystem::copy_file(path.toStdString(), std::filesystem::path(keep) / "main-window.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    testing::SaveScreenshot(window, folder, "main-window.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ProgramTestSupport.h"
+#include "Screenshot.h"
 #include "base/LocaleSettings.h"
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
@@ -24,6 +25,7 @@ namespace tembrel {
 namespace {
 
 using testing::ProgramTest;
+using testing::SaveScreenshot;
 namespace fs = std::filesystem;
 
 const QStringList NoDatabaseBar{"&File", "&Window", "&Help"};
@@ -68,6 +70,7 @@ TEST_F(Startup, TheStartUpRoutineSetsTheProgramsValuesAndShowsOnlyFileUntilTheSp
     EXPECT_TRUE(window->Splash()->Timer1->isActive());
     EXPECT_TRUE(window->Splash()->Timer1->isSingleShot());
     EXPECT_EQ(window->Splash()->Timer1->interval(), 3500);
+    SaveScreenshot(*window->Splash(), tmp, "splash.png");
     EXPECT_EQ(Bar(), NoDatabaseBar);
     EXPECT_TRUE(ItemEnabled(MenuArray::File, 2));
     EXPECT_FALSE(ItemEnabled(MenuArray::Main, 7));
@@ -94,6 +97,10 @@ TEST_F(Startup, ADatabaseOnTheCommandLineOpensWithoutTheDialog) {
     // The well-known codes of the demo's template are resolved.
     EXPECT_GT(Chemistry().WellKnownCodes.Na, 0);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
+    window->showNormal();
+    window->resize(1000, 640);
+    ProcessEvents();
+    SaveScreenshot(*window, tmp, "startup.png");
 }
 
 TEST_F(Startup, WithoutACommandLineTheOpenDialogAsks) {

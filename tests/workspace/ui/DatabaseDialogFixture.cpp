@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "ProgramTables.h"
@@ -76,16 +73,6 @@ std::vector<std::string> DatabaseDialogTest::FilesInFolder() const {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void DatabaseDialogTest::SaveShot(QWidget& window, const std::string& name) const {
-    const std::string path = tmp.file(name);
-    QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(QString::fromStdString(path)));
-    EXPECT_EQ(QImage(QString::fromStdString(path)).size(), shot.size());
-    if (const char* keep = std::getenv("TEMBREL_SCREENSHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace tembrel::testing

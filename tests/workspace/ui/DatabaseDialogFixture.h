@@ -13,6 +13,7 @@
 
 #include "ScopedEnvironment.h"
 #include "ScopedParameterCodes.h"
+#include "Screenshot.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 
@@ -55,9 +56,8 @@ protected:
     std::string DataFolder() const { return tmp.file("data/Tembrel"); }
     // The names in the test's folder (subfolders included, "data" left out), sorted.
     std::vector<std::string> FilesInFolder() const;
-    // Saves the window's picture as name in the test's folder; TEMBREL_SCREENSHOTS names a
-    // folder that keeps a copy to look at.
-    void SaveShot(QWidget& window, const std::string& name) const;
+    // Saves the window's picture as name in the test's folder (Screenshot.h).
+    void SaveShot(QWidget& window, const std::string& name) { SaveScreenshot(window, tmp, name); }
 
     TempFolder tmp;
     ScopedScriptedUI ui;
