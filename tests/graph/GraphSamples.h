@@ -3,7 +3,10 @@
 // swapped with another or moved shows up in a comparison. Texts fit their stored widths and
 // carry no surrounding blanks, so they come back from a file exactly.
 #include <string>
+#include <vector>
 
+#include "base/TextHelpers.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphRecords.h"
 #include "graph/GraphTables.h"
 #include "graph/StoredGraphRecords.h"
@@ -123,5 +126,53 @@ inline void EditSampleGroups(GraphTables& t) {
     last.Visible = 1;
     t.SymbolGroups.at(4).Visible = 1;
 }
+
+// Stands in for the parameter-code subsystem: a code c is the label "P<c>".
+inline SchoellerListText LabelCodec() {
+    SchoellerListText codec;
+    codec.Build = [](const std::vector<std::int32_t>& row) {
+        std::string text;
+        for (std::size_t i = 1; i < row.size() && row[i] != 0; ++i) text += "P" + std::to_string(row[i]) + ",";
+        if (!text.empty()) text.pop_back();
+        return text;
+    };
+    codec.Split = [](const std::string& list, int count) {
+        std::vector<std::int32_t> codes;
+        std::size_t p = 0;
+        while (static_cast<int>(codes.size()) < count && p < list.size()) {
+            std::size_t q = list.find(',', p);
+            if (q == std::string::npos) q = list.size();
+            std::string item = TrimBlanks(list.substr(p, q - p));
+            codes.push_back(item.size() > 1 && item[0] == 'P' ? std::stoi(item.substr(1)) : 0);
+            p = q + 1;
+        }
+        return codes;
+    };
+    return codec;
+}
+
+// Four slots: a scatter graph with all 15 lines, a closed slot, a Schoeller graph, a Piper graph
+// with 3 lines; symbol group 50 in use; three listed records.
+inline GraphTables SampleTables() {
+    GraphTables t;
+    t.ResizeSlots(4, 10);
+    const char* types[] = {"", "SCATTER", "TIME", "SCHOELLER", "PIPER"};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        const int k = static_cast<int>(i);
+        t.GraphStates[i] = SampleState(k, types[i]);
+        t.XAxes[i] = SampleAxis(10 * k);
+        t.YAxes[i] = SampleAxis(10 * k + 1);
+        t.IonSets[i] = SampleIons(k);
+    }
+    t.GraphStates[2].SlotFree = -1;
+    for (int c = 1; c <= 15; ++c) t.Curves[1][static_cast<std::size_t>(c)] = SampleCurve(c);
+    for (int c = 1; c <= 3; ++c) t.Curves[4][static_cast<std::size_t>(c)] = SampleCurve(20 + c);
+    t.XAxes[3].End = 6;
+    t.SchoellerElements[3] = {0, 11, 12, 13, 14, 15, 16, 0, 0, 0, 0};
+    EditSampleGroups(t);
+    return t;
+}
+
+inline const std::vector<RecordGroup> SampleList{{5, 0}, {2, 50}, {7, 4}};
 
 }  // namespace tembrel::testing
