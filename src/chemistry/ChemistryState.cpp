@@ -13,6 +13,7 @@ void ResetChemistryState() {
     ChemistryState& state = Chemistry();
     ChemistryState fresh;
     fresh.SharedFormulaParser = std::move(state.SharedFormulaParser);
+    fresh.CodeOverlapToldFor = std::move(state.CodeOverlapToldFor);
     state = std::move(fresh);
 }
 

@@ -23,16 +23,17 @@ struct ChemistryState {
     // The geothermometers of the open database (its settings file fills them).
     cThermometers Thermometers;
 
-    // The template file whose codes reach the calculated quantities and that the user has been
-    // told about, so that it is told once.
+    // Kept by the reset: the template file whose codes reach the calculated quantities and that
+    // the user has been told about, so that it is told once in a run.
     std::string CodeOverlapToldFor;
 };
 
 ChemistryState& Chemistry();
 
 // Returns the state to what a freshly opened database finds before its template and settings are
-// read (at every opening and in tests): no well-known codes, every calculated quantity active.
-// The shared formula parser is built once and kept as it is.
+// read: no well-known codes, no geothermometers, every calculated quantity active. The shared
+// formula parser, built once, and the template told about stay. Part of the one reset of an open
+// database (ResetOpenDatabase).
 void ResetChemistryState();
 
 }  // namespace tembrel

@@ -1,5 +1,7 @@
 #include "database/DatabaseState.h"
 
+#include <utility>
+
 namespace tembrel {
 
 int DatabaseState::ValueSlotCount() const {
@@ -14,6 +16,15 @@ DatabaseState& Database() {
     return state;
 }
 
-void ResetDatabaseState() { Database() = DatabaseState{}; }
+void ResetDatabaseState() {
+    DatabaseState& db = Database();
+    DatabaseState fresh;
+    fresh.DatabasePath = std::move(db.DatabasePath);
+    fresh.WorkPath = std::move(db.WorkPath);
+    fresh.NewDatabasePath = std::move(db.NewDatabasePath);
+    fresh.NewTemplatePath = std::move(db.NewTemplatePath);
+    fresh.DateReplacements = std::move(db.DateReplacements);
+    db = std::move(fresh);
+}
 
 }  // namespace tembrel

@@ -1,6 +1,6 @@
 #pragma once
-// The open database: everything the program knows about it while it is open, in one place.
-// Reset at every opening (and by tests); nothing of it lives anywhere else.
+// The open database: everything the program knows about it while it is open, in one place, and
+// the little that the run keeps from one database to the next. Nothing of it lives anywhere else.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,14 +13,18 @@
 namespace tembrel {
 
 struct DatabaseState {
+    // Kept by the reset (the run's): the database last named, which an opening opens and the
+    // recent-file list takes when the next one opens or the program ends, also after File > Close.
     std::string DatabasePath;
     std::string MaskPath;
     std::string SettingsPath;  // the settings file (".CFG") beside the database
-    // The open database's folder (also set at start-up to the folder last worked in), and the
-    // default spreadsheet settings, which live there once a database is open.
+    // Kept by the reset: the folder last worked in (set at start-up, then the open database's).
     std::string WorkPath;
+    // The default spreadsheet settings: in the program folder at start-up and for the untitled
+    // database, in the open database's folder otherwise.
     std::string SheetSettingsPath;
-    // File > New: the database to create, and its template when a new one is to be made.
+    // Kept by the reset: File > New's database to create, and its template when a new one is to
+    // be made, chosen before the open database closes.
     std::string NewDatabasePath;
     std::string NewTemplatePath;
     RecordFile DatabaseFile;
@@ -40,15 +44,15 @@ struct DatabaseState {
     // The parameters a template can take them from (ReadParList).
     std::vector<MaskParameter> AvailableParameters;
 
-    // The shared header buffer and the record shown in the entry screen or a one-sample report.
+    // The record shown in the entry screen or a one-sample report, and its header.
     SampleHeader CurrentHeader;
     int CurrentRecord = 0;
 
     // Qualified values ("<", ">") count as their number when true, as missing otherwise.
     bool UseApproximate = false;
 
-    // The date replacements chosen with "Replace All" while converting old-format databases; they
-    // hold for the rest of the run.
+    // Kept by the reset: the date replacements chosen with "Replace All" while converting
+    // old-format databases; they hold for the rest of the run.
     DateReplacementList DateReplacements;
 
     // Warnings given once per opened file.
@@ -64,7 +68,8 @@ struct DatabaseState {
 };
 
 DatabaseState& Database();
-// Closes the file and empties every table.
+// The open database back to none: the file closed and every table empty; what the run keeps (the
+// fields marked so above) stays. Part of the one reset of an open database (ResetOpenDatabase).
 void ResetDatabaseState();
 
 }  // namespace tembrel

@@ -102,9 +102,8 @@ void AssignHeaderParam(int code, std::string_view text, SampleHeader& header) {
     }
 }
 
-std::string GetCellString(int n, int code, int unitCode) {
+std::string GetCellString(const SampleHeader& h, int n, int code, int unitCode) {
     const DatabaseState& db = Database();
-    const SampleHeader& h = db.CurrentHeader;
     std::string text;
     if (code != WellKnownCode("COMMENT") && withTextField(code, h, [&](const auto& field) { text = shown(field); }))
         return text;

@@ -21,9 +21,9 @@ void GetHeaderParam(int code, const SampleHeader& header, std::string& text);
 // Stores text into the header field that code names: texts cut or padded to the field's width, a
 // date or time that does not read as one stores -99999. Other codes change nothing.
 void AssignHeaderParam(int code, std::string_view text, SampleHeader& header);
-// The display text of code for record n in unit; header fields come from CurrentHeader, which
-// the caller has loaded with record n.
-std::string GetCellString(int n, int code, int unit);
+// The display text of code for record n in unit; header fields come from header, which the caller
+// has read from record n.
+std::string GetCellString(const SampleHeader& header, int n, int code, int unit);
 
 // SAMPLEID as stored when not blank, else the record number in signed-number text (" 12").
 std::string GetSampleID(int n);

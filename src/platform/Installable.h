@@ -4,13 +4,13 @@
 // the lowest layer that calls it; a higher layer installs an implementation; until it does, and
 // after it has gone, a do-nothing object answers, so a caller never checks for "none".
 //
-//   class RecordListLink { ... pure virtual calls ... };
-//   class NoRecordList final : public RecordListLink { ... every call does nothing ... };
-//   using RecordListSlot = Installable<RecordListLink, NoRecordList>;
-//   inline RecordListLink& RecordList() { return RecordListSlot::Get(); }
+//   class PhreeqcLink { ... pure virtual calls ... };
+//   class NoPhreeqcTables : public PhreeqcLink { ... every call does nothing ... };
+//   using PhreeqcSlot = Installable<PhreeqcLink, NoPhreeqcTables>;
+//   inline PhreeqcLink& PhreeqcTables() { return PhreeqcSlot::Get(); }
 //
 // Whoever installs keeps what Install returns and installs it again when it goes; a test holds a
-// RecordListSlot::Scope for as long as its stand-in is to answer.
+// PhreeqcSlot::Scope for as long as its stand-in is to answer.
 #include <memory>
 #include <utility>
 

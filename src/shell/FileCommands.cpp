@@ -21,6 +21,7 @@
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
+#include "workspace/OpenDatabaseReset.h"
 #include "workspace/SaveDatabaseAs.h"
 #include "workspace/SettingsFile.h"
 
@@ -92,7 +93,7 @@ void CloseDatabase() {
     // Written while memory still holds the database's symbol groups and the group of each record.
     if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
     // Nothing of the closed database stays listed.
-    ResetRecordsState();
+    ResetOpenDatabase();
     ClearRecordList();
 }
 

@@ -20,9 +20,9 @@
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "workspace/FirstDataSet.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
+#include "workspace/OpenDatabaseReset.h"
 
 namespace tembrel {
 namespace {
@@ -95,8 +95,8 @@ void InitProgram() {
     MainWindow().ShowMainWindow();
 
     BusyPointer busy;
+    ResetOpenDatabase();
     setProgramFolderPaths();
-    InitFirstDataSet();
     Drawing().MajorTickLength = 85.05f;
     Drawing().MinorTickLength = 56.7f;
     shell.MapViews = ReadMapViews(p.MapLimitsPath);

@@ -79,8 +79,7 @@ bool CopyCompressRecord(int i, int n, std::string& target) {
         target.resize(at);
         return false;
     }
-    SampleHeader& h = db.CurrentHeader;
-    h = DecodeHeader(target.data() + at);
+    SampleHeader h = DecodeHeader(target.data() + at);
     cutAtNul(h.SITE);
     cutAtNul(h.Location);
     cutAtNul(h.GEOLOGY);

@@ -80,9 +80,9 @@ void appendRecord(std::string& out, int n, int index, const TargetLayout& layout
     std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length;
     std::size_t got = db.DatabaseFile.Read(offset, source.data(), length);
     if (got < static_cast<std::size_t>(HeaderLength)) throw CopyFailure{"record " + number(n) + " cannot be read"};
-    db.CurrentHeader = DecodeHeader(source.data());
-    if (index > 0) db.CurrentHeader.DBINDEX = static_cast<std::int16_t>(index);
-    HeaderBytes header = EncodeHeader(db.CurrentHeader);
+    SampleHeader copied = DecodeHeader(source.data());
+    if (index > 0) copied.DBINDEX = static_cast<std::int16_t>(index);
+    HeaderBytes header = EncodeHeader(copied);
     out.append(header.data(), header.size());
     const SlotBytes missing = EncodeSlot(ValueSlot{});
     for (int code : layout.sourceCodes) {

@@ -1,7 +1,5 @@
 #include "workspace/LoadDatabase.h"
 
-#include "database/ChemistryHooks.h"
-
 #include <filesystem>
 
 #include "base/AtomicFile.h"
@@ -17,8 +15,8 @@
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
 #include "workspace/ConvertDatabase.h"
-#include "workspace/FirstDataSet.h"
 #include "workspace/MainWindowLink.h"
+#include "workspace/OpenDatabaseReset.h"
 #include "workspace/PhreeqcLink.h"
 #include "workspace/SettingsFile.h"
 
@@ -65,6 +63,7 @@ std::optional<LoadResult> readTemplate(Progress& progress) {
 }
 
 LoadResult loadSteps() {
+    ResetOpenDatabase();
     DatabaseState& db = Database();
     // A conversion backup (".QX0") or any other file would be read with the current template of
     // the database beside it, and the first edit would spoil it.
@@ -81,7 +80,6 @@ LoadResult loadSteps() {
     Progress progress("");
     progress.Step(0);
     BusyPointer busy;
-    InitFirstDataSet();
     if (std::optional<LoadResult> stop = readTemplate(progress)) return *stop;
 
     progress.Stage("Initializing thermometers");
@@ -105,20 +103,6 @@ LoadResult loadSteps() {
 std::string fileName(const std::string& path) {
     std::string folder;
     return StripPath(path, folder);
-}
-
-// The untitled database has no template: the parameter tables describe none.
-void forgetTemplate() {
-    DatabaseState& db = Database();
-    DatabaseState empty;
-    db.Parameters = empty.Parameters;
-    db.ParameterGroups = empty.ParameterGroups;
-    db.FirstValueParameter = empty.FirstValueParameter;
-    db.ParameterCount = empty.ParameterCount;
-    db.ParameterNameList = empty.ParameterNameList;
-    db.TemplateComplete = false;
-    // The well-known codes follow the parameter tables, now empty.
-    TemplateWasRead();
 }
 
 }  // namespace
@@ -146,13 +130,13 @@ void OpenEmptyDatabase() {
     DatabaseState& db = Database();
     if (NoOfGraphs() > 0) MainWindow().CloseGraphScreens();
     MainWindow().UnloadDataWindows();
+    // Nothing may be written for the database that failed, nor for this one: it has no template
+    // and no settings file.
+    ResetOpenDatabase();
     const std::string folder = ProgramFolder();
     db.DatabasePath = folder + "/Untitled." + DatabaseExtension();
-    // Nothing may be written for the database that failed, nor for this one.
-    db.MaskPath.clear();
-    db.SettingsPath.clear();
-    forgetTemplate();
-    CloseDatabaseFile();
+    // The well-known codes follow the parameter tables, which describe no template.
+    TemplateWasRead();
     std::error_code ec;
     std::filesystem::create_directories(FileSystemPath(folder), ec);
     if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened) {
@@ -160,11 +144,11 @@ void OpenEmptyDatabase() {
         return;
     }
     MainWindow().CloseGraphScreens();
-    InitFirstDataSet();
     InitIndArr();
     BuildRecList();
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
     db.WorkPath = folder;
+    db.SheetSettingsPath = folder + "/DEFAULT.RPT";
 }
 
 std::optional<LoadResult> OpenDataBaseProc() {

@@ -328,10 +328,11 @@ TEST_F(ParameterCodes, WellKnownCodesFollowEveryTemplateRead) {
 }
 
 TEST_F(ParameterCodes, CalculatedValuesReachTheCellTextsOfTheDatabase) {
-    ASSERT_TRUE(GetHeader(record, Database().CurrentHeader));
-    EXPECT_EQ(GetCellString(record, calculated::SumAnions, unit::MeqPerL), "4.0");
-    EXPECT_EQ(GetCellString(record, 31, unit::MeqPerL), "1.0");  // DBINDEX
-    EXPECT_EQ(GetCellString(record, calculated::AltitudeFrom18O, unit::MeqPerL), "");
+    SampleHeader header;
+    ASSERT_TRUE(GetHeader(record, header));
+    EXPECT_EQ(GetCellString(header, record, calculated::SumAnions, unit::MeqPerL), "4.0");
+    EXPECT_EQ(GetCellString(header, record, 31, unit::MeqPerL), "1.0");  // DBINDEX
+    EXPECT_EQ(GetCellString(header, record, calculated::AltitudeFrom18O, unit::MeqPerL), "");
 }
 
 // Codes are kept in graph and settings files, so a template that reaches 201 keeps its

@@ -103,21 +103,23 @@ TEST_F(SampleText, CellTextsOfValuesInDisplayUnitsWithQualifiers) {
         {COMMENT, unit::MgPerL, ""},         {250, unit::MgPerL, ""},
     };
     Database().UseApproximate = false;  // plays no part in cell texts
-    for (Case c : cases) EXPECT_EQ(GetCellString(1, c.code, c.unitCode), c.text) << c.code << " unit " << c.unitCode;
+    SampleHeader h;
+    ASSERT_TRUE(GetHeader(1, h));
+    for (Case c : cases) EXPECT_EQ(GetCellString(h, 1, c.code, c.unitCode), c.text) << c.code << " unit " << c.unitCode;
 
     ScopedLocale comma(Settings(','));
-    EXPECT_EQ(GetCellString(1, wells::Ca, unit::MgPerL), "40,08");
-    EXPECT_EQ(GetCellString(1, wells::SO4, unit::MgPerL), " 12.5");  // signed-number text keeps "."
+    EXPECT_EQ(GetCellString(h, 1, wells::Ca, unit::MgPerL), "40,08");
+    EXPECT_EQ(GetCellString(h, 1, wells::SO4, unit::MgPerL), " 12.5");  // signed-number text keeps "."
 }
 
-TEST_F(SampleText, CellTextsOfHeaderFieldsComeFromTheCurrentHeader) {
-    SampleHeader& h = Database().CurrentHeader;
+TEST_F(SampleText, CellTextsOfHeaderFieldsComeFromTheHeaderGiven) {
+    SampleHeader h;
     h.Location = "Borehole 7";
     h.DATE = MissingDate;
     h.TIME = 0.25;
-    EXPECT_EQ(GetCellString(1, wells::Location, 1), "Borehole 7" + std::string(20, ' '));
-    EXPECT_EQ(GetCellString(1, wells::DATE, 1), "");
-    EXPECT_EQ(GetCellString(1, wells::TIME, 1), "06:00:00");
+    EXPECT_EQ(GetCellString(h, 1, wells::Location, 1), "Borehole 7" + std::string(20, ' '));
+    EXPECT_EQ(GetCellString(h, 1, wells::DATE, 1), "");
+    EXPECT_EQ(GetCellString(h, 1, wells::TIME, 1), "06:00:00");
 }
 
 TEST_F(SampleText, IdentifiersAndTitlesOfASample) {

@@ -1,5 +1,6 @@
 #include "DatabaseTestSupport.h"
 
+#include "ProgramTables.h"
 #include "base/ByteCodec.h"
 #include "base/TextHelpers.h"
 #include "database/DatabaseFile.h"
@@ -43,15 +44,9 @@ MaskParameter Param(int group, std::string label, std::string name, float fmw, s
     return p;
 }
 
-void DatabaseFixture::SetUp() {
-    ResetDatabaseState();
-    ResetRecordsState();
-}
+void DatabaseFixture::SetUp() { ResetProgramTables(); }
 
-void DatabaseFixture::TearDown() {
-    ResetDatabaseState();
-    ResetRecordsState();
-}
+void DatabaseFixture::TearDown() { ResetProgramTables(); }
 
 void DatabaseFixture::OpenWells(std::string_view databaseBytes) {
     tmp.write("WELLS.MSK", ReadFileBytes(Fixture("database_file/wells.MSK")));

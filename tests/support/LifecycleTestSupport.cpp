@@ -54,7 +54,10 @@ std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls
     return std::make_unique<NotingPhreeqc>(calls, species, phases);
 }
 
-void LifecycleFixture::SetUp() { ResetProgramTables(); }
+void LifecycleFixture::SetUp() {
+    ResetProgramTables();
+    calls.clear();  // what the reset itself asked of the links
+}
 
 void LifecycleFixture::TearDown() { ResetProgramTables(); }
 

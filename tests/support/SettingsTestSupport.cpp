@@ -11,14 +11,8 @@ namespace tembrel::testing {
 
 void SettingsFixture::SetUp() {
     DatabaseFixture::SetUp();
-    ResetTables();
     OpenWells();
     Database().SettingsPath = SettingsPath();
-}
-
-void SettingsFixture::TearDown() {
-    ResetTables();
-    DatabaseFixture::TearDown();
 }
 
 void SettingsFixture::ResetTables() {

@@ -30,13 +30,12 @@ inline std::string Padded(std::string_view text, std::size_t width) {
 class SettingsFixture : public DatabaseFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     std::string SettingsPath() const { return tmp.file("WELLS.CFG"); }
     std::string SettingsBytes() const { return tmp.read("WELLS.CFG"); }
     // Reads the settings of a database that has none yet, which makes the file.
     std::string MakeFreshFile();
-    // Every process-wide table as a freshly started program has it.
+    // What reading the settings file fills, forgotten; the open database stays.
     static void ResetTables();
 
 private:

@@ -62,7 +62,7 @@ void readEverything() {
                 float f = 1;
                 getFactor(u, 1, code, f, n);
             }
-            GetCellString(n, code, 2);
+            GetCellString(h, n, code, 2);
         }
     }
 }

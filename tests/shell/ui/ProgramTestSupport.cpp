@@ -26,14 +26,6 @@
 #include "workspace/ProgramFolderSetup.h"
 
 namespace tembrel::testing {
-namespace {
-
-void resetTables() {
-    ResetProgramTables();
-    ResetDrawing();
-}
-
-}  // namespace
 
 void ProgramTest::setEnv(const char* name, const std::string& value) {
     const char* old = std::getenv(name);
@@ -45,14 +37,14 @@ void ProgramTest::SetUp() {
     setEnv("XDG_DATA_HOME", tmp.file("data"));
     setEnv("XDG_CONFIG_HOME", tmp.file("config"));
     setEnv("HOME", tmp.file("home"));
-    resetTables();
+    ResetProgramTables();
     store_.emplace(std::make_unique<QtSettingsStore>(QString::fromStdString(tmp.file("config/Tembrel.ini"))));
     ASSERT_TRUE(SeedProgramFolder(TEMBREL_SOURCE_DIR "/share/tembrel"));
 }
 
 void ProgramTest::TearDown() {
     window.reset();
-    resetTables();
+    ResetProgramTables();
     store_.reset();
     for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
         if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
@@ -65,11 +57,7 @@ std::string ProgramTest::DemoIn(const std::string& folder) const {
     const std::string path = tmp.file(folder);
     EXPECT_TRUE(demo::MakeDemoDatabase(path));
     // The demo is written through the program's tables; the program starts from fresh ones.
-    ResetDatabaseState();
-    ResetRecordsState();
-    ResetSettingsState();
-    ResetDiagramDefaults();
-    ResetGraphTables();
+    ResetProgramTables();
     return path + "/" + demo::DemoBaseName + ".QX3";
 }
 
