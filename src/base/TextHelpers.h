@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tembrel {
 
@@ -26,6 +27,9 @@ bool IsNumChar(std::string_view text);
 
 // Trims the text in place and counts the characters after its first "."; 0 when it has none.
 int NoOfDecimals(std::string& text);
+
+// The text's lines, split at CR LF, LF or CR; a line end at the very end opens no further line.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Every TAB becomes four blanks.
 std::string ExpandTabs(std::string_view text);

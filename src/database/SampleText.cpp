@@ -86,6 +86,12 @@ void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::stri
     else if (field == HeaderField::TIME) text = GeneralDateText(header.TIME);
 }
 
+std::string_view HeaderFieldBytes(HeaderField field, const SampleHeader& header) {
+    std::string_view bytes;
+    withTextField(field, header, [&](const auto& f) { bytes = f.view(); });
+    return bytes.substr(0, bytes.find('\0'));
+}
+
 void GetHeaderParam(int code, const SampleHeader& header, std::string& text) {
     GetHeaderFieldText(HeaderFieldOf(code), header, text);
 }

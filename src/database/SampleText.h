@@ -14,6 +14,9 @@ enum class HeaderField { None, SAMPLEID, SITE, Location, REFERENCE, WTYPE, GEOLO
 HeaderField HeaderFieldOf(int code);
 // The text of a resolved field, as GetHeaderParam gives it.
 void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text);
+// The stored bytes of a text field, padding included and cut at a NUL; empty for DATE, TIME and
+// None. A loop over many records reads its fields without copying them.
+std::string_view HeaderFieldBytes(HeaderField field, const SampleHeader& header);
 
 // The header field that code names, with its padding (DATE and TIME as general date text, also
 // when -99999: callers test for that first); "" for any other code.

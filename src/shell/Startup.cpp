@@ -6,6 +6,7 @@
 #include "base/DateText.h"
 #include "base/PathHelpers.h"
 #include "base/ProgramFolder.h"
+#include "base/ScratchFile.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/WellKnownCodes.h"
@@ -32,7 +33,7 @@ void setProgramFolderPaths() {
     ProgramValues& p = Shell().Program;
     p.IconPath = ProgramIconPath();
     p.TemplatesPath = folder + "/TEMPLATES.TXT";
-    p.ReportPath = folder + "/UNTITLED.TXT";
+    p.ReportPath = ReportScratchPath();
     Database().SheetSettingsPath = folder + "/DEFAULT.RPT";
     p.LogPath = folder + "/Tembrel.LOG";
     p.MapLimitsPath = folder + "/MapLimits.ini";

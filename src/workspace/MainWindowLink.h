@@ -18,7 +18,7 @@ public:
     // The windows that belong to the open database.
     // CloseGraphScreens: closes every graph window.
     virtual void CloseGraphScreens() = 0;
-    // Unloads the mixing dialog, the entry screen and the spreadsheet.
+    // Unloads the mixing dialog, the entry screen, the spreadsheet and the search dialog.
     virtual void UnloadDataWindows() = 0;
     // Unloads the symbol-group window, the preferences dialog and the floating parameter list.
     virtual void UnloadDatabaseDialogs() = 0;

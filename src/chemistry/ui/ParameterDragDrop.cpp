@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtText.h"
@@ -95,26 +97,58 @@ ParameterNames DroppedParameterNames(const QMimeData* data) {
     return names;
 }
 
+namespace {
+
+// A text box's drop: DragParameter on its text and selection (character positions); the box's
+// text after the drop and the caret's character position, or nothing when the box stays.
+std::optional<std::pair<QString, int>> droppedInto(const QString& text, int start, int end,
+                                                    const ParameterNames& names, int listFlag) {
+    const DropTextBox target{FromQt(text), BytePosition(text, start),
+                             BytePosition(text, end) - BytePosition(text, start)};
+    const std::optional<DroppedText> dropped = DragParameter(target, names, listFlag);
+    if (!dropped) return std::nullopt;
+    const auto caret = static_cast<int>(ToQt(dropped->text.substr(0, static_cast<size_t>(dropped->caret))).size());
+    return std::make_pair(ToQt(dropped->text), caret);
+}
+
+DropFilter::Accepts textBoxTakes(int listFlag) {
+    return [listFlag](const ParameterNames& names, QPoint) { return DragParameter({}, names, listFlag).has_value(); };
+}
+
+}  // namespace
+
 void AcceptParameterDrops(QLineEdit& box, int listFlag, std::function<void()> afterDrop) {
-    auto takes = [listFlag](const ParameterNames& names, QPoint) {
-        return DragParameter({}, names, listFlag).has_value();
-    };
     auto drop = [&box, listFlag, afterDrop](const ParameterNames& names, QPoint) {
-        const QString text = box.text();
-        const int start = box.hasSelectedText() ? box.selectionStart() : 0;
-        const int end = box.hasSelectedText() ? box.selectionEnd() : 0;
-        const DropTextBox target{FromQt(text), BytePosition(text, start),
-                                 BytePosition(text, end) - BytePosition(text, start)};
-        const std::optional<DroppedText> dropped = DragParameter(target, names, listFlag);
+        const bool selected = box.hasSelectedText();
+        const auto dropped = droppedInto(box.text(), selected ? box.selectionStart() : 0,
+                                         selected ? box.selectionEnd() : 0, names, listFlag);
         if (!dropped) return;
         // One edit of the box, so that undo takes the drop back.
         box.selectAll();
-        box.insert(ToQt(dropped->text));
-        box.setCursorPosition(
-            static_cast<int>(ToQt(dropped->text.substr(0, static_cast<size_t>(dropped->caret))).size()));
+        box.insert(dropped->first);
+        box.setCursorPosition(dropped->second);
         if (afterDrop) afterDrop();
     };
-    new DropFilter(box, takes, drop);
+    new DropFilter(box, textBoxTakes(listFlag), drop);
+}
+
+void AcceptParameterDrops(QPlainTextEdit& box, int listFlag, std::function<void()> afterDrop) {
+    auto drop = [&box, listFlag, afterDrop](const ParameterNames& names, QPoint) {
+        QTextCursor cursor = box.textCursor();
+        const bool selected = cursor.hasSelection();
+        const auto dropped = droppedInto(box.toPlainText(), selected ? cursor.selectionStart() : 0,
+                                         selected ? cursor.selectionEnd() : 0, names, listFlag);
+        if (!dropped) return;
+        // One edit of the box, so that undo takes the drop back.
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(dropped->first);
+        cursor.endEditBlock();
+        cursor.setPosition(dropped->second);
+        box.setTextCursor(cursor);
+        if (afterDrop) afterDrop();
+    };
+    new DropFilter(*box.viewport(), textBoxTakes(listFlag), drop);
 }
 
 void AcceptParameterDrops(FlexGrid& grid, std::function<void()> afterDrop) {

@@ -20,6 +20,7 @@
 
 class QLineEdit;
 class QMimeData;
+class QPlainTextEdit;
 
 namespace tembrel {
 
@@ -39,6 +40,8 @@ ParameterNames DroppedParameterNames(const QMimeData* data);
 // that holds a list of parameters, drop_target::OneParameter for one that holds one. afterDrop
 // runs after a drop changed the box.
 void AcceptParameterDrops(QLineEdit& box, int listFlag, std::function<void()> afterDrop = {});
+// The same for a box of several lines.
+void AcceptParameterDrops(QPlainTextEdit& box, int listFlag, std::function<void()> afterDrop = {});
 
 // A grid takes the names into the cell they are dropped on, which becomes the current cell, as
 // DragToGrid says; a drop beside the cells or onto a fixed one changes nothing. afterDrop runs

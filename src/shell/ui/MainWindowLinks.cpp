@@ -39,7 +39,7 @@ public:
             if (child && child->ChildToolbar() == ToolbarSet::GraphWindow) sub->close();
         }
     }
-    void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable"}); }
+    void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmSearch"}); }
     void UnloadDatabaseDialogs() override {
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
     }

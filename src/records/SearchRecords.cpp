@@ -1,0 +1,309 @@
+#include "records/SearchRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "base/ScratchFile.h"
+#include "base/DateText.h"
+#include "base/TextHelpers.h"
+#include "chemistry/ChemistryState.h"
+#include "chemistry/ParameterCodes.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/ProgramMode.h"
+#include "database/RecordTable.h"
+#include "database/SampleText.h"
+#include "database/UnitFactor.h"
+#include "platform/UserInterface.h"
+#include "records/ListBox.h"
+#include "records/ListBoxView.h"
+#include "records/ListGraphLink.h"
+#include "records/ListSelection.h"
+#include "records/RecordList.h"
+
+namespace tembrel {
+namespace {
+
+constexpr int SecondsPerDay = 86400;
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool hasDate(double stored) { return std::isfinite(stored) && stored > MissingDate + 1; }
+
+template <class T>
+bool compared(QueryOperator op, T value, T wanted) {
+    switch (op) {
+    case QueryOperator::Less: return value < wanted;
+    case QueryOperator::Greater: return value > wanted;
+    case QueryOperator::Equal: return value == wanted;
+    case QueryOperator::Like: return false;
+    }
+    return false;
+}
+
+bool dateMatches(const QueryLine& line, double stored) {
+    if (!hasDate(stored)) return false;
+    if (line.day) return line.op == QueryOperator::Like || compared(line.op, std::floor(stored), *line.day);
+    if (line.year == 0 && line.month == 0) return true;
+    const auto date = CalendarDate(stored);
+    if (!date) return false;
+    const bool yearAgrees = line.year == 0 || static_cast<int>(date->year()) == line.year;
+    const bool monthAgrees = line.month == 0 || static_cast<unsigned>(date->month()) == static_cast<unsigned>(line.month);
+    return yearAgrees && monthAgrees;
+}
+
+bool timeMatches(const QueryLine& line, double stored) {
+    if (!hasDate(stored)) return false;
+    if (line.op == QueryOperator::Like) return TimeText(stored).find(line.value) != std::string::npos;
+    const double fraction = stored - std::floor(stored);
+    const int second = static_cast<int>(std::lround(fraction * SecondsPerDay)) % SecondsPerDay;
+    return compared(line.op, second, *line.secondOfDay);
+}
+
+// A header text, trimmed and upper-cased into upper (reused), against the value.
+bool textMatches(const QueryLine& line, std::string_view stored, std::string& upper) {
+    const std::string_view field = trimmed(stored);
+    if (field.empty()) return false;
+    upper.assign(field);
+    for (char& c : upper) c = UpperChar(c);
+    const std::string_view text(upper);
+    if (line.op == QueryOperator::Like) return text.find(line.value) != std::string_view::npos;
+    return compared(line.op, text.compare(line.value), 0);
+}
+
+// How a line reaches its value, decided once for the whole pass.
+struct Matcher {
+    const QueryLine* line = nullptr;
+    HeaderField field = HeaderField::None;
+    enum class Source { Header, StoredSlot, RecordNumber, Computed, Nothing } source = Source::Header;
+    std::size_t slotOffset = 0;
+    float factor = 1;
+};
+
+Matcher matcherFor(const QueryLine& line, int unit) {
+    Matcher m;
+    m.line = &line;
+    if (line.kind != QueryFieldKind::Numeric) {
+        m.field = HeaderFieldOf(line.code);
+        return m;
+    }
+    const DatabaseState& db = Database();
+    if (line.op == QueryOperator::Like) m.source = Matcher::Source::Nothing;
+    else if (line.code == Chemistry().WellKnownCodes.DBINDEX) m.source = Matcher::Source::RecordNumber;
+    else if (db.IsValueCode(line.code) && unit != unit::Ppm) {
+        m.source = getFactor(unit::MgPerL, unit, line.code, m.factor, 0) ? Matcher::Source::StoredSlot
+                                                                          : Matcher::Source::Nothing;
+        m.slotOffset = static_cast<std::size_t>(HeaderLength + (line.code - db.FirstValueParameter) * SlotLength);
+    } else {
+        m.source = Matcher::Source::Computed;
+    }
+    return m;
+}
+
+bool numericMatches(const Matcher& m, int n, std::string_view record, int unit) {
+    float value = MissingValue;
+    switch (m.source) {
+    case Matcher::Source::StoredSlot: {
+        if (record.size() < m.slotOffset + SlotLength) return false;
+        const float stored = ElementValue(DecodeSlot(record.data() + m.slotOffset));
+        if (stored <= -998) return false;
+        value = stored * m.factor;
+        break;
+    }
+    case Matcher::Source::RecordNumber: value = static_cast<float>(n); break;
+    case Matcher::Source::Computed:
+        if (!Fillvalue(n, m.line->code, unit, value)) return false;
+        break;
+    default: return false;
+    }
+    return compared(m.line->op, value, *m.line->number);
+}
+
+// Calls f(n, bytes) for every record of the file, its bytes read in blocks through one buffer
+// that lives for the run; the last record may be cut short.
+template <class F>
+void forEachRecord(int count, F&& f) {
+    const DatabaseState& db = Database();
+    const auto length = static_cast<std::size_t>(db.RecordLength());
+    if (length == 0) return;
+    static std::vector<char> buffer;
+    const std::size_t perBlock = std::max<std::size_t>(1, (std::size_t{256} << 10) / length);
+    if (buffer.size() < perBlock * length) buffer.resize(perBlock * length);
+    for (int first = 1; first <= count; first += static_cast<int>(perBlock)) {
+        const int last = std::min(count, first + static_cast<int>(perBlock) - 1);
+        const std::size_t want = static_cast<std::size_t>(last - first + 1) * length;
+        const std::size_t got = db.DatabaseFile.Read(static_cast<std::uint64_t>(first - 1) * length, buffer.data(), want);
+        for (int n = first; n <= last; ++n) {
+            const std::size_t at = static_cast<std::size_t>(n - first) * length;
+            if (at >= got) return;
+            f(n, std::string_view(buffer.data() + at, std::min(length, got - at)));
+        }
+    }
+}
+
+// The representative mark of every record whose header can be read (index n from 1).
+std::vector<char> representativeRecords() {
+    const RecordTable& table = Records().RecordTable;
+    std::vector<char> marked(static_cast<std::size_t>(table.Count()) + 1, 0);
+    forEachRecord(table.Count(), [&](int n, std::string_view record) {
+        if (record.size() < HeaderLength) return;
+        const std::int16_t status = DecodeHeader(record.data()).Status;
+        marked[static_cast<std::size_t>(n)] = status == 1 || status == -1;
+    });
+    return marked;
+}
+
+// The states of a query in progress: the records listed when it started, every record's state
+// then, and the table being changed.
+class QueryStates {
+public:
+    QueryStates() : table_(Records().RecordTable), listed_(Records().ListOrder.begin() + 1, Records().ListOrder.end()) {
+        before_.reserve(static_cast<std::size_t>(table_.Count()) + 1);
+        before_.push_back(0);
+        wasListed_.assign(static_cast<std::size_t>(table_.Count()) + 1, 0);
+        for (int n = 1; n <= table_.Count(); ++n) before_.push_back(table_[n].ListState);
+        for (int n : listed_)
+            if (table_.Contains(n)) wasListed_[static_cast<std::size_t>(n)] = 1;
+    }
+
+    void And(const std::vector<char>& match, std::int16_t threshold) {
+        for (int n = 1; n <= table_.Count(); ++n) {
+            std::int16_t& state = table_[n].ListState;
+            if (state == list_state::Deleted || !(wasListed(n) || broughtIn(n))) continue;
+            const bool keep = match[static_cast<std::size_t>(n)] && state >= threshold;
+            state = keep ? list_state::Selected : wasListed(n) ? list_state::Listed : before(n);
+        }
+    }
+    void Or(const std::vector<char>& match) {
+        for (int n = 1; n <= table_.Count(); ++n) {
+            std::int16_t& state = table_[n].ListState;
+            if (state != list_state::Deleted && match[static_cast<std::size_t>(n)]) state = list_state::Selected;
+        }
+    }
+    // Only representative samples stay selected; with no criteria every listed one is selected.
+    void KeepRepresentative(const std::vector<char>& representative, bool anyLine) {
+        for (int n = 1; n <= table_.Count(); ++n) {
+            std::int16_t& state = table_[n].ListState;
+            if (state == list_state::Deleted || !(wasListed(n) || broughtIn(n))) continue;
+            const bool marked = representative[static_cast<std::size_t>(n)];
+            if (!anyLine && wasListed(n)) state = marked ? list_state::Selected : std::min(state, list_state::Listed);
+            else if (state == list_state::Selected && !marked) state = wasListed(n) ? list_state::Listed : before(n);
+        }
+    }
+
+    int ListedAtStart() const { return static_cast<int>(listed_.size()); }
+
+private:
+    bool wasListed(int n) const { return wasListed_[static_cast<std::size_t>(n)] != 0; }
+    std::int16_t before(int n) const { return before_[static_cast<std::size_t>(n)]; }
+    // Not listed when the query started, and listed now: an OR line of this query brought it in.
+    bool broughtIn(int n) const { return !wasListed(n) && before(n) <= 0 && table_[n].ListState > 0; }
+
+    RecordTable& table_;
+    std::vector<int> listed_;
+    std::vector<std::int16_t> before_;
+    std::vector<char> wasListed_;
+};
+
+void writeScratchFile(std::string_view upper, const std::string& path) {
+    if (path.empty()) return;
+    std::string bytes;
+    for (std::string_view line : SplitLines(upper)) bytes.append(line).append("\r\n");
+    if (bytes.empty()) bytes = "\r\n";
+    WriteScratchFile(path, bytes);
+}
+
+// Clearing first: the selected lines leave the selection. Adding: what is selected now is what
+// the hits are added to, so the states take the list's selection first.
+void startFromSelection(bool clearFirst) {
+    if (!clearFirst) {
+        UpdateSelection();
+        return;
+    }
+    for (int p = 1; p <= LineCount(); ++p) {
+        if (!LineSelected(p)) continue;
+        SetLineState(p, list_state::Listed);
+        ListBox().Selected[static_cast<std::size_t>(p)] = 0;
+    }
+}
+
+// The list and the graphs after the states changed.
+void showResult(int listedAtStart) {
+    const RecordTable& table = Records().RecordTable;
+    int listed = 0;
+    for (int n = 1; n <= table.Count(); ++n) listed += table[n].ListState > 0;
+    if (listed != listedAtStart) {
+        DataChangedProc();
+    } else {
+        GraphModeScope selecting("SELECTING");
+        std::vector<char>& selected = ListBox().Selected;
+        for (int p = 1; p <= LineCount(); ++p)
+            selected[static_cast<std::size_t>(p)] = table[RecordOfLine(p)].ListState == list_state::Selected;
+        ListBoxWindow().SelectionChanged();
+    }
+    ListGraphs().RedrawSelection();
+    ListGraphs().RefreshAllWindows();
+}
+
+}  // namespace
+
+std::vector<std::vector<char>> MatchQueryLines(const std::vector<QueryLine>& lines, int unit) {
+    const RecordTable& table = Records().RecordTable;
+    const auto size = static_cast<std::size_t>(table.Count()) + 1;
+    std::vector<std::vector<char>> matches(lines.size(), std::vector<char>(size, 0));
+    if (lines.empty()) return matches;
+    if (unit < unit::MgPerL || unit > unit::Ppm) unit = unit::MgPerL;
+    std::vector<Matcher> matchers;
+    for (const QueryLine& line : lines) matchers.push_back(matcherFor(line, unit));
+    std::string upper;
+    forEachRecord(table.Count(), [&](int n, std::string_view record) {
+        if (table[n].ListState == list_state::Deleted || record.size() < HeaderLength) return;
+        const SampleHeader header = DecodeHeader(record.data());
+        for (std::size_t i = 0; i < matchers.size(); ++i) {
+            const Matcher& m = matchers[i];
+            const QueryLine& line = *m.line;
+            bool hit = false;
+            switch (line.kind) {
+            case QueryFieldKind::Date: hit = dateMatches(line, header.DATE); break;
+            case QueryFieldKind::Time: hit = timeMatches(line, header.TIME); break;
+            case QueryFieldKind::Text: hit = textMatches(line, HeaderFieldBytes(m.field, header), upper); break;
+            case QueryFieldKind::Numeric: hit = numericMatches(m, n, record, unit); break;
+            }
+            matches[i][static_cast<std::size_t>(n)] = hit;
+        }
+    });
+    return matches;
+}
+
+bool RunQuery(std::string_view criteria, const SearchOptions& options, const std::string& scratchPath) {
+    GraphModeScope selecting("SELECTING");
+    const std::string upper = UpperCase(criteria);
+    writeScratchFile(upper, scratchPath);
+    const ParsedQuery query = ParseQuery(upper, options.clearFirst);
+    if (!query.ok()) {
+        Message(query.Message(), mb::Exclamation);
+        return false;
+    }
+    const std::vector<std::vector<char>> matches = MatchQueryLines(query.lines, options.unit);
+    QueryStates states;
+    startFromSelection(options.clearFirst);
+    std::int16_t threshold = list_state::Listed;
+    for (std::size_t i = 0; i < query.lines.size(); ++i) {
+        const QueryLine& line = query.lines[i];
+        // LIKE compares no number: such a line changes nothing, yet counts as evaluated.
+        const bool comparesSomething = line.kind != QueryFieldKind::Numeric || line.op != QueryOperator::Like;
+        if (comparesSomething && line.logic == QueryLogic::And) states.And(matches[i], threshold);
+        if (comparesSomething && line.logic == QueryLogic::Or) states.Or(matches[i]);
+        threshold = list_state::Selected;
+    }
+    if (options.representativeOnly) states.KeepRepresentative(representativeRecords(), !query.lines.empty());
+    showResult(states.ListedAtStart());
+    return true;
+}
+
+}  // namespace tembrel
