@@ -49,7 +49,7 @@ private:
         if (!more())
             return failed("the file ends before " + groupName(g) + " (group " +
                           PlainNumberText(static_cast<long long>(g + 1)) + " of 9)");
-        ++next_;  // the title line, known by its position
+        if (!readTitle(g)) return false;
         while (more()) {
             ItemReader items(lines_[next_]);
             MaskParameter p;
@@ -64,6 +64,18 @@ private:
         }
         if (reading_ == TemplateReading::Editor && g == GroupCount - 1) return true;
         return failed("the file ends inside " + groupName(g) + ", which has no #END line");
+    }
+
+    // The title line is known by its position and its text is not interpreted, but it holds one
+    // item and no "#END": a title that a damaged line break has joined to the group's first
+    // parameter would make that parameter vanish and shrink the records.
+    bool readTitle(int g) {
+        const TemplateLine line = lines_[next_++];
+        ItemReader items(line);
+        std::string title;
+        if (items.Text(title) && items.Finished() && title.find("#END") == std::string::npos) return true;
+        return failed(LineNumberText(line.number) + ": the title line of " + groupName(g) +
+                      " holds more than a title; a line break may be missing");
     }
 
     bool readColumns() {

@@ -2,7 +2,8 @@
 // The text of a template (mask) file: a version line, nine parameter groups each closed by
 // "#END" and its title, and the record-list columns. Parsing is strict about the structure,
 // because the structure decides the record layout of the database: a template whose groups do
-// not come out as exactly nine before the columns is refused, never half used.
+// not come out as exactly nine before the columns, whose title lines hold more than one item, or
+// whose parameter lines do not hold exactly their eleven items is refused, never half used.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -182,13 +182,23 @@ TEST_F(TemplateFile, ADamagedTemplateFailsTheReadAndWritesNothing) {
         {"cut before a group", good.substr(0, good.find("UNCHARGED")), "the file ends before the group UNCHARGED"},
         {"no columns", good.substr(0, good.find(" 3 \r\n")), "without the record-list columns"},
         {"cut in columns", good.substr(0, good.find(" 3    ")), "the file ends inside the record-list columns"},
-        {"#END in a label", replace("\"Calcium\"", "\"Calcium #END\""), "line 37: after nine groups the number"},
+        {"#END in a label", replace("\"Calcium\"", "\"Calcium #END\""),
+         "line 20: the title line of the group ANIONS holds more than a title"},
         {"quote in a label", replace("\"Calcium\"", "\"Calcium \"total\"\""), "line 19: \"\"Ca\"\" is not a number"},
         {"line break in a reference", replace("EU 98/83\"\t\"0.0\"", "EU 98/83\r\nmore\"\t\"0.0\""),
          "line 20: a text has no closing double quote"},
         {"too many items", replace("\t 3\r\n", "\t 3\t 4\r\n"), "line 30: the line holds more items"},
         {"text after columns", good + "extra\r\n", "text follows the record-list columns"},
         {"charge not whole", replace("\t 40.08\t 2\t", "\t 40.08\t 70000\t"), "line 19: a whole number lies outside"},
+        // One damaged byte, the line break after a title, would make the first parameter of the
+        // group vanish into the title line and the records shrink by its slot.
+        {"title joined to its first parameter", replace("CATIONS\r\n", "CATIONS\r "),
+         "line 18: the title line of the group CATIONS holds more than a title"},
+        {"end line joined to the next title", replace("#END CATIONS\r\n", "#END CATIONS\r "),
+         "line 23: the title line of the group ANIONS holds more than a title"},
+        {"title joined to a hand-written parameter",
+         "VERSION 3.6\nHEADER Site, SITE, -999, -999, -999, -999, -999, -999, \"\", Auto, 0\n",
+         "line 2: the title line of the group HEADER holds more than a title"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
