@@ -1,5 +1,7 @@
 #include "database/OldFormatRecords.h"
 
+#include <algorithm>
+
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
 #include "database/DateCorrection.h"
@@ -107,6 +109,19 @@ bool ConvertHeader(const OldSampleHeader& old, SampleHeader& header, DateReplace
 }  // namespace tembrel
 
 namespace tembrel {
+
+std::string OldRecordsProblem(std::string_view oldBytes, int slotCount) {
+    const std::size_t oldLength = OldHeaderLength + static_cast<std::size_t>(std::max(slotCount, 0)) * SlotLength;
+    const std::size_t records = oldBytes.size() / oldLength;
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::size_t at = r * oldLength;
+        const std::string problem =
+            SelfDescriptionProblem(static_cast<long long>(r + 1), GetInteger(oldBytes, at + old_header_offset::Status),
+                                   GetInteger(oldBytes, at + old_header_offset::DBINDEX));
+        if (!problem.empty()) return problem;
+    }
+    return {};
+}
 
 bool ConvertOldRecords(std::string_view oldBytes, int slotCount, DateReplacementList& replacements,
                        const DateCorrectionQuestion& ask, std::string& out) {

@@ -72,6 +72,10 @@ bool ConvertHeader(const OldSampleHeader& old, SampleHeader& header, DateReplace
 
 namespace tembrel {
 
+// The first whole old record of oldBytes (slotCount value slots each) that does not describe
+// itself as the program wrote it (SelfDescriptionProblem); "" when every one does.
+std::string OldRecordsProblem(std::string_view oldBytes, int slotCount);
+
 // Converts every whole old record of oldBytes (slotCount value slots each) into a current record
 // appended to out; bytes after the last whole record are left out. False when the user
 // cancelled a date question (out then holds the records converted before it).

@@ -1,6 +1,7 @@
 #include "database/SampleRecord.h"
 
 #include "base/ByteCodec.h"
+#include "base/NumberText.h"
 
 namespace tembrel {
 namespace {
@@ -84,4 +85,14 @@ std::string EncodeFreshRecord(const SampleHeader& header, int slotCount) {
     return record;
 }
 
+bool IsKnownStatus(std::int16_t status) { return status == DeletedStatus || (status >= -1 && status <= 2); }
+
+std::string SelfDescriptionProblem(long long n, std::int16_t status, std::int16_t index) {
+    const std::string record = "record " + PlainNumberText(n);
+    if (index != n) return record + " gives " + PlainNumberText(static_cast<long long>(index)) + " as its number";
+    if (!IsKnownStatus(status))
+        return record + " has the status " + PlainNumberText(static_cast<long long>(status)) +
+               ", which the program never writes";
+    return {};
+}
 }  // namespace tembrel

@@ -19,6 +19,13 @@ inline constexpr float MissingValue = -999.0f;     // a value slot without a val
 inline constexpr float OutsideValue = -999999.0f;  // no slot at all (record or code out of range)
 inline constexpr std::int16_t DeletedStatus = -999;
 
+// Whether the program writes this status: -999 deleted, -1 or 1 representative, 2 restored, 0.
+bool IsKnownStatus(std::int16_t status);
+// What record n says about itself that does not fit: a DBINDEX other than n, or a status the
+// program never writes. "" when both fit. A file read with a template that does not belong to it
+// shows this at once, as other bytes then stand where these two Integers are read.
+std::string SelfDescriptionProblem(long long n, std::int16_t status, std::int16_t index);
+
 // A fixed-width single-byte text field: padded with blanks, cut when longer, kept with its
 // padding when read (callers trim). Never allocates, so a header copies as plain bytes.
 template <std::size_t N>

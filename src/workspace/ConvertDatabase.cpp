@@ -1,6 +1,8 @@
 #include "workspace/ConvertDatabase.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/AtomicFile.h"
@@ -12,7 +14,9 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
+#include "database/ParameterDefs.h"
 #include "database/TemplateFile.h"
+#include "database/TemplateText.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -105,11 +109,34 @@ private:
     bool committed_ = false;
 };
 
+// The old template with its version line, the first line that holds something, naming the
+// running program; blank lines before it and every other line stay as they are.
 std::string newTemplateText(const std::string& oldTemplate) {
-    std::string text = "VERSION " + ProgramVersionText() + "\r\n";
-    std::size_t lineEnd = oldTemplate.find('\n');
-    if (lineEnd != std::string::npos) text += oldTemplate.substr(lineEnd + 1);
-    return text;
+    std::size_t start = 0;
+    while (start < oldTemplate.size()) {
+        std::size_t end = oldTemplate.find('\n', start);
+        if (end == std::string::npos) end = oldTemplate.size();
+        std::string_view line = std::string_view(oldTemplate).substr(start, end - start);
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
+            const std::string rest = end < oldTemplate.size() ? oldTemplate.substr(end + 1) : std::string();
+            return oldTemplate.substr(0, start) + "VERSION " + ProgramVersionText() + "\r\n" + rest;
+        }
+        start = end + 1;
+    }
+    return oldTemplate;
+}
+
+// Why the converted template would not open the converted database as the current format with
+// the parameters the records were converted for; "" when it would.
+std::string convertedTemplateProblem(const std::string& text) {
+    TemplateParse parsed = ParseTemplate(text, TemplateReading::Whole);
+    if (!parsed.ok) return parsed.error;
+    if (!parsed.contents.Version || IsOldFormatVersion(*parsed.contents.Version))
+        return "its version line does not name the current version";
+    const auto stored = std::count_if(parsed.contents.Parameters.begin(), parsed.contents.Parameters.end(),
+                                      [](const MaskParameter& p) { return p.Group != group::Header; });
+    if (stored != Database().ValueSlotCount()) return "it does not hold the parameters the records were converted for";
+    return {};
 }
 
 std::string lengthProblem(std::size_t length, int oldLength) {
@@ -126,6 +153,32 @@ ConversionResult failed(const std::string& description) {
         "function", "ConvertDatabase",
         description + ". Nothing was converted; " + db.DatabasePath + " and " + db.MaskPath + " are as they were.");
     return ConversionResult::Failed;
+}
+
+// Templates of the versions before 3.6 whose databases are converted: 3.0 to 3.5. A database of
+// version 3 ends in .QX3 like the current ones, so any other version line below 3.6 is damaged.
+bool isKnownOldVersion(float version) { return version >= 3.0f && IsOldFormatVersion(version); }
+
+std::string oldDataProblem(std::string_view oldData) {
+    const DatabaseState& db = Database();
+    const int oldLength = db.RecordLength() - HeaderGrowth;
+    if (oldData.size() % static_cast<std::size_t>(oldLength) != 0) return lengthProblem(oldData.size(), oldLength);
+    const std::string record = OldRecordsProblem(oldData, db.ValueSlotCount());
+    if (!record.empty())
+        return "as a database of the old format, its " + record + "; " + db.MaskPath +
+               " may not belong to it, or the file is damaged";
+    return {};
+}
+
+// The converted files as the next opening reads them: exactly what was written.
+std::string readBackProblem(const std::string& newData, const std::string& newMask) {
+    const DatabaseState& db = Database();
+    for (const auto& [path, bytes] : {std::pair{db.DatabasePath, &newData}, std::pair{db.MaskPath, &newMask}}) {
+        std::string back, error;
+        if (!ReadWholeFile(path, back, &error)) return path + " cannot be read back: " + error;
+        if (back != *bytes) return path + " does not read back as it was written";
+    }
+    return {};
 }
 
 // Replaces the database and then the template; when the template cannot be replaced, the old
@@ -181,14 +234,38 @@ bool AskToConvert() {
     return Message(question, mb::YesNo + mb::Exclamation + mb::DefaultButton2) == vbYes;
 }
 
+bool CheckConvertible() {
+    const DatabaseState& db = Database();
+    const std::optional<float> version = ReadMaskVersion(db.MaskPath);
+    if (!version || !isKnownOldVersion(*version)) {
+        const std::string named =
+            version ? "names version " + TrimBlanks(SignedNumberText(*version)) : "names no version";
+        failed("its template " + db.MaskPath + " " + named +
+               ", which is no version of the old format that this program converts (3.0 to 3.5); its version line "
+               "may be damaged");
+        return false;
+    }
+    std::string oldData, error;
+    if (!ReadWholeFile(db.DatabasePath, oldData, &error)) {
+        failed(db.DatabasePath + ": " + error);
+        return false;
+    }
+    if (std::string problem = oldDataProblem(oldData); !problem.empty()) {
+        failed(problem);
+        return false;
+    }
+    return true;
+}
+
 ConversionResult ConvertDatabase() {
     DatabaseState& db = Database();
     std::string oldData, oldMask, error;
     if (!ReadWholeFile(db.DatabasePath, oldData, &error)) return failed(db.DatabasePath + ": " + error);
     if (!ReadWholeFile(db.MaskPath, oldMask, &error)) return failed(db.MaskPath + ": " + error);
-    const int oldLength = db.RecordLength() - HeaderGrowth;
-    if (oldData.size() % static_cast<std::size_t>(oldLength) != 0)
-        return failed(lengthProblem(oldData.size(), oldLength));
+    if (std::string problem = oldDataProblem(oldData); !problem.empty()) return failed(problem);
+    const std::string newMask = newTemplateText(oldMask);
+    if (std::string problem = convertedTemplateProblem(newMask); !problem.empty())
+        return failed("the converted template " + db.MaskPath + " would not read back: " + problem);
 
     std::optional<BackupNames> names = freeBackupNames(db.DatabasePath);
     if (!names) return failed("no free name for the backup copies beside " + db.DatabasePath);
@@ -207,7 +284,7 @@ ConversionResult ConvertDatabase() {
 
     CloseDatabaseFile();
     bool intact = true;
-    FileResult replaced = replaceFiles(newData, newTemplateText(oldMask), oldData, intact);
+    FileResult replaced = replaceFiles(newData, newMask, oldData, intact);
     FileResult reopened = OpenDatabaseFile(db.DatabasePath);
     if (!replaced && intact) return failed(replaced.error);
     conversion.Commit();
@@ -220,6 +297,12 @@ ConversionResult ConvertDatabase() {
     if (!reopened) {
         ShowError("function", "ConvertDatabase",
                   db.DatabasePath + " was converted but cannot be opened: " + reopened.error);
+        return ConversionResult::Failed;
+    }
+    if (std::string problem = readBackProblem(newData, newMask); !problem.empty()) {
+        ShowError("function", "ConvertDatabase",
+                  problem + ". The original database is kept in " + names->data + " and its template in " +
+                      names->mask + ".");
         return ConversionResult::Failed;
     }
     Message("Your database has been successfully converted", mb::Information);

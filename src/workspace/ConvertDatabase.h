@@ -58,7 +58,16 @@ enum class ConversionResult {
     Failed,     // a file step failed (the user was told which); nothing was changed
 };
 
+// Whether the open database can be converted, checked before anything is asked or written: its
+// template names a version of the old format that the program knows (3.0 to 3.5), and its file
+// holds whole old-format records that describe themselves as the program wrote them (each one's
+// DBINDEX its number, each status one the program writes). False after one message saying which
+// check failed.
+bool CheckConvertible();
+
 // Converts the database at DatabasePath with the template at MaskPath, as read by ReadMaskFile.
+// The records are checked as CheckConvertible checks them, and the new template is read back
+// before anything is written; the converted files are read back before success is reported.
 ConversionResult ConvertDatabase();
 
 }  // namespace tembrel

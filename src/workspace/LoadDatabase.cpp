@@ -53,6 +53,7 @@ std::optional<LoadResult> readTemplate(Progress& progress) {
     case MaskReadResult::Quit: return LoadResult::EndProgram;
     }
     if (!IsOldFormatVersion(GetMaskVersion())) return std::nullopt;
+    if (!CheckConvertible()) return LoadResult::Failed;
     if (!AskToConvert()) return LoadResult::EndProgram;
     switch (ConvertDatabase()) {
     case ConversionResult::Converted: return std::nullopt;

@@ -24,7 +24,7 @@ constexpr int OldRecordLength = wells::RecordLength - 58;
 struct OldRecord {
     std::string site, location, date, geology, lithology, reference, project, sampleId, wtype, comment;
     std::int16_t status = 0;
-    std::int16_t index = 0;
+    std::int16_t index = 0;  // 0: its position in the file, as the program wrote it
     float firstValue = -999;
 };
 
@@ -94,11 +94,16 @@ protected:
 
     // WELLS.QX3 of the old format with these records, its version-3.5 template and an old
     // settings file, read as the opening reads them before it converts.
-    void OpenOldWells(const std::vector<OldRecord>& records) {
+    void OpenOldWells(const std::vector<OldRecord>& records, const std::string& beforeVersion = "") {
         std::string data;
-        for (const OldRecord& r : records) data += OldRecordBytes(r);
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            OldRecord r = records[k];
+            if (r.index == 0) r.index = static_cast<std::int16_t>(k + 1);
+            data += OldRecordBytes(r);
+        }
         std::string mask = testing::ReadFileBytes(testing::Fixture("database_file/wells.MSK"));
         mask.replace(0, mask.find('\n'), "VERSION 3.5\r");
+        mask.insert(0, beforeVersion);
         oldSettings = Padded("C:\\PHREEQC\\PHREEQC.DAT", 50) + std::string("\x01\x00", 2) + "dd.mm.yy" + "old rest";
         tmp.write("WELLS.QX3", data);
         tmp.write("WELLS.MSK", mask);
@@ -184,6 +189,47 @@ TEST_F(ConvertDatabaseTest, RecordsBecomeCurrentWithDatesAndTextsInPlaceAndTheOr
     EXPECT_EQ(ui->texts().back(), "Your database has been successfully converted");
     EXPECT_TRUE(questions->asked.empty());
     EXPECT_EQ(Database().DatabaseFile.Length(), data.size());
+}
+
+// The version line is the first line that holds something; blank lines before it stay, and the
+// converted template reads back as a current one before success is reported.
+TEST_F(ConvertDatabaseTest, TheVersionLineIsReplacedWhereverItStands) {
+    OpenOldWells({Dated("A", "1.1.90")}, "\r\n  \r\n");
+    ASSERT_EQ(ConvertDatabase(), ConversionResult::Converted);
+    const std::string mask = tmp.read("WELLS.MSK");
+    const std::size_t version = oldMask.find("VERSION");
+    EXPECT_EQ(mask, oldMask.substr(0, version) + "VERSION " + ProgramVersionText() + "\r\n" +
+                        oldMask.substr(oldMask.find('\n', version) + 1));
+    ResetDatabaseState();
+    Database().MaskPath = MaskPath();
+    EXPECT_EQ(ReadMaskFile(), MaskReadResult::Read);
+    EXPECT_FALSE(IsOldFormatVersion(GetMaskVersion()));
+    EXPECT_EQ(ui->texts().back(), "Your database has been successfully converted");
+}
+
+// Records that do not describe themselves as the program wrote them belong to another layout:
+// nothing is converted or written.
+TEST_F(ConvertDatabaseTest, RecordsThatDoNotCheckOutAreNotConverted) {
+    OldRecord unknownStatus = Dated("B", "1.1.90");
+    unknownStatus.status = 77;
+    OldRecord otherNumber = Dated("B", "1.1.90");
+    otherNumber.index = 5;
+    const struct {
+        OldRecord second;
+        const char* told;
+    } cases[] = {{unknownStatus, "record 2 has the status 77, which the program never writes"},
+                 {otherNumber, "record 2 gives 5 as its number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ResetDatabaseState();
+        ui->messages.clear();
+        OpenOldWells({Dated("A", "1.1.90"), c.second});
+        EXPECT_EQ(ConvertDatabase(), ConversionResult::Failed);
+        ExpectOriginalsUntouched();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find(c.told), std::string::npos) << ui->messages[0].text;
+        EXPECT_TRUE(questions->asked.empty());
+    }
 }
 
 TEST_F(ConvertDatabaseTest, DateTextsAreNormalisedToTheSystemSeparatorBeforeTheyAreRead) {

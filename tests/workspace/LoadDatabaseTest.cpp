@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <numeric>
 
 #include "ChildProcess.h"
 #include "LifecycleTestSupport.h"
@@ -166,6 +167,36 @@ TEST_F(LoadDatabaseTest, TheOpenDialogTakesOnlyDatabasesNeverAConversionBackup) 
 
     ui->files = {std::nullopt};
     EXPECT_FALSE(OpenDataBaseProc());
+}
+
+// A current database whose file happens to be a whole number of old-format records too, with a
+// damaged version line: neither a version the program never had nor records that do not describe
+// themselves as old ones are converted. One message says why, no question is asked, nothing changes.
+TEST_F(LoadDatabaseTest, ADamagedVersionLineIsNeverTakenForTheOldFormat) {
+    const int oldLength = RecordLengthOf(YangDataset()) - 58;
+    const std::string path = Yang(oldLength / std::gcd(oldLength, 58));
+    const std::string data = ReadFileBytes(path);
+    ASSERT_EQ(data.size() % static_cast<std::size_t>(oldLength), 0u);
+    const std::string mask = ReadFileBytes(tmp.file("YANG.MSK"));
+    const struct {
+        const char* version;
+        const char* told;
+    } cases[] = {{"2.7", "names version 2.7, which is no version of the old format that this program converts"},
+                 {"3.5", "as a database of the old format, its record 1 gives 8224 as its number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string damaged = "VERSION " + std::string(c.version) + mask.substr(mask.find('\r'));
+        WriteFileBytes(tmp.file("YANG.MSK"), damaged);
+        ui->messages.clear();
+        EXPECT_EQ(Load(path), LoadResult::Failed);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].style, mb::Critical);
+        EXPECT_NE(ui->messages[0].text.find(c.told), std::string::npos) << ui->messages[0].text;
+        EXPECT_EQ(ReadFileBytes(path), data);
+        EXPECT_EQ(ReadFileBytes(tmp.file("YANG.MSK")), damaged);
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.QX0")));
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.MS0")));
+    }
 }
 
 // An old-format database is converted inside the opening, before its records are listed; its old
