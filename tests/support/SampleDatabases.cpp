@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "base/ByteCodec.h"
 #include "base/NumberText.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/TemplateFile.h"
+#include "database/TemplateText.h"
 #include "database/UnitFactor.h"
 
 namespace tembrel::testing {
@@ -135,6 +137,31 @@ void OpenBuiltDatabase(const std::string& path) {
     ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
     ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
     InitIndArr();
+}
+
+std::string OldFormatDatabase(std::string_view database, std::string_view templateBytes, std::string_view dateText) {
+    const TemplateParse parsed = ParseTemplate(templateBytes, TemplateReading::Whole);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    std::size_t length = HeaderLength;
+    for (const MaskParameter& p : parsed.contents.Parameters)
+        if (p.Group != group::Header) length += SlotLength;
+    std::string old;
+    for (std::size_t at = 0; at + length <= database.size(); at += length) {
+        const std::string_view rec = database.substr(at, length);
+        ByteWriter w;
+        w.Raw(rec.substr(0, 60));
+        w.Fixed(dateText, 8);
+        w.Fixed(rec.substr(76, 10), 10);
+        w.Raw(rec.substr(96, 20));
+        w.Fixed(rec.substr(116, 30), 30);
+        w.Fixed(rec.substr(156, 10), 10);
+        w.Fixed(rec.substr(176, 10), 10);
+        w.Raw(rec.substr(196, 20));
+        w.Fixed(rec.substr(216, 40), 40);
+        w.Raw(rec.substr(266));
+        old += w.take();
+    }
+    return old;
 }
 
 }  // namespace tembrel::testing

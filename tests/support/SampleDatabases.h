@@ -4,6 +4,7 @@
 // NewRecord, SaveHeader, SaveElement).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CsvTable.h"
@@ -44,6 +45,11 @@ inline constexpr int HeaderParameters = 9;
 
 // The record length of a template of the nine header parameters and the data set's values.
 int RecordLengthOf(const SampleDataset& dataset);
+
+// A current database file as the old format (templates before 3.6) held the same records:
+// 212-byte headers with the date as the text dateText and the narrower texts cut, the same value
+// slots. templateBytes is the database's template, which gives the record length.
+std::string OldFormatDatabase(std::string_view database, std::string_view templateBytes, std::string_view dateText);
 
 // Makes the database at path the open one: the template read, the file opened, the record table
 // built (what opening does before the settings).

@@ -207,24 +207,7 @@ protected:
         LoadDatabaseTest::SetUp();
         path = Yang(4);
         // The same samples in the old layout: 212-byte headers with the date as text.
-        std::string current = ReadFileBytes(path);
-        const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
-        std::string old;
-        for (std::size_t r = 0; r < 4; ++r) {
-            std::string_view rec = std::string_view(current).substr(r * length, length);
-            ByteWriter w;
-            w.Raw(rec.substr(0, 60));
-            w.Fixed("15/07/92", 8);
-            w.Fixed(rec.substr(76, 10), 10);
-            w.Raw(rec.substr(96, 20));
-            w.Fixed(rec.substr(116, 30), 30);
-            w.Fixed(rec.substr(156, 10), 10);
-            w.Fixed(rec.substr(176, 10), 10);
-            w.Raw(rec.substr(196, 20));
-            w.Fixed(rec.substr(216, 40), 40);
-            w.Raw(rec.substr(266));
-            old += w.take();
-        }
+        const std::string old = OldFormatDatabase(ReadFileBytes(path), ReadFileBytes(tmp.file("YANG.MSK")), "15/07/92");
         oldData = old;
         WriteFileBytes(path, old);
         std::string mask = ReadFileBytes(tmp.file("YANG.MSK"));

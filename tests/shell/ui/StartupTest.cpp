@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ProgramTestSupport.h"
+#include "SampleDatabases.h"
 #include "Screenshot.h"
 #include "base/LocaleSettings.h"
 #include "chemistry/ChemistryState.h"
@@ -258,6 +259,8 @@ TEST_F(Startup, DecliningTheConversionOfAnOldDatabaseEndsTheProgramAtOnce) {
     const std::string old = DemoIn("old");
     std::string mask = testing::ReadFileBytes(tmp.file("old/Demo.MSK"));
     ASSERT_EQ(mask.rfind("VERSION 3.7\r\n", 0), 0u);
+    // The demo's records as the old format held them, with its template naming version 3.5.
+    testing::WriteFileBytes(old, testing::OldFormatDatabase(testing::ReadFileBytes(old), mask, "15/07/92"));
     mask.replace(0, 11, "VERSION 3.5");
     testing::WriteFileBytes(tmp.file("old/Demo.MSK"), mask);
     const auto before = Bytes({old, tmp.file("old/Demo.MSK")});
