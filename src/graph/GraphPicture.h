@@ -2,6 +2,7 @@
 // The picture of one graph window: what the device "SCREEN" draws into for that graph. It keeps
 // the window's drawing state between calls, as a window of the windowing toolkit does, and the
 // window's size, which the scale helpers read. The graph window sets the size and shows the list.
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     // fillStyle in the window's numbering, drawWidth in pixels of the window.
     SurfaceState state;
     WindowGeometry geometry;
+    // The length of the list when the redraw dispatch last finished a full redraw; selection
+    // redraws draw over the picture until they have doubled it.
+    std::size_t fullRedrawLength = 0;
 
     const DisplayList& list() const { return list_; }
     // Erases the picture; the current position goes back to the top-left corner.

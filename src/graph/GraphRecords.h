@@ -113,6 +113,20 @@ struct Curve {
 inline constexpr int CurveSlotUpper = 15;
 using CurveSlots = std::array<Curve, CurveSlotUpper + 1>;
 
+// The computed position of one plotted sample, one vertex of a glyph or Schoeller line, or one
+// histogram class (its bar value in DataY). The diagram code writes the data coordinates, the
+// transforms the device ones.
+struct PlotPoint {
+    float DevX = 0;  // twips of the drawing surface, y downwards
+    float DevY = 0;
+    float DataX = 0;  // the diagram's data space
+    float DataY = 0;
+    float PropValue = 0;  // the proportional parameter's value; shown only above -998
+    std::int16_t Record = 0;
+    std::int16_t Valid = 0;  // -1 plotted, 0 left out
+    bool operator==(const PlotPoint&) const = default;
+};
+
 inline constexpr std::size_t SymbolLegendWidth = 20;
 
 struct SymbolGroup {

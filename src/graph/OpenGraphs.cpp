@@ -1,9 +1,9 @@
 #include "graph/OpenGraphs.h"
 
-#include "graph/GraphTables.h"
+#include "graph/GraphSlots.h"
 
 namespace tembrel {
 
-int NoOfGraphs() { return graphTables().SlotsInUse(); }
+int NoOfGraphs() { return NoOfScreens(); }
 
 }  // namespace tembrel

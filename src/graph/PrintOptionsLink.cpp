@@ -1,0 +1,7 @@
+#include "graph/PrintOptionsLink.h"
+
+namespace tembrel {
+
+PrintOptionsLink& PrintOptions() { return PrintOptionsSlot::Get(); }
+
+}  // namespace tembrel
