@@ -7,6 +7,7 @@
 #include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
+#include "graph/ListGraphs.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "records/ui/frmRecList.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     tembrel::ChemistryHooksSlot::Install(tembrel::MakeParameterCodeHooks());
     tembrel::ConversionQuestionsSlot::Install(tembrel::MakeQtConversionQuestions(&window));
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
+    tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::frmRecList::Create(*window.mdiArea());

@@ -146,10 +146,10 @@ void GraphWindowClosed(int id) {
     PrintOptions().FillAvailablePlots();
 }
 
-void RedimPointTables() {
+void RedimPointTables(int lines) {
     try {
         GraphTables& t = graphTables();
-        t.SizePointTables(t.SlotCount(), listLength(), schoellerCount(), false);
+        t.SizePointTables(t.SlotCount(), lines, schoellerCount(), false);
     } catch (const std::exception& e) {
         ShowError("sub", "DataChangedProc", e.what());
     }

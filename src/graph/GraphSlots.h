@@ -38,9 +38,9 @@ int NoOfScreens();
 // the print options list the graphs anew. A window without a graph id does nothing.
 void GraphWindowClosed(int id);
 
-// Sizes the point tables, emptied, to the slot count and the list length, as the record list
-// does after every rebuild.
-void RedimPointTables();
+// Sizes the point tables, emptied, to the slot count and a list of `lines` lines, as the record
+// list does after every rebuild.
+void RedimPointTables(int lines);
 
 // Computes anew the plot data of every slot in use.
 void AllDatadirty();

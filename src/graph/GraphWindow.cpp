@@ -6,6 +6,4 @@ namespace tembrel {
 
 void DetachedGraphWindow::Close() { GraphWindowClosed(id_); }
 
-GraphWindowFactory& GraphWindowMaker() { return GraphWindowFactorySlot::Get(); }
-
 }  // namespace tembrel

@@ -64,13 +64,13 @@ public:
     virtual std::string ActiveChildTag() const = 0;
 };
 
-class DetachedGraphWindows final : public GraphWindowFactory {
+class DetachedGraphWindows : public GraphWindowFactory {
 public:
     std::unique_ptr<GraphWindow> NewGraphWindow() override { return std::make_unique<DetachedGraphWindow>(); }
     std::string ActiveChildTag() const override { return {}; }
 };
 
 using GraphWindowFactorySlot = Installable<GraphWindowFactory, DetachedGraphWindows>;
-GraphWindowFactory& GraphWindowMaker();
+inline GraphWindowFactory& GraphWindowMaker() { return GraphWindowFactorySlot::Get(); }
 
 }  // namespace tembrel

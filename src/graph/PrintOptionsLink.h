@@ -23,6 +23,6 @@ public:
 };
 
 using PrintOptionsSlot = Installable<PrintOptionsLink, NoPrintOptions>;
-PrintOptionsLink& PrintOptions();
+inline PrintOptionsLink& PrintOptions() { return PrintOptionsSlot::Get(); }
 
 }  // namespace tembrel

@@ -9,6 +9,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "graph/GraphTables.h"
+#include "graph/GraphSlots.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
@@ -53,7 +54,7 @@ std::optional<std::string> chooseDatabaseName(const char* title, const char* des
 bool graphsClosedFor(const char* what) {
     if (NoOfGraphs() > 0 &&
         Message(std::string("All Graphs on screen will be closed before ") + what, mb::OKCancel + mb::Question) == vbOK)
-        MainWindow().CloseGraphScreens();
+        CloseGraphScreens();
     return NoOfGraphs() == 0;
 }
 
@@ -61,7 +62,7 @@ bool graphsClosedFor(const char* what) {
 bool graphsClosedOnYes() {
     if (NoOfGraphs() == 0) return true;
     if (Message("OK to close all Graphs ?", mb::YesNo + mb::Question) != vbYes) return false;
-    MainWindow().CloseGraphScreens();
+    CloseGraphScreens();
     return true;
 }
 
@@ -78,7 +79,7 @@ void ShowOpenedDatabase(LoadResult result) {
 }
 
 void CloseDatabase() {
-    if (NoOfGraphs() > 0) MainWindow().CloseGraphScreens();
+    if (NoOfGraphs() > 0) CloseGraphScreens();
     graphTables().ResizeSlots(0, 0);
     MainWindow().UnloadDataWindows();
     MainWindow().UnloadDatabaseDialogs();

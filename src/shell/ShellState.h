@@ -51,8 +51,6 @@ struct ShellState {
     std::vector<MapView> MapViews{1};
     // Opened for appending at start-up, open until the program ends.
     tembrel::LogFile LogFile;
-    // How a click on a graph point reaches the graphs: 0 none, 1 the selected graph, 2 linked.
-    int IdentifyMode = 2;
 
     // The recent database paths as last read from the settings store, newest first; an empty
     // entry ends the list.

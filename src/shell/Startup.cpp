@@ -14,6 +14,7 @@
 #include "database/DatabaseState.h"
 #include "database/TemplateFile.h"
 #include "graph/DrawingContext.h"
+#include "graph/GraphWindows.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "shell/FileCommands.h"
@@ -102,7 +103,7 @@ void InitProgram() {
     Drawing().MinorTickLength = 56.7f;
     shell.MapViews = ReadMapViews(p.MapLimitsPath);
     shell.LogFile.Open(p.LogPath);
-    shell.IdentifyMode = 2;
+    graphWindows().IdentifyMode = identify_mode::Linked;
     shell.InfoWindowShown = false;
     warnOfDecimalSeparator();
 }

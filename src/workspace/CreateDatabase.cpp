@@ -7,6 +7,7 @@
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "database/ParameterList.h"
+#include "graph/GraphSlots.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
 #include "workspace/LoadDatabase.h"
@@ -86,7 +87,7 @@ CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
         if (!db.DatabaseFile.IsOpen()) OpenDatabaseFile(db.DatabasePath);
         return CreateResult::Failed;
     }
-    MainWindow().CloseGraphScreens();
+    CloseGraphScreens();
     CloseDatabaseFile();
     db.DatabasePath = db.NewDatabasePath;
     LoadResult loaded = LoadDatabase();

@@ -11,6 +11,7 @@
 #include "database/DatabaseState.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
+#include "graph/GraphSlots.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
@@ -129,7 +130,7 @@ LoadResult LoadDatabase() {
 
 void OpenEmptyDatabase() {
     DatabaseState& db = Database();
-    if (NoOfGraphs() > 0) MainWindow().CloseGraphScreens();
+    if (NoOfGraphs() > 0) CloseGraphScreens();
     MainWindow().UnloadDataWindows();
     // Nothing may be written for the database that failed, nor for this one: it has no template
     // and no settings file.
@@ -144,7 +145,7 @@ void OpenEmptyDatabase() {
         ShowError("sub", "OpenEmptyDatabase", db.DatabasePath + ": " + opened.error);
         return;
     }
-    MainWindow().CloseGraphScreens();
+    CloseGraphScreens();
     InitIndArr();
     BuildRecList();
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));

@@ -16,8 +16,6 @@ public:
     virtual ~MainWindowLink() = default;
 
     // The windows that belong to the open database.
-    // CloseGraphScreens: closes every graph window.
-    virtual void CloseGraphScreens() = 0;
     // Unloads the mixing dialog, the entry screen, the spreadsheet and the search dialog.
     virtual void UnloadDataWindows() = 0;
     // Unloads the symbol-group window, the preferences dialog and the floating parameter list.
@@ -57,7 +55,6 @@ public:
 // No main window: there is nothing to close or show, and the create dialog is never answered.
 class NoMainWindow : public MainWindowLink {
 public:
-    void CloseGraphScreens() override {}
     void UnloadDataWindows() override {}
     void UnloadDatabaseDialogs() override {}
     void EmptyWindowTables() override {}

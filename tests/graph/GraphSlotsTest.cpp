@@ -77,8 +77,7 @@ TEST_F(GraphSlotsTest, GlyphRowsHoldAStiffGlyphWhateverTheList) {
     Settings().CurrentSettings.SchoellerParamCount = 2;
     OpenGraph("STIFF");
     EXPECT_EQ(graphTables().GlyphPoints[1].size(), 21u);
-    SetListLength(30);
-    RedimPointTables();
+    RedimPointTables(30);
     EXPECT_EQ(graphTables().GlyphPoints[1].size(), 61u);
 }
 
@@ -166,7 +165,7 @@ TEST_F(GraphSlotsTest, RedimensioningEmptiesThePointTablesForEverySlot) {
     graphTables().PlotPoints[2][1].Valid = -1;
     graphTables().SetHistogramClassCount(7);
     SetListLength(2);
-    RedimPointTables();
+    RedimPointTables(2);
     const GraphTables& t = graphTables();
     EXPECT_EQ(t.PlotPoints.size(), 3u);
     EXPECT_EQ(t.PlotPoints[2], std::vector<PlotPoint>(3));

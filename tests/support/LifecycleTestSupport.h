@@ -14,6 +14,7 @@
 #include "ScopedParameterCodes.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
+#include "graph/GraphWindow.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/PhreeqcLink.h"
 
@@ -21,6 +22,12 @@ namespace tembrel::testing {
 
 // The stand-ins, which note their calls in the list they are given.
 std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls);
+<<<<<<< HEAD
+=======
+std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls);
+// Graph windows that note "close graph <id>" when they close.
+std::unique_ptr<GraphWindowFactory> NotingGraphWindows(std::vector<std::string>& calls);
+>>>>>>> 9f43ef1 (The graph engine answers the record list: its link closes, sizes and redraws the graphs by the identify mode; graphs are closed one way, through the engine; the identify mode lives with the graph windows)
 std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,
                                                  const std::vector<std::string>& species,
                                                  const std::vector<std::string>& phases);
@@ -32,7 +39,7 @@ protected:
 
     // The program folder of the test.
     std::string DataFolder() const { return tmp.file("data/Tembrel"); }
-    // The calls the links received, in order ("CloseGraphScreens", "caption:<text>", ...).
+    // The calls the links received, in order ("close graph 1", "caption:<text>", ...).
     std::vector<std::string> calls;
     // What the stand-in for the PHREEQC tables offers once "read".
     std::vector<std::string> species, phases;
@@ -47,6 +54,7 @@ private:
     ScopedParameterCodes codes_;
     MainWindowSlot::Scope<> window_{NotingMainWindow(calls)};
     PhreeqcSlot::Scope<> phreeqc_{NotingPhreeqcTables(calls, species, phases)};
+    GraphWindowFactorySlot::Scope<> graphWindows_{NotingGraphWindows(calls)};
 };
 
 }  // namespace tembrel::testing

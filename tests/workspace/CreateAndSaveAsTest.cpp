@@ -8,6 +8,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "records/ListBox.h"
+#include "graph/GraphSlots.h"
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/SaveDatabaseAs.h"
@@ -48,13 +49,15 @@ using CreateDatabaseTest = OpenYang;
 
 TEST_F(CreateDatabaseTest, CopyingTheOpenTemplateGivesAnEmptyDatabaseWithItsTemplateAndSettings) {
     Database().NewDatabasePath = tmp.file("NEW.QX3");
+    ASSERT_EQ(NewPlotProc(), 1);
     EXPECT_EQ(CreateDatabase({false, tmp.file("YANG.MSK")}), CreateResult::Created);
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.QX3")), "");
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.MSK")), mask);
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.CFG")), settings);
     EXPECT_EQ(Database().DatabasePath, tmp.file("NEW.QX3"));
     EXPECT_EQ(Records().RecordTable.Count(), 0);
-    EXPECT_EQ(calls.front(), "CloseGraphScreens");
+    EXPECT_EQ(calls.front(), "close graph 1");
+    EXPECT_EQ(NoOfScreens(), 0);
     EXPECT_EQ(ListBox().Caption, " 0 active records");
     EXPECT_EQ(ListBox().Title.substr(0, 6), " SITE ");
     // The template's database is untouched.

@@ -1,13 +1,10 @@
 #include "shell/ui/MainWindowLinks.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
 #include "platform/ui/QtText.h"
-#include "shell/ToolbarSets.h"
-#include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
@@ -31,14 +28,6 @@ class MainWindowCommands final : public MainWindowLink {
 public:
     explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
-    // The graph windows are the child windows that show the graph toolbar.
-    void CloseGraphScreens() override {
-        if (!window_) return;
-        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList()) {
-            MdiChild* child = AsMdiChild(sub);
-            if (child && child->ChildToolbar() == ToolbarSet::GraphWindow) sub->close();
-        }
-    }
     void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmSearch"}); }
     void UnloadDatabaseDialogs() override {
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});

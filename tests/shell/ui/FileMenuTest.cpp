@@ -5,9 +5,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
+#include <optional>
 
 #include "ProgramTestSupport.h"
 #include "TestChildWindow.h"
@@ -16,7 +18,9 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
+#include "graph/GraphWindow.h"
 #include "platform/SettingsStore.h"
 #include "records/ListSelection.h"
 #include "shell/MenuDispatch.h"
@@ -53,19 +57,45 @@ void AnswerCreateDialog(CreateAnswer answer) {
 
 const QStringList NoDatabaseBar{"&File", "&Window", "&Help"};
 
-// A graph window whose slot is freed when it closes, as the graph engine's windows do.
+// The child window of a graph: closing it runs the graph engine's close handler.
 class StandInGraph final : public testing::TestChildWindow {
 public:
-    StandInGraph() : TestChildWindow(ToolbarSet::GraphWindow, "Piper") {
-        graphTables().ResizeSlots(1, 0);
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
+    StandInGraph() : TestChildWindow(ToolbarSet::GraphWindow, "Piper") { setAttribute(Qt::WA_DeleteOnClose); }
+    int id = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        graphTables().GraphStates[1].SlotFree = -1;
+        GraphWindowClosed(id);
         TestChildWindow::closeEvent(event);
     }
+};
+
+// The graph engine's window of a graph, shown as a child window of the main window.
+class StandInGraphWindow final : public DetachedGraphWindow {
+public:
+    explicit StandInGraphWindow(QMdiArea& area) : widget_(new StandInGraph) { widget_->ShowIn(area); }
+    void SetGraphStateID(int id) override {
+        DetachedGraphWindow::SetGraphStateID(id);
+        if (widget_) widget_->id = id;
+    }
+    void Close() override {
+        if (!widget_) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(widget_->parentWidget())) sub->close();
+        else widget_->close();
+    }
+
+private:
+    QPointer<StandInGraph> widget_;
+};
+
+class StandInGraphs final : public GraphWindowFactory {
+public:
+    explicit StandInGraphs(QMdiArea& area) : area_(&area) {}
+    std::unique_ptr<GraphWindow> NewGraphWindow() override { return std::make_unique<StandInGraphWindow>(*area_); }
+    std::string ActiveChildTag() const override { return {}; }
+
+private:
+    QMdiArea* area_;
 };
 
 class FileMenu : public ProgramTest {
@@ -77,11 +107,13 @@ protected:
         fs::create_directories(tmp.path() / "c");
         Start(a);
         ASSERT_TRUE(Shell().DatabaseOpen);
+        graphWindows_.emplace(std::make_unique<StandInGraphs>(*window->mdiArea()));
     }
-    // Opens a stand-in graph window (a graph slot in use).
-    void OpenGraph() { (new StandInGraph)->ShowIn(*window->mdiArea()); }
-    // A graph slot in use whose window cannot be closed.
+    // Opens a graph with a stand-in window.
+    static void OpenGraph() { ASSERT_EQ(NewPlotProc(), 1); }
+    // A graph slot in use without a window.
     static void GraphThatStaysOpen() { graphTables().ResizeSlots(1, 0); }
+    std::optional<GraphWindowFactorySlot::Scope<StandInGraphs>> graphWindows_;
     QString CaptionOf(const std::string& path) const { return QString::fromStdString("Tembrel - " + path); }
     // The database at path is the open one, and the program shows it so.
     void ExpectOpen(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
 #include "graph/DrawingContext.h"
+#include "graph/GraphWindows.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
@@ -56,7 +57,7 @@ TEST_F(Startup, TheStartUpRoutineSetsTheProgramsValuesAndShowsOnlyFileUntilTheSp
     EXPECT_TRUE(fs::exists(p.LogPath));
     EXPECT_FLOAT_EQ(Drawing().MajorTickLength, 85.05f);
     EXPECT_FLOAT_EQ(Drawing().MinorTickLength, 56.7f);
-    EXPECT_EQ(Shell().IdentifyMode, 2);
+    EXPECT_EQ(graphWindows().IdentifyMode, identify_mode::Linked);
     EXPECT_FALSE(Shell().InfoWindowShown);
     EXPECT_EQ(Database().RecListColumns, DatabaseState::DefaultRecListColumns());
     // The seeded defaults: the parameter list and the map views, and the icon the window took.
