@@ -17,8 +17,6 @@ private:
     std::vector<std::string>& calls_;
 };
 
-<<<<<<< HEAD
-=======
 class NotingGraphWindow final : public DetachedGraphWindow {
 public:
     explicit NotingGraphWindow(std::vector<std::string>& calls) : calls_(calls) {}
@@ -40,19 +38,6 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class NotingList final : public RecordListLink {
-public:
-    explicit NotingList(std::vector<std::string>& calls) : calls_(calls) {}
-    void BuildRecListTitle() override { calls_.push_back("BuildRecListTitle"); }
-    void FillRecListArr() override { calls_.push_back("FillRecListArr"); }
-    void BuildRecList() override { calls_.push_back("BuildRecList"); }
-    std::vector<int> SelectedRecords() override { return {}; }
-
-private:
-    std::vector<std::string>& calls_;
-};
-
->>>>>>> 9f43ef1 (The graph engine answers the record list: its link closes, sizes and redraws the graphs by the identify mode; graphs are closed one way, through the engine; the identify mode lives with the graph windows)
 class NotingPhreeqc final : public PhreeqcLink {
 public:
     NotingPhreeqc(std::vector<std::string>& calls, const std::vector<std::string>& species,
@@ -83,17 +68,10 @@ std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls
     return std::make_unique<NotingWindows>(calls);
 }
 
-<<<<<<< HEAD
-=======
-std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls) {
-    return std::make_unique<NotingList>(calls);
-}
-
 std::unique_ptr<GraphWindowFactory> NotingGraphWindows(std::vector<std::string>& calls) {
     return std::make_unique<NotingGraphs>(calls);
 }
 
->>>>>>> 9f43ef1 (The graph engine answers the record list: its link closes, sizes and redraws the graphs by the identify mode; graphs are closed one way, through the engine; the identify mode lives with the graph windows)
 std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,
                                                  const std::vector<std::string>& species,
                                                  const std::vector<std::string>& phases) {

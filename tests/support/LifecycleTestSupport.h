@@ -22,12 +22,8 @@ namespace tembrel::testing {
 
 // The stand-ins, which note their calls in the list they are given.
 std::unique_ptr<MainWindowLink> NotingMainWindow(std::vector<std::string>& calls);
-<<<<<<< HEAD
-=======
-std::unique_ptr<RecordListLink> NotingRecordList(std::vector<std::string>& calls);
 // Graph windows that note "close graph <id>" when they close.
 std::unique_ptr<GraphWindowFactory> NotingGraphWindows(std::vector<std::string>& calls);
->>>>>>> 9f43ef1 (The graph engine answers the record list: its link closes, sizes and redraws the graphs by the identify mode; graphs are closed one way, through the engine; the identify mode lives with the graph windows)
 std::unique_ptr<PhreeqcLink> NotingPhreeqcTables(std::vector<std::string>& calls,
                                                  const std::vector<std::string>& species,
                                                  const std::vector<std::string>& phases);
