@@ -263,7 +263,12 @@ std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const Gr
     return std::move(reading.Contents);
 }
 
-void InstallGraphFile(GraphFileContents& contents, GraphTables& tables) { tables = std::move(contents.Tables); }
+void InstallGraphFile(GraphFileContents& contents, GraphTables& tables) {
+    // The class count belongs to the histogram dialog, not to the file.
+    const int classes = tables.HistogramClassCount();
+    tables = std::move(contents.Tables);
+    tables.SetHistogramClassCount(classes);
+}
 
 bool GraphFileMatchesDatabase(std::string_view databaseName, std::string_view databasePath) {
     const std::string name = comparable(TrimBlanks(CutAtNul(databaseName)));

@@ -90,7 +90,8 @@ bool SaveGraphFile(const std::string& path, std::string_view databaseName, const
 // description and gives nothing. The caller closes its graphs only after this succeeded.
 std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const GraphFileContext& context);
 
-// Replaces the graph tables and the symbol groups by what a file held.
+// Replaces the graph tables and the symbol groups by what a file held; the histograms keep their
+// class count.
 void InstallGraphFile(GraphFileContents& contents, GraphTables& tables);
 
 // Whether a file's database name fits the open database: the name, trimmed and upper-cased,

@@ -216,9 +216,11 @@ TEST_F(GraphFileOnDisk, SavedAndOpenedGraphsReplaceTheTables) {
 
     std::optional<GraphFileContents> read = OpenGraphFile(path, Context());
     ASSERT_TRUE(read);
+    graphTables().SetHistogramClassCount(8);
     InstallGraphFile(*read, graphTables());
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(graphTables().SlotCount(), 3);
+    EXPECT_EQ(graphTables().HistogramClassCount(), 8);
     ExpectGraph(graphTables(), 2, SampleTables(), 3);
     EXPECT_EQ(graphTables().SymbolGroups, SampleTables().SymbolGroups);
 }
