@@ -2,15 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace tembrel {
 namespace {
 
-// digits: the significant digits without trailing zeros; exponent: the power of ten of the first.
+// The significant digits of a value without trailing zeros, and the power of ten of the first.
+// Written into fixed buffers: number texts are made for every line of long lists.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
@@ -22,49 +26,127 @@ Decimal decompose(double value, int precision) {
     std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
     size_t e = s.find('e');
     for (char c : s.substr(0, e))
-        if (c != '.') d.digits += c;
+        if (c != '.' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = c;
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
 
-std::string layout(double value, int precision) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-    if (value == 0) return "0";
-    Decimal d = decompose(value, precision);
-    std::string out = d.negative ? "-" : "";
-    const int n = static_cast<int>(d.digits.size());
-    if (d.exponent >= precision || d.exponent < -4) {
-        out += d.digits[0];
-        if (n > 1) out += "." + d.digits.substr(1);
-        out += d.exponent < 0 ? "E-" : "E+";
-        int e = std::abs(d.exponent);
-        if (e < 10) out += '0';
-        out += std::to_string(e);
-    } else if (d.exponent < 0) {
-        out += '.';
-        out.append(static_cast<size_t>(-d.exponent - 1), '0');
-        out += d.digits;
-    } else if (n <= d.exponent + 1) {
-        out += d.digits;
-        out.append(static_cast<size_t>(d.exponent + 1 - n), '0');
-    } else {
-        out += d.digits.substr(0, static_cast<size_t>(d.exponent + 1));
-        out += '.';
-        out += d.digits.substr(static_cast<size_t>(d.exponent + 1));
+constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         1000,         10000,         100000,
+                                         1000000,   10000000,   100000000,   1000000000,   10000000000,   100000000000,
+                                         1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+                                         10000000000000000};
+
+// A Single's seven significant digits rounded half to even, worked out exactly with integers
+// for the magnitudes from 1E-10 up to 2^24, where nearly every stored value lies; the same digits
+// as the general road gives, several times faster. Nothing outside that range.
+std::optional<Decimal> singleDigits(double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-10 && magnitude < 16777216.0)) return std::nullopt;
+    int e2 = 0;
+    const double fraction = std::frexp(magnitude, &e2);
+    // magnitude = m / 2^shift exactly: a Single's significand has 24 bits.
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    const int shift = 24 - e2;
+    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int tries = 0; tries < 3; ++tries) {
+        if (e10 > 7 || e10 < -10) return std::nullopt;
+        // truncated = floor(magnitude x 10^(6 - e10)); the remainder against the divisor rounds it.
+        unsigned __int128 truncated = 0, twiceRemainder = 0, divisor = 0;
+        if (e10 <= 6) {
+            const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * PowersOfTen[6 - e10];
+            truncated = scaled >> shift;
+            twiceRemainder = (scaled - (truncated << shift)) << 1;
+            divisor = static_cast<unsigned __int128>(1) << shift;
+        } else {  // 1E+07 and up: a whole number, shift 0
+            truncated = m / 10;
+            twiceRemainder = (m % 10) * 2;
+            divisor = 10;
+        }
+        if (truncated >= 10000000) {
+            ++e10;
+            continue;
+        }
+        if (truncated < 1000000) {
+            --e10;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(truncated);
+        if (twiceRemainder > divisor || (twiceRemainder == divisor && (digits & 1))) ++digits;
+        if (digits == 10000000) {
+            digits = 1000000;
+            ++e10;
+        }
+        Decimal d;
+        d.negative = std::signbit(value);
+        std::to_chars(d.digits, d.digits + 7, digits);
+        d.count = 7;
+        d.exponent = e10;
+        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+        return d;
     }
-    return out;
+    return std::nullopt;
 }
 
-std::string withSign(std::string text) { return text[0] == '-' ? text : " " + text; }
+// Writes the text of value into out (room for 48 characters); returns its length.
+size_t layoutInto(double value, int precision, char* out) {
+    char* const start = out;
+    auto put = [&out, start](std::string_view text) {
+        for (char c : text) *out++ = c;
+        return static_cast<size_t>(out - start);
+    };
+    if (std::isnan(value)) return put("NaN");
+    if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+    if (value == 0) return put("0");
+    const std::optional<Decimal> single = precision == 7 ? singleDigits(value) : std::nullopt;
+    const Decimal d = single ? *single : decompose(value, precision);
+    const std::string_view digits(d.digits, static_cast<size_t>(d.count));
+    const int n = d.count;
+    if (d.negative) *out++ = '-';
+    if (d.exponent >= precision || d.exponent < -4) {
+        *out++ = digits[0];
+        if (n > 1) {
+            *out++ = '.';
+            put(digits.substr(1));
+        }
+        put(d.exponent < 0 ? "E-" : "E+");
+        int e = std::abs(d.exponent);
+        if (e < 10) *out++ = '0';
+        out = std::to_chars(out, out + 8, e).ptr;
+    } else if (d.exponent < 0) {
+        *out++ = '.';
+        for (int i = 0; i < -d.exponent - 1; ++i) *out++ = '0';
+        put(digits);
+    } else if (n <= d.exponent + 1) {
+        put(digits);
+        for (int i = 0; i < d.exponent + 1 - n; ++i) *out++ = '0';
+    } else {
+        put(digits.substr(0, static_cast<size_t>(d.exponent + 1)));
+        *out++ = '.';
+        put(digits.substr(static_cast<size_t>(d.exponent + 1)));
+    }
+    return static_cast<size_t>(out - start);
+}
+
+std::string layout(double value, int precision) {
+    char out[48];
+    return std::string(out, layoutInto(value, precision, out));
+}
+
+// A leading blank unless negative.
+std::string signedLayout(double value, int precision) {
+    char out[49];
+    out[0] = ' ';
+    const size_t length = layoutInto(value, precision, out + 1);
+    return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
+}
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::string SignedNumberText(double value) { return withSign(layout(value, 15)); }
-std::string SignedNumberText(float value) { return withSign(layout(static_cast<double>(value), 7)); }
+std::string SignedNumberText(double value) { return signedLayout(value, 15); }
+std::string SignedNumberText(float value) { return signedLayout(static_cast<double>(value), 7); }
 std::string PlainNumberText(long long value) { return std::to_string(value); }
 std::string PlainNumberText(double value) { return layout(value, 15); }
 std::string PrintNumberText(double value) { return SignedNumberText(value) + " "; }

@@ -79,6 +79,22 @@ HeaderField HeaderFieldOf(int code) {
     return HeaderField::None;
 }
 
+TextFieldPlace PlaceOfTextField(HeaderField field) {
+    namespace at = header_offset;
+    switch (field) {
+    case HeaderField::SAMPLEID: return {at::SAMPLEID, 20};
+    case HeaderField::SITE: return {at::SITE, 30};
+    case HeaderField::Location: return {at::Location, 30};
+    case HeaderField::REFERENCE: return {at::REFERENCE, 40};
+    case HeaderField::WTYPE: return {at::WTYPE, 20};
+    case HeaderField::GEOLOGY: return {at::GEOLOGY, 20};
+    case HeaderField::LITHOLOGY: return {at::LITHOLOGY, 20};
+    case HeaderField::PROJECT: return {at::PROJECT, 20};
+    case HeaderField::COMMENT: return {at::COMMENT, 50};
+    default: return {};
+    }
+}
+
 void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text) {
     text.clear();
     if (withTextField(field, header, [&](const auto& f) { text = shown(f); })) return;

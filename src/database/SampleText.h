@@ -12,6 +12,13 @@ namespace tembrel {
 // instead of looking it up among the well-known codes for every record.
 enum class HeaderField { None, SAMPLEID, SITE, Location, REFERENCE, WTYPE, GEOLOGY, LITHOLOGY, PROJECT, COMMENT, DATE, TIME };
 HeaderField HeaderFieldOf(int code);
+// Where a text field lies in a record's bytes: its offset and width (width 0 for DATE, TIME and
+// None, which are no text).
+struct TextFieldPlace {
+    int offset = 0;
+    int width = 0;
+};
+TextFieldPlace PlaceOfTextField(HeaderField field);
 // The text of a resolved field, as GetHeaderParam gives it.
 void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text);
 // The stored bytes of a text field, padding included and cut at a NUL; empty for DATE, TIME and

@@ -1,5 +1,7 @@
 #include "records/ListBox.h"
 
+#include <utility>
+
 #include "database/RecordTable.h"
 
 namespace tembrel {
@@ -9,7 +11,13 @@ ListBoxState& ListBox() {
     return state;
 }
 
-void ResetListBox() { ListBox() = ListBoxState{}; }
+void ResetListBox() {
+    ListBoxState& box = ListBox();
+    ListSortOrder order = std::move(box.Order);
+    order.Forget();
+    box = ListBoxState{};
+    box.Order = std::move(order);
+}
 
 int LineCount() { return static_cast<int>(Records().ListOrder.size()) - 1; }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
+#include "base/ByteCodec.h"
 #include "base/DateText.h"
 #include "base/LocaleSettings.h"
 #include "base/NumberText.h"
@@ -25,62 +27,113 @@ bool standsForWaterType(int code, int waterType) {
     return waterType > 0 && (code == waterType || code > Database().ParameterCount);
 }
 
-// At least `digits` digits, zeros in front.
-void appendPadded(std::string& out, long long value, int digits) {
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    const auto written = static_cast<int>(end - buffer);
-    if (written < digits) out.append(static_cast<std::size_t>(digits - written), '0');
-    out.append(buffer, end);
-}
+// Writes a line from left to right into a buffer that is long enough for it.
+class LineWriter {
+public:
+    explicit LineWriter(char* start) : start_(start), at_(start) {}
 
-void appendRecordNumber(std::string& line, int n) {
-    line += ' ';
-    appendPadded(line, n, 4);
+    void Char(char c) { *at_++ = c; }
+    void Text(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void Blanks(std::size_t n) {
+        std::memset(at_, ' ', n);
+        at_ += n;
+    }
+    // At least `digits` digits, zeros in front.
+    void Padded(long long value, int digits) {
+        char buffer[24];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        const auto written = static_cast<int>(end - buffer);
+        if (written < digits) {
+            std::memset(at_, '0', static_cast<std::size_t>(digits - written));
+            at_ += digits - written;
+        }
+        Text(std::string_view(buffer, static_cast<std::size_t>(written)));
+    }
+    // One blank, then the first `width` characters of text left-justified in 50.
+    void Column(std::string_view text, int width) {
+        Char(' ');
+        const auto w = static_cast<std::size_t>(width);
+        const std::size_t shown = std::min(text.size(), w);
+        Text(text.substr(0, shown));
+        Blanks(w - shown);
+    }
+    void RecordNumber(int n) {
+        Char(' ');
+        Padded(n, 4);
+    }
+    void GroupField(int group) {
+        if (group <= 0) {
+            Blanks(GroupFieldWidth);
+            return;
+        }
+        Text(" (");
+        Padded(group, 2);
+        Char(')');
+    }
+    std::string_view Written() const { return {start_, static_cast<std::size_t>(at_ - start_)}; }
+
+private:
+    char* start_;
+    char* at_;
+};
+
+// The most characters a line of the layout can take: the record number and the group (each at
+// most a blank, brackets and 20 digits), the columns and the mark.
+std::size_t longestLine(const ListLayout& layout) { return 2 * 24 + layout.columns.size() * (ColumnField + 1) + 1; }
+
+// A buffer for the line being written; lines are written one at a time.
+std::string& lineBuffer(std::size_t size) {
+    static std::string buffer;
+    if (buffer.size() < size) buffer.resize(size);
+    return buffer;
 }
 
 std::string groupField(int group) {
-    if (group <= 0) return std::string(GroupFieldWidth, ' ');
-    std::string field = " (";
-    appendPadded(field, group, 2);
-    return field + ')';
+    char buffer[32];
+    LineWriter out(buffer);
+    out.GroupField(group);
+    return std::string(out.Written());
 }
 
-std::string sortableDate(double date, char separator) {
+// The date part as year, month and day joined by the separator; nothing outside the calendar.
+std::string_view sortableDate(double date, char separator, char (&buffer)[16]) {
     auto ymd = CalendarDate(date);
     if (!ymd) return {};
-    std::string text;
-    appendPadded(text, static_cast<int>(ymd->year()), 4);
-    text += separator;
-    appendPadded(text, static_cast<unsigned>(ymd->month()), 2);
-    text += separator;
-    appendPadded(text, static_cast<unsigned>(ymd->day()), 2);
-    return text;
+    LineWriter out(buffer);
+    out.Padded(static_cast<int>(ymd->year()), 4);
+    out.Char(separator);
+    out.Padded(static_cast<unsigned>(ymd->month()), 2);
+    out.Char(separator);
+    out.Padded(static_cast<unsigned>(ymd->day()), 2);
+    return out.Written();
 }
 
-void headerText(const ListLayout& layout, HeaderField field, const SampleHeader& header, std::string& text) {
-    const bool date = field == HeaderField::DATE, time = field == HeaderField::TIME;
-    if ((date && header.DATE < MissingDate + 1) || (time && header.TIME < MissingDate + 1)) text.clear();
-    else if (date && layout.datesSortable) text = sortableDate(header.DATE, layout.dateSeparator);
-    else GetHeaderFieldText(field, header, text);
+// The column of a header field, straight from the record's bytes: a text field up to its first
+// NUL (what follows reads as blanks), a date or time as its text, empty when missing.
+void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column, std::string_view record) {
+    const HeaderField field = column.field;
+    if (field == HeaderField::DATE || field == HeaderField::TIME) {
+        const double value = GetDouble(record, field == HeaderField::DATE ? header_offset::DATE : header_offset::TIME);
+        char buffer[16];
+        if (!(value >= MissingDate + 1)) out.Column({}, column.width);
+        else if (field == HeaderField::DATE && layout.datesSortable)
+            out.Column(sortableDate(value, layout.dateSeparator, buffer), column.width);
+        else out.Column(GeneralDateText(value), column.width);
+        return;
+    }
+    const TextFieldPlace place = PlaceOfTextField(field);
+    std::string_view bytes = record.substr(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.width));
+    out.Column(bytes.substr(0, bytes.find('\0')), column.width);
 }
 
-void valueText(int slot, std::string_view record, std::string& text) {
-    text.clear();
-    const std::size_t at = HeaderLength + static_cast<std::size_t>(slot) * SlotLength;
-    if (at + SlotLength > record.size()) return;
-    float value = ElementValue(DecodeSlot(record.data() + at));
-    if (value > -990) text = SignedNumberText(value);
-}
-
-// One blank, then the first `width` characters of text left-justified in 50.
-void appendColumn(std::string& line, std::string_view text, int width) {
-    line += ' ';
-    const auto w = static_cast<std::size_t>(width);
-    const std::size_t shown = std::min(text.size(), w);
-    line.append(text.substr(0, shown));
-    line.append(w - shown, ' ');
+void valueColumn(LineWriter& out, const ListLayout::Column& column, std::string_view record) {
+    const std::size_t at = HeaderLength + static_cast<std::size_t>(column.slot) * SlotLength;
+    const float value = at + SlotLength <= record.size() ? ElementValue(DecodeSlot(record.data() + at)) : MissingValue;
+    if (value > -990) out.Column(SignedNumberText(value), column.width);
+    else out.Column({}, column.width);
 }
 
 }  // namespace
@@ -108,17 +161,16 @@ ListLayout CurrentListLayout() {
 void FormatListLine(const ListLayout& layout, int n, std::string_view record, int group, std::string& line) {
     line.clear();
     if (record.size() < static_cast<std::size_t>(HeaderLength)) return;
-    const SampleHeader header = DecodeHeader(record.data());
-    if (layout.indexFirst) appendRecordNumber(line, n);
-    std::string text;
+    LineWriter out(lineBuffer(longestLine(layout)).data());
+    if (layout.indexFirst) out.RecordNumber(n);
     for (const ListLayout::Column& column : layout.columns) {
-        if (column.slot >= 0) valueText(column.slot, record, text);
-        else headerText(layout, column.field, header, text);
-        appendColumn(line, text, column.width);
+        if (column.slot >= 0) valueColumn(out, column, record);
+        else headerColumn(out, layout, column, record);
     }
-    if (!layout.indexFirst) appendRecordNumber(line, n);
-    line += groupField(group);
-    line += MarkOf(header.Status);
+    if (!layout.indexFirst) out.RecordNumber(n);
+    out.GroupField(group);
+    out.Char(MarkOf(GetInteger(record, header_offset::Status)));
+    line.assign(out.Written());
 }
 
 bool BuildRecListString(int n, std::string& text) {
@@ -138,10 +190,11 @@ bool BuildRecListString(int n, std::string& text) {
 std::string ListTitle() {
     DatabaseState& db = Database();
     const int waterType = WellKnownCode("WTYPE");
-    std::string columns;
+    std::string columns(db.RecListColumns.size() * (ColumnField + 1), ' ');
+    LineWriter out(columns.data());
     for (RecListColumn& c : db.RecListColumns) {
         if (c.Code == 0) break;
-        std::string name;
+        std::string_view name;
         if (standsForWaterType(c.Code, waterType)) {
             c.Code = waterType;
             name = "WTYPE";
@@ -150,8 +203,9 @@ std::string ListTitle() {
         } else {
             continue;  // a column without a name is left out of the title
         }
-        appendColumn(columns, name, std::clamp(c.Width, 0, ColumnField));
+        out.Column(name, std::clamp(c.Width, 0, ColumnField));
     }
+    columns.resize(out.Written().size());
     const bool indexFirst = Settings().CurrentSettings.IndexColumnFirst != 0;
     return (indexFirst ? "Index" + columns : columns + "Index") + " #Group";
 }

@@ -5,6 +5,7 @@
 //
 // The order of every record slot is kept between rebuilds and sorted again only when a list text
 // or the kind of order has changed, so that a change of selection or list states costs no sort.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,20 +13,38 @@ namespace tembrel {
 
 class RecordTable;
 
+// A record's place in a sort by text: where its upper-cased text lies in the sort's buffer, with
+// the first 24 bytes of it as three numbers, so that most comparisons compare numbers and move
+// nothing but the key.
+struct ListSortKey {
+    std::uint64_t prefix[3] = {0, 0, 0};
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    int record = 0;
+};
+
 class ListSortOrder {
 public:
     // Every record slot of table, in list order.
     const std::vector<int>& Sorted(const RecordTable& table, bool byRecordNumber);
     // Sorts records (numbers of table) into list order.
     static void Sort(const RecordTable& table, bool byRecordNumber, std::vector<int>& records);
+    // Forgets the order; the memory stays for the next one, so that opening a database does not
+    // pay for fresh pages.
+    void Forget();
 
 private:
     bool current(const RecordTable& table, bool byRecordNumber) const;
 
     std::vector<int> sorted_;
-    // The texts the order was made from, by record number, and the kind of order.
-    std::vector<std::string> texts_;
+    // The texts the order was made from, one after the other (record n's from offsets_[n - 1] to
+    // offsets_[n]), and the kind of order.
+    std::string texts_;
+    std::vector<std::uint32_t> offsets_;
     bool byRecordNumber_ = false;
+    // The sort's own buffers, kept for the next sort.
+    std::string folded_;
+    std::vector<ListSortKey> keys_, spare_;
 };
 
 }  // namespace tembrel

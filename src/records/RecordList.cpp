@@ -19,14 +19,9 @@
 namespace tembrel {
 namespace {
 
-// How many bytes of a record the list's columns need: the header and the slots up to the last
-// value column.
-std::size_t bytesForColumns(const ListLayout& layout, std::size_t recordLength) {
-    int lastSlot = -1;
-    for (const ListLayout::Column& column : layout.columns) lastSlot = std::max(lastSlot, column.slot);
-    const std::size_t needed = HeaderLength + static_cast<std::size_t>(lastSlot + 1) * SlotLength;
-    return std::min(needed, recordLength);
-}
+// Records are read in runs of about 64 KiB: a whole run is copied in one sequential pass, which
+// costs far less than reaching into every record's header on its own.
+constexpr std::size_t RunBytes = 64u << 10;
 
 // The record of the line after (step 1) or before (step -1) the current record's line.
 int stepFrom(int current, int step) {
@@ -44,16 +39,23 @@ void FillRecListArr() {
     RecordTable& table = Records().RecordTable;
     const ListLayout layout = CurrentListLayout();
     const auto recordLength = static_cast<std::size_t>(db.RecordLength());
-    std::string record(bytesForColumns(layout, recordLength), '\0');
-    for (int n = 1; n <= table.Count(); ++n) {
+    const int perRun = static_cast<int>(std::max<std::size_t>(1, RunBytes / recordLength));
+    std::string run(static_cast<std::size_t>(perRun) * recordLength, '\0');
+    for (int first = 1; first <= table.Count(); first += perRun) {
+        const int last = std::min(table.Count(), first + perRun - 1);
         std::string error;
-        const std::size_t got =
-            db.DatabaseFile.Read(static_cast<std::uint64_t>(n - 1) * recordLength, record.data(), record.size(), &error);
+        const std::size_t got = db.DatabaseFile.Read(static_cast<std::uint64_t>(first - 1) * recordLength, run.data(),
+                                                     static_cast<std::size_t>(last - first + 1) * recordLength, &error);
         if (!error.empty()) {
             ShowError("procedure", "Sub FillRecListArr", error);
             return;
         }
-        FormatListLine(layout, n, std::string_view(record.data(), got), table[n].GroupNumber, table[n].ListText);
+        const std::string_view bytes(run.data(), got);
+        for (int n = first; n <= last; ++n) {
+            const std::size_t at = static_cast<std::size_t>(n - first) * recordLength;
+            const std::string_view record = at < bytes.size() ? bytes.substr(at, recordLength) : std::string_view();
+            FormatListLine(layout, n, record, table[n].GroupNumber, table[n].ListText);
+        }
     }
 }
 

@@ -40,6 +40,14 @@ TEST(SignedNumberText, SinglesKeepSevenSignificantDigits) {
     const Case cases[] = {
         {0.1f, " .1"},     {3.6f, " 3.6"},     {1234567.0f, " 1234567"}, {12345678.0f, " 1.234568E+07"},
         {-999.0f, "-999"}, {40.08f, " 40.08"}, {61.017f, " 61.017"},
+        // Halfway at the eighth digit: to the even neighbour.
+        {1234567.5f, " 1234568"}, {1234568.5f, " 1234568"}, {12345675.0f, " 1.234568E+07"},
+        {12345665.0f, " 1.234566E+07"},
+        // Rounding up into the next decade; the ends of the range worked out with integers.
+        {9999999.5f, " 1E+07"},
+        // 1 - 2^-24 = 0.99999994039...; 1E-10 lies between two Singles, the nearer 1.00000001E-10.
+        {0.99999994f, " .9999999"}, {1e-10f, " 1E-10"}, {16777215.0f, " 1.677722E+07"},
+        {16777216.0f, " 1.677722E+07"}, {-0.00012345678f, "-.0001234568"}, {0.000012345678f, " 1.234568E-05"},
     };
     for (const auto& c : cases) EXPECT_EQ(SignedNumberText(c.value), c.text) << c.value;
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "RecordListTestSupport.h"
+#include "base/TextHelpers.h"
 #include "database/DatabaseState.h"
 #include "database/ProgramMode.h"
 #include "database/RecordTable.h"
@@ -233,6 +236,29 @@ TEST(RecordListWithoutDatabase, WithTheNumberFirstLinesFollowTheRecordNumbersPas
     EXPECT_EQ(RecordOfLine(10000), 10000);
     EXPECT_EQ(LineOfRecord(10001), 10001);
     ResetSettingsState();
+    ResetRecordsState();
+    ResetListBox();
+}
+
+// Lines in text order regardless of case, accented capitals included; equal texts by record
+// number. Many lines share long beginnings, as lines of one site do, and some differ only past
+// their first 24 characters.
+TEST(RecordListWithoutDatabase, LinesFollowTheCaseInsensitiveTextOrder) {
+    const char* beginnings[] = {" Well J1", " well j1", " WELL J12", " \xC9tang", " \xE9tang ", " Well J1 2001.03.07 12.5 0"};
+    std::vector<ListedRecord> records;
+    for (int i = 0; i < 600; ++i) {
+        std::string text = beginnings[i % 6];
+        text += std::string(static_cast<std::size_t>(i % 5) * 7, ' ') + std::to_string(i * 7919 % 97);
+        if (i % 11 == 0) text = " Well J1";  // the same text several times
+        records.push_back({text, 1});
+    }
+    ListRecordsWithoutDatabase(records);
+    std::vector<int> expected(records.size() + 1, 0);  // position 0 belongs to no line
+    std::iota(expected.begin() + 1, expected.end(), 1);
+    std::stable_sort(expected.begin() + 1, expected.end(), [&](int a, int b) {
+        return CompareNoCase(records[static_cast<std::size_t>(a - 1)].text, records[static_cast<std::size_t>(b - 1)].text) < 0;
+    });
+    EXPECT_EQ(Records().ListOrder, expected);
     ResetRecordsState();
     ResetListBox();
 }
