@@ -102,15 +102,7 @@ void LoadDatabaseEveryStep(benchmark::State& state) {
 
 // The first of each in a fresh process; the child reports its own time.
 void freshRun(benchmark::State& state, const char* task) {
-    Setup& s = setup(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto figures = bench::RunFresh(task, {s.d.folder.path()});
-        if (!figures) {
-            state.SkipWithError("the fresh process failed");
-            return;
-        }
-        state.SetIterationTime((*figures)["ms"] / 1000);
-    }
+    bench::TimeFreshRuns(state, task, {setup(static_cast<int>(state.range(0))).d.folder.path()});
 }
 
 void FirstLoadFloor(benchmark::State& state) { freshRun(state, "load-floor"); }

@@ -128,17 +128,7 @@ int freshPlainView(const std::vector<std::string>&) {
 }
 
 void freshRun(benchmark::State& state, const char* task) {
-    double bytesPerCell = 0;
-    for (auto _ : state) {
-        auto figures = bench::RunFresh(task);
-        if (!figures) {
-            state.SkipWithError("the fresh process failed");
-            return;
-        }
-        state.SetIterationTime((*figures)["ms"] / 1000);
-        bytesPerCell = (*figures)["bytes_per_cell"];
-    }
-    state.counters["bytes_per_cell"] = bytesPerCell;
+    if (auto figures = bench::TimeFreshRuns(state, task)) state.counters["bytes_per_cell"] = (*figures)["bytes_per_cell"];
 }
 
 void PlainViewFirstFill(benchmark::State& state) { freshRun(state, "plain"); }

@@ -120,15 +120,7 @@ void ShowAllAfterOmitting(benchmark::State& state) {
 
 // The first of each in a fresh process; the child reports its own time.
 void freshRun(benchmark::State& state, const char* task) {
-    const std::string folder = bench::DatabaseOfSize(bench::LargestDatabaseRecords).folder.path();
-    for (auto _ : state) {
-        auto figures = bench::RunFresh(task, {folder});
-        if (!figures) {
-            state.SkipWithError("the fresh process failed");
-            return;
-        }
-        state.SetIterationTime((*figures)["ms"] / 1000);
-    }
+    bench::TimeFreshRuns(state, task, {bench::DatabaseOfSize(bench::LargestDatabaseRecords).folder.path()});
 }
 
 void FirstSequentialReadOfTheDatabase(benchmark::State& state) { freshRun(state, "read"); }

@@ -127,21 +127,10 @@ int freshRecordList(const std::vector<std::string>&) {
     });
 }
 
-void freshRun(benchmark::State& state, const char* task) {
-    for (auto _ : state) {
-        auto figures = bench::RunFresh(task);
-        if (!figures) {
-            state.SkipWithError("the fresh process failed");
-            return;
-        }
-        state.SetIterationTime((*figures)["ms"] / 1000);
-    }
-}
-
-void PlainListFirstShowing(benchmark::State& state) { freshRun(state, "plain"); }
+void PlainListFirstShowing(benchmark::State& state) { bench::TimeFreshRuns(state, "plain"); }
 
 void RecordListFirstShowing(benchmark::State& state) {
-    freshRun(state, "record-list");
+    bench::TimeFreshRuns(state, "record-list");
     bench::HoldTo(state, "PlainListFirstShowing", 2,
                   "record list window, 32,767 lines, 16,384 selected, first showing in a fresh process");
 }

@@ -76,6 +76,20 @@ std::optional<Figures> RunFresh(const std::string& task, const std::vector<std::
     return figures;
 }
 
+std::optional<Figures> TimeFreshRuns(benchmark::State& state, const std::string& task,
+                                     const std::vector<std::string>& args) {
+    std::optional<Figures> figures;
+    for (auto _ : state) {
+        figures = RunFresh(task, args);
+        if (!figures) {
+            state.SkipWithError("the fresh process failed");
+            return std::nullopt;
+        }
+        state.SetIterationTime((*figures)["ms"] / 1000);
+    }
+    return figures;
+}
+
 int BenchmarkMain(int argc, char** argv, const FreshTasks& tasks) {
     if (argc >= 3 && std::strcmp(argv[1], FreshFlag) == 0) {
         auto task = tasks.find(argv[2]);

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
+
 namespace tembrel::bench {
 
 using Figures = std::map<std::string, double>;
@@ -22,6 +26,12 @@ void ReportFigure(const std::string& name, double value);
 // and "peak_MB", the child's peak resident memory (its VmHWM when the task ended); nothing when it
 // could not run or failed.
 std::optional<Figures> RunFresh(const std::string& task, const std::vector<std::string>& args = {});
+
+// A benchmark of first runs: each iteration runs the task in a fresh process and takes the "ms"
+// it reports as the iteration's time (the benchmark uses manual time). Returns the last run's
+// figures; nothing, after marking the benchmark failed, when a run failed.
+std::optional<Figures> TimeFreshRuns(benchmark::State& state, const std::string& task,
+                                     const std::vector<std::string>& args = {});
 
 // The main of every benchmark program: runs the fresh task that argv names, or else the
 // benchmarks.
