@@ -23,29 +23,55 @@ const std::array<unsigned char, 256>& upperBytes() {
     return table;
 }
 
-// Upper-cases the bytes as UpperChar does, eight at a time: in a word of ASCII bytes the letters
-// a-z lose the bit 0x20 together; a word holding a byte above ASCII goes through the table.
-void foldInPlace(std::string& text) {
-    constexpr std::uint64_t High = 0x8080808080808080ull, Low = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+
+// Eight ASCII bytes upper-cased together: the letters a-z lose the bit 0x20.
+std::uint64_t upperAscii(std::uint64_t word) {
+    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t FromA = 0x1F1F1F1F1F1F1F1Full;  // 0x80 - 'a' in every byte
     constexpr std::uint64_t PastZ = 0x0505050505050505ull;  // 0x80 - 'z' - 1 in every byte
+    const std::uint64_t seven = word & Low;
+    return word ^ (((seven + FromA) & ~(seven + PastZ) & HighBits) >> 2);
+}
+
+// Appends text upper-cased as UpperChar does, eight bytes at a time where they are ASCII.
+void appendFolded(std::string& out, std::string_view text) {
     const auto& upper = upperBytes();
-    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    const std::size_t n = text.size();
+    const std::size_t at = out.size();
+    out.append(text);
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data() + at);
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, 8);
-        if (word & High) {
+        if (word & HighBits) {
             for (std::size_t k = i; k < i + 8; ++k) bytes[k] = upper[bytes[k]];
             continue;
         }
-        const std::uint64_t seven = word & Low;
-        const std::uint64_t letters = (seven + FromA) & ~(seven + PastZ) & High;
-        word ^= letters >> 2;
+        word = upperAscii(word);
         std::memcpy(bytes + i, &word, 8);
     }
-    for (; i < n; ++i) bytes[i] = upper[bytes[i]];
+    for (; i < text.size(); ++i) bytes[i] = upper[bytes[i]];
+}
+
+// Whether text upper-cased is folded.
+bool foldsTo(std::string_view text, const char* folded) {
+    const auto& upper = upperBytes();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word, want;
+        std::memcpy(&word, text.data() + i, 8);
+        std::memcpy(&want, folded + i, 8);
+        if (word & HighBits) {
+            for (std::size_t k = i; k < i + 8; ++k)
+                if (upper[static_cast<unsigned char>(text[k])] != static_cast<unsigned char>(folded[k])) return false;
+        } else if (upperAscii(word) != want) {
+            return false;
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (upper[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(folded[i])) return false;
+    return true;
 }
 
 // Eight bytes from bytes as one big-endian number; the bytes past `available` count as 0.
@@ -119,12 +145,10 @@ void distribute(ListSortKey* first, ListSortKey* last, std::uint32_t depth, List
         if (count[b] > 1) distribute(first + start[b], first + start[b] + count[b], depth + 1, spare, order);
 }
 
-// Sorts records by their texts, which lie one after another in texts (that of records[i] from
-// offsets[i] to offsets[i + 1]), into the buffers given.
-void sortByText(std::string_view texts, const std::vector<std::uint32_t>& offsets, std::vector<int>& records,
-                std::string& folded, std::vector<ListSortKey>& keys, std::vector<ListSortKey>& spare) {
-    folded.assign(texts);
-    foldInPlace(folded);
+// Sorts records by their upper-cased texts, which lie one after another in folded (that of
+// records[i] from offsets[i] to offsets[i + 1]), using keys and spare as the sort's room.
+void sortByFolded(std::string_view folded, const std::vector<std::uint32_t>& offsets, std::vector<int>& records,
+                  std::vector<ListSortKey>& keys, std::vector<ListSortKey>& spare) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(folded.data());
     keys.resize(records.size());
     spare.resize(records.size());
@@ -147,19 +171,19 @@ void ListSortOrder::Sort(const RecordTable& table, bool byRecordNumber, std::vec
         std::sort(records.begin(), records.end());
         return;
     }
-    std::string texts, folded;
+    std::string folded;
     std::vector<std::uint32_t> offsets(1, 0);
     for (int n : records) {
-        texts += table[n].ListText;
-        offsets.push_back(static_cast<std::uint32_t>(texts.size()));
+        appendFolded(folded, table[n].ListText);
+        offsets.push_back(static_cast<std::uint32_t>(folded.size()));
     }
     std::vector<ListSortKey> keys, spare;
-    sortByText(texts, offsets, records, folded, keys, spare);
+    sortByFolded(folded, offsets, records, keys, spare);
 }
 
 void ListSortOrder::Forget() {
     sorted_.clear();
-    texts_.clear();
+    folded_.clear();
     offsets_.clear();
 }
 
@@ -169,8 +193,7 @@ bool ListSortOrder::current(const RecordTable& table, bool byRecordNumber) const
     for (int n = 1; n <= table.Count(); ++n) {
         const std::string& text = table[n].ListText;
         const std::uint32_t at = offsets_[static_cast<std::size_t>(n - 1)];
-        if (text.size() != offsets_[static_cast<std::size_t>(n)] - at ||
-            std::memcmp(text.data(), texts_.data() + at, text.size()) != 0)
+        if (text.size() != offsets_[static_cast<std::size_t>(n)] - at || !foldsTo(text, folded_.data() + at))
             return false;
     }
     return true;
@@ -181,18 +204,18 @@ const std::vector<int>& ListSortOrder::Sorted(const RecordTable& table, bool byR
     byRecordNumber_ = byRecordNumber;
     sorted_.resize(static_cast<std::size_t>(table.Count()));
     std::iota(sorted_.begin(), sorted_.end(), 1);
-    texts_.clear();
+    folded_.clear();
     offsets_.assign(1, 0);
     if (!byRecordNumber) {
         std::size_t total = 0;
         for (int n = 1; n <= table.Count(); ++n) total += table[n].ListText.size();
-        texts_.reserve(total);
+        folded_.reserve(total);
         offsets_.reserve(sorted_.size() + 1);
         for (int n = 1; n <= table.Count(); ++n) {
-            texts_ += table[n].ListText;
-            offsets_.push_back(static_cast<std::uint32_t>(texts_.size()));
+            appendFolded(folded_, table[n].ListText);
+            offsets_.push_back(static_cast<std::uint32_t>(folded_.size()));
         }
-        sortByText(texts_, offsets_, sorted_, folded_, keys_, spare_);
+        sortByFolded(folded_, offsets_, sorted_, keys_, spare_);
     }
     return sorted_;
 }

@@ -37,13 +37,13 @@ private:
     bool current(const RecordTable& table, bool byRecordNumber) const;
 
     std::vector<int> sorted_;
-    // The texts the order was made from, one after the other (record n's from offsets_[n - 1] to
-    // offsets_[n]), and the kind of order.
-    std::string texts_;
+    // The texts the order was made from, upper-cased as the order compares them, one after the
+    // other (record n's from offsets_[n - 1] to offsets_[n]): a change of case alone changes no
+    // order. And the kind of order.
+    std::string folded_;
     std::vector<std::uint32_t> offsets_;
     bool byRecordNumber_ = false;
-    // The sort's own buffers, kept for the next sort.
-    std::string folded_;
+    // The sort's own room, kept for the next sort.
     std::vector<ListSortKey> keys_, spare_;
 };
 
