@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 
+#include "ProgramTables.h"
 #include "RecordListTestSupport.h"
 #include "base/TextHelpers.h"
 #include "database/DatabaseState.h"
@@ -24,6 +25,12 @@ using testing::ListedRecord;
 using testing::ListRecordsWithoutDatabase;
 using testing::RecordListFixture;
 using Ints = std::vector<int>;
+
+// Every table as a fresh program has it, for as long as the test runs.
+struct FreshTables {
+    FreshTables() { testing::ResetProgramTables(); }
+    ~FreshTables() { testing::ResetProgramTables(); }
+};
 
 std::vector<std::int16_t> States() {
     std::vector<std::int16_t> states;
@@ -214,6 +221,7 @@ TEST_F(RecordList, CountsAndWarningsOfTheSelection) {
 }
 
 TEST(RecordListWithoutDatabase, MoreThanTenSelectedIsRefusedWithTheWarning) {
+    FreshTables fresh;
     testing::ScopedScriptedUI ui;
     std::vector<ListedRecord> records(11, ListedRecord{"x", list_state::Selected});
     ListRecordsWithoutDatabase(records);
@@ -221,11 +229,10 @@ TEST(RecordListWithoutDatabase, MoreThanTenSelectedIsRefusedWithTheWarning) {
     EXPECT_EQ(ui->texts(), std::vector<std::string>{
                                "More than  10 records have been selected\nTry to select less samples at the time"});
     EXPECT_EQ(ui->messages[0].style, mb::Exclamation);
-    ResetRecordsState();
-    ResetListBox();
 }
 
 TEST(RecordListWithoutDatabase, WithTheNumberFirstLinesFollowTheRecordNumbersPast9999) {
+    FreshTables fresh;
     std::vector<ListedRecord> records(10001);
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].text = " " + std::to_string(i + 1);  // text order would put 10000 after 1000
@@ -235,15 +242,13 @@ TEST(RecordListWithoutDatabase, WithTheNumberFirstLinesFollowTheRecordNumbersPas
     EXPECT_EQ(RecordOfLine(1001), 1001);
     EXPECT_EQ(RecordOfLine(10000), 10000);
     EXPECT_EQ(LineOfRecord(10001), 10001);
-    ResetSettingsState();
-    ResetRecordsState();
-    ResetListBox();
 }
 
 // Lines in text order regardless of case, accented capitals included; equal texts by record
 // number. Many lines share long beginnings, as lines of one site do, and some differ only past
 // their first 24 characters.
 TEST(RecordListWithoutDatabase, LinesFollowTheCaseInsensitiveTextOrder) {
+    FreshTables fresh;
     const char* beginnings[] = {" Well J1", " well j1", " WELL J12", " \xC9tang", " \xE9tang ", " Well J1 2001.03.07 12.5 0"};
     std::vector<ListedRecord> records;
     for (int i = 0; i < 600; ++i) {
@@ -259,11 +264,10 @@ TEST(RecordListWithoutDatabase, LinesFollowTheCaseInsensitiveTextOrder) {
         return CompareNoCase(records[static_cast<std::size_t>(a - 1)].text, records[static_cast<std::size_t>(b - 1)].text) < 0;
     });
     EXPECT_EQ(Records().ListOrder, expected);
-    ResetRecordsState();
-    ResetListBox();
 }
 
 TEST(RecordListWithoutDatabase, ARecordGivenState2ByAnotherPartShowsSelectedAfterDataChangedProc) {
+    FreshTables fresh;
     ListRecordsWithoutDatabase({{"b", 1}, {"a", 1}});
     Records().RecordTable.Resize(3);  // a record made by a report or the PHREEQC import
     Records().RecordTable[3].ListText = "c";
@@ -273,8 +277,6 @@ TEST(RecordListWithoutDatabase, ARecordGivenState2ByAnotherPartShowsSelectedAfte
     EXPECT_TRUE(LineSelected(3));
     EXPECT_FALSE(LineSelected(1));
     EXPECT_EQ(SelectedRecords(), Ints{3});
-    ResetRecordsState();
-    ResetListBox();
 }
 
 class NotingWindow final : public RecordWindow {

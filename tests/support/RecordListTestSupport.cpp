@@ -10,16 +10,6 @@
 
 namespace tembrel::testing {
 
-void RecordListFixture::SetUp() {
-    DatabaseFixture::SetUp();
-    ResetListBox();
-}
-
-void RecordListFixture::TearDown() {
-    ResetListBox();
-    DatabaseFixture::TearDown();
-}
-
 SampleHeader RecordListFixture::Site(std::string site, std::int16_t status) {
     SampleHeader header;
     header.SITE = site;

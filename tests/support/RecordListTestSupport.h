@@ -54,9 +54,6 @@ public:
 // The graph engine and the menus are stood in for.
 class RecordListFixture : public DatabaseFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Writes the records (fresh value slots) and opens them.
     void OpenRecords(const std::vector<SampleHeader>& headers);
     // A header with SITE and a status; DBINDEX the record number to come.

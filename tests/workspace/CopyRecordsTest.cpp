@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ProgramTables.h"
 #include "SampleDatabases.h"
 #include "ScriptedUserInterface.h"
 #include "base/ByteCodec.h"
@@ -44,16 +45,10 @@ std::string ExpectedCopy(std::string_view sourceRecord, const SampleDataset& sou
 
 class CopyRecordsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDatabaseState();
-        ResetRecordsState();
-        ResetListBox();
-    }
+    void SetUp() override { ResetProgramTables(); }
     void TearDown() override {
         SetFileFaultHook({});
-        ResetDatabaseState();
-        ResetRecordsState();
-        ResetListBox();
+        ResetProgramTables();
     }
 
     // The open Yang database of n samples and a Liu database of m samples as the target.
