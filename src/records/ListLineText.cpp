@@ -34,6 +34,7 @@ public:
 
     void Char(char c) { *at_++ = c; }
     void Text(std::string_view text) {
+        if (text.empty()) return;  // an empty view may have no data at all
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
