@@ -10,6 +10,7 @@
 #include "graph/ListGraphs.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
+#include "records/ui/EntryScreenHost.h"
 #include "records/ui/frmRecList.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::frmRecList::Create(*window.mdiArea());
+    tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
     tembrel::SettingsStoreSlot::Install(nullptr);  // writes the settings file

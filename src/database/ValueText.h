@@ -1,0 +1,31 @@
+#pragma once
+// A stored value as a user types it or a file brings it: an optional "<" or ">" and a number
+// ("12.5", "<0.5", "> 3", "-0.05", "1.2E-3", "< .5" as the program shows it). One reader for
+// every place that turns such a text into a value slot, so that a text which is not a number is
+// never stored as one: "n.d." or "bdl" is not 0, and "12,5" is not 12 where "," is not the
+// decimal separator.
+#include <string_view>
+
+#include "database/SampleRecord.h"
+
+namespace tembrel {
+
+enum class ValueTextKind {
+    Missing,         // blank, or a number at or below -998 (the program's mark of no value)
+    QualifierAlone,  // "<" or ">" with nothing after it
+    Number,          // a qualifier (or none) and a number that a Single holds
+    NotANumber,      // anything else
+};
+
+struct ValueText {
+    ValueTextKind Kind = ValueTextKind::Missing;
+    // Missing: no qualifier, -999. QualifierAlone: the qualifier and 0. Number: the qualifier and
+    // the number. NotANumber: no qualifier, -999.
+    ValueSlot Slot;
+};
+
+// Reads text: blanks around it and after the qualifier are allowed; the rest must be wholly one
+// number, written with decimalSeparator or "." as the decimal point.
+ValueText ReadValueText(std::string_view text, char decimalSeparator);
+
+}  // namespace tembrel
