@@ -26,7 +26,10 @@ const ParameterGroup& groupOf(int g) { return Database().ParameterGroups[static_
 
 std::string& cell(int g, int r) { return EntryScreenData().Cells[static_cast<std::size_t>(g)][static_cast<std::size_t>(r - 1)]; }
 
-bool validCell(int g, int r) { return g >= 0 && g < EntryGridCount && r >= 1 && r <= EntryRows(g); }
+bool validCell(int g, int r) {
+    return g >= 0 && g < EntryGridCount && r >= 1 && r <= EntryRows(g) &&
+           static_cast<std::size_t>(r) <= EntryScreenData().Cells[static_cast<std::size_t>(g)].size();
+}
 
 // Every grid sized to its group, every text empty.
 void emptyCells() {
@@ -127,7 +130,16 @@ EntryScreenState& EntryScreenData() {
     return state;
 }
 
-void ResetEntryScreen() { EntryScreenData() = EntryScreenState{}; }
+void ResetEntryScreen() {
+    EntryScreenData() = EntryScreenState{};
+    showEmpty();
+}
+
+std::string_view EntryCellText(int g, int r) {
+    if (g < 0 || g >= EntryGridCount || r < 1) return {};
+    const std::vector<std::string>& cells = EntryScreenData().Cells[static_cast<std::size_t>(g)];
+    return static_cast<std::size_t>(r) <= cells.size() ? std::string_view(cells[static_cast<std::size_t>(r - 1)]) : std::string_view();
+}
 
 int EntryRows(int g) {
     if (g < 0 || g >= EntryGridCount) return 0;
@@ -135,7 +147,7 @@ int EntryRows(int g) {
     return group.Last >= group.First ? group.Last - group.First + 1 : 0;
 }
 
-int EntryCellCode(int g, int r) { return validCell(g, r) ? groupOf(g).First + r - 1 : 0; }
+int EntryCellCode(int g, int r) { return r >= 1 && r <= EntryRows(g) ? groupOf(g).First + r - 1 : 0; }
 
 bool EntryCellOf(int code, int& g, int& r) {
     for (int i = 0; i < EntryGridCount; ++i) {

@@ -45,7 +45,8 @@ struct EntryScreenState {
 };
 
 EntryScreenState& EntryScreenData();
-// Back to a screen that does not exist: no cells, mg/l, nothing changed.
+// Back to a screen that does not exist: empty cells for the open template, mg/l, nothing
+// changed.
 void ResetEntryScreen();
 
 // What the core tells the entry screen's window.
@@ -79,6 +80,8 @@ bool EntryCellOf(int code, int& g, int& r);
 int EntryCellCode(int g, int r);
 // The number of parameter rows of grid g.
 int EntryRows(int g);
+// The text of the value cell of grid g, row r ("" outside the grids).
+std::string_view EntryCellText(int g, int r);
 
 // The display unit (1 .. 5) of the Unit menu; unit unchanged when none is set.
 void GetInputUnit(int& unit);

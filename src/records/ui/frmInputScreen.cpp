@@ -299,7 +299,7 @@ void frmInputScreen::showState() {
     for (int g = 0; g < EntryGridCount; ++g) {
         FlexGrid& grid = *Grid(g);
         grid.SetRedraw(false);
-        for (int r = 1; r < grid.Rows(); ++r) grid.SetTextMatrix(r, 1, r <= EntryRows(g) ? s.Cells[static_cast<std::size_t>(g)][static_cast<std::size_t>(r - 1)] : "");
+        for (int r = 1; r < grid.Rows(); ++r) grid.SetTextMatrix(r, 1, EntryCellText(g, r));
         grid.SetRedraw(true);
     }
     comment_->setPlainText(ToQt(s.Comment));
@@ -309,10 +309,7 @@ void frmInputScreen::showState() {
     showing_ = false;
 }
 
-void frmInputScreen::showCell(int g, int r) {
-    const std::vector<std::string>& cells = EntryScreenData().Cells[static_cast<std::size_t>(g)];
-    if (r >= 1 && r <= static_cast<int>(cells.size())) Grid(g)->SetTextMatrix(r, 1, cells[static_cast<std::size_t>(r - 1)]);
-}
+void frmInputScreen::showCell(int g, int r) { Grid(g)->SetTextMatrix(r, 1, EntryCellText(g, r)); }
 
 void frmInputScreen::showUnit() {
     const int unit = EntryScreenData().Unit;
