@@ -29,9 +29,12 @@ void CellTable::Set(int row, int col, std::string_view text) {
     if (c >= r.ends.size()) {
         // Past the last stored cell: the common case of a grid filled left to right.
         if (text.empty()) return;
+        if (r.ends.empty()) reserveLike(r);
         r.ends.resize(c, static_cast<std::uint32_t>(r.bytes.size()));
         r.bytes.append(text);
         r.ends.push_back(static_cast<std::uint32_t>(r.bytes.size()));
+        fillHint_.cells = std::max(fillHint_.cells, r.ends.size());
+        fillHint_.bytes = std::max(fillHint_.bytes, r.bytes.size());
         return;
     }
     std::uint32_t start = c == 0 ? 0 : r.ends[c - 1];
@@ -40,6 +43,14 @@ void CellTable::Set(int row, int col, std::string_view text) {
     auto delta = static_cast<std::uint32_t>(text.size()) - oldLength;  // modular arithmetic shifts both ways
     for (size_t k = c; k < r.ends.size(); ++k) r.ends[k] += delta;
     dropTrailingEmpties(r);
+}
+
+void CellTable::reserveLike(Row& row) {
+    // A row being filled takes the size of the row filled before it at once, instead of growing
+    // step by step: a large grid then fills with two allocations a row, not a dozen, and without
+    // the slack that growing leaves.
+    row.ends.reserve(fillHint_.cells);
+    row.bytes.reserve(fillHint_.bytes);
 }
 
 void CellTable::InsertRow(int before) {

@@ -37,9 +37,14 @@ private:
     };
     static void cutRow(Row& row, int cols);
     static void dropTrailingEmpties(Row& row);
+    void reserveLike(Row& row);
 
     std::vector<Row> rows_;
     int cols_ = 0;
+    // The largest row filled so far, which a row starting to fill reserves at once.
+    struct {
+        std::size_t cells = 0, bytes = 0;
+    } fillHint_;
 };
 
 }  // namespace tembrel
