@@ -8,6 +8,7 @@
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
 #include "database/DatabaseState.h"
+#include "database/RecordBlocks.h"
 #include "database/RecordTable.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
@@ -168,11 +169,7 @@ float Element(int n, int code) {
     return ElementValue(DecodeSlot(bytes.data()));
 }
 
-float ElementValue(const ValueSlot& slot) {
-    if (!std::isfinite(slot.Value)) return MissingValue;
-    if (slot.Qualifier != 0 && !Database().UseApproximate) return MissingValue;
-    return slot.Value;
-}
+float ElementValue(const ValueSlot& slot) { return SlotValue(slot, Database().UseApproximate); }
 
 void getPar(int n, int code, ValueSlot& slot) {
     std::uint64_t offset = 0;
@@ -264,20 +261,25 @@ void InitIndArr() {
     // import, and nothing reads the groups back from the settings file then.
     RecordTable& table = Records().RecordTable;
     table.Resize(count);
-    // Only each record's status decides its state: two bytes a record, read through the file's
-    // map, so that opening touches the file's pages once and copies nothing else.
-    const std::uint64_t length = db.DatabaseFile.Length();
-    for (int n = 1; n <= count; ++n) {
-        bool read = recordOffset(n) + HeaderLength <= length;
-        char status[2] = {0, 0};
-        std::string error;
-        if (read && db.DatabaseFile.Read(recordOffset(n) + header_offset::Status, status, 2, &error) < 2) {
-            read = false;
-            if (!error.empty()) ShowError("procedure", "InitIndArr", error);
-        }
-        bool deleted = !read || GetInteger(std::string_view(status, 2), 0) == DeletedStatus;
+    // Only each record's status decides its state, read in blocks of whole records: opening costs
+    // about one sequential read of the file. A record that cannot be read counts as deleted.
+    auto setState = [&](int n, std::string_view status) {
+        bool deleted = GetInteger(status, 0) == DeletedStatus;
         table[n].ListState = deleted ? list_state::Deleted : list_state::Listed;
-    }
+        return true;
+    };
+    for (int n = 1; n <= count; ++n) table[n].ListState = list_state::Deleted;
+    std::string error;
+    ForEachRecord(
+        1, count, [&](int n, std::string_view record) { return setState(n, record.substr(header_offset::Status, 2)); },
+        &error);
+    // The last record of a file cut inside it still counts when its header is whole.
+    const auto whole = static_cast<int>(std::min<std::uint64_t>(db.DatabaseFile.Length() / db.RecordLength(), count));
+    char status[2];
+    if (error.empty() && whole < count && recordOffset(count) + HeaderLength <= db.DatabaseFile.Length() &&
+        db.DatabaseFile.Read(recordOffset(count) + header_offset::Status, status, 2, &error) == 2)
+        setState(count, std::string_view(status, 2));
+    if (!error.empty()) ShowError("procedure", "InitIndArr", error);
     // The header buffer holds the last record's header, as after reading every header in turn.
     if (count > 0) GetHeader(count, db.CurrentHeader);
 }

@@ -2,6 +2,7 @@
 // The bytes of one sample record: a 270-byte sample header followed by one 5-byte value slot per
 // stored parameter. There is no file header; the record length follows from the template.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -78,6 +79,14 @@ struct ValueSlot {
     float Value = MissingValue;  // in the storage unit
     bool operator==(const ValueSlot&) const = default;
 };
+
+// The value a slot reads as: -999 when it holds none (or no finite number), and when it is
+// qualified ("<", ">") while qualified values do not count as their number.
+inline float SlotValue(const ValueSlot& slot, bool useApproximate) {
+    if (!std::isfinite(slot.Value)) return MissingValue;
+    if (slot.Qualifier != 0 && !useApproximate) return MissingValue;
+    return slot.Value;
+}
 
 using HeaderBytes = std::array<char, HeaderLength>;
 using SlotBytes = std::array<char, SlotLength>;
