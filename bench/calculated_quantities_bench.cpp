@@ -1,6 +1,8 @@
 // The calculated quantities 201-220 and the water type of every record, side by side with the
 // value floor (decoding every stored Single of the same records, already in memory), at 1,000 and
-// 32,767 records of 150 value parameters. Target: at most 5 times the value floor.
+// 32,767 records of 150 value parameters: each record read once and every quantity computed from
+// its values (target: at most 5 times the value floor), and, for information, one code of one
+// record at a time through Fillvalue.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "chemistry/GeoFunctions.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "chemistry/ParameterCodes.h"
+#include "chemistry/RecordQuantities.h"
 #include "chemistry/WaterType.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -78,9 +81,26 @@ void CalculatedQuantitiesThroughFillvalue(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
     benchmark::DoNotOptimize(typeLength);
-    bench::HoldTo(state, "ValueFloor" + arg(state), 5,
+    bench::HoldTo(state, "ValueFloor" + arg(state), 0,
                   "quantities 201-220 and water type, one code at a time, " + bench::Thousands(state.range(0)) +
                       " records");
+}
+
+// Each record read once (in blocks), every quantity computed from its values.
+void CalculatedQuantitiesRecordAtATime(benchmark::State& state) {
+    setup(static_cast<int>(state.range(0)));
+    const int count = RecordCount();
+    for (auto _ : state) {
+        std::size_t typeLength = 0;
+        ForEachRecordQuantities(1, count, [&](int, const RecordQuantities& q) {
+            benchmark::DoNotOptimize(q.Values);
+            typeLength += q.WaterType.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(typeLength);
+    }
+    bench::HoldTo(state, "ValueFloor" + arg(state), 5,
+                  "quantities 201-220 and water type of every record, " + bench::Thousands(state.range(0)) + " records");
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -89,6 +109,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(ValueFloor)->Apply(sizes);
 BENCHMARK(CalculatedQuantitiesThroughFillvalue)->Apply(sizes);
+BENCHMARK(CalculatedQuantitiesRecordAtATime)->Apply(sizes);
 
 }  // namespace
 

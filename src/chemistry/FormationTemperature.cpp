@@ -22,9 +22,11 @@ float FormationTemperature(float depth, float surfaceTemperature, float gradient
     return static_cast<float>(t);
 }
 
-float FormationTemp(int record) {
+namespace {
+
+// The formation temperature of a stored depth with the open database's gradient.
+float formationTempOf(float depth) {
     const GradientSettings& settings = Settings().CurrentGradient;
-    const float depth = Stored(record, Chemistry().WellKnownCodes.DEPTH);
     const float t = FormationTemperature(depth, settings.SurfaceTemperature, settings.Gradient);
     if (!std::isfinite(t)) {
         ShowError("Function", "FormationTemp", "Overflow");
@@ -33,11 +35,19 @@ float FormationTemp(int record) {
     return t;
 }
 
+}  // namespace
+
+float FormationTemp(int record) { return formationTempOf(Stored(record, Chemistry().WellKnownCodes.DEPTH)); }
+
+float SampleTemperature(float tFor, float tWA, float depth) {
+    if (tFor > 0) return tFor;
+    if (tWA > 0) return tWA;
+    return formationTempOf(depth);
+}
+
 void GetTemperature(int record, float& temperature) {
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
-    temperature = Stored(record, known.TFor);
-    if (!(temperature > 0)) temperature = Stored(record, known.TWA);
-    if (!(temperature > 0)) temperature = FormationTemp(record);
+    temperature = SampleTemperature(Stored(record, known.TFor), Stored(record, known.TWA), Stored(record, known.DEPTH));
 }
 
 }  // namespace tembrel

@@ -15,5 +15,7 @@ float FormationTemp(int record);
 // The sample's temperature in degrees C: T(For) when above 0, else T(WA) when above 0, else its
 // formation temperature.
 void GetTemperature(int record, float& temperature);
+// The same on the stored values of T(For), T(WA) and DEPTH, read once.
+float SampleTemperature(float tFor, float tWA, float depth);
 
 }  // namespace tembrel

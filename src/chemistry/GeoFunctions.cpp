@@ -1,19 +1,7 @@
 #include "chemistry/GeoFunctions.h"
 
-#include <cmath>
-#include <optional>
-
-#include "base/NumberText.h"
 #include "base/TextHelpers.h"
-#include "chemistry/ChemistryState.h"
-#include "chemistry/Enthalpy.h"
-#include "chemistry/FormationTemperature.h"
-#include "chemistry/WaterChemistry.h"
-#include "database/DatabaseFile.h"
-#include "database/DatabaseState.h"
-#include "database/SampleRecord.h"
-#include "database/SettingsRecords.h"
-#include "database/UnitFactor.h"
+#include "chemistry/RecordQuantities.h"
 
 namespace tembrel {
 
@@ -99,92 +87,9 @@ cGeoFunctions StandardGeoFunctions() {
     return catalogue;
 }
 
-namespace {
-
-// Degrees per mmol/l of hardness (Ca + Mg): a French degree is 10 mg/l CaCO3 (0.1 mmol/l), a
-// German degree 10 mg/l CaO (0.1783 mmol/l; 5.6 degrees per mmol/l as customary).
-constexpr float FrenchDegreesPerMmol = 10.0f;
-constexpr float GermanDegreesPerMmol = 5.6f;
-// Alkalinity in mmol/l of HCO3 is meq/l, half as many mmol/l of CaCO3: 5 French and 2.8 German
-// degrees per mmol/l.
-constexpr float FrenchDegreesPerMeq = FrenchDegreesPerMmol / 2;
-constexpr float GermanDegreesPerMeq = GermanDegreesPerMmol / 2;
-
-// The stored value of code in mmol/l (mg/l over its formula weight); none when missing or when
-// the template gives no weight.
-std::optional<float> storedMmol(int record, int code) {
-    if (code <= 0 || code > Database().ParameterCount) return std::nullopt;
-    float v = Element(record, code);
-    float weight = Database().Parameters[static_cast<std::size_t>(code)].FMW;
-    if (v <= -998 || weight <= 0) return std::nullopt;
-    return v / weight;
-}
-
-float hardness(int record, float perMmol) {
-    const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
-    std::optional<float> ca = storedMmol(record, known.Ca), mg = storedMmol(record, known.Mg);
-    if (!ca || !mg || *ca <= 0 || *mg <= 0) return MissingValue;
-    return (*ca + *mg) * perMmol;
-}
-
-float alkalinity(int record, float perMeq) {
-    std::optional<float> h = storedMmol(record, Chemistry().WellKnownCodes.HCO3);
-    return h && *h > 0 ? *h * perMeq : MissingValue;
-}
-
-// slope x delta + intercept, a line of the open database's isotope settings, to a whole number.
-float isotopeLine(int record, int code, float slope, float intercept) {
-    float x = code > 0 ? Element(record, code) : OutsideValue;
-    if (x <= -990) return MissingValue;
-    return static_cast<float>(RoundHalfEven(static_cast<double>(slope) * x + intercept));
-}
-
-float enthalpyAtSampleTemperature(int record, int kind) {
-    float temperature = 0;
-    GetTemperature(record, temperature);
-    return CalcEnthalpy(temperature, kind);
-}
-
-float sarPart(int record, int code) {
-    float sar = 0, esr = 0, mh = 0;
-    CalcSAR(record, sar, esr, mh);
-    return code == calculated::SAR ? sar : code == calculated::ESR ? esr : mh;
-}
-
-float ionBalance(int record) {
-    std::optional<float> balance = CalcIonBalance(record);
-    return balance ? static_cast<float>(RoundHalfEven(*balance * 100.0) / 100.0) : 0.0f;
-}
-
-}  // namespace
-
-float CalculatedValue(int record, int code, int unitCode) {
-    using namespace calculated;
-    const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
-    const IsotopeSettings& isotopes = Settings().CurrentIsotopeSettings;
-    switch (code) {
-    case SumCations: return Calcsum(record, ion_sum::Cations, unit::MeqPerL);
-    case SumAnions: return Calcsum(record, ion_sum::Anions, unit::MeqPerL);
-    case Molality: return Calcsum(record, ion_sum::MajorIons, unit::MmolPerL);
-    case ElectroNeutrality: return ionBalance(record);
-    case HardnessMmol: return hardness(record, 1);
-    case HardnessFrench: return hardness(record, FrenchDegreesPerMmol);
-    case HardnessGerman: return hardness(record, GermanDegreesPerMmol);
-    case AlkalinityMmol: return alkalinity(record, 1);
-    case AlkalinityFrench: return alkalinity(record, FrenchDegreesPerMeq);
-    case AlkalinityGerman: return alkalinity(record, GermanDegreesPerMeq);
-    case TDS: return CalcTDS(record, unitCode);
-    case SAR:
-    case ESR:
-    case MH: return sarPart(record, code);
-    case AltitudeFrom18O: return isotopeLine(record, known.O18, isotopes.OAlta, isotopes.OAltb);
-    case AltitudeFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DAlta, isotopes.DAltb);
-    case TemperatureFrom18O: return isotopeLine(record, known.O18, isotopes.OTempa, isotopes.OTempb);
-    case TemperatureFrom2H: return isotopeLine(record, known.H2Isotope, isotopes.DTempa, isotopes.DTempb);
-    case EnthalpyLiquid: return enthalpyAtSampleTemperature(record, enthalpy::Liquid);
-    case EnthalpyVapour: return enthalpyAtSampleTemperature(record, enthalpy::Vapour);
-    default: return MissingValue;
-    }
+float CalculatedValue(int record, int code, int) {
+    QuantityCalculator calculator;
+    return calculator.Value(RecordRead(record, calculator.Layout()).View(), code);
 }
 
 }  // namespace tembrel
