@@ -1,10 +1,15 @@
-// Opening a database file and reading every record's status and header into the record table, as
-// opening does, side by side with the sequential read of the same file, at 1,000 and 32,767
-// records, for each way the file can have entered the page cache (argument 2).
-// Target: at most twice the sequential read, whichever way.
+// Record access side by side with the machine's own work on the same bytes, at 1,000 and 32,767
+// records of 150 value parameters:
+//   - opening a database file and reading every record's status and header into the record
+//     table, as opening does, against the sequential read of the same file, for each way the
+//     file can have entered the page cache (argument 2): at most twice the sequential read;
+//   - writing every record whole into an empty database in one call, against the durable copy of
+//     the same bytes: at most twice.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "FileSetUp.h"
 #include "Floors.h"
@@ -56,6 +61,50 @@ void OpenAndReadEveryHeader(benchmark::State& state) {
                       bench::CacheEntryName(entry));
 }
 
+// A file of the same bytes as the database, and an empty database of its template to write into.
+struct WriteSetup {
+    std::string records, source, copy, target;
+    explicit WriteSetup(bench::BenchDatabase& d)
+        : records(bench::ReadAll(d.database.databasePath)),
+          source(d.folder.path() + "/SOURCE.QX3"),
+          copy(d.folder.path() + "/COPY.QX3"),
+          target(d.folder.path() + "/WRITTEN.QX3") {
+        bench::WriteAll(source, records);
+    }
+};
+
+WriteSetup& writeSetup(int records) {
+    static std::map<int, std::unique_ptr<WriteSetup>> made;
+    auto& s = made[records];
+    if (!s) s = std::make_unique<WriteSetup>(openDatabase(records));
+    return *s;
+}
+
+void DurableCopyOfTheSameBytes(benchmark::State& state) {
+    WriteSetup& s = writeSetup(static_cast<int>(state.range(0)));
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += bench::DurableCopy(s.source, s.copy);
+    state.SetBytesProcessed(bytes);
+}
+
+void WriteEveryRecordWhole(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    WriteSetup& s = writeSetup(records);
+    openDatabase(records);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::WriteAll(s.target, "");
+        if (!OpenDatabaseFile(s.target)) state.SkipWithError("cannot open");
+        Records().RecordTable.Clear();
+        state.ResumeTiming();
+        if (!SaveRecords(1, s.records)) state.SkipWithError("not written");
+    }
+    OpenDatabaseFile(Database().DatabasePath);
+    InitIndArr();
+    bench::HoldTo(state, "DurableCopyOfTheSameBytes/" + std::to_string(records), 2,
+                  "write every record whole in one call, " + bench::Thousands(records) + " records");
+}
+
 void sizesAndEntries(benchmark::internal::Benchmark* b) {
     for (int records : {bench::SmallDatabaseRecords, bench::LargestDatabaseRecords})
         for (auto entry : {bench::CacheEntry::LargeWrites, bench::CacheEntry::RecordWrites,
@@ -66,6 +115,16 @@ void sizesAndEntries(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(SequentialRead)->Apply(sizesAndEntries);
 BENCHMARK(OpenAndReadEveryHeader)->Apply(sizesAndEntries);
+BENCHMARK(DurableCopyOfTheSameBytes)
+    ->Arg(bench::SmallDatabaseRecords)
+    ->Arg(bench::LargestDatabaseRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(WriteEveryRecordWhole)
+    ->Arg(bench::SmallDatabaseRecords)
+    ->Arg(bench::LargestDatabaseRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

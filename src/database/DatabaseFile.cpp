@@ -123,6 +123,35 @@ bool RoomForRecords(long existing, long adding) {
     return false;
 }
 
+bool SaveRecords(int n, std::string_view records) {
+    DatabaseState& db = Database();
+    const auto length = static_cast<std::uint64_t>(db.RecordLength());
+    if (n <= 0 || records.size() % length != 0) return false;
+    const std::uint64_t offset = recordOffset(n), fileLength = db.DatabaseFile.Length();
+    const auto count = static_cast<long>(records.size() / length);
+    if (offset > fileLength || !checkWritable()) return false;
+    const long existing = static_cast<long>(fileLength / length);
+    if (!RoomForRecords(existing, std::max(n - 1 + count - existing, 0L))) return false;
+    FileResult written = db.DatabaseFile.Write(offset, records.data(), records.size());
+    if (written) written = db.DatabaseFile.Sync();
+    if (!written) {
+        // Records that did not arrive whole are taken back; those overwritten keep what came.
+        if (db.DatabaseFile.Length() > fileLength) db.DatabaseFile.Truncate(fileLength);
+        ShowError("function", "SaveRecords", written.error);
+        return false;
+    }
+    RecordTable& table = Records().RecordTable;
+    if (table.Count() < n - 1 + count) table.Resize(static_cast<int>(n - 1 + count));  // new entries not listed
+    return true;
+}
+
+bool SaveRecord(int n, const SampleHeader& header, const std::vector<ValueSlot>& slots) {
+    if (static_cast<int>(slots.size()) != Database().ValueSlotCount()) return false;
+    std::string record;
+    AppendRecord(record, header, slots);
+    return SaveRecords(n, record);
+}
+
 bool GetHeader(int n, SampleHeader& header) {
     if (n < 1) return false;
     HeaderBytes bytes;

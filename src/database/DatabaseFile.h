@@ -9,6 +9,8 @@
 // operation returns.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "database/SampleRecord.h"
@@ -31,6 +33,14 @@ bool DatabaseWritable();
 // False, after a message saying that nothing was written, when a database of `existing`
 // records cannot take `adding` more without passing MaxRecordCount.
 bool RoomForRecords(long existing, long adding);
+
+// Writes whole records (records: a whole number of records of the open database) as records n,
+// n + 1, ... in one write, appending those past the last record, and flushes them to the disk;
+// false after a message when they cannot be written. Nothing is left half-written: an append
+// that fails is cut back. Appended records enter the record table not listed (the caller lists
+// them). SaveRecord writes one record, its header and every slot.
+bool SaveRecords(int n, std::string_view records);
+bool SaveRecord(int n, const SampleHeader& header, const std::vector<ValueSlot>& slots);
 
 bool GetHeader(int n, SampleHeader& header);
 bool SaveHeader(int n, const SampleHeader& header);

@@ -95,4 +95,14 @@ std::string SelfDescriptionProblem(long long n, std::int16_t status, std::int16_
                ", which the program never writes";
     return {};
 }
+
+void AppendRecord(std::string& bytes, const SampleHeader& header, const std::vector<ValueSlot>& slots) {
+    const HeaderBytes h = EncodeHeader(header);
+    bytes.append(h.data(), h.size());
+    for (const ValueSlot& slot : slots) {
+        const SlotBytes s = EncodeSlot(slot);
+        bytes.append(s.data(), s.size());
+    }
+}
+
 }  // namespace tembrel

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/DateText.h"
 
@@ -98,5 +99,7 @@ ValueSlot DecodeSlot(const char* bytes);  // SlotLength bytes
 
 // A whole record: the header followed by slotCount fresh slots (qualifier 0, value -999).
 std::string EncodeFreshRecord(const SampleHeader& header, int slotCount);
+// Appends a whole record to bytes: the header, then the slots in code order.
+void AppendRecord(std::string& bytes, const SampleHeader& header, const std::vector<ValueSlot>& slots);
 
 }  // namespace tembrel
