@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QLocale>
-#include <filesystem>
 #include <string>
 
 #include "base/LocaleSettings.h"
-#include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "graph/ListGraphs.h"
@@ -21,14 +19,15 @@
 namespace {
 
 // The whole text after the program's name, as the user typed it: a path with blanks that was
-// not quoted arrives in several arguments and is joined again.
+// not quoted arrives in several arguments and is joined again. The arguments are the file
+// system's bytes already, as the core holds paths.
 std::string commandLineText(int argc, char** argv) {
     std::string text;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) text += ' ';
         text += argv[i];
     }
-    return text.empty() ? text : tembrel::PathText(std::filesystem::path(text));
+    return text;
 }
 
 }  // namespace

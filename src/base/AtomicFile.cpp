@@ -124,14 +124,14 @@ FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
     std::vector<std::unique_ptr<TemporaryFile>> written;
     for (const WholeFile& file : files) {
         auto temp = std::make_unique<TemporaryFile>(file.path);
-        if (!temp->ok()) return {false, file.path + ": " + temp->error()};
-        if (FileResult r = temp->Write(file.bytes); !r) return {false, file.path + ": " + r.error};
+        if (!temp->ok()) return {false, ShownPath(file.path) + ": " + temp->error()};
+        if (FileResult r = temp->Write(file.bytes); !r) return {false, ShownPath(file.path) + ": " + r.error};
         written.push_back(std::move(temp));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (FileResult r = written[i]->CommitTo(files[i].path); !r) {
             for (std::size_t done = 0; done < i; ++done) ::unlink(FileSystemPath(files[done].path).c_str());
-            return {false, files[i].path + ": " + r.error};
+            return {false, ShownPath(files[i].path) + ": " + r.error};
         }
     }
     return {};

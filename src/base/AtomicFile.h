@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
-// Paths are the core's Windows-1252 texts; they reach the file system through FileSystemPath.
+#include "platform/ShownText.h"
+
+// Paths are the file system's bytes, as everywhere in the core (PathHelpers.h).
 
 namespace tembrel {
 
 struct FileResult {
     bool ok = true;
-    std::string error;  // the system's description when !ok
+    ShownText error;  // when !ok, the system's description, with the path where one is named
     explicit operator bool() const { return ok; }
 };
 
@@ -29,7 +31,6 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool ok() const { return fd_ >= 0; }
-    // The temporary file's name in the file system's encoding.
     const std::string& path() const { return path_; }
     const std::string& error() const { return error_; }
     // The descriptor, open for reading and writing.

@@ -18,11 +18,27 @@ bool askable(std::string_view path) { return !TrimBlanks(path).empty() && path.f
 // The position of the "/" before a path's file name, or npos.
 size_t lastSeparator(std::string_view path) { return path.find_last_of('/'); }
 
+// A file name as it compares without regard to case: a character the code page knows in its upper
+// case there, any other character, and any byte that is not UTF-8, as it stands.
+std::u32string caseBlind(std::string_view name) {
+    constexpr char32_t strayByte = 0x110000;  // past Unicode, so no character equals it
+    std::u32string key;
+    for (size_t i = 0; i < name.size();) {
+        const size_t at = i;
+        const char32_t c = DecodeUtf8(name, i);
+        const int byte = c == BrokenUtf8 ? -1 : UnicodeToCp1252(c);
+        if (c == BrokenUtf8) key += strayByte + static_cast<unsigned char>(name[at]);
+        else if (byte < 0) key += c;
+        else key += Cp1252ToUnicode(static_cast<unsigned char>(UpperChar(static_cast<char>(byte))));
+    }
+    return key;
+}
+
 }  // namespace
 
-fs::path FileSystemPath(std::string_view path) { return fs::path(Cp1252ToUtf8(path)); }
+fs::path FileSystemPath(std::string_view path) { return fs::path(path); }
 
-std::string PathText(const fs::path& path) { return UserTextToCp1252(path.generic_string()); }
+std::string PathText(const fs::path& path) { return path.generic_string(); }
 
 bool FileExists(std::string_view path) {
     if (!askable(path) || path.find('*') != std::string_view::npos) return false;
@@ -94,10 +110,11 @@ std::string FindCompanionFile(std::string_view path) {
     const std::string_view name = path.substr(folder.size());
     std::error_code ec;
     fs::directory_iterator it(FileSystemPath(folder.empty() ? "." : folder), ec);
+    const std::u32string wanted = caseBlind(name);
     std::string best;
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string candidate = PathText(it->path().filename());
-        if (!EqualsNoCase(candidate, name) || (!best.empty() && candidate >= best)) continue;
+        if (caseBlind(candidate) != wanted || (!best.empty() && candidate >= best)) continue;
         std::error_code typeError;
         if (it->is_regular_file(typeError)) best = candidate;
     }

@@ -4,17 +4,19 @@
 // compared without regard to case; a database's companion files are found without regard to case
 // when the exact name is absent. Nothing here changes the process's working folder.
 //
-// Path texts in the core are Windows-1252, like every other text; FileSystemPath converts one to
-// the file system's own encoding (UTF-8) for the operating system's calls.
+// A path is held as the file system's own bytes (UTF-8), not in the single-byte text of the
+// program's files: a user's folders may hold any character. It becomes Windows-1252 only where it
+// goes into a stored single-byte field (StoredPath.h), and reaches the screen as a path (ShownPath
+// of platform/ShownText.h).
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace tembrel {
 
-// The Windows-1252 path as the file system spells it.
+// The path for the operating system's calls.
 std::filesystem::path FileSystemPath(std::string_view path);
-// A file system path back as a Windows-1252 text with "/" separators.
+// A file system path as the core holds it, with "/" separators.
 std::string PathText(const std::filesystem::path& path);
 
 // True when the path names an existing regular file (a link to one counts). False for an empty or
@@ -55,7 +57,8 @@ bool SameFile(std::string_view a, std::string_view b);
 
 // The file a companion path names: the exact path when that file exists, else a file in the same
 // folder whose name equals the path's file name without regard to case (the first in name order),
-// else the exact path.
+// else the exact path. Case is that of the Windows-1252 letters; any other character of a name
+// must match as it stands.
 std::string FindCompanionFile(std::string_view path);
 
 }  // namespace tembrel

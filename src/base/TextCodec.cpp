@@ -30,10 +30,10 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns the code point and advances i, or returns
-// U+FFFFFFFF and advances by one byte when the sequence is broken.
-char32_t decodeUtf8(std::string_view text, size_t& i) {
-    constexpr char32_t bad = 0xFFFFFFFF;
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, size_t& i) {
+    constexpr char32_t bad = BrokenUtf8;
     auto b0 = static_cast<unsigned char>(text[i]);
     if (b0 < 0x80) {
         ++i;
@@ -63,8 +63,6 @@ char32_t decodeUtf8(std::string_view text, size_t& i) {
     return c;
 }
 
-}  // namespace
-
 char32_t Cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         char32_t mapped = kHigh[byte - 0x80];
@@ -91,7 +89,7 @@ std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        int byte = UnicodeToCp1252(decodeUtf8(text, i));
+        int byte = UnicodeToCp1252(DecodeUtf8(text, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
@@ -99,7 +97,7 @@ std::string Utf8ToCp1252(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();)
-        if (decodeUtf8(text, i) == 0xFFFFFFFF) return false;
+        if (DecodeUtf8(text, i) == BrokenUtf8) return false;
     return true;
 }
 

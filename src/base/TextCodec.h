@@ -19,6 +19,11 @@ char32_t Cp1252ToUnicode(unsigned char byte);
 
 bool IsValidUtf8(std::string_view text);
 
+// The code point of the UTF-8 sequence at text[i], i moved past it; for a broken sequence
+// BrokenUtf8, with i moved by one byte.
+inline constexpr char32_t BrokenUtf8 = 0xFFFFFFFF;
+char32_t DecodeUtf8(std::string_view text, size_t& i);
+
 // A text file brought by the user: UTF-8 when it is valid UTF-8 (a byte-order mark is dropped),
 // Windows-1252 otherwise. The result is in Windows-1252.
 std::string UserTextToCp1252(std::string_view bytes);

@@ -44,22 +44,23 @@ std::string lengthProblem() {
     return {};
 }
 
-std::string whyNotWritable() {
+ShownText whyNotWritable() {
     const DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen()) return "no database is open";
-    if (!db.TemplateComplete) return "its template " + db.MaskPath + " was not read completely";
+    if (!db.TemplateComplete) return "its template " + ShownPath(db.MaskPath) + " was not read completely";
     std::string problem = lengthProblem();
-    return problem.empty() ? problem : "its file " + problem;
+    return problem.empty() ? ShownText() : "its file " + problem;
 }
 
 // True when records may be written; otherwise says why, once for each opened file.
 bool checkWritable() {
-    std::string reason = whyNotWritable();
+    ShownText reason = whyNotWritable();
     if (reason.empty()) return true;
     DatabaseState& db = Database();
     if (!db.WriteRefusalShown) {
         db.WriteRefusalShown = true;
-        Message("Nothing was written to the database " + db.DatabaseFile.Path() + ": " + reason + ".", mb::Exclamation);
+        Message("Nothing was written to the database " + ShownPath(db.DatabaseFile.Path()) + ": " + reason + ".",
+                mb::Exclamation);
     }
     return false;
 }
@@ -69,8 +70,8 @@ void warnAboutLength() {
     std::string problem = lengthProblem();
     if (problem.empty() || db.LengthWarningShown) return;
     db.LengthWarningShown = true;
-    Message("The database file " + db.DatabaseFile.Path() + " " + problem + "." + "\n" + "Its template " + db.MaskPath +
-                " may not belong to it, or the file was cut short." + "\n" +
+    Message("The database file " + ShownPath(db.DatabaseFile.Path()) + " " + problem + "." + "\n" + "Its template " +
+                ShownPath(db.MaskPath) + " may not belong to it, or the file was cut short." + "\n" +
                 "The database is shown as far as it can be read; nothing will be written to it.",
             mb::Exclamation);
 }

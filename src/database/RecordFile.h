@@ -21,8 +21,7 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens for reading and writing, creating an empty file when there is none. The path is a
-    // Windows-1252 text like every path of the core.
+    // Opens for reading and writing, creating an empty file when there is none.
     FileResult Open(const std::string& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/StoredPath.h"
+
 namespace tembrel {
 
 SettingsState& Settings() {
@@ -12,6 +14,8 @@ SettingsState& Settings() {
 }
 
 void ResetSettingsState() { Settings() = SettingsState{}; }
+
+std::string PhreeqcDatabase() { return PathFromStoredText(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath)); }
 
 void Write(ByteWriter& out, const DatabaseSettings& r) {
     r.PhreeqcDatabasePath.Write(out);

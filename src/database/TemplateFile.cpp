@@ -49,12 +49,13 @@ void installTemplate(const TemplateContents& contents) {
     db.TemplateComplete = true;
 }
 
-std::string readErrorText(const std::string& description) {
+ShownText readErrorText(const ShownText& description) {
     const DatabaseState& db = Database();
-    return "Error Reading mask file: " + description + "\n" + "Search for the file " + db.MaskPath +
-           " and copy it to the location of " + db.DatabasePath + "\n" +
+    return "Error Reading mask file: " + description + "\n" + "Search for the file " + ShownPath(db.MaskPath) +
+           " and copy it to the location of " + ShownPath(db.DatabasePath) + "\n" +
            "If this file has been lost or corrupted you may copy" + "\n" +
-           "the maskfile of a different database having the same parameters" + "\n" + "to the file " + db.MaskPath;
+           "the maskfile of a different database having the same parameters" + "\n" + "to the file " +
+           ShownPath(db.MaskPath);
 }
 
 // Copies a template the user chose over MaskPath.
@@ -62,7 +63,7 @@ void replaceMaskFile(const std::string& chosen) {
     std::string bytes, error;
     FileResult copied{false, {}};
     if (readTemplateBytes(chosen, bytes, error)) copied = WriteFileAtomically(Database().MaskPath, bytes);
-    if (!copied) ShowError("sub", "ReadMaskFile", copied.error.empty() ? error : copied.error);
+    if (!copied) ShowError("sub", "ReadMaskFile", copied.error.empty() ? ShownText(error) : copied.error);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/ByteCodec.h"
-#include "base/PathHelpers.h"
+#include "base/StoredPath.h"
 
 namespace tembrel {
 namespace {
@@ -44,12 +44,11 @@ void passTitle(GraphTitle& live, StoredTitle& stored, AssignDirection d) {
 }
 
 // A path as this platform uses it: no trailing blanks (the stored field is blank-padded, and a
-// trailing blank is part of a name here), "/" as the separator.
-std::string restoredPath(const std::string& stored) { return NormalizeSeparators(TrimRightBlanks(CutAtNul(stored))); }
-
+// trailing blank is part of a name here), "/" as the separator, the file system's bytes. A path
+// the field cannot hold is stored blank; the file writers refuse such a path before they get here.
 void passBaseMap(std::string& live, FixedText<50>& stored, AssignDirection d) {
-    if (storing(d)) stored.Set(live);
-    else live = restoredPath(stored.bytes());
+    if (storing(d)) StorePath(stored, live);
+    else live = PathFromStoredText(TrimRightBlanks(CutAtNul(stored.bytes())));
 }
 
 // The legend is stored as the dialogs pad it and comes back untrimmed.

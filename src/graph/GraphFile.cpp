@@ -10,6 +10,8 @@
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
+#include "base/StoredPath.h"
+#include "base/TextCodec.h"
 #include "base/TextHelpers.h"
 #include "graph/GraphConversions.h"
 #include "graph/StoredGraphRecords.h"
@@ -58,15 +60,34 @@ void writeGraph(ByteWriter& out, const GraphTables& t, std::size_t i, const Scho
     for (int c = 1; c <= count; ++c) Write(out, StoreCurve(curves[static_cast<std::size_t>(c)]));
 }
 
+// The base-map paths of the graphs in use, one line each, that fit their stored field as fit says.
+ShownText baseMapPaths(const GraphTables& t, StoredPathFit fit) {
+    ShownText paths;
+    for (std::size_t i = 1; i < t.GraphStates.size(); ++i) {
+        const GraphState& g = t.GraphStates[i];
+        decltype(StoredGraphState::BaseMapFile) field;
+        if (g.SlotFree != -1 && StorePath(field, g.BaseMapFile) == fit) paths += "\n" + ShownPath(g.BaseMapFile);
+    }
+    return paths;
+}
+
+// A base-map path that the stored field cannot hold would come back as another path; the file is
+// not written, and the user is told which paths are affected.
+bool refuseUnstorablePaths(const GraphTables& t) {
+    const ShownText paths = baseMapPaths(t, StoredPathFit::Unstorable);
+    if (paths.empty()) return false;
+    Message("These base-map paths hold characters that a graph file cannot store (it keeps paths in Western "
+            "European, Windows-1252, characters only), so the graph file was not written:" +
+                paths,
+            mb::Exclamation);
+    return true;
+}
+
 // A base-map path longer than its stored field would come back cut, and the map without its
 // base map; the user is told which paths are affected when the file is written.
 void warnOfCutPaths(const GraphTables& t) {
     constexpr std::size_t width = decltype(StoredGraphState::BaseMapFile)::Width;
-    std::string paths;
-    for (std::size_t i = 1; i < t.GraphStates.size(); ++i) {
-        const GraphState& g = t.GraphStates[i];
-        if (g.SlotFree != -1 && g.BaseMapFile.size() > width) paths += "\n" + g.BaseMapFile;
-    }
+    const ShownText paths = baseMapPaths(t, StoredPathFit::Cut);
     if (!paths.empty())
         Message("These base-map paths are longer than " + number(width) +
                     " characters and are cut in the graph file:" + paths,
@@ -199,6 +220,10 @@ private:
 
 std::string comparable(std::string_view text) { return UpperCase(NormalizeSeparators(text)); }
 
+// The database path in the single-byte text of the stored name, a character the code page lacks
+// as "?", as it stands in a name written for such a database.
+std::string comparablePath(std::string_view path) { return comparable(Utf8ToCp1252(path)); }
+
 }  // namespace
 
 EncodedGraphFile EncodeGraphFile(std::string_view databaseName, const GraphTables& t,
@@ -235,9 +260,10 @@ bool SaveGraphFile(const std::string& path, std::string_view databaseName, const
         ShowError("sub", "SaveGraphProc", file.Error);
         return false;
     }
+    if (refuseUnstorablePaths(tables)) return false;
     warnOfCutPaths(tables);
     if (FileResult r = WriteFileAtomically(path, file.Bytes); !r) {
-        ShowError("sub", "SaveGraphProc", path + ": " + r.error);
+        ShowError("sub", "SaveGraphProc", ShownPath(path) + ": " + r.error);
         return false;
     }
     return true;
@@ -252,7 +278,7 @@ std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const Gr
     }
     std::string bytes, error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ShowError("sub", "OpenGraphProc", path + ": " + error);
+        ShowError("sub", "OpenGraphProc", ShownPath(path) + ": " + error);
         return std::nullopt;
     }
     GraphFileReading reading = DecodeGraphFile(bytes, context);
@@ -272,7 +298,7 @@ void InstallGraphFile(GraphFileContents& contents, GraphTables& tables) {
 
 bool GraphFileMatchesDatabase(std::string_view databaseName, std::string_view databasePath) {
     const std::string name = comparable(TrimBlanks(CutAtNul(databaseName)));
-    return comparable(databasePath).find(name) != std::string::npos;
+    return comparablePath(databasePath).find(name) != std::string::npos;
 }
 
 }  // namespace tembrel

@@ -83,6 +83,8 @@ GraphFileReading DecodeGraphFile(std::string_view bytes, const GraphFileContext&
 
 // Writes the file whole through a temporary file, so a failure leaves any old file as it was.
 // A failure is shown as "Error in sub SaveGraphProc: " with its description; the result is false.
+// A base-map path that the stored field cannot hold (a character outside Windows-1252) is refused
+// with a message naming it, and nothing is written; one that is cut gets a warning.
 bool SaveGraphFile(const std::string& path, std::string_view databaseName, const GraphTables& tables,
                    const std::vector<RecordGroup>& list, const SchoellerListText& schoeller);
 
@@ -95,7 +97,9 @@ std::optional<GraphFileContents> OpenGraphFile(const std::string& path, const Gr
 void InstallGraphFile(GraphFileContents& contents, GraphTables& tables);
 
 // Whether a file's database name fits the open database: the name, trimmed and upper-cased,
-// occurs within the upper-cased database path; an empty name always fits.
+// occurs within the upper-cased database path; an empty name always fits. The name is the
+// stored single-byte text, so the path is compared in that text, a character the code page lacks
+// standing as "?".
 bool GraphFileMatchesDatabase(std::string_view databaseName, std::string_view databasePath);
 
 }  // namespace tembrel

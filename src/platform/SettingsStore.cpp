@@ -50,6 +50,15 @@ void SaveSetting(std::string_view section, std::string_view key, std::string_vie
     settings().Save(section, key, value);
 }
 
+std::string GetPathSetting(std::string_view section, std::string_view key, std::string_view defaultPath) {
+    auto path = settings().GetPath(section, key);
+    return path ? *path : std::string(defaultPath);
+}
+
+void SavePathSetting(std::string_view section, std::string_view key, std::string_view path) {
+    settings().SavePath(section, key, path);
+}
+
 void DeleteSetting(std::string_view section, std::string_view key) { settings().Delete(section, key); }
 
 }  // namespace tembrel

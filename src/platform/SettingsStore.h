@@ -4,7 +4,9 @@
 // installs the store under the user's configuration folder; before that, and in tests, an
 // in-memory store answers.
 //
-// Texts crossing this interface are single-byte Windows-1252, as everywhere in the core.
+// Texts crossing this interface are single-byte Windows-1252, as everywhere in the core, except
+// the values that are paths: those are the file system's own bytes, and go through GetPath and
+// SavePath, which keep them in the store as the characters they spell.
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ public:
     // The stored text, or nullopt when the key is absent.
     virtual std::optional<std::string> Get(std::string_view section, std::string_view key) const = 0;
     virtual void Save(std::string_view section, std::string_view key, std::string_view value) = 0;
+    virtual std::optional<std::string> GetPath(std::string_view section, std::string_view key) const = 0;
+    virtual void SavePath(std::string_view section, std::string_view key, std::string_view path) = 0;
     // Removes one key; an empty key removes the whole section. Absent keys are no error.
     virtual void Delete(std::string_view section, std::string_view key) = 0;
 };
@@ -31,6 +35,13 @@ class MemorySettingsStore final : public SettingsStore {
 public:
     std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
     void Save(std::string_view section, std::string_view key, std::string_view value) override;
+    // Bytes are bytes here: a path is kept as it is given.
+    std::optional<std::string> GetPath(std::string_view section, std::string_view key) const override {
+        return Get(section, key);
+    }
+    void SavePath(std::string_view section, std::string_view key, std::string_view path) override {
+        Save(section, key, path);
+    }
     void Delete(std::string_view section, std::string_view key) override;
 
 private:
@@ -45,6 +56,9 @@ inline SettingsStore& settings() { return SettingsStoreSlot::Get(); }
 // The stored text, or the default when the key is absent.
 std::string GetSetting(std::string_view section, std::string_view key, std::string_view defaultValue = {});
 void SaveSetting(std::string_view section, std::string_view key, std::string_view value);
+// The same for a value that is a path.
+std::string GetPathSetting(std::string_view section, std::string_view key, std::string_view defaultPath = {});
+void SavePathSetting(std::string_view section, std::string_view key, std::string_view path);
 void DeleteSetting(std::string_view section, std::string_view key = {});
 
 }  // namespace tembrel

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 namespace tembrel {
-int SilentUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+int SilentUserInterface::MsgBox(const ShownText& text, int style, const std::string& title) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.Bytes().c_str());
     return DefaultAnswer(style);
 }
 
@@ -27,13 +27,13 @@ std::string ErrorText(std::string_view kind, std::string_view procedure, std::st
     return text;
 }
 
-void ShowError(std::string_view kind, std::string_view procedure, std::string_view description) {
-    ui().MsgBox(ErrorText(kind, procedure, description), mb::Critical, ProductName);
+void ShowError(std::string_view kind, std::string_view procedure, const ShownText& description) {
+    ui().MsgBox(ErrorText(kind, procedure, "") + description, mb::Critical, ProductName);
 }
 
-int Message(const std::string& text, int style) { return ui().MsgBox(text, style, ProductName); }
+int Message(const ShownText& text, int style) { return ui().MsgBox(text, style, ProductName); }
 
-int AskYesNo(const std::string& question) { return ui().MsgBox(question, mb::YesNo | mb::Question, ProductName); }
+int AskYesNo(const ShownText& question) { return ui().MsgBox(question, mb::YesNo | mb::Question, ProductName); }
 
 bool ShowFileDialog(const std::string& title, int filterIndex, const std::string& filter, int flags, int action,
                     std::string& fileName) {

@@ -3,8 +3,9 @@
 // progress gauge and the busy pointer. The program installs a Qt implementation; tests install
 // a scripted one that records every message and answers from a queue.
 //
-// Texts crossing this interface are in the files' single-byte code page (Windows-1252); the Qt
-// side converts them at its boundary.
+// Texts crossing this interface are in the files' single-byte code page (Windows-1252), and the
+// Qt side converts them at its boundary; but a path is the file system's own bytes: a text that
+// names one is a ShownText, and a file dialog's proposed and chosen names are paths.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "platform/Installable.h"
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
@@ -56,7 +58,7 @@ struct FileDialogRequest {
     int filterIndex = 1;
     int flags = 0;
     int action = fd::Open;
-    std::string fileName;  // proposed name; may hold a folder
+    std::string fileName;  // proposed name, a path; may hold a folder
 };
 
 struct FontChoice {
@@ -72,11 +74,11 @@ public:
     virtual ~UserInterface() = default;
 
     // Shows a message box; returns the button pressed (vbOK ... vbNo).
-    virtual int MsgBox(const std::string& text, int style, const std::string& title) = 0;
+    virtual int MsgBox(const ShownText& text, int style, const std::string& title) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
-    // Open or save dialog; the chosen path, or nullopt when cancelled.
+    // Open or save dialog; the chosen path (the file system's bytes), or nullopt when cancelled.
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) = 0;
     virtual std::optional<FontChoice> FontDialog(const FontChoice& initial, bool withColor) = 0;
@@ -95,7 +97,7 @@ public:
 // default button, every message goes to standard error so that nothing is lost silently.
 class SilentUserInterface final : public UserInterface {
 public:
-    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    int MsgBox(const ShownText& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
@@ -116,13 +118,13 @@ inline UserInterface& ui() { return UserInterfaceSlot::Get(); }
 // "Error in <kind> <procedure>: <description>" with the error icon and the product name as title.
 // kind is "sub", "Sub", "function", "Function" or "procedure", as the procedure has it.
 std::string ErrorText(std::string_view kind, std::string_view procedure, std::string_view description);
-void ShowError(std::string_view kind, std::string_view procedure, std::string_view description);
+void ShowError(std::string_view kind, std::string_view procedure, const ShownText& description);
 
 // A message with the product name as title.
-int Message(const std::string& text, int style = mb::OKOnly);
+int Message(const ShownText& text, int style = mb::OKOnly);
 
 // The Yes/No question with Yes the default; returns vbYes or vbNo.
-int AskYesNo(const std::string& question);
+int AskYesNo(const ShownText& question);
 
 // Runs the open or save dialog. Returns true and the chosen name in fileName, or false with
 // fileName unchanged when the user cancelled.

@@ -23,7 +23,7 @@ std::string fileName(std::string_view path) {
 void LoadRecentFileList() {
     auto& files = Shell().RecentFiles;
     for (int i = 0; i < RecentFileCount; ++i)
-        files[static_cast<size_t>(i)] = GetSetting(RecentFileSection, fileKey(i + 1));
+        files[static_cast<size_t>(i)] = GetPathSetting(RecentFileSection, fileKey(i + 1));
     NotifyShellViewChanged();
 }
 
@@ -37,16 +37,16 @@ void SaveRecentFileList(std::string_view databasePath) {
     }
     list.resize(RecentFileCount);
     for (int i = 0; i < RecentFileCount; ++i)
-        SaveSetting(RecentFileSection, fileKey(i + 1), list[static_cast<size_t>(i)]);
+        SavePathSetting(RecentFileSection, fileKey(i + 1), list[static_cast<size_t>(i)]);
 }
 
-void SaveLastPath() { SaveSetting(LastPathSection, LastPathKey, Database().WorkPath); }
+void SaveLastPath() { SavePathSetting(LastPathSection, LastPathKey, Database().WorkPath); }
 
-std::vector<std::string> RecentFileCaptions() {
-    std::vector<std::string> captions;
+std::vector<ShownText> RecentFileCaptions() {
+    std::vector<ShownText> captions;
     for (const std::string& entry : Shell().RecentFiles) {
         if (entry.empty()) break;
-        captions.push_back("&" + std::to_string(captions.size() + 1) + " " + fileName(entry));
+        captions.push_back("&" + std::to_string(captions.size() + 1) + " " + ShownPath(fileName(entry)));
     }
     return captions;
 }

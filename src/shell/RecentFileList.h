@@ -1,9 +1,12 @@
 #pragma once
 // The four most recently opened databases, kept in the settings store under "Recent File List"
-// ("File1" the newest) and shown in the File menu.
+// ("File1" the newest) and shown in the File menu. The store keeps them, and the folder last
+// worked in, as paths: any character of a folder name comes back as it was.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
@@ -25,7 +28,7 @@ void SaveRecentFileList(std::string_view databasePath);
 void SaveLastPath();
 
 // The menu captions of the recent entries, up to the first empty one: "&1 WELLS.QX3", ...
-std::vector<std::string> RecentFileCaptions();
+std::vector<ShownText> RecentFileCaptions();
 
 // True for the empty database the program falls back to when an opening fails
 // ("Untitled.QX3" in any case).

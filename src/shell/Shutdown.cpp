@@ -28,7 +28,7 @@ bool QueryUnload() {
 void Stopproc() {
     const std::string& report = Shell().Program.ReportPath;
     if (FileExists(report) && ::unlink(FileSystemPath(report).c_str()) != 0)
-        ShowError("sub", "Stopproc", report + ": " + std::strerror(errno));
+        ShowError("sub", "Stopproc", ShownPath(report) + ": " + std::strerror(errno));
     MainWindow().SaveRecordListPosition();
     MainWindow().CloseAboutBox();
     MainWindow().CloseMainWindow();

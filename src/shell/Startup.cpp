@@ -53,7 +53,7 @@ void warnOfDecimalSeparator() {
 // Step 1: the folder last worked in, else the program folder.
 void restoreWorkPath() {
     const std::string folder = ProgramFolder();
-    std::string last = GetSetting(LastPathSection, LastPathKey, folder);
+    std::string last = GetPathSetting(LastPathSection, LastPathKey, folder);
     Database().WorkPath = FolderExists(last) ? last : folder;
 }
 

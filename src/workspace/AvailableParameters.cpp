@@ -23,8 +23,7 @@ MaskParameter phreeqcEntry(const std::string& name, int group, const char* suffi
 }
 
 void appendPhreeqcEntries(std::vector<MaskParameter>& entries) {
-    std::string thermo = StoredText(Settings().CurrentSettings.PhreeqcDatabasePath);
-    if (!FileExists(thermo)) return;
+    if (!FileExists(PhreeqcDatabase())) return;
     if (PhreeqcTables().TablesEmpty()) PhreeqcTables().ReadPhreeqcDatabase();
     for (const std::string& species : PhreeqcTables().SolutionSpecies())
         entries.push_back(phreeqcEntry(species, group::PhreeqcActivities, "_la"));

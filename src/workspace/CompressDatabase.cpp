@@ -37,7 +37,7 @@ void cutAtNul(Field& field) {
 bool isBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
 struct Failure {
-    std::string description;
+    ShownText description;
 };
 
 // The kept records, written to a temporary file beside the database; the record table as it
@@ -101,7 +101,7 @@ bool CompressDatabase() {
     BusyPointer busy;
     RecordTable renumbered;
     try {
-        if (!DatabaseWritable()) throw Failure{"the database " + db.DatabasePath + " cannot be written"};
+        if (!DatabaseWritable()) throw Failure{"the database " + ShownPath(db.DatabasePath) + " cannot be written"};
         TemporaryFile temp(db.DatabasePath);
         if (!temp.ok()) throw Failure{temp.error()};
         renumbered = writeCompressed(temp);

@@ -98,7 +98,7 @@ public:
         backups_.push_back(path);
         std::string check, error;
         if (!ReadWholeFile(path, check, &error)) return {false, error};
-        if (check != bytes) return {false, "the copy " + path + " does not read back as the original"};
+        if (check != bytes) return {false, "the copy " + ShownPath(path) + " does not read back as the original"};
         return {};
     }
 
@@ -139,19 +139,20 @@ std::string convertedTemplateProblem(const std::string& text) {
     return {};
 }
 
-std::string lengthProblem(std::size_t length, int oldLength) {
+ShownText lengthProblem(std::size_t length, int oldLength) {
     const DatabaseState& db = Database();
-    return "The database file " + db.DatabasePath + " is " + PlainNumberText(static_cast<long long>(length)) +
+    return "The database file " + ShownPath(db.DatabasePath) + " is " +
+           PlainNumberText(static_cast<long long>(length)) +
            " bytes long, which is not a whole number of old-format records of " +
-           PlainNumberText(static_cast<long long>(oldLength)) + " bytes. Its template " + db.MaskPath +
+           PlainNumberText(static_cast<long long>(oldLength)) + " bytes. Its template " + ShownPath(db.MaskPath) +
            " may not belong to it, or the file was cut short";
 }
 
-ConversionResult failed(const std::string& description) {
+ConversionResult failed(const ShownText& description) {
     const DatabaseState& db = Database();
-    ShowError(
-        "function", "ConvertDatabase",
-        description + ". Nothing was converted; " + db.DatabasePath + " and " + db.MaskPath + " are as they were.");
+    ShowError("function", "ConvertDatabase",
+              description + ". Nothing was converted; " + ShownPath(db.DatabasePath) + " and " +
+                  ShownPath(db.MaskPath) + " are as they were.");
     return ConversionResult::Failed;
 }
 
@@ -159,24 +160,24 @@ ConversionResult failed(const std::string& description) {
 // version 3 ends in .QX3 like the current ones, so any other version line below 3.6 is damaged.
 bool isKnownOldVersion(float version) { return version >= 3.0f && IsOldFormatVersion(version); }
 
-std::string oldDataProblem(std::string_view oldData) {
+ShownText oldDataProblem(std::string_view oldData) {
     const DatabaseState& db = Database();
     const int oldLength = db.RecordLength() - HeaderGrowth;
     if (oldData.size() % static_cast<std::size_t>(oldLength) != 0) return lengthProblem(oldData.size(), oldLength);
     const std::string record = OldRecordsProblem(oldData, db.ValueSlotCount());
     if (!record.empty())
-        return "as a database of the old format, its " + record + "; " + db.MaskPath +
+        return "as a database of the old format, its " + record + "; " + ShownPath(db.MaskPath) +
                " may not belong to it, or the file is damaged";
     return {};
 }
 
 // The converted files as the next opening reads them: exactly what was written.
-std::string readBackProblem(const std::string& newData, const std::string& newMask) {
+ShownText readBackProblem(const std::string& newData, const std::string& newMask) {
     const DatabaseState& db = Database();
     for (const auto& [path, bytes] : {std::pair{db.DatabasePath, &newData}, std::pair{db.MaskPath, &newMask}}) {
         std::string back, error;
-        if (!ReadWholeFile(path, back, &error)) return path + " cannot be read back: " + error;
-        if (back != *bytes) return path + " does not read back as it was written";
+        if (!ReadWholeFile(path, back, &error)) return ShownPath(path) + " cannot be read back: " + error;
+        if (back != *bytes) return ShownPath(path) + " does not read back as it was written";
     }
     return {};
 }
@@ -207,8 +208,8 @@ FileResult replaceFiles(const std::string& newData, const std::string& newMask, 
 }  // namespace
 
 bool MessageBoxQuestions::ContinueConversion(const ConversionNotice& notice) {
-    std::string text = notice.Info + Paragraph + "System date format: " + notice.SystemDateFormat + "\r\n" +
-                       "Date format for " + notice.DatabaseName + ": " + notice.DatabaseDateFormat;
+    ShownText text = notice.Info + Paragraph + "System date format: " + notice.SystemDateFormat + "\r\n" +
+                     "Date format for " + ShownPath(notice.DatabaseName) + ": " + notice.DatabaseDateFormat;
     return ui().MsgBox(text, mb::OKCancel + mb::Exclamation, "database conversion") == vbOK;
 }
 
@@ -240,17 +241,17 @@ bool CheckConvertible() {
     if (!version || !isKnownOldVersion(*version)) {
         const std::string named =
             version ? "names version " + TrimBlanks(SignedNumberText(*version)) : "names no version";
-        failed("its template " + db.MaskPath + " " + named +
+        failed("its template " + ShownPath(db.MaskPath) + " " + named +
                ", which is no version of the old format that this program converts (3.0 to 3.5); its version line "
                "may be damaged");
         return false;
     }
     std::string oldData, error;
     if (!ReadWholeFile(db.DatabasePath, oldData, &error)) {
-        failed(db.DatabasePath + ": " + error);
+        failed(ShownPath(db.DatabasePath) + ": " + error);
         return false;
     }
-    if (std::string problem = oldDataProblem(oldData); !problem.empty()) {
+    if (ShownText problem = oldDataProblem(oldData); !problem.empty()) {
         failed(problem);
         return false;
     }
@@ -260,18 +261,18 @@ bool CheckConvertible() {
 ConversionResult ConvertDatabase() {
     DatabaseState& db = Database();
     std::string oldData, oldMask, error;
-    if (!ReadWholeFile(db.DatabasePath, oldData, &error)) return failed(db.DatabasePath + ": " + error);
-    if (!ReadWholeFile(db.MaskPath, oldMask, &error)) return failed(db.MaskPath + ": " + error);
-    if (std::string problem = oldDataProblem(oldData); !problem.empty()) return failed(problem);
+    if (!ReadWholeFile(db.DatabasePath, oldData, &error)) return failed(ShownPath(db.DatabasePath) + ": " + error);
+    if (!ReadWholeFile(db.MaskPath, oldMask, &error)) return failed(ShownPath(db.MaskPath) + ": " + error);
+    if (ShownText problem = oldDataProblem(oldData); !problem.empty()) return failed(problem);
     const std::string newMask = newTemplateText(oldMask);
     if (std::string problem = convertedTemplateProblem(newMask); !problem.empty())
-        return failed("the converted template " + db.MaskPath + " would not read back: " + problem);
+        return failed("the converted template " + ShownPath(db.MaskPath) + " would not read back: " + problem);
 
     std::optional<BackupNames> names = freeBackupNames(db.DatabasePath);
-    if (!names) return failed("no free name for the backup copies beside " + db.DatabasePath);
+    if (!names) return failed("no free name for the backup copies beside " + ShownPath(db.DatabasePath));
     Conversion conversion;
-    if (auto r = conversion.Backup(names->data, oldData); !r) return failed(names->data + ": " + r.error);
-    if (auto r = conversion.Backup(names->mask, oldMask); !r) return failed(names->mask + ": " + r.error);
+    if (auto r = conversion.Backup(names->data, oldData); !r) return failed(ShownPath(names->data) + ": " + r.error);
+    if (auto r = conversion.Backup(names->mask, oldMask); !r) return failed(ShownPath(names->mask) + ": " + r.error);
 
     std::string newData;
     auto ask = [](const std::string& message, const std::string& label) {
@@ -290,19 +291,19 @@ ConversionResult ConvertDatabase() {
     conversion.Commit();
     if (!replaced) {
         ShowError("function", "ConvertDatabase",
-                  replaced.error + ". The original database is kept in " + names->data + " and its template in " +
-                      names->mask + ".");
+                  replaced.error + ". The original database is kept in " + ShownPath(names->data) +
+                      " and its template in " + ShownPath(names->mask) + ".");
         return ConversionResult::Failed;
     }
     if (!reopened) {
         ShowError("function", "ConvertDatabase",
-                  db.DatabasePath + " was converted but cannot be opened: " + reopened.error);
+                  ShownPath(db.DatabasePath) + " was converted but cannot be opened: " + reopened.error);
         return ConversionResult::Failed;
     }
-    if (std::string problem = readBackProblem(newData, newMask); !problem.empty()) {
+    if (ShownText problem = readBackProblem(newData, newMask); !problem.empty()) {
         ShowError("function", "ConvertDatabase",
-                  problem + ". The original database is kept in " + names->data + " and its template in " +
-                      names->mask + ".");
+                  problem + ". The original database is kept in " + ShownPath(names->data) + " and its template in " +
+                      ShownPath(names->mask) + ".");
         return ConversionResult::Failed;
     }
     Message("Your database has been successfully converted", mb::Information);

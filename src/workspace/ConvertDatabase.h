@@ -21,7 +21,7 @@ namespace tembrel {
 struct ConversionNotice {
     std::string Info;                // the warning text
     std::string SystemDateFormat;    // "System date format:"
-    std::string DatabaseName;        // after "Date format for "
+    std::string DatabaseName;        // after "Date format for "; a path, the database's file name
     std::string DatabaseDateFormat;  // the old settings file's date format, upper-cased
 };
 ConversionNotice MakeConversionNotice();

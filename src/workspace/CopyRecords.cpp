@@ -26,7 +26,7 @@ constexpr int RecordsPerWrite = 512;
 std::string number(long long value) { return PlainNumberText(value); }
 
 struct CopyFailure {
-    std::string description;
+    ShownText description;
 };
 
 // The target's layout and, for each of its value slots, the source code whose slot fills it (0
@@ -51,11 +51,13 @@ TargetLayout readTargetLayout(const std::string& target) {
     std::string maskPath = CompanionPath(target, ".MSK");
     std::string bytes, error;
     if (!ReadWholeFile(maskPath, bytes, &error))
-        throw CopyFailure{"the template " + maskPath + " of the target: " + error};
+        throw CopyFailure{"the template " + ShownPath(maskPath) + " of the target: " + error};
     TemplateParse parsed = ParseTemplate(bytes, TemplateReading::Whole);
-    if (!parsed.ok) throw CopyFailure{"the template " + maskPath + " of the target cannot be read: " + parsed.error};
+    if (!parsed.ok)
+        throw CopyFailure{"the template " + ShownPath(maskPath) + " of the target cannot be read: " + parsed.error};
     if (IsOldFormatVersion(parsed.contents.Version.value_or(0.0f)))
-        throw CopyFailure{"the target " + target + " is a database of the old format; open it once to convert it"};
+        throw CopyFailure{"the target " + ShownPath(target) +
+                          " is a database of the old format; open it once to convert it"};
     TargetLayout layout;
     for (const MaskParameter& p : parsed.contents.Parameters) {
         if (p.Group == group::Header) continue;
@@ -96,17 +98,17 @@ void appendRecord(std::string& out, int n, int index, const TargetLayout& layout
 CopyResult copyInto(const std::string& target, int mode) {
     DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen() || !db.TemplateComplete) throw CopyFailure{"no database is open"};
-    if (!FileExists(target)) throw CopyFailure{"the database " + target + " does not exist"};
+    if (!FileExists(target)) throw CopyFailure{"the database " + ShownPath(target) + " does not exist"};
     if (SameFile(target, Database().DatabasePath))
-        throw CopyFailure{target + " is the open database; records are copied only into another database"};
+        throw CopyFailure{ShownPath(target) + " is the open database; records are copied only into another database"};
     TargetLayout layout = readTargetLayout(target);
 
     RecordFile file;
-    if (FileResult opened = file.Open(target); !opened) throw CopyFailure{target + ": " + opened.error};
+    if (FileResult opened = file.Open(target); !opened) throw CopyFailure{ShownPath(target) + ": " + opened.error};
     const std::uint64_t oldLength = file.Length();
     const auto recordLength = static_cast<std::uint64_t>(layout.recordLength);
     if (oldLength % recordLength != 0)
-        throw CopyFailure{"the database " + target + " is " + number(static_cast<long long>(oldLength)) +
+        throw CopyFailure{"the database " + ShownPath(target) + " is " + number(static_cast<long long>(oldLength)) +
                           " bytes long, which is not a whole number of records of " +
                           number(static_cast<long long>(recordLength)) + " bytes; nothing was copied"};
     const long existing = static_cast<long>(oldLength / recordLength);
@@ -119,7 +121,7 @@ CopyResult copyInto(const std::string& target, int mode) {
     std::vector<char> source(static_cast<std::size_t>(db.RecordLength()));
     std::string run;
     std::uint64_t at = oldLength;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](const ShownText& why) {
         FileResult cut = file.Truncate(oldLength);
         throw CopyFailure{why + (cut ? "; nothing was copied" : "; the target could not be cut back: " + cut.error)};
     };
@@ -132,13 +134,13 @@ CopyResult copyInto(const std::string& target, int mode) {
         }
         if ((k + 1) % RecordsPerWrite == 0 || k + 1 == records.size()) {
             if (FileResult written = file.Write(at, run.data(), run.size()); !written)
-                fail(target + ": " + written.error);
+                fail(ShownPath(target) + ": " + written.error);
             at += run.size();
             run.clear();
             progress.Step(static_cast<long>(k + 1));
         }
     }
-    if (FileResult synced = file.Sync(); !synced) fail(target + ": " + synced.error);
+    if (FileResult synced = file.Sync(); !synced) fail(ShownPath(target) + ": " + synced.error);
     return {true, static_cast<int>(records.size())};
 }
 

@@ -18,13 +18,13 @@ namespace tembrel {
 namespace {
 
 struct CreateFailure {
-    std::string description;
+    ShownText description;
 };
 
 // The bytes of a file to copy, read before anything is replaced.
 std::string contents(const std::string& path) {
     std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, &error)) throw CreateFailure{path + ": " + error};
+    if (!ReadWholeFile(path, bytes, &error)) throw CreateFailure{ShownPath(path) + ": " + error};
     return bytes;
 }
 
@@ -32,7 +32,7 @@ bool parameterListMissing() {
     if (FileExists(ParameterListPath())) return false;
     Message(std::string("File ParList.dat containing available parameters is not available") + "\n" +
                 "Copy the parList.dat file to the application directory and start again" + "\n" + "(" +
-                ProgramFolder() + ")",
+                ShownPath(ProgramFolder()) + ")",
             mb::Critical);
     return true;
 }
@@ -71,7 +71,8 @@ CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
     std::optional<std::string> name = DatabaseNameFor(db.NewDatabasePath);
     if (!name) {
         ShowError("sub", "frmCreateDatabase.BT_OK_Click",
-                  db.NewDatabasePath + " is not a name for a database; its name must end in ." + DatabaseExtension());
+                  ShownPath(db.NewDatabasePath) + " is not a name for a database; its name must end in ." +
+                      DatabaseExtension());
         return CreateResult::Refused;
     }
     db.NewDatabasePath = *name;

@@ -25,23 +25,23 @@ namespace tembrel {
 namespace {
 
 struct LoadFailure {
-    std::string description;
+    ShownText description;
 };
 
 void keepSettingsCopy() {
     const std::string& settings = Database().SettingsPath;
     if (!FileExists(settings)) return;
     std::string bytes, error;
-    if (!ReadWholeFile(settings, bytes, &error)) throw LoadFailure{settings + ": " + error};
+    if (!ReadWholeFile(settings, bytes, &error)) throw LoadFailure{ShownPath(settings) + ": " + error};
     if (FileResult copied = WriteFileAtomically(settings + ".BAK", bytes); !copied)
-        throw LoadFailure{settings + ".BAK: " + copied.error};
+        throw LoadFailure{ShownPath(settings + ".BAK") + ": " + copied.error};
 }
 
 void openDatabaseFile() {
     DatabaseState& db = Database();
     CloseDatabaseFile();
     if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened)
-        throw LoadFailure{db.DatabasePath + ": " + opened.error};
+        throw LoadFailure{ShownPath(db.DatabasePath) + ": " + opened.error};
 }
 
 // Steps 6 and 7: the template, and the conversion of an old-format database.
@@ -70,8 +70,8 @@ LoadResult loadSteps() {
     // A conversion backup (".QX0") or any other file would be read with the current template of
     // the database beside it, and the first edit would spoil it.
     if (!IsDatabaseFileName(db.DatabasePath))
-        throw LoadFailure{db.DatabasePath + " is not a database file; only files ending in ." + DatabaseExtension() +
-                          " are opened"};
+        throw LoadFailure{ShownPath(db.DatabasePath) + " is not a database file; only files ending in ." +
+                          DatabaseExtension() + " are opened"};
     db.MaskPath = CompanionPath(db.DatabasePath, ".MSK");
     db.SettingsPath = CompanionPath(db.DatabasePath, ".CFG");
     keepSettingsCopy();
@@ -95,9 +95,9 @@ LoadResult loadSteps() {
     FillRecListArr();
     BuildRecList();
     progress.Stage("Reading PHREEQC parameters");
-    if (FileExists(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath))) PhreeqcTables().ReadPhreeqcDatabase();
+    if (FileExists(PhreeqcDatabase())) PhreeqcTables().ReadPhreeqcDatabase();
 
-    MainWindow().SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
     progress.Step(100);
     return LoadResult::Loaded;
 }
@@ -142,13 +142,13 @@ void OpenEmptyDatabase() {
     std::error_code ec;
     std::filesystem::create_directories(FileSystemPath(folder), ec);
     if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened) {
-        ShowError("sub", "OpenEmptyDatabase", db.DatabasePath + ": " + opened.error);
+        ShowError("sub", "OpenEmptyDatabase", ShownPath(db.DatabasePath) + ": " + opened.error);
         return;
     }
     CloseGraphScreens();
     InitIndArr();
     BuildRecList();
-    MainWindow().SetMainCaption(std::string(ProductName) + " - " + fileName(db.DatabasePath));
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(fileName(db.DatabasePath)));
     db.WorkPath = folder;
     db.SheetSettingsPath = folder + "/DEFAULT.RPT";
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Installable.h"
+#include "platform/ShownText.h"
 #include "workspace/CreateDatabase.h"
 
 namespace tembrel {
@@ -25,8 +26,8 @@ public:
     virtual void EmptyWindowTables() = 0;
     // Closes every text and graph-data window and empties their tables.
     virtual void CloseDocumentWindows() = 0;
-    // The main window's caption.
-    virtual void SetMainCaption(const std::string& caption) = 0;
+    // The main window's caption (it may name the database's path).
+    virtual void SetMainCaption(const ShownText& caption) = 0;
 
     // Start-up and shutdown.
     // The splash window, shown without waiting for it; its one-shot timer starts now.
@@ -59,7 +60,7 @@ public:
     void UnloadDatabaseDialogs() override {}
     void EmptyWindowTables() override {}
     void CloseDocumentWindows() override {}
-    void SetMainCaption(const std::string&) override {}
+    void SetMainCaption(const ShownText&) override {}
     void ShowSplash() override {}
     void CloseSplash() override {}
     void ShowMainWindow() override {}

@@ -21,11 +21,11 @@ namespace {
 
 // The files to copy, read before anything is written.
 bool readAll(const std::vector<std::pair<std::string, std::string>>& copies, std::vector<WholeFile>& files,
-             std::string& error) {
+             ShownText& error) {
     for (const auto& [from, to] : copies) {
         WholeFile file{to, {}};
-        if (!ReadWholeFile(from, file.bytes, &error)) {
-            error = from + ": " + error;
+        if (std::string why; !ReadWholeFile(from, file.bytes, &why)) {
+            error = ShownPath(from) + ": " + why;
             return false;
         }
         files.push_back(std::move(file));
@@ -35,12 +35,12 @@ bool readAll(const std::vector<std::pair<std::string, std::string>>& copies, std
 
 // The copies read back: each must hold exactly what was copied. A copy that does not is removed
 // with the others, so no half copy is left under the new names.
-bool verifyAll(const std::vector<WholeFile>& files, std::string& error) {
+bool verifyAll(const std::vector<WholeFile>& files, ShownText& error) {
     for (const WholeFile& file : files) {
-        std::string back;
-        if (!ReadWholeFile(file.path, back, &error) || back != file.bytes) {
-            if (error.empty()) error = "the copy does not hold what was copied";
-            error = file.path + ": " + error;
+        std::string back, why;
+        if (!ReadWholeFile(file.path, back, &why) || back != file.bytes) {
+            if (why.empty()) why = "the copy does not hold what was copied";
+            error = ShownPath(file.path) + ": " + why;
             for (const WholeFile& made : files) ::unlink(FileSystemPath(made.path).c_str());
             return false;
         }
@@ -66,17 +66,19 @@ bool SaveDatabaseAs(const std::string& name) {
         if (FileExists(db.SettingsPath)) copies.emplace_back(db.SettingsPath, settings);
         db.DatabaseFile.Sync();
         std::vector<WholeFile> files;
-        std::string error;
+        ShownText error;
         FileResult copied = readAll(copies, files, error) ? WriteFilesTogether(files) : FileResult{false, error};
         if (copied && !verifyAll(files, error)) copied = FileResult{false, error};
         if (!copied) {
-            ShowError("sub", "SaveDatabaseAs", copied.error + ". The database " + db.DatabasePath + " stays open.");
+            ShowError("sub", "SaveDatabaseAs",
+                      copied.error + ". The database " + ShownPath(db.DatabasePath) + " stays open.");
             return false;
         }
         CloseDatabaseFile();
         if (FileResult opened = OpenDatabaseFile(name); !opened) {
             ShowError("sub", "SaveDatabaseAs",
-                      name + ": " + opened.error + ". The database " + db.DatabasePath + " stays open.");
+                      ShownPath(name) + ": " + opened.error + ". The database " + ShownPath(db.DatabasePath) +
+                          " stays open.");
             OpenDatabaseFile(db.DatabasePath);
             return false;
         }
@@ -86,7 +88,7 @@ bool SaveDatabaseAs(const std::string& name) {
         FindWorkPath();
         db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
     }
-    MainWindow().SetMainCaption(std::string(ProductName) + " - " + db.DatabasePath);
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
 #include "base/ProgramFolder.h"
+#include "base/StoredPath.h"
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
@@ -110,16 +111,29 @@ IsotopeSettings defaultIsotopeSettings() {
     return i;
 }
 
+// The PHREEQC database of the program folder, as the default of a settings file.
+void setDefaultPhreeqcPath(std::vector<ShownText>& notes) {
+    const std::string phreeqc = ProgramFolder() + "/PHREEQC.DAT";
+    switch (StorePath(Settings().CurrentSettings.PhreeqcDatabasePath, phreeqc)) {
+    case StoredPathFit::Whole: break;
+    case StoredPathFit::Cut:
+        notes.push_back("The path of the PHREEQC database, " + ShownPath(phreeqc) +
+                        ", is longer than 50 characters; the settings file keeps only its first 50.");
+        break;
+    case StoredPathFit::Unstorable:
+        notes.push_back("The path of the PHREEQC database, " + ShownPath(phreeqc) +
+                        ", holds characters that the settings file cannot store (it keeps paths in Western European, "
+                        "Windows-1252, characters only); the settings file keeps no PHREEQC database path.");
+        break;
+    }
+}
+
 // Every setting to its default in memory. Notes for the user go to notes.
-void setDefaults(std::vector<std::string>& notes) {
+void setDefaults(std::vector<ShownText>& notes) {
     ResetSettingsState();
     ResetDiagramDefaults();
     SettingsState& s = Settings();
-    const std::string phreeqc = ProgramFolder() + "/PHREEQC.DAT";
-    s.CurrentSettings.PhreeqcDatabasePath.Set(phreeqc);
-    if (phreeqc.size() > decltype(DatabaseSettings::PhreeqcDatabasePath)::Width)
-        notes.push_back("The path of the PHREEQC database, " + phreeqc +
-                        ", is longer than 50 characters; the settings file keeps only its first 50.");
+    setDefaultPhreeqcPath(notes);
     s.CurrentSettings.Reserved = 0;
     s.CurrentSettings.SchoellerParamCount = 10;
     s.CurrentSettings.IndexColumnFirst = 0;
@@ -148,7 +162,7 @@ FileResult writeBytes(std::string_view bytes) {
     const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};
     FileResult r = WriteFileAtomically(path, bytes);
-    if (!r) r.error = path + ": " + r.error;
+    if (!r) r.error = ShownPath(path) + ": " + r.error;
     return r;
 }
 
@@ -186,11 +200,11 @@ std::optional<std::string> keepDamagedFile(const std::string& path, std::string&
 // What reading the settings has to tell the user, told once at its end.
 class Report {
 public:
-    std::vector<std::string> lines;
+    std::vector<ShownText> lines;
     void Tell() const {
         if (lines.empty()) return;
-        std::string text;
-        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        ShownText text;
+        for (const ShownText& line : lines) text += (text.empty() ? "" : "\n") + line;
         Message(text, mb::Exclamation);
     }
 };
@@ -199,12 +213,12 @@ public:
 // read; what it held goes into memory only when the whole file is sound.
 struct Attempt {
     bool made = false;       // the file was made from the defaults, which memory now holds
-    std::string writeError;  // the file could not be made
+    ShownText writeError;    // the file could not be made
     std::string damage;      // what is wrong with the file
     bool ok() const { return writeError.empty() && damage.empty(); }
 };
 
-Attempt readOnce(const std::string& path, std::vector<std::string>& notes) {
+Attempt readOnce(const std::string& path, std::vector<ShownText>& notes) {
     Attempt a;
     if (!FileExists(path)) {
         setDefaults(notes);
@@ -238,13 +252,14 @@ bool ReadDefaults() {
         if (!a.writeError.empty()) {
             report.lines.push_back("A settings file could not be written (" + a.writeError + ").");
         } else if (a.made) {
-            report.lines.push_back("The new settings file " + path + " cannot be read back: " + a.damage + ".");
+            report.lines.push_back("The new settings file " + ShownPath(path) + " cannot be read back: " + a.damage +
+                                   ".");
         } else if (std::string keepError; const std::optional<std::string> kept = keepDamagedFile(path, keepError)) {
-            report.lines.push_back("The settings file " + path + " was damaged: " + a.damage +
-                                   ". It has been kept as " + *kept +
+            report.lines.push_back("The settings file " + ShownPath(path) + " was damaged: " + a.damage +
+                                   ". It has been kept as " + ShownPath(*kept) +
                                    ", and the settings of this database have been made anew from the defaults.");
         } else {
-            report.lines.push_back("The settings file " + path + " is damaged: " + a.damage +
+            report.lines.push_back("The settings file " + ShownPath(path) + " is damaged: " + a.damage +
                                    ". It could not be set aside (" + keepError +
                                    "), and it is replaced when the settings are next saved.");
             break;
@@ -257,9 +272,9 @@ bool ReadDefaults() {
 }
 
 void InitDefaults() {
-    std::vector<std::string> notes;
+    std::vector<ShownText> notes;
     setDefaults(notes);
-    for (const std::string& note : notes) Message(note, mb::Exclamation);
+    for (const ShownText& note : notes) Message(note, mb::Exclamation);
     if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) ShowError("sub", "InitDefaults", r.error);
 }
 
@@ -285,6 +300,13 @@ bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAx
     if (defaultIndex < 1 || defaultIndex > diagram_default::Count) {
         ShowError("Sub", "WriteGraphDefaults",
                   "there is no diagram default " + PlainNumberText(static_cast<long long>(defaultIndex)));
+        return false;
+    }
+    if (!StoredPathText(state.BaseMapFile)) {
+        Message("The base-map path " + ShownPath(state.BaseMapFile) +
+                    " holds characters that the settings file cannot store (it keeps paths in Western European, "
+                    "Windows-1252, characters only), so the diagram default was not stored.",
+                mb::Exclamation);
         return false;
     }
     StoredGraphState& record = diagramDefaults()[static_cast<std::size_t>(defaultIndex)];

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ChildProcess.h"
+#include "ForeignNames.h"
 #include "TempFolder.h"
 
 namespace tembrel {
@@ -121,14 +122,29 @@ TEST(AtomicFile, ReadWholeFileRefusesFoldersAndMissingFiles) {
 namespace tembrel {
 namespace {
 
-TEST(AtomicFile, PathsWithAccentedLettersReachTheFileSystemAsUtf8) {
+// Names the code page of the program's files cannot hold: a Cyrillic folder and a Chinese name.
+TEST(AtomicFile, PathsReachTheFileSystemAsTheirOwnBytes) {
     testing::TempFolder tmp;
-    const std::string name = tmp.file("M\xDCHLE.CFG");  // "MÜHLE.CFG" in Windows-1252
+    const std::string folder = tmp.file(testing::CyrillicName);
+    std::filesystem::create_directory(std::filesystem::path(folder));
+    const std::string name = folder + "/" + testing::ChineseName + ".CFG";
     ASSERT_TRUE(WriteFileAtomically(name, "x"));
-    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "M\xC3\x9CHLE.CFG"));
+    EXPECT_EQ(testing::ReadFileBytes(std::filesystem::path(name)), "x");
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(name, bytes));
     EXPECT_EQ(bytes, "x");
+}
+
+// The error of a step that writes several files names the one that failed, as a path.
+TEST(AtomicFile, WritingTogetherNamesTheFileThatFailedAsAPath) {
+    testing::TempFolder tmp;
+    const std::string missing = tmp.file(std::string(testing::ChineseName) + "/WELLS.MSK");  // no such folder
+    FileResult r = WriteFilesTogether({{tmp.file("WELLS.QX3"), "db"}, {missing, "mask"}});
+    ASSERT_FALSE(r);
+    ASSERT_GE(r.error.Pieces().size(), 2u);
+    EXPECT_EQ(r.error.Pieces()[0], (ShownText::Piece{missing, true}));
+    EXPECT_EQ(r.error.Pieces()[1].bytes.substr(0, 2), ": ");
+    EXPECT_EQ(filesIn(tmp.path()), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ForeignNames.h"
 #include "TempFolder.h"
 
 namespace tembrel {
@@ -12,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::ChineseName;
+using testing::CyrillicName;
+using testing::WriteFileBytes;
 
 TEST(FileExists, OnlyExistingRegularFiles) {
     TempFolder tmp;
@@ -40,12 +44,26 @@ TEST(FileExists, OnlyExistingRegularFiles) {
     EXPECT_FALSE(FolderExists(tmp.file("wells.QX3")));
 }
 
-TEST(FileExists, WindowsLatinNamesReachTheFileSystemAsUtf8) {
+// A path is the file system's bytes: a name the program's single-byte files cannot hold is found
+// as it is, and one with Western letters is not taken for Windows-1252.
+TEST(FileExists, PathsAreTheFileSystemsOwnBytes) {
     TempFolder tmp;
-    tmp.write("M\xC3\xBChle.QX3", "x");                 // "Mühle.QX3" as the file system spells it
-    const std::string path = tmp.file("M\xFChle.QX3");  // the same name as the program holds it
-    EXPECT_TRUE(FileExists(path));
-    EXPECT_EQ(PathText(FileSystemPath(path)), path);
+    const std::string folder = tmp.file(CyrillicName);
+    fs::create_directory(fs::path(folder));
+    const std::string chinese = folder + "/" + ChineseName + ".QX3";
+    const std::string latin = folder + "/M\xC3\xBChle.QX3";  // "Mühle.QX3"
+    WriteFileBytes(fs::path(chinese), "x");
+    WriteFileBytes(fs::path(latin), "x");
+
+    EXPECT_TRUE(FolderExists(folder));
+    EXPECT_TRUE(FileExists(chinese));
+    EXPECT_TRUE(FileExists(latin));
+    EXPECT_FALSE(FileExists(folder + "/M\xFChle.QX3"));  // the Windows-1252 spelling names another file
+    EXPECT_EQ(PathText(FileSystemPath(chinese)), chinese);
+    EXPECT_TRUE(HasExtension(chinese, ".qx3"));
+    std::string parent;
+    EXPECT_EQ(StripPath(chinese, parent), std::string(ChineseName) + ".QX3");
+    EXPECT_EQ(parent, folder);
 }
 
 TEST(StripExtension, CutsAtTheLastPointOfTheFileName) {
@@ -114,6 +132,23 @@ TEST(PathHelpers, ExtensionsWithoutCaseAndOldSeparators) {
     EXPECT_FALSE(HasExtension("/d.QX3/wells", ".QX3"));
     EXPECT_FALSE(HasExtension("x", ".QX3"));
     EXPECT_EQ(NormalizeSeparators("C:\\DATA\\WELLS.QX3"), "C:/DATA/WELLS.QX3");
+}
+
+// Without regard to case means the case of the letters Windows-1252 has; any other character
+// must stand as it is, and no byte of a longer character is taken for a letter.
+TEST(FindCompanionFile, NamesBeyondTheCodePage) {
+    TempFolder tmp;
+    const std::string cyrillic = std::string(CyrillicName) + ".msk";
+    tmp.write(cyrillic, "");
+    tmp.write("M\xC3\xBChle.cfg", "");  // "Mühle.cfg"
+    tmp.write("\xC3\x8A.cfg", "");      // "Ê.cfg": its second byte is the code page's "Š"
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(CyrillicName) + ".MSK", cyrillic},
+        {"M\xC3\x9CHLE.CFG", "M\xC3\xBChle.cfg"},  // "MÜHLE.CFG"
+        {"\xC3\x9A.CFG", "\xC3\x9A.CFG"},          // "Ú.CFG", whose second byte is "š", finds nothing
+        {std::string(ChineseName) + ".MSK", std::string(ChineseName) + ".MSK"},
+    };
+    for (const auto& [asked, found] : cases) EXPECT_EQ(FindCompanionFile(tmp.file(asked)), tmp.file(found)) << asked;
 }
 
 TEST(FindCompanionFile, ExactNameFirstThenAnyCase) {

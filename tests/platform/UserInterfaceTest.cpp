@@ -16,6 +16,20 @@ TEST(UserInterface, ErrorMessageHasPrefixProcedureIconAndTitle) {
     EXPECT_EQ(ui->messages[0].title, "Tembrel");
 }
 
+// A message that names a path keeps the path apart from its text, for the screen to show it in
+// the file system's characters; a test reads the bytes of both one after the other.
+TEST(UserInterface, AMessageKeepsThePathsItNamesApart) {
+    testing::ScopedScriptedUI ui;
+    const ShownText description = ShownPath("/d/WELLS.QX3") + ": " + std::string("Disk full");
+    ShowError("sub", "SaveHeader", description);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Error in sub SaveHeader: /d/WELLS.QX3: Disk full");
+    const std::vector<ShownText::Piece> pieces{
+        {"Error in sub SaveHeader: ", false}, {"/d/WELLS.QX3", true}, {": Disk full", false}};
+    EXPECT_EQ(ui->messages[0].shown.Pieces(), pieces);
+    EXPECT_EQ(ShownText("a") + ShownText("") + "b", ShownText("ab"));
+}
+
 TEST(UserInterface, UnansweredMessagesTakeTheirDefaultButton) {
     struct Case {
         int style;

@@ -35,7 +35,8 @@ TEST_F(RecentFileListTest, OpeningThreeDatabasesOneAfterTheOtherBuildsTheListNew
         SaveRecentFileList(path);
     }
     EXPECT_EQ(reloaded(), (std::vector<std::string>{"/d/C.QX3", "/d/B.QX3", "/d/A.QX3"}));
-    EXPECT_EQ(RecentFileCaptions(), (std::vector<std::string>{"&1 C.QX3", "&2 B.QX3", "&3 A.QX3"}));
+    EXPECT_EQ(RecentFileCaptions(),
+              (std::vector<ShownText>{"&1 " + ShownPath("C.QX3"), "&2 " + ShownPath("B.QX3"), "&3 " + ShownPath("A.QX3")}));
 }
 
 TEST_F(RecentFileListTest, KeepsFourEntriesAndDropsTheOldest) {
@@ -76,7 +77,7 @@ TEST_F(RecentFileListTest, APathFurtherDownMovesToTheTopInsteadOfAppearingTwice)
 TEST_F(RecentFileListTest, AnEmptyEntryEndsTheMenu) {
     store({"/d/A.QX3", "", "/d/C.QX3"});
     LoadRecentFileList();
-    EXPECT_EQ(RecentFileCaptions(), std::vector<std::string>{"&1 A.QX3"});
+    EXPECT_EQ(RecentFileCaptions(), std::vector<ShownText>{"&1 " + ShownPath("A.QX3")});
     // Saving writes the list without the gap.
     SaveRecentFileList("/d/B.QX3");
     EXPECT_EQ(reloaded(), (std::vector<std::string>{"/d/B.QX3", "/d/A.QX3"}));

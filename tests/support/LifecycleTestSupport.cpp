@@ -11,7 +11,7 @@ public:
     void UnloadDataWindows() override { calls_.push_back("UnloadDataWindows"); }
     void UnloadDatabaseDialogs() override { calls_.push_back("UnloadDatabaseDialogs"); }
     void EmptyWindowTables() override { calls_.push_back("EmptyWindowTables"); }
-    void SetMainCaption(const std::string& caption) override { calls_.push_back("caption:" + caption); }
+    void SetMainCaption(const ShownText& caption) override { calls_.push_back("caption:" + caption.Bytes()); }
 
 private:
     std::vector<std::string>& calls_;

@@ -12,15 +12,15 @@ T takeOr(std::deque<T>& queue, T fallback) {
 }
 }  // namespace
 
-int ScriptedUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
+int ScriptedUserInterface::MsgBox(const ShownText& text, int style, const std::string& title) {
     int answer = takeOr(answers, DefaultAnswer(style));
-    messages.push_back({text, style, title, answer});
+    messages.push_back({text.Bytes(), style, title, answer, text});
     return answer;
 }
 
 std::optional<std::string> ScriptedUserInterface::InputBox(const std::string& prompt, const std::string& title,
                                                            const std::string&) {
-    messages.push_back({prompt, -1, title, 0});
+    messages.push_back({prompt, -1, title, 0, prompt});
     return takeOr<std::optional<std::string>>(inputs, std::nullopt);
 }
 

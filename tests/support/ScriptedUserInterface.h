@@ -12,15 +12,16 @@
 namespace tembrel::testing {
 
 struct RecordedMessage {
-    std::string text;
+    std::string text;  // the bytes of every piece of the shown text, one after the other
     int style = 0;
     std::string title;
     int answer = 0;
+    ShownText shown;  // the text with its paths marked as paths
 };
 
 class ScriptedUserInterface final : public UserInterface {
 public:
-    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    int MsgBox(const ShownText& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;

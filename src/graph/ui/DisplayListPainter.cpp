@@ -207,7 +207,7 @@ private:
     }
 
     void Picture(const Primitive& p) {
-        QImage image(ToQt(list_.text(p)));
+        QImage image(PathToQt(list_.text(p)));
         if (image.isNull()) return;  // a missing picture is left out, as the page template asks
         painter_.drawImage(Rect(p.x1, p.y1, p.x2, p.y2), image);
     }

@@ -42,9 +42,9 @@ void QtSettingsStore::keepDamagedFile() {
     QString kept = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     bool moved = QFile::rename(path, kept);
     settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    Message("The settings file " + FromQt(path) + " could not be read. " +
-                (moved ? "It was kept as " + FromQt(kept) + " and the settings start anew."
-                       : std::string("The settings start anew.")),
+    Message("The settings file " + ShownPath(PathFromQt(path)) + " could not be read. " +
+                (moved ? "It was kept as " + ShownPath(PathFromQt(kept)) + " and the settings start anew."
+                       : ShownText("The settings start anew.")),
             mb::Exclamation);
 }
 
@@ -59,7 +59,7 @@ QString QtSettingsStore::storedKey(const QString& group, std::string_view key) c
     return found;
 }
 
-std::optional<std::string> QtSettingsStore::Get(std::string_view section, std::string_view key) const {
+std::optional<QString> QtSettingsStore::value(std::string_view section, std::string_view key) const {
     // A hand-edited file may spell one section in two ways; every spelling is looked in.
     QString wantedGroup = ToQt(section);
     for (const QString& group : settings_->childGroups()) {
@@ -68,15 +68,33 @@ std::optional<std::string> QtSettingsStore::Get(std::string_view section, std::s
         if (!settings_->contains(name)) continue;
         QVariant value = settings_->value(name);
         // A hand-edited value with unquoted commas reads as a list; it is still one text.
-        if (value.typeId() == QMetaType::QStringList) return FromQt(value.toStringList().join(','));
-        return FromQt(value.toString());
+        if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',');
+        return value.toString();
     }
     return std::nullopt;
 }
 
-void QtSettingsStore::Save(std::string_view section, std::string_view key, std::string_view value) {
+void QtSettingsStore::setValue(std::string_view section, std::string_view key, const QString& value) {
     QString group = storedGroup(section);
-    settings_->setValue(group + '/' + storedKey(group, key), ToQt(value));
+    settings_->setValue(group + '/' + storedKey(group, key), value);
+}
+
+std::optional<std::string> QtSettingsStore::Get(std::string_view section, std::string_view key) const {
+    std::optional<QString> text = value(section, key);
+    return text ? std::optional<std::string>(FromQt(*text)) : std::nullopt;
+}
+
+void QtSettingsStore::Save(std::string_view section, std::string_view key, std::string_view value) {
+    setValue(section, key, ToQt(value));
+}
+
+std::optional<std::string> QtSettingsStore::GetPath(std::string_view section, std::string_view key) const {
+    std::optional<QString> text = value(section, key);
+    return text ? std::optional<std::string>(PathFromQt(*text)) : std::nullopt;
+}
+
+void QtSettingsStore::SavePath(std::string_view section, std::string_view key, std::string_view path) {
+    setValue(section, key, PathToQt(path));
 }
 
 void QtSettingsStore::Delete(std::string_view section, std::string_view key) {

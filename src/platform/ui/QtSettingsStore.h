@@ -21,6 +21,8 @@ public:
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
     void Save(std::string_view section, std::string_view key, std::string_view value) override;
+    std::optional<std::string> GetPath(std::string_view section, std::string_view key) const override;
+    void SavePath(std::string_view section, std::string_view key, std::string_view path) override;
     void Delete(std::string_view section, std::string_view key) override;
 
     // Writes pending changes to the file now.
@@ -29,6 +31,8 @@ public:
 
 private:
     void keepDamagedFile();
+    std::optional<QString> value(std::string_view section, std::string_view key) const;
+    void setValue(std::string_view section, std::string_view key, const QString& value);
     // The stored spelling of a section or key that matches without case, or the name itself.
     QString storedGroup(std::string_view section) const;
     QString storedKey(const QString& group, std::string_view key) const;

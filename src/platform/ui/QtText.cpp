@@ -1,5 +1,7 @@
 #include "platform/ui/QtText.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 
 #include "base/TextCodec.h"
@@ -22,5 +24,17 @@ std::string FromQt(const QString& text) {
     }
     return out;
 }
+
+QString ToQt(const ShownText& text) {
+    QString out;
+    for (const ShownText::Piece& piece : text.Pieces()) out += piece.path ? PathToQt(piece.bytes) : ToQt(piece.bytes);
+    return out;
+}
+
+QString PathToQt(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace tembrel

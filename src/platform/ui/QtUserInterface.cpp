@@ -67,7 +67,7 @@ void QtUserInterface::Attach(QWidget* parent, QLabel* stagePanel, QProgressBar* 
     gauge_ = gauge;
 }
 
-int QtUserInterface::MsgBox(const std::string& text, int style, const std::string& title) {
+int QtUserInterface::MsgBox(const ShownText& text, int style, const std::string& title) {
     QMessageBox box(iconFor(style), ToQt(title), ToQt(text), QMessageBox::NoButton, parent_);
     auto specs = buttonsFor(style);
     for (const auto& s : specs) box.addButton(s.button);
@@ -99,7 +99,7 @@ std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& 
     QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
                            ? filters[request.filterIndex - 1]
                            : QString();
-    QString name = ToQt(request.fileName);
+    QString name = PathToQt(request.fileName);
     QFileDialog::Options options;
     if (!(request.flags & fd::OverwritePrompt)) options |= QFileDialog::DontConfirmOverwrite;
     QString chosen =
@@ -107,7 +107,7 @@ std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& 
             ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
             : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
     if (chosen.isEmpty()) return std::nullopt;
-    return FromQt(chosen);
+    return PathFromQt(chosen);
 }
 
 std::optional<std::uint32_t> QtUserInterface::ColorDialog(std::uint32_t initial) {

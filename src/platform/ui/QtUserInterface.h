@@ -18,7 +18,7 @@ public:
     // The window the dialogs are centred on, and the status bar that shows progress.
     void Attach(QWidget* parent, QLabel* stagePanel, QProgressBar* gauge);
 
-    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    int MsgBox(const ShownText& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;

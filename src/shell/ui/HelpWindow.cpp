@@ -67,7 +67,8 @@ const std::map<int, QString>& contextPages() {
 
 bool showOrTell(const QString& page, const QString& anchor = {}) {
     if (HelpWindow::Instance().ShowPage(page, anchor)) return true;
-    ShowError("sub", "Helpmenu", "The help file " + FromQt(QDir(folder()).filePath(page)) + " could not be opened");
+    ShowError("sub", "Helpmenu",
+              "The help file " + ShownPath(PathFromQt(QDir(folder()).filePath(page))) + " could not be opened");
     return false;
 }
 
@@ -142,7 +143,7 @@ bool HelpWindow::ShowPage(const QString& file, const QString& anchor) {
 
 void SetHelpFolder(const std::string& path) {
     help() = HelpState{};
-    help().folder = ToQt(path);
+    help().folder = PathToQt(path);
 }
 
 bool ShowHelpContents() { return showOrTell(ContentsPage); }

@@ -36,7 +36,7 @@ public:
         shellWindows().TextWindows.Clear();
         shellWindows().GridWindows.Clear();
     }
-    void SetMainCaption(const std::string& caption) override {
+    void SetMainCaption(const ShownText& caption) override {
         if (window_) window_->setWindowTitle(ToQt(caption));
     }
 

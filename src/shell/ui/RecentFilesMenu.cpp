@@ -21,7 +21,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* before) : QObject(menu) {
 }
 
 void RecentFilesMenu::Refresh() {
-    std::vector<std::string> captions = RecentFileCaptions();
+    std::vector<ShownText> captions = RecentFileCaptions();
     for (size_t i = 0; i < items_.size(); ++i) {
         items_[i]->setVisible(i < captions.size());
         if (i < captions.size()) items_[i]->setText(ToQt(captions[i]));

@@ -120,7 +120,7 @@ void frmMainMDI::splashTimerFired() {
 
 // The icon file of the program folder; without one the window keeps the icon it has.
 void frmMainMDI::loadIcon() {
-    const QString path = ToQt(Shell().Program.IconPath);
+    const QString path = PathToQt(Shell().Program.IconPath);
     if (!QFileInfo::exists(path)) return;
     QIcon icon(path);
     if (icon.pixmap(32, 32).isNull()) return;

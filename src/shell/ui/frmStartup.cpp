@@ -64,7 +64,7 @@ frmStartup::frmStartup(QWidget* parent) : QFrame(parent, Qt::SplashScreen | Qt::
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QIcon(ToQt(ProgramIconPath())).pixmap(y(1200), y(1200)));
+    picture->setPixmap(QIcon(PathToQt(ProgramIconPath())).pixmap(y(1200), y(1200)));
     picture->setGeometry(0, y(2500), width(), y(1300));
 
     shadowed("The Tembrel developers", timesFont(14, true), 4000, 500, "LB_Maker");

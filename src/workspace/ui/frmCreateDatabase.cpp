@@ -67,7 +67,7 @@ frmCreateDatabase::frmCreateDatabase(QWidget* parent)
 }
 
 void frmCreateDatabase::mirror() {
-    TB_Template->setText(ToQt(form_.TemplatePath));
+    TB_Template->setText(PathToQt(form_.TemplatePath));
     TB_Template->setCursorPosition(TB_Template->text().size());
     CB_File->setEnabled(form_.FileButtonEnabled());
     BT_OK[0]->setEnabled(form_.OkEnabled());

@@ -43,7 +43,7 @@ frmDBConversion::frmDBConversion(const ConversionNotice& notice, QWidget* parent
     txtInfo->setMinimumSize(520, 300);
 
     lblSystemFormat = label(ToQt(notice.SystemDateFormat), "lblSystemFormat", this);
-    lblDatabaseName = label("Date format for " + ToQt(notice.DatabaseName), "lblDatabaseName", this);
+    lblDatabaseName = label("Date format for " + PathToQt(notice.DatabaseName), "lblDatabaseName", this);
     lblDatabaseFormat = label(ToQt(notice.DatabaseDateFormat), "lblDatabaseFormat", this);
     auto* formats = new QGridLayout;
     formats->addWidget(label("System date format:", "lblSystem", this), 0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 
+#include "ForeignNames.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 
@@ -27,6 +28,24 @@ TEST(QtSettingsStore, ValuesSurviveARestartByteForByte) {
     EXPECT_EQ(store.Get("Recent Path", "LastPath"), "");
     EXPECT_EQ(store.Get("Recent Path", "Missing"), std::nullopt);
     EXPECT_EQ(store.Get("Settings", "listLeft"), "100");
+}
+
+// A path is kept as the characters it spells: any folder name comes back byte for byte, and a
+// path stored as a Windows-1252 text by an earlier version comes back as the same file's path.
+TEST(QtSettingsStore, PathsKeepCharactersTheCodePageLacks) {
+    TempFolder folder;
+    const std::string path = std::string("/home/") + testing::CyrillicName + "/" + testing::ChineseName + ".QX3";
+    {
+        QtSettingsStore store(iniIn(folder));
+        store.SavePath("Recent File List", "File1", path);
+        store.Save("Recent File List", "File2", "/data/M\xFCller.QX3");
+    }
+    QtSettingsStore store(iniIn(folder));
+    EXPECT_EQ(store.GetPath("Recent File List", "File1"), path);
+    EXPECT_EQ(store.GetPath("Recent File List", "File2"), "/data/M\xC3\xBCller.QX3");
+    // As a Windows-1252 text, the letters the code page lacks are lost.
+    EXPECT_EQ(store.Get("Recent File List", "File1"), "/home/" + std::string(6, '?') + "/" + std::string(2, '?') + ".QX3");
+    EXPECT_EQ(store.GetPath("Recent File List", "Missing"), std::nullopt);
 }
 
 TEST(QtSettingsStore, SectionsAndKeysMatchWithoutCaseInAHandEditedFile) {
@@ -59,6 +78,8 @@ TEST(QtSettingsStore, ADamagedFileIsKeptAsideTheUserIsToldOnceAndTheStoreStartsA
     }
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_NE(ui->messages[0].text.find("could not be read"), std::string::npos);
+    ASSERT_GE(ui->messages[0].shown.Pieces().size(), 2u);
+    EXPECT_EQ(ui->messages[0].shown.Pieces()[1], (ShownText::Piece{folder.file("Tembrel.ini"), true}));
     QStringList kept = QDir(QString::fromStdString(folder.path().string())).entryList({"Tembrel.ini.damaged-*"});
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(folder.read(kept[0].toStdString()), garbage);

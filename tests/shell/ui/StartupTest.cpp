@@ -159,7 +159,7 @@ TEST_F(Startup, ACommandLineThatNamesNoFileSaysSoAndAsksInsteadCreatingNothing) 
 class InterceptingUI final : public UserInterface {
 public:
     explicit InterceptingUI(testing::ScriptedUserInterface& recorder) : recorder_(recorder) {}
-    int MsgBox(const std::string& text, int style, const std::string& title) override {
+    int MsgBox(const ShownText& text, int style, const std::string& title) override {
         if (onMessage) onMessage();
         return recorder_.MsgBox(text, style, title);
     }
