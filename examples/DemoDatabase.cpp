@@ -22,7 +22,7 @@
 namespace tembrel::demo {
 namespace {
 
-bool fail(const std::string& why) {
+bool fail(const ShownText& why) {
     ShowError("function", "MakeDemoDatabase", why);
     return false;
 }
@@ -39,7 +39,7 @@ struct ClosedAtEnd {
 bool removeOldFile(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(FileSystemPath(path), ec);
-    return !ec || fail(path + ": " + ec.message());
+    return !ec || fail(ShownPath(path) + ": " + ec.message());
 }
 
 bool writeTemplate(const std::string& maskPath) {
@@ -124,8 +124,10 @@ bool MakeDemoDatabase(const std::string& folder) {
     db.DatabasePath = databasePath;
     db.MaskPath = maskPath;
     db.SettingsPath = settingsPath;
-    if (ReadMaskFile() != MaskReadResult::Read) return fail("the demo template " + maskPath + " cannot be read back");
-    if (FileResult opened = OpenDatabaseFile(databasePath); !opened) return fail(databasePath + ": " + opened.error);
+    if (ReadMaskFile() != MaskReadResult::Read)
+        return fail("the demo template " + ShownPath(maskPath) + " cannot be read back");
+    if (FileResult opened = OpenDatabaseFile(databasePath); !opened)
+        return fail(ShownPath(databasePath) + ": " + opened.error);
     InitIndArr();
 
     const std::vector<DemoAnalysis> analyses = DemoAnalyses();

@@ -76,10 +76,10 @@ ShownText baseMapPaths(const GraphTables& t, StoredPathFit fit) {
 bool refuseUnstorablePaths(const GraphTables& t) {
     const ShownText paths = baseMapPaths(t, StoredPathFit::Unstorable);
     if (paths.empty()) return false;
-    Message("These base-map paths hold characters that a graph file cannot store (it keeps paths in Western "
-            "European, Windows-1252, characters only), so the graph file was not written:" +
-                paths,
-            mb::Exclamation);
+    const char* refusal =
+        "These base-map paths hold characters that a graph file cannot store (it keeps paths in "
+        "Western European, Windows-1252, characters only), so the graph file was not written:";
+    Message(refusal + paths, mb::Exclamation);
     return true;
 }
 

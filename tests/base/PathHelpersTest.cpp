@@ -12,9 +12,9 @@ namespace tembrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::ChineseName;
 using testing::CyrillicName;
+using testing::TempFolder;
 using testing::WriteFileBytes;
 
 TEST(FileExists, OnlyExistingRegularFiles) {

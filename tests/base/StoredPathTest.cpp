@@ -21,8 +21,8 @@ TEST(StoredPath, OnlyPathsTheCodePageHoldsGoIntoAField) {
     };
     const Case cases[] = {
         {"/home/anna/maps/basin.dxf", "/home/anna/maps/basin.dxf"},
-        {"/home/j\xC3\xBCrg/M\xC3\xBChle.dxf", "/home/j\xFCrg/M\xFChle.dxf"},     // "jürg/Mühle"
-        {"/data/\xE2\x82\xAC \xC5\xA0" "a.dxf", "/data/\x80 \x8A" "a.dxf"},       // "€ Ša": 0x80-0x9F
+        {"/home/j\xC3\xBCrg/M\xC3\xBChle.dxf", "/home/j\xFCrg/M\xFChle.dxf"},  // "jürg/Mühle"
+        {"/data/\xE2\x82\xAC \xC5\xA0.dxf", "/data/\x80 \x8A.dxf"},            // "€ Š": 0x80-0x9F
         {std::string("/home/") + CyrillicName + "/basin.dxf", std::nullopt},
         {std::string("/home/") + ChineseName + "/basin.dxf", std::nullopt},
         {"/home/j\xFCrg/basin.dxf", std::nullopt},  // a Latin-1 name from another system: no UTF-8

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ForeignNames.h"
 #include "GraphSamples.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -283,6 +284,36 @@ TEST_F(GraphFileOnDisk, ABaseMapPathThatIsCutIsWarnedOfAndTheFileWritten) {
     EXPECT_TRUE(OpenGraphFile(folder.file("set.GRF"), Context()));
 }
 
+// A graph file may lie in any folder; its base-map paths are stored in Windows-1252, so a path
+// with a Western letter comes back as it went in, and one with a letter outside that code page is
+// refused by name before anything is written.
+TEST_F(GraphFileOnDisk, BaseMapPathsAreStoredOnlyWhenTheFileCanHoldThem) {
+    const std::string where = folder.file(CyrillicName);
+    std::filesystem::create_directory(std::filesystem::path(where));
+    const std::string path = where + "/" + ChineseName + ".GRF";
+    GraphTables t = SampleTables();
+    t.GraphStates[4].BaseMapFile = "/maps/M\xC3\xBChle.dxf";  // "Mühle.dxf"
+    ASSERT_TRUE(SaveGraphFile(path, "", t, {}, {}));
+    EXPECT_NE(ReadFileBytes(std::filesystem::path(path)).find("/maps/M\xFChle.dxf  "), std::string::npos);
+    std::optional<GraphFileContents> opened = OpenGraphFile(path, Context());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Tables.GraphStates[3].BaseMapFile, "/maps/M\xC3\xBChle.dxf");  // slot 4 is the third graph
+    EXPECT_TRUE(ui->messages.empty());
+
+    const std::string before = ReadFileBytes(std::filesystem::path(path));
+    const std::string foreign = where + "/basin.dxf";
+    t.GraphStates[1].BaseMapFile = foreign;
+    EXPECT_FALSE(SaveGraphFile(path, "", t, {}, {}));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].style, mb::Exclamation);
+    EXPECT_EQ(ui->messages[0].shown,
+              "These base-map paths hold characters that a graph file cannot store (it keeps paths in Western "
+              "European, Windows-1252, characters only), so the graph file was not written:\n" +
+                  ShownPath(foreign));
+    EXPECT_EQ(ReadFileBytes(std::filesystem::path(path)), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(where)), {}), 1);
+}
+
 TEST(GraphFile, TheDatabaseNameMustOccurInTheOpenDatabasePath) {
     struct Case {
         const char* name;
@@ -294,6 +325,13 @@ TEST(GraphFile, TheDatabaseNameMustOccurInTheOpenDatabasePath) {
           Case{"  water.qx3 ", "/data/WATER.QX3", true}, Case{"OTHER.QX3", "/data/water.qx3", false},
           Case{"jura\\WELLS.Q", "/data/Jura/wells.qx3", true}, Case{"verylongname", "/data/verylongname.qx3", true}})
         EXPECT_EQ(GraphFileMatchesDatabase(c.name, c.path), c.fits) << c.name << " in " << c.path;
+    // The stored name is Windows-1252, the path the file system's bytes; a letter the code page
+    // lacks stands as "?" in both.
+    const std::string cyrillic = CyrillicName;
+    EXPECT_TRUE(GraphFileMatchesDatabase("M\xDCHLE.QX3", "/data/m\xC3\xBChle.qx3"));
+    EXPECT_TRUE(GraphFileMatchesDatabase(std::string(6, '?') + ".QX3", "/data/" + cyrillic + ".QX3"));
+    EXPECT_TRUE(GraphFileMatchesDatabase("WATER.QX3", "/" + cyrillic + "/water.qx3"));
+    EXPECT_FALSE(GraphFileMatchesDatabase("OTHER.QX3", "/" + cyrillic + "/water.qx3"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ForeignNames.h"
 #include "KestrinTestSupport.h"
 
 namespace kestrin::testing {
@@ -82,6 +83,18 @@ INSTANTIATE_TEST_SUITE_P(Conversion, PathRules,
                                            PathCase{"SuffixAfterDxf", "site.dxf.bak", "site.dxf.bak", 0, nullptr},
                                            PathCase{"LongerSuffix", "site.dxff", "site.dxff", 0, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program passes a path as the file system spells it; a name the single-byte code pages
+// lack converts like any other.
+TEST(Conversion, PathBytesAreTakenAsTheyAreGiven) {
+    TempFolder folder;
+    const std::string name = std::string(tembrel::testing::CyrillicName) + "/" + tembrel::testing::ChineseName;
+    fs::create_directories(fs::path(folder.file(name)).parent_path());
+    folder.write(name + ".dxf", Drawing(kPointAt7And8));
+    EXPECT_EQ(DxfToBin(folder.file(name + ".dxf")), 1);
+    EXPECT_EQ(folder.read(name + ".map"), kPointRecord);
+    EXPECT_EQ(folder.read(name + ".ext"), kPointExtents);
+}
 
 TEST(Conversion, SecondDrawingInheritsNothingFromTheFirst) {
     TempFolder folder;

@@ -35,8 +35,8 @@ TEST_F(RecentFileListTest, OpeningThreeDatabasesOneAfterTheOtherBuildsTheListNew
         SaveRecentFileList(path);
     }
     EXPECT_EQ(reloaded(), (std::vector<std::string>{"/d/C.QX3", "/d/B.QX3", "/d/A.QX3"}));
-    EXPECT_EQ(RecentFileCaptions(),
-              (std::vector<ShownText>{"&1 " + ShownPath("C.QX3"), "&2 " + ShownPath("B.QX3"), "&3 " + ShownPath("A.QX3")}));
+    EXPECT_EQ(RecentFileCaptions(), (std::vector<ShownText>{"&1 " + ShownPath("C.QX3"), "&2 " + ShownPath("B.QX3"),
+                                                            "&3 " + ShownPath("A.QX3")}));
 }
 
 TEST_F(RecentFileListTest, KeepsFourEntriesAndDropsTheOldest) {

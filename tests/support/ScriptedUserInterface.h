@@ -4,10 +4,22 @@
 // button and a dialog with "cancelled".
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/UserInterface.h"
+
+namespace tembrel {
+
+// Readable failures of shown texts: each path piece in brackets.
+inline void PrintTo(const ShownText& text, std::ostream* out) {
+    *out << '"';
+    for (const ShownText::Piece& piece : text.Pieces()) *out << (piece.path ? "[" + piece.bytes + "]" : piece.bytes);
+    *out << '"';
+}
+
+}  // namespace tembrel
 
 namespace tembrel::testing {
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "ForeignNames.h"
 #include "SettingsTestSupport.h"
 #include "base/ByteCodec.h"
 #include "chemistry/ChemistryState.h"
@@ -198,6 +200,46 @@ TEST_F(SettingsFile, AStoredDiagramDefaultSitsAtItsFilePositionAndReadsBack) {
     EXPECT_EQ(back.Title.Text, "Wells of the valley");
     EXPECT_EQ(back.LabelFont, state.LabelFont);
     EXPECT_EQ(backX, x);
+}
+
+// The PHREEQC database path is a Windows-1252 field: the default in a data folder with a Western
+// letter goes in as that code page spells it and comes back as the same path; one with letters
+// the code page lacks is left out, and the user is told which path it was.
+TEST_F(SettingsFile, TheDefaultPhreeqcPathIsStoredOnlyWhenTheFieldCanHoldIt) {
+    {
+        testing::ScopedEnvironmentVariable home("XDG_DATA_HOME", "/home/j\xC3\xBCrg");  // "jürg"
+        EXPECT_EQ(At(MakeFreshFile(), 0, 50), Padded("/home/j\xFCrg/Tembrel/PHREEQC.DAT", 50));
+        EXPECT_EQ(PhreeqcDatabase(), "/home/j\xC3\xBCrg/Tembrel/PHREEQC.DAT");
+        EXPECT_TRUE(ui->messages.empty());
+    }
+    ResetTables();
+    std::filesystem::remove(SettingsPath());
+    const std::string home = std::string("/home/") + testing::CyrillicName;
+    testing::ScopedEnvironmentVariable data("XDG_DATA_HOME", home);
+    EXPECT_EQ(At(MakeFreshFile(), 0, 50), std::string(50, ' '));
+    EXPECT_EQ(PhreeqcDatabase(), "");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].shown,
+              "The path of the PHREEQC database, " + ShownPath(home + "/Tembrel/PHREEQC.DAT") +
+                  ", holds characters that the settings file cannot store (it keeps paths in Western European, "
+                  "Windows-1252, characters only); the settings file keeps no PHREEQC database path.");
+}
+
+TEST_F(SettingsFile, ADiagramDefaultWithABaseMapTheFileCannotHoldIsRefused) {
+    AddRecords(1);
+    const std::string before = MakeFreshFile();
+    const StoredGraphState kept = diagramDefaults()[diagram_default::Map];
+    GraphState state;
+    state.DiagramType = "MAP";
+    state.BaseMapFile = std::string("/maps/") + testing::ChineseName + ".dxf";
+    EXPECT_FALSE(WriteGraphDefaults(state, diagram_default::Map, {}, {}, IonSet{}, ""));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].shown,
+              "The base-map path " + ShownPath(state.BaseMapFile) +
+                  " holds characters that the settings file cannot store (it keeps paths in Western European, "
+                  "Windows-1252, characters only), so the diagram default was not stored.");
+    EXPECT_EQ(SettingsBytes(), before);
+    EXPECT_EQ(diagramDefaults()[diagram_default::Map], kept);
 }
 
 TEST_F(SettingsFile, NumberDefaultsRewriteTheHeadAndKeepEverythingAfterIt) {

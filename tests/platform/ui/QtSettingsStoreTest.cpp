@@ -44,7 +44,8 @@ TEST(QtSettingsStore, PathsKeepCharactersTheCodePageLacks) {
     EXPECT_EQ(store.GetPath("Recent File List", "File1"), path);
     EXPECT_EQ(store.GetPath("Recent File List", "File2"), "/data/M\xC3\xBCller.QX3");
     // As a Windows-1252 text, the letters the code page lacks are lost.
-    EXPECT_EQ(store.Get("Recent File List", "File1"), "/home/" + std::string(6, '?') + "/" + std::string(2, '?') + ".QX3");
+    EXPECT_EQ(store.Get("Recent File List", "File1"),
+              "/home/" + std::string(6, '?') + "/" + std::string(2, '?') + ".QX3");
     EXPECT_EQ(store.GetPath("Recent File List", "Missing"), std::nullopt);
 }
 
