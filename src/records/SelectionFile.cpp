@@ -18,7 +18,7 @@ void SaveSelectionProc(const std::string& path) {
     for (int p = 1; p <= LineCount(); ++p)
         if (LineSelected(p)) PutInteger(bytes, bytes.size(), static_cast<std::int16_t>(RecordOfLine(p)));
     if (FileResult written = WriteFileAtomically(path, bytes); !written)
-        ShowError("sub", "SaveSelectionProc", path + ": " + written.error);
+        ShowError("sub", "SaveSelectionProc", ShownPath(path) + ": " + written.error);
 }
 
 void SelectRecordsOfFile(std::string_view bytes) {
@@ -33,7 +33,7 @@ void OpenSelectionProc(const std::string& path) {
     UpdateSelection();
     std::ifstream file(FileSystemPath(path), std::ios::binary);
     if (!file) {
-        ShowError("sub", "OpenSelectionProc", path + ": the file cannot be opened");
+        ShowError("sub", "OpenSelectionProc", ShownPath(path) + ": the file cannot be opened");
         return;
     }
     // Read in pieces of an even size, so that only the file's last byte can be left over.
@@ -41,7 +41,7 @@ void OpenSelectionProc(const std::string& path) {
     while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
         SelectRecordsOfFile(std::string_view(chunk.data(), static_cast<std::size_t>(file.gcount())));
     if (file.bad()) {
-        ShowError("sub", "OpenSelectionProc", path + ": the file cannot be read");
+        ShowError("sub", "OpenSelectionProc", ShownPath(path) + ": the file cannot be read");
         return;
     }
     BuildRecList();

@@ -49,7 +49,7 @@ const char* const Template =
 
 class QuietUI final : public UserInterface {
 public:
-    int MsgBox(const std::string&, int style, const std::string&) override { return DefaultAnswer(style); }
+    int MsgBox(const ShownText&, int style, const std::string&) override { return DefaultAnswer(style); }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
