@@ -235,7 +235,7 @@ EncodedGraphFile EncodeGraphFile(std::string_view databaseName, const GraphTable
     if (list.size() > static_cast<std::size_t>(MaxInteger)) return {countError("listed records", list.size()), {}};
 
     ByteWriter out;
-    FixedText<NameWidth>(databaseName).Write(out);
+    FixedText<NameWidth>(Utf8ToCp1252(databaseName)).Write(out);
     out.Integer(static_cast<std::int16_t>(groups));
     out.Integer(static_cast<std::int16_t>(graphs));
     for (const SymbolGroup& g : t.SymbolGroups) Write(out, StoreSymbolGroup(g));

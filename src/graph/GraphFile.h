@@ -75,7 +75,9 @@ struct EncodedGraphFile {
 };
 
 // The file's bytes for the graphs in use (SlotFree not -1, in slot order), every symbol group
-// and the list pairs. databaseName is cut to 12 characters.
+// and the list pairs. databaseName is a path (the file system's bytes); it is stored in
+// Windows-1252, a character the code page lacks as "?" (the name only has to match the database
+// again, see GraphFileMatchesDatabase), and cut to 12 characters.
 EncodedGraphFile EncodeGraphFile(std::string_view databaseName, const GraphTables& tables,
                                  const std::vector<RecordGroup>& list, const SchoellerListText& schoeller);
 

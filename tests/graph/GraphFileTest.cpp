@@ -334,5 +334,24 @@ TEST(GraphFile, TheDatabaseNameMustOccurInTheOpenDatabasePath) {
     EXPECT_FALSE(GraphFileMatchesDatabase("OTHER.QX3", "/" + cyrillic + "/water.qx3"));
 }
 
+// The name written is the database's file name as the file system spells it; the file keeps it in
+// Windows-1252 (a letter the code page lacks as "?", every character one byte, so the cut at 12
+// splits no letter), and the file read back fits the database it was written for.
+TEST(GraphFile, TheDatabaseNameIsStoredInWindows1252AndFitsItsDatabaseAgain) {
+    const std::string cyrillic = CyrillicName, chinese = ChineseName;
+    struct Case {
+        std::string name, stored, databasePath;
+    };
+    for (const Case& c : {Case{"M\xC3\xBChle.QX3", "M\xFChle.QX3   ", "/data/M\xC3\xBChle.QX3"},
+                          Case{cyrillic + ".QX3", "??????.QX3  ", "/" + chinese + "/" + cyrillic + ".QX3"},
+                          Case{chinese + cyrillic + ".QX3", "????????.QX3", "/data/" + chinese + cyrillic + ".QX3"}}) {
+        const std::string bytes = EncodeGraphFile(c.name, SampleTables(), SampleList, LabelCodec()).Bytes;
+        EXPECT_EQ(bytes.substr(0, 12), c.stored) << c.name;
+        const GraphFileReading r = DecodeGraphFile(bytes, Context());
+        ASSERT_TRUE(r.ok()) << r.Error;
+        EXPECT_TRUE(GraphFileMatchesDatabase(r.Contents.DatabaseName, c.databasePath)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tembrel
