@@ -29,8 +29,6 @@ inline constexpr int CalculatedRows = 40, CalculatedCols = 8;
 inline constexpr int EntryScreenDocType = 6;
 
 struct EntryScreenState {
-    // Whether the window exists (it is created when a record is first shown or made).
-    bool Loaded = false;
     // Column 1 of each grid's parameter rows (row r at index r - 1), and the texts as loaded.
     std::array<std::vector<std::string>, EntryGridCount> Cells;
     std::array<std::vector<std::string>, EntryGridCount> LoadedCells;

@@ -233,7 +233,6 @@ void EntryScreenClosed() {
         ListBoxWindow().SelectionChanged();
     }
     GraphMode().clear();
-    EntryScreenData().Loaded = false;
 }
 
 }  // namespace tembrel

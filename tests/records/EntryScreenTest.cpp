@@ -57,7 +57,6 @@ protected:
         testing::OpenBuiltDatabase(tmp.file(std::string(demo::DemoBaseName) + ".QX3"));
         FillRecListArr();
         BuildRecList();
-        EntryScreenData().Loaded = true;
         ui->messages.clear();
     }
     void TearDown() override {

@@ -91,7 +91,6 @@ frmInputScreen::frmInputScreen(QMdiArea& area) : area_(area), plugs_(ChildComman
     setObjectName("frmInputScreen");
     setAttribute(Qt::WA_DeleteOnClose);
     ResetEntryScreen();
-    EntryScreenData().Loaded = true;
     editor_ = new QLineEdit(this);
     editor_->setObjectName("Text1");
     editor_->setFrame(false);

@@ -223,5 +223,22 @@ TEST_F(EntryScreenWindow, TheDeleteKeyAndTheBoxesMarkTheRecordChangedAndClosingS
     EXPECT_TRUE(LineSelected(LineOfRecord(n)));
 }
 
+TEST_F(EntryScreenWindow, RecordsNewOpensTheScreenOnAFreshUnlistedRecord) {
+    const int records = RecordCount();
+    ASSERT_TRUE(mnu_Records_Click(1));
+    ASSERT_NE(frmInputScreen::Loaded(), nullptr);
+    const int n = Database().CurrentRecord;
+    EXPECT_EQ(n, records + 1);
+    EXPECT_EQ(LineOfRecord(n), 0);
+    EXPECT_TRUE(EntryScreenData().Changed);
+    EXPECT_EQ(Screen().windowTitle(), "Sample " + QString::number(n));
+    EXPECT_EQ(Screen().Grid(0)->TextMatrix(1, 1), "");
+
+    // Saved from the toolbar, it is listed.
+    main->tlbMain_ButtonClick("save");
+    EXPECT_GT(LineOfRecord(n), 0);
+    EXPECT_FALSE(EntryScreenData().Changed);
+}
+
 }  // namespace
 }  // namespace tembrel
