@@ -6,6 +6,7 @@
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "graph/ListGraphs.h"
+#include "graph/ui/frmGraphScrType.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "records/ui/EntryScreenHost.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     tembrel::ConversionQuestionsSlot::Install(tembrel::MakeQtConversionQuestions(&window));
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
+    tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::frmRecList::Create(*window.mdiArea());

@@ -11,6 +11,7 @@
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
+#include "graph/OptionDialogs.h"
 #include "graph/PrintOptionsLink.h"
 #include "platform/UserInterface.h"
 
@@ -140,6 +141,7 @@ void GraphWindowClosed(int id) {
     GraphTables& t = graphTables();
     if (id < 1 || id > t.SlotCount()) return;
     if (GraphMode() != "DELETING") t.GraphStates[static_cast<std::size_t>(id)].SlotFree = -1;
+    OptionDialogs().CloseAll();
     if (static_cast<std::size_t>(id) < t.Curves.size())
         for (int k = 1; k <= CurveSlotUpper; ++k) t.Curves[static_cast<std::size_t>(id)][static_cast<std::size_t>(k)].Kind = 0;
     if (t.SlotsInUse() == 0) PrintOptions().ClosePreview();

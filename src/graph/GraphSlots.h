@@ -34,8 +34,9 @@ void CloseGraphScreens();
 int NoOfScreens();
 
 // What a graph window does when it closes (it always closes): unless every graph is being
-// closed, its slot is freed; its lines are emptied; the preview goes when no slot is left in use;
-// the print options list the graphs anew. A window without a graph id does nothing.
+// closed, its slot is freed; every option dialog is closed; its lines are emptied; the preview
+// goes when no slot is left in use; the print options list the graphs anew. A window without a
+// graph id does nothing.
 void GraphWindowClosed(int id);
 
 // Sizes the point tables, emptied, to the slot count and a list of `lines` lines, as the record

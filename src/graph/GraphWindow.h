@@ -23,10 +23,11 @@ public:
     // The outer size and the inner drawing area, twips.
     virtual WindowGeometry Geometry() const = 0;
     virtual bool Minimised() const = 0;
-    // The graph id as text when a one-sample dialog reopened the window; setting it opens the
-    // window again.
+    // The graph id as text; setting it opens the window again (a one-sample dialog reopening a
+    // freed slot's window).
     virtual void SetTag(const std::string& tag) = 0;
     virtual std::string Tag() const = 0;
+    // Also puts the id into the tag (none for 0), so that the tag names the graph from the start.
     virtual void SetGraphStateID(int id) = 0;
     virtual int GraphStateID() const = 0;
 };
@@ -43,7 +44,10 @@ public:
     bool Minimised() const override { return false; }
     void SetTag(const std::string& tag) override { tag_ = tag; }
     std::string Tag() const override { return tag_; }
-    void SetGraphStateID(int id) override { id_ = id; }
+    void SetGraphStateID(int id) override {
+        id_ = id;
+        tag_ = id > 0 ? std::to_string(id) : std::string();
+    }
     int GraphStateID() const override { return id_; }
 
 protected:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphLinkDoubles.h"
 #include "ScriptedUserInterface.h"
 #include "database/ProgramMode.h"
 #include "database/RecordTable.h"
@@ -53,14 +54,6 @@ public:
     int made = 0;
     WindowGeometry geometry;  // of the windows made from now on
     std::string activeTag;
-};
-
-class CountedPrintOptions final : public PrintOptionsLink {
-public:
-    void FillAvailablePlots() override { ++fills; }
-    void ClosePreview() override { ++previewCloses; }
-    int fills = 0;
-    int previewCloses = 0;
 };
 
 class GraphEngineFixture : public ::testing::Test {

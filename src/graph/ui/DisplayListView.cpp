@@ -20,12 +20,44 @@ DisplayListView::DisplayListView(QWidget* parent) : QWidget(parent) { setAttribu
 void DisplayListView::showList(const DisplayList* list) {
     list_ = list;
     page_ = nullptr;
+    source_ = nullptr;
     update();
 }
+
+void DisplayListView::showSource(std::function<const DisplayList*()> source) {
+    source_ = std::move(source);
+    list_ = nullptr;
+    page_ = nullptr;
+    cachedFor_ = {};
+    update();
+}
+
+DisplayListView::Rendered DisplayListView::wanted() {
+    const DisplayList* list = source_ ? source_() : nullptr;
+    return {list, list ? list->revision() : 0, size(), devicePixelRatioF()};
+}
+
+bool DisplayListView::stale() { return source_ && !(wanted() == cachedFor_); }
+
+const QImage& DisplayListView::cached() {
+    const Rendered now = wanted();
+    if (now == cachedFor_ && !cache_.isNull()) return cache_;
+    cache_ = QImage((QSizeF(now.size) * now.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    cache_.setDevicePixelRatio(now.ratio);
+    QPainter painter(&cache_);
+    painter.fillRect(QRect(QPoint(), now.size), palette().window());
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (now.list) PaintDisplayList(painter, *now.list, FrameFor(*this, zoom_ / 100));
+    cachedFor_ = now;
+    return cache_;
+}
+
+QImage DisplayListView::currentImage() { return source_ ? cached() : QImage(); }
 
 void DisplayListView::showPage(const PageSurface* page) {
     page_ = page;
     list_ = nullptr;
+    source_ = nullptr;
     updateGeometry();
     update();
 }
@@ -45,6 +77,13 @@ QSize DisplayListView::sizeHint() const {
 }
 
 void DisplayListView::paintEvent(QPaintEvent* event) {
+    if (source_) {
+        const QImage& image = cached();
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        painter.drawImage(QPoint(), image);
+        return;
+    }
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.setRenderHint(QPainter::Antialiasing);

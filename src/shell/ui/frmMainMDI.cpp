@@ -17,12 +17,14 @@
 #include "chemistry/ui/frmElements.h"
 #include "chemistry/ui/frmMinerals.h"
 #include "database/ProgramMode.h"
+#include "graph/GraphSlots.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
+#include "shell/OptionWindows.h"
 #include "shell/RecordListMenus.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -91,6 +93,8 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
     PlugMenuCommand(plugs_, A::Report, {13}, [this](int) { ShowPeriodicTable(*mdi_); });
     PlugMenuCommand(plugs_, A::Report, {14}, [this](int) { ShowMinerals(*mdi_); });
+    PlugMenuCommand(plugs_, A::Graphics, {4}, [](int) { CloseGraphScreens(); });
+    PlugGalleryItems();
 }
 
 void frmMainMDI::ShowTemplateEditor() {

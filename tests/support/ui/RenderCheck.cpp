@@ -57,7 +57,8 @@ QImage differenceImage(const QImage& rendered, const QImage& control, int tolera
 
 std::filesystem::path ControlImage(std::string_view name) { return Fixture("render") / (std::string(name) + ".png"); }
 
-::testing::AssertionResult LooksLike(const QImage& image, std::string_view name, TempFolder& folder, int tolerance) {
+::testing::AssertionResult LooksLike(const QImage& image, std::string_view name, TempFolder& folder, int tolerance,
+                                     double allowedFraction) {
     const QImage rendered = image.convertToFormat(QImage::Format_ARGB32);
     if (UpdatingGoldenFiles()) {
         std::filesystem::create_directories(ControlImage(name).parent_path());
@@ -76,10 +77,12 @@ std::filesystem::path ControlImage(std::string_view name) { return Fixture("rend
                                std::to_string(control.width()) + " by " + std::to_string(control.height()));
     int differing = 0, largest = 0;
     const QImage diff = differenceImage(rendered, control, tolerance, differing, largest);
-    if (differing == 0) return ::testing::AssertionSuccess();
+    const double allowed = allowedFraction * static_cast<double>(control.width()) * control.height();
+    if (differing == 0 || differing <= allowed) return ::testing::AssertionSuccess();
     return keepAndFail(rendered, &diff, name, folder,
                        std::to_string(differing) + " pixels differ by more than " + std::to_string(tolerance) +
-                           " in a channel (at most " + std::to_string(largest) + ")");
+                           " in a channel (at most " + std::to_string(largest) + "; " +
+                           std::to_string(static_cast<long long>(allowed)) + " may)");
 }
 
 ::testing::AssertionResult RendersLike(const DisplayList& list, QSizeF extentTwips, std::string_view name,

@@ -26,11 +26,13 @@ inline constexpr int RenderTolerance = 24;
 // tests/fixtures/render/<name>.png.
 std::filesystem::path ControlImage(std::string_view name);
 
-// The rendered image against the control <name>, channel by channel within tolerance. A
-// failure writes <name>.rendered.png and <name>.difference.png (the differing pixels in red over
-// a pale copy of the control) into folder and keeps it.
+// The rendered image against the control <name>, channel by channel within tolerance, of the
+// same size, with at most allowedFraction of its pixels beyond the tolerance (room for text,
+// whose glyphs the font engine may place a pixel apart). A failure writes <name>.rendered.png
+// and <name>.difference.png (the differing pixels in red over a pale copy of the control) into
+// folder and keeps it.
 ::testing::AssertionResult LooksLike(const QImage& rendered, std::string_view name, TempFolder& folder,
-                                     int tolerance = RenderTolerance);
+                                     int tolerance = RenderTolerance, double allowedFraction = 0);
 
 // The display list rendered over its extent (twips, from the top-left corner) at dpi on white,
 // against the control <name>.

@@ -1,0 +1,359 @@
+// The graph window in the main window, offscreen, on graphs made through the core as an option
+// dialog makes them, with a small redraw registered for their type: its caption, size and menus,
+// the redraws of a resize, closing, clicks, the right button, Copy Graph, and how it looks.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <filesystem>
+#include <numeric>
+
+#include "RenderCheck.h"
+#include "GraphLinkDoubles.h"
+#include "ScriptedUserInterface.h"
+#include "TempFolder.h"
+#include "TestChildWindow.h"
+#include "database/ProgramMode.h"
+#include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
+#include "graph/DiagramProcedures.h"
+#include "graph/DrawingContext.h"
+#include "graph/DrawingLayer.h"
+#include "graph/GraphCaption.h"
+#include "graph/GraphSlots.h"
+#include "graph/GraphTables.h"
+#include "graph/GraphWindows.h"
+#include "graph/LegendArea.h"
+#include "graph/RedrawDispatch.h"
+#include "graph/ListGraphs.h"
+#include "graph/OptionDialogs.h"
+#include "graph/PrintOptionsLink.h"
+#include "graph/ui/QtTextMetrics.h"
+#include "graph/ui/frmGraphScrType.h"
+#include "records/ListBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ShellState.h"
+#include "shell/ui/frmMainMDI.h"
+
+namespace tembrel {
+namespace {
+
+using testing::CountedPrintOptions;
+using testing::NotedDialog;
+
+constexpr std::string_view Screen = "SCREEN";
+
+// Five line styles, a filled and a hatched box, a circle and a text, in twips of the window.
+void DrawFixedPicture(int g) {
+    SetDefault(Screen, g);
+    for (int style = 0; style <= 4; ++style) {
+        SetDrawStyle(Screen, g, style);
+        const float y = 300 + 250.0f * static_cast<float>(style);
+        LineProc(Screen, g, 200, y, 2200, y, kBlack);
+    }
+    SetDrawStyle(Screen, g, 0);
+    SetForeColor(Screen, g, kBlack);
+    SetFillStyle(Screen, g, 0);
+    SetFillColor(Screen, g, 0x00C000);
+    SquareProc(Screen, g, 200, 1700, 1100, 2600, "B");
+    SetFillStyle(Screen, g, 6);
+    SetFillColor(Screen, g, 0xFF0000);
+    SquareProc(Screen, g, 1300, 1700, 2200, 2600, "B");
+    SetFillStyle(Screen, g, 1);
+    SetForeColor(Screen, g, kRed);
+    CircleProc(Screen, g, 3300, 1000, 600);
+    SetForeColor(Screen, g, kBlack);
+    float height = 0;
+    SetFontSize(Screen, g, 12, height);
+    PrintProc(Screen, g, "Na 12.5", 2600, 2200);
+}
+
+class GraphWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAll();
+        Settings().CurrentSettings.SchoellerParamCount = 4;
+        graphWindows().IdentifyMode = identify_mode::Linked;
+        Records().ListOrder = {0, 1, 2, 3};
+        Records().RecordTable.Resize(3);
+        for (int p = 1; p <= 3; ++p) Records().RecordTable[p].ListPosition = p;
+        ListBox().Selected.assign(4, 0);
+        Diagrams().Refresh["Refresh_Scatter"] = [this](std::string_view, int g) {
+            ++redraws[g];
+            DrawFixedPicture(g);
+        };
+        window.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        CloseGraphScreens();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetAll();
+    }
+    static void resetAll() {
+        ResetGraphTables();
+        ResetRecordsState();
+        ResetListBox();
+        ResetDrawing();
+        ResetGraphMode();
+        ResetSettingsState();
+    }
+
+    // A scatter graph as an option dialog makes it: a slot, its type, its name, a first redraw.
+    int OpenScatter() {
+        const int id = NewPlotProc();
+        GraphState& state = graphTables().GraphStates[static_cast<std::size_t>(id)];
+        state.DiagramType = "SCATTER";
+        state.RedrawEnabled = -1;
+        GraphTables& t = graphTables();
+        t.XAxes[static_cast<std::size_t>(id)].Origin = 300;
+        t.XAxes[static_cast<std::size_t>(id)].Length = 2000;
+        t.YAxes[static_cast<std::size_t>(id)].Bottom = 300;
+        t.YAxes[static_cast<std::size_t>(id)].Length = 2000;
+        NameGraph(id);
+        QApplication::processEvents();
+        RefreshWindow(id);
+        return id;
+    }
+    static frmGraphScrType* Window(int id) {
+        if (!graphWindows().Window(id)) return nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* g = qobject_cast<frmGraphScrType*>(w); g && g->GraphStateID() == id) return g;
+        return nullptr;
+    }
+    static void Press(frmGraphScrType& w, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), button, button, modifiers);
+        QApplication::sendEvent(&w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), button, Qt::NoButton, modifiers);
+        QApplication::sendEvent(&w, &up);
+    }
+    // A window position in pixels of a point in twips.
+    static QPoint Pixel(float x, float y) { return {static_cast<int>(x / 15), static_cast<int>(y / 15)}; }
+    // The twips 1000 above the bottom of the window's drawing area: inside the plot area, whose
+    // X axis lies 300 above it.
+    static float LowInPlot(int id) { return Window(id)->Geometry().scaleHeight - 1000; }
+
+    testing::FreshShell fresh;
+    testing::ScopedScriptedUI ui;
+    TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
+    frmMainMDI window;
+    GraphWindowFactorySlot::Scope<> factory{MakeQtGraphWindows(*window.mdiArea())};
+    PrintOptionsSlot::Scope<CountedPrintOptions> printOptions{std::make_unique<CountedPrintOptions>()};
+    DiagramProceduresScope procedures;
+    OptionDialogsScope dialogs;
+    std::map<int, int> redraws;
+    std::vector<std::string> log;
+};
+
+TEST_F(GraphWindowTest, OpensWithItsCaptionSizeTagAndMenusInPlaceOfTheMainMenus) {
+    const int id = OpenScatter();
+    frmGraphScrType* w = Window(id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->SubWindow()->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(), graphWindows().Window(id)->Caption());
+    EXPECT_TRUE(w->windowTitle().endsWith("/ 1")) << w->windowTitle().toStdString();
+    EXPECT_EQ(w->Tag(), "1");
+    const WindowGeometry g = w->Geometry();
+    EXPECT_NEAR(g.width, 5000, 15);
+    EXPECT_NEAR(g.height, 5000, 15);
+    EXPECT_LT(g.scaleHeight, g.height) << "the inner area is the outer less the frame";
+
+    window.mdiArea()->setActiveSubWindow(w->SubWindow());
+    QStringList bar;
+    for (QAction* a : window.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Graph", "&Edit", "&Identify", "&Windows", "&Help"}));
+    EXPECT_EQ(window.CurrentToolbar(), 2);
+
+    w->RefreshMenus();
+    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
+             {"File", 1}, {"File", 3}, {"File", 4}, {"File", 6}, {"Edit", 2}, {"Edit", 3}, {"Edit", 4}, {"Identify", 5}})
+        EXPECT_FALSE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
+    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
+             {"File", 9}, {"Graph", 2}, {"Graph", 3}, {"Graph", 5}, {"Edit", 1}, {"Identify", 1}, {"Identify", 3}})
+        EXPECT_TRUE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
+    EXPECT_EQ(w->Item("Edit", 1)->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(w->Item("Graph", 5)->shortcut(), QKeySequence("F4"));
+    EXPECT_TRUE(w->Item("Identify", 3)->isChecked());
+
+    // Identify "None" checks itself alone and sets the mode.
+    w->Item("Identify", 1)->trigger();
+    w->RefreshMenus();
+    EXPECT_EQ(graphWindows().IdentifyMode, identify_mode::None);
+    EXPECT_TRUE(w->Item("Identify", 1)->isChecked());
+    EXPECT_FALSE(w->Item("Identify", 3)->isChecked());
+}
+
+TEST_F(GraphWindowTest, EachResizeRedrawsOnceButNotMinimisedNorWhileADialogSetsUp) {
+    const int id = OpenScatter();
+    frmGraphScrType* w = Window(id);
+    QMdiSubWindow* sub = w->SubWindow();
+    redraws.clear();
+    sub->resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(redraws[id], 1);
+    EXPECT_NEAR(Drawing().pictures.Find(id)->geometry.scaleWidth, static_cast<float>(w->width()) * 15, 0.01);
+
+    sub->resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_GE(sub->width() * 15, 500) << "no side below 500 twips";
+
+    redraws.clear();
+    sub->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(redraws[id], 0);
+    EXPECT_EQ(graphTables().GraphStates[1].RedrawEnabled, 0);
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(redraws[id], 1);
+    EXPECT_EQ(graphTables().GraphStates[1].RedrawEnabled, -1);
+
+    redraws.clear();
+    {
+        GraphModeScope mode("NEW");
+        sub->resize(420, 320);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(redraws[id], 0);
+    EXPECT_NEAR(Drawing().pictures.Find(id)->geometry.scaleWidth, static_cast<float>(w->width()) * 15, 0.01)
+        << "the size is taken even so";
+
+    // Arranged windows skip their resize redraws and redraw once after.
+    window.ArrangeWindows(1);
+    QApplication::processEvents();
+    EXPECT_EQ(redraws[id], 1);
+}
+
+TEST_F(GraphWindowTest, ClosingFreesTheSlotEmptiesTheLinesAndReachesDialogsAndPreview) {
+    const int first = OpenScatter();
+    const int second = OpenScatter();
+    OptionDialogs().Register("frmMapParams", std::make_unique<NotedDialog>("frmMapParams", log));
+    OptionDialogs().Find("frmMapParams")->Open(0);
+    graphTables().Curves[static_cast<std::size_t>(first)][15].Kind = 1;
+    printOptions->fills = 0;
+
+    Window(first)->Item("Graph", 2)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Window(first)->SubWindow()->isVisible());
+    EXPECT_EQ(graphTables().GraphStates[1].SlotFree, -1);
+    EXPECT_EQ(graphTables().Curves[1][15].Kind, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"open frmMapParams 0 ", "close frmMapParams"}));
+    EXPECT_EQ(printOptions->fills, 1);
+    EXPECT_EQ(printOptions->previewCloses, 0);
+
+    // The toolbar's "delete" closes the active graph, the last one: the preview goes.
+    window.mdiArea()->setActiveSubWindow(Window(second)->SubWindow());
+    window.tlbMain_ButtonClick("delete");
+    QApplication::processEvents();
+    EXPECT_EQ(NoOfScreens(), 0);
+    EXPECT_EQ(printOptions->previewCloses, 1);
+
+    // A freed slot is taken again with its window.
+    const int again = OpenScatter();
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(Window(again)->SubWindow()->isVisible());
+}
+
+TEST_F(GraphWindowTest, CloseAllGraphWindowsLeavesNoSlotAndNoWindow) {
+    OpenScatter();
+    OpenScatter();
+    Window(2)->Item("Graph", 3)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(graphTables().SlotCount(), 0);
+    EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+
+    OpenScatter();
+    Shell().Commands.Run(MenuArrayName(MenuArray::Graphics), 4);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(graphTables().SlotCount(), 0);
+    EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(GraphWindowTest, AClickOnASampleTogglesItAndRedrawsTheLinkedGraphs) {
+    ListGraphSlot::Scope<> engine{MakeListGraphLink()};
+    const int id = OpenScatter();
+    const int other = OpenScatter();
+    GraphTables& t = graphTables();
+    PlotPoint& p = t.PlotPoints[static_cast<std::size_t>(id)][2];
+    p.DevX = 1500;
+    p.DevY = LowInPlot(id);
+    p.Valid = -1;
+    t.GraphStates[static_cast<std::size_t>(id)].CoordsStale = 0;
+    redraws.clear();
+
+    Press(*Window(id), Pixel(p.DevX, p.DevY), Qt::LeftButton);
+    EXPECT_TRUE(LineSelected(2));
+    EXPECT_EQ(redraws, (std::map<int, int>{{id, 1}, {other, 1}}));
+    EXPECT_EQ(window.mdiArea()->activeSubWindow(), Window(id)->SubWindow());
+
+    redraws.clear();
+    Window(id)->Item("Identify", 2)->trigger();
+    Press(*Window(id), Pixel(p.DevX, p.DevY), Qt::LeftButton);
+    EXPECT_FALSE(LineSelected(2));
+    EXPECT_EQ(redraws, (std::map<int, int>{{id, 1}})) << "Selected Graph: the graph clicked";
+
+    Press(*Window(id), Pixel(p.DevX, p.DevY), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(LineSelected(2)) << "Shift held identifies nothing";
+    EXPECT_EQ(GraphMode(), "");
+}
+
+TEST_F(GraphWindowTest, TheRightButtonReachesAxesAndSymbolsAndAxesRefusesASecondDialog) {
+    const int id = OpenScatter();
+    frmGraphScrType* w = Window(id);
+    OptionDialogs().Register("frmScatterParams", std::make_unique<NotedDialog>("frmScatterParams", log));
+    OptionDialogs().Register("frmMapParams", std::make_unique<NotedDialog>("frmMapParams", log));
+    std::vector<int> symbols;
+    w->ChildCommands().Plug("Edit", 3, [&symbols](int index) { symbols.push_back(index); });
+    graphTables().GraphStates[static_cast<std::size_t>(id)].ShowLegend = -1;
+    graphTables().GraphStates[static_cast<std::size_t>(id)].LegendFont = {"ARIAL", 8, 0, 0};
+
+    Press(*w, Pixel(1000, LowInPlot(id)), Qt::RightButton);
+    EXPECT_EQ(log, std::vector<std::string>{"open frmScatterParams 1 "});
+    float left = 0, bottom = 0, right = 0, top = 0;
+    Drawing().YShift = w->Geometry().scaleHeight;
+    getLegendArea(id, left, bottom, right, top);
+    ASSERT_LT(left + 100, right);
+    ASSERT_LT(right, w->Geometry().scaleWidth);
+    Press(*w, Pixel((left + right) / 2, (top + bottom) / 2), Qt::RightButton);
+    EXPECT_EQ(symbols, std::vector<int>{3});
+
+    // With a dialog open, Edit > Axes says so and opens nothing.
+    log.clear();
+    w->RefreshMenus();
+    ASSERT_TRUE(w->Item("Edit", 2)->isEnabled());
+    w->Item("Edit", 2)->trigger();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{
+                               "A Graphics Options window is already open. Please close it before opening another one"});
+}
+
+TEST_F(GraphWindowTest, CopyGraphPutsTheWindowsPictureOnTheClipboardAndWritesNoFile) {
+    testing::TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const int id = OpenScatter();
+    frmGraphScrType* w = Window(id);
+    QApplication::clipboard()->clear();
+    w->Item("Edit", 1)->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(copied.size(), w->size() * w->devicePixelRatio());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), w->currentImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(GraphWindowTest, AWindowShowingAFixedPictureLooksLikeItsControl) {
+    const int id = OpenScatter();
+    frmGraphScrType* w = Window(id);
+    w->SubWindow()->resize(300, 240);
+    QApplication::processEvents();
+    testing::TempFolder folder;
+    EXPECT_TRUE(testing::LooksLike(w->grab().toImage(), "graph_window_fixed_picture", folder, 8, 0.005));
+}
+
+}  // namespace
+}  // namespace tembrel
