@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,12 +44,14 @@ constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         100
 std::optional<Decimal> singleDigits(double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-10 && magnitude < 16777216.0)) return std::nullopt;
-    int e2 = 0;
-    const double fraction = std::frexp(magnitude, &e2);
-    // magnitude = m / 2^shift exactly: a Single's significand has 24 bits.
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    // magnitude = m / 2^shift exactly: a Single's significand has 24 bits, the top 24 of the
+    // Double's 53 (the range above holds no subnormal Double).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int e2 = static_cast<int>(bits >> 52) - 1022;  // magnitude = fraction x 2^e2, fraction in [0.5, 1)
+    const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
     const int shift = 24 - e2;
-    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    // floor((e2 - 1) x log10 2); a first guess that the loop below corrects by one either way.
+    int e10 = ((e2 - 1) * 1233) >> 12;
     for (int tries = 0; tries < 3; ++tries) {
         if (e10 > 7 || e10 < -10) return std::nullopt;
         // truncated = floor(magnitude x 10^(6 - e10)); the remainder against the divisor rounds it.
