@@ -175,7 +175,7 @@ void EditRecord(int n) {
     showEmpty();
     if (n > 0) {
         loadRecord(n, db.CurrentHeader);
-        FillCalculatedValues();
+        FillCalculatedValues(n);
     }
     EntryScreenWindow().Refresh();
 }
@@ -223,11 +223,11 @@ bool SaveEntryScreen() {
     return true;
 }
 
-void FillCalculatedValues() {
+void FillCalculatedValues(int n) {
     EntryScreenState& s = EntryScreenData();
     s.Calculated.Resize(CalculatedRows, CalculatedCols);
     s.Calculated.ClearTexts();
-    if (Database().CurrentRecord > 0) EntryScreenReports().FillCalculatedValues(Database().CurrentRecord, s.Calculated);
+    if (n > 0) EntryScreenReports().FillCalculatedValues(n, s.Calculated);
 }
 
 }  // namespace tembrel

@@ -102,8 +102,8 @@ void SetEntryChanged();
 // be read or written: the changed flag then stays set.
 bool SaveEntryScreen();
 
-// The calculated-values grid filled for the current record by the reports.
-void FillCalculatedValues();
+// The calculated-values grid filled for record n by the reports (emptied for none).
+void FillCalculatedValues(int n);
 
 // The window that MoveToRecord refreshes: the entry screen loads the record.
 class EntryScreenRecordWindow final : public RecordWindow {

@@ -84,7 +84,7 @@ void duplicateRecord() {
 bool saveRecord() {
     if (current() < 1) return true;
     if (!SaveEntryScreen()) return false;
-    FillCalculatedValues();
+    FillCalculatedValues(current());
     EntryScreenWindow().Refresh();
     return true;
 }

@@ -24,6 +24,7 @@
 #include "records/EntryCells.h"
 #include "records/EntryScreen.h"
 #include "records/EntryScreenCommands.h"
+#include "records/EntryScreenReports.h"
 #include "records/ListBox.h"
 #include "records/RecordList.h"
 #include "SampleDatabases.h"
@@ -469,6 +470,35 @@ TEST_F(EntryScreenTest, AnUnreadableRecordGivesOneMessageAndAFailedWriteKeepsThe
     EXPECT_TRUE(EntryScreenData().Changed);
     EXPECT_EQ(Database().CurrentRecord, n) << "a failed save does not move on";
     EXPECT_EQ(RecordBytes(n), before);
+}
+
+// The reports' stand-in: notes what it is asked and writes one line of calculated values.
+class NotingReports final : public EntryScreenReportLink {
+public:
+    void FillCalculatedValues(int record, CellTable& grid) override {
+        calls.push_back("Fill " + std::to_string(record) + " " + std::to_string(grid.Rows()) + "x" +
+                        std::to_string(grid.Cols()));
+        grid.Set(0, 0, "Sum of cations");
+    }
+    bool CanPrintRecord() const override { return true; }
+    void PrintRecord(int record) override { calls.push_back("Print " + std::to_string(record)); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(EntryScreenTest, TheReportsFillTheCalculatedValuesOnLoadAndSaveAndPrintTheRecord) {
+    EXPECT_FALSE(PrintAvailable()) << "without the reports Print cannot run";
+    EntryScreenReportSlot::Scope<NotingReports> reports{std::make_unique<NotingReports>()};
+    const int n = Fresh({{"Na", 5}});
+    const std::string m = std::to_string(n);
+    EXPECT_EQ(reports->calls, std::vector<std::string>{"Fill " + m + " 40x8"});
+    EXPECT_EQ(EntryScreenData().Calculated.Get(0, 0), "Sum of cations");
+    Type(Code("Na"), "6");
+    mnu_Record_Click(Save);
+    mnu_Record_Click(Print);
+    EXPECT_EQ(reports->calls, (std::vector<std::string>{"Fill " + m + " 40x8", "Fill " + m + " 40x8", "Print " + m}));
+    Type(Code("Na"), "7");
+    mnu_Record_Click(Print);
+    EXPECT_TRUE(EntryScreenData().Changed) << "Print leaves the changed flag";
 }
 
 }  // namespace
