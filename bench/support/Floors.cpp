@@ -125,6 +125,18 @@ double DecodeEveryValue(std::string_view records, int recordLength, int headerLe
     return sum;
 }
 
+double DecodeOneValuePerRecord(std::string_view records, int recordLength, int offset) {
+    double sum = 0;
+    const auto length = static_cast<std::size_t>(recordLength);
+    const auto at = static_cast<std::size_t>(offset);
+    for (std::size_t record = 0; record + length <= records.size(); record += length) {
+        float value;
+        std::memcpy(&value, records.data() + record + at + 1, sizeof value);
+        if (records[record + at] == 0 && value > -998) sum += value;
+    }
+    return sum;
+}
+
 double ParseEveryNumber(const std::string& path) {
     std::vector<char>& b = buffer();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -31,6 +31,10 @@ std::int64_t PlainCopy(const std::string& source, const std::string& target);
 // a header of headerLength) and sums the values that are present (no qualifier, above -998).
 double DecodeEveryValue(std::string_view records, int recordLength, int headerLength);
 
+// The Single stored at offset in every record of records (in memory), summed: the least a pass
+// that looks at one value of each record does.
+double DecodeOneValuePerRecord(std::string_view records, int recordLength, int offset);
+
 // Reads the file through the same buffer as the sequential read, splits it into lines and the
 // lines into tab- or blank-separated fields, parses every field with std::from_chars as a double
 // and sums what parses.

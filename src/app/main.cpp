@@ -7,9 +7,11 @@
 #include "graph/ui/QtTextMetrics.h"
 #include "graph/ListGraphs.h"
 #include "graph/ui/frmGraphScrType.h"
+#include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "records/ui/EntryScreenHost.h"
+#include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
+    tembrel::TextPrinterSlot::Install(std::make_unique<tembrel::QtTextPrinter>());
+    tembrel::TextScreenSlot::Install(tembrel::MakeTextScreens());
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
     window.Form_Load(commandLineText(argc, argv));

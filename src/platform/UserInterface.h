@@ -82,6 +82,9 @@ public:
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) = 0;
     virtual std::optional<FontChoice> FontDialog(const FontChoice& initial, bool withColor) = 0;
+    // The printer dialog (flags as the common dialog takes them): the printer chosen there is
+    // the program's printer for the rest of the run. False when cancelled.
+    virtual bool PrinterDialog(int flags) = 0;
 
     // Progress, reported one way: a stage text in status panel 1, the gauge shown with a value
     // 0..100, then everything cleared and hidden.
@@ -104,6 +107,7 @@ public:
     std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::uint32_t> ColorDialog(std::uint32_t) override { return std::nullopt; }
     std::optional<FontChoice> FontDialog(const FontChoice&, bool) override { return std::nullopt; }
+    bool PrinterDialog(int) override { return false; }
     void ProgressStage(const std::string&) override {}
     void ProgressValue(int) override {}
     void ProgressDone() override {}

@@ -52,4 +52,12 @@ std::vector<std::string> ScriptedUserInterface::texts() const {
     return out;
 }
 
+bool ScriptedUserInterface::PrinterDialog(int flags) {
+    printerDialogs.push_back(flags);
+    if (printers.empty()) return false;
+    const bool chosen = printers.front();
+    printers.pop_front();
+    return chosen;
+}
+
 }  // namespace tembrel::testing

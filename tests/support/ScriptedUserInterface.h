@@ -39,6 +39,7 @@ public:
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
     std::optional<FontChoice> FontDialog(const FontChoice& initial, bool withColor) override;
+    bool PrinterDialog(int flags) override;
     void ProgressStage(const std::string& text) override;
     void ProgressValue(int percent) override;
     void ProgressDone() override;
@@ -51,6 +52,7 @@ public:
     std::deque<std::optional<std::string>> files;  // nullopt = cancel
     std::deque<std::optional<std::uint32_t>> colors;
     std::deque<std::optional<FontChoice>> fonts;
+    std::deque<bool> printers;  // false = cancel
 
     // What happened.
     std::vector<RecordedMessage> messages;
@@ -59,6 +61,7 @@ public:
     int busyDepth = 0;
     int busyCalls = 0;
     int beeps = 0;
+    std::vector<int> printerDialogs;  // the flags of each printer dialog
 
     // The texts of all messages, for compact assertions.
     std::vector<std::string> texts() const;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 
+#include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
 
 namespace tembrel {
@@ -171,5 +172,11 @@ void QtUserInterface::SetBusy(bool busy) {
 }
 
 void QtUserInterface::Beep() { QApplication::beep(); }
+
+}  // namespace tembrel
+
+namespace tembrel {
+
+bool QtUserInterface::PrinterDialog(int flags) { return RunPrinterDialog(parent_, flags); }
 
 }  // namespace tembrel

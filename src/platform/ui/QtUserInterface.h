@@ -24,6 +24,7 @@ public:
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
     std::optional<FontChoice> FontDialog(const FontChoice& initial, bool withColor) override;
+    bool PrinterDialog(int flags) override;
     void ProgressStage(const std::string& text) override;
     void ProgressValue(int percent) override;
     void ProgressDone() override;

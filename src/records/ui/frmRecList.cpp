@@ -17,7 +17,7 @@
 #include "records/SelectionCommands.h"
 #include "records/ui/RecordListBox.h"
 #include "records/ui/RecordListModel.h"
-#include "records/ui/frmSearch.h"
+#include "records/ui/TextScreens.h"
 #include "records/ui/frmUndelete.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -145,7 +145,7 @@ void frmRecList::plugCommands() {
     PlugMenuCommand(plugs_, MenuArray::Records, {7}, [](int) { DeleteRecordsCommand(); });
     PlugMenuCommand(plugs_, MenuArray::Records, {8}, [this](int) { showUndelete(); });
     PlugMenuCommand(plugs_, MenuArray::Rep, {1, 2}, [](int index) { mnu_Rep_Command(index); });
-    PlugSearchCommand(plugs_);
+    PlugRecordViewCommands(plugs_);
 }
 
 void frmRecList::showPopup(const QPoint& globalPosition) { popup_->popup(globalPosition); }

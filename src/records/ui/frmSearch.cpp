@@ -22,11 +22,8 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TopmostWindow.h"
-#include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/ui/HelpWindow.h"
-#include "shell/ui/frmMainMDI.h"
 
 namespace tembrel {
 namespace {
@@ -255,12 +252,6 @@ void frmSearch::ok() {
     if (!form_.Ok(Shell().Program.ReportPath)) return;
     UnloadParamList();
     mirror();
-}
-
-void PlugSearchCommand(CommandPlugs& plugs) {
-    PlugMenuCommand(plugs, MenuArray::Records, {4}, [](int) {
-        if (auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow())) frmSearch::Show(*main->mdiArea());
-    });
 }
 
 }  // namespace tembrel

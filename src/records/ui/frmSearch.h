@@ -7,7 +7,6 @@
 #include <array>
 
 #include "records/SearchForm.h"
-#include "shell/MenuCommands.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,8 +59,5 @@ private:
     QString fieldnameOnFocus_;
     bool mirroring_ = false;
 };
-
-// Plugs Records > "&Search" (and so the record-list toolbar's "find") for as long as plugs lives.
-void PlugSearchCommand(CommandPlugs& plugs);
 
 }  // namespace tembrel

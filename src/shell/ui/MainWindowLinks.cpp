@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/ui/QtText.h"
+#include "records/TextWindows.h"
 #include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
@@ -33,7 +34,7 @@ public:
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
     }
     void EmptyWindowTables() override {
-        shellWindows().TextWindows.Clear();
+        EmptyTextWindows();
         shellWindows().GridWindows.Clear();
     }
     void SetMainCaption(const ShownText& caption) override {
@@ -50,7 +51,7 @@ public:
         if (window_) window_->showMaximized();
     }
     void CloseDocumentWindows() override {
-        shellWindows().TextWindows.CloseAll();
+        CloseTextWindows();
         shellWindows().GridWindows.CloseAll();
     }
     void SaveRecordListPosition() override {

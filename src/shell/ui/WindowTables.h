@@ -1,6 +1,6 @@
 #pragma once
-// The windows the program creates at run time and keeps in tables (text windows, graph-data
-// windows), and the questions asked about windows.
+// The windows the program creates at run time and keeps in tables (graph-data windows), and the
+// questions asked about windows.
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -36,9 +36,9 @@ private:
     std::vector<QPointer<Form>> windows_{1};
 };
 
-// The shell's window tables, emptied at every database opening.
+// The shell's window tables, emptied at every database opening (the text windows' table is the
+// record views', records/TextWindows.h).
 struct ShellWindows {
-    WindowTable<QWidget> TextWindows;
     WindowTable<QWidget> GridWindows;
 };
 ShellWindows& shellWindows();

@@ -86,6 +86,7 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::File, {2}, [](int) { FileOpen(); });
     PlugMenuCommand(plugs_, A::File, {3}, [](int) { CloseDatabase(); });
     PlugMenuCommand(plugs_, A::File, {4}, [](int) { FileSaveAs(); });
+    PlugMenuCommand(plugs_, A::File, {9}, [](int) { ui().PrinterDialog(0); });
     PlugMenuCommand(plugs_, A::File, {11}, [](int) { FileCompress(); });
     PlugMenuCommand(plugs_, A::File, {13, 14, 15, 16},
                     [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });

@@ -56,6 +56,7 @@ public:
     std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::uint32_t> ColorDialog(std::uint32_t) override { return std::nullopt; }
     std::optional<FontChoice> FontDialog(const FontChoice&, bool) override { return std::nullopt; }
+    bool PrinterDialog(int) override { return false; }
     void ProgressStage(const std::string&) override {}
     void ProgressValue(int) override {}
     void ProgressDone() override {}

@@ -173,6 +173,7 @@ public:
     }
     std::optional<std::uint32_t> ColorDialog(std::uint32_t c) override { return recorder_.ColorDialog(c); }
     std::optional<FontChoice> FontDialog(const FontChoice& f, bool c) override { return recorder_.FontDialog(f, c); }
+    bool PrinterDialog(int flags) override { return recorder_.PrinterDialog(flags); }
     void ProgressStage(const std::string& t) override { recorder_.ProgressStage(t); }
     void ProgressValue(int v) override { recorder_.ProgressValue(v); }
     void ProgressDone() override { recorder_.ProgressDone(); }

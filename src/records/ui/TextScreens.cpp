@@ -1,0 +1,47 @@
+#include "records/ui/TextScreens.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/ui/TopmostWindow.h"
+#include "records/HeaderListing.h"
+#include "records/ui/frmSearch.h"
+#include "records/ui/frmTextScrType.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ShellState.h"
+#include "shell/ui/frmMainMDI.h"
+
+namespace tembrel {
+namespace {
+
+QMdiArea* programArea() {
+    auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow());
+    return main ? main->mdiArea() : nullptr;
+}
+
+class QtTextScreens final : public TextScreenLink {
+public:
+    std::shared_ptr<TextDocument> NewWindow() override {
+        QMdiArea* area = programArea();
+        return area ? frmTextScrType::Create(*area)->SharedDocument() : nullptr;
+    }
+    TextDocument* ActiveWindow() override {
+        QMdiArea* area = programArea();
+        QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+        auto* window = sub ? qobject_cast<frmTextScrType*>(sub->widget()) : nullptr;
+        return window ? &window->Document() : nullptr;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TextScreenLink> MakeTextScreens() { return std::make_unique<QtTextScreens>(); }
+
+void PlugRecordViewCommands(CommandPlugs& plugs) {
+    PlugMenuCommand(plugs, MenuArray::Records, {4}, [](int) {
+        if (QMdiArea* area = programArea()) frmSearch::Show(*area);
+    });
+    PlugMenuCommand(plugs, MenuArray::Report, {10}, [](int) { PrintHeaders(Shell().Program.ReportPath); });
+}
+
+}  // namespace tembrel
