@@ -26,7 +26,7 @@ struct TextFileContent {
 };
 
 // The largest file a text window opens.
-inline constexpr std::uint64_t LargestTextFile = std::uint64_t{256} << 20;
+inline constexpr std::uint64_t LargestTextFile = std::uint64_t{64} << 20;
 
 // The bytes of a file as text. A file the user brings (userFile) is decoded as above; the
 // program's own file as Windows-1252. None when the bytes hold a NUL (a binary file).

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QPointer>
 
 #include "platform/ui/EditClipboard.h"
@@ -48,6 +49,16 @@ constexpr int NavigationLefts[] = {2520, 1920, 1320, 720};  // "<<" .. ">>", fro
 constexpr int CommandLefts[] = {60, 780, 1500};             // "&Close", "&Save", "&Print"
 constexpr int CommandWidth = 660;
 
+// The size of the parts a long text goes into the box in (a text up to this size goes at once).
+constexpr std::size_t PartBytes = std::size_t{1} << 18;
+
+// Where the part that starts at from ends: after the line end nearest past PartBytes.
+std::size_t partEnd(const std::string& text, std::size_t from) {
+    if (text.size() - from <= PartBytes) return text.size();
+    const std::size_t end = text.find('\n', from + PartBytes);
+    return end == std::string::npos ? text.size() : end + 1;
+}
+
 bool clipboardHoldsText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data && data->hasText();
@@ -75,6 +86,9 @@ frmTextScrType::frmTextScrType(QMdiArea& area)
     TB_Screen->setLineWrapMode(QPlainTextEdit::NoWrap);
     TB_Screen->setFont(QFont("Courier New", 10));
     connect(TB_Screen, &QPlainTextEdit::textChanged, this, [this] { document_->NoteTextChanged(); });
+    loader_ = new QTimer(this);
+    loader_->setInterval(0);
+    connect(loader_, &QTimer::timeout, this, &frmTextScrType::loadNextPart);
     const char* captions[] = {"<<", "<", ">", ">>", "&Close", "&Save", "&Print"};
     for (std::size_t i = 0; i < cmd.size(); ++i) {
         cmd[i] = new QPushButton(captions[i], this);
@@ -169,18 +183,53 @@ void frmTextScrType::resizeEvent(QResizeEvent* event) {
 }
 
 void frmTextScrType::closeEvent(QCloseEvent* event) {
+    stopLoading(false);
     SaveFormPosition("text", *frame());
     QWidget::closeEvent(event);
 }
 
-std::string frmTextScrType::Text() const { return FromQt(TB_Screen->toPlainText()); }
+std::string frmTextScrType::Text() const { return FromQt(TB_Screen->toPlainText()) + pending_; }
 
 void frmTextScrType::SetText(const std::string& text) {
-    TB_Screen->setPlainText(ToQt(text));
+    stopLoading(false);
+    const std::size_t first = partEnd(text, 0);
+    TB_Screen->setPlainText(ToQt(std::string_view(text).substr(0, first)));
     TB_Screen->moveCursor(QTextCursor::Start);
+    if (first == text.size()) return;
+    pending_ = text.substr(first);
+    TB_Screen->setReadOnly(true);
+    TB_Screen->setUndoRedoEnabled(false);
+    loader_->start();
+}
+
+void frmTextScrType::loadNextPart() {
+    const std::size_t end = partEnd(pending_, 0);
+    QTextCursor cursor(TB_Screen->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToQt(std::string_view(pending_).substr(0, end)));
+    pending_.erase(0, end);
+    if (pending_.empty()) stopLoading(true);
+}
+
+void frmTextScrType::stopLoading(bool finish) {
+    if (!loader_->isActive()) return;
+    loader_->stop();
+    if (!finish) pending_.clear();
+    if (!pending_.empty()) {
+        QTextCursor cursor(TB_Screen->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(ToQt(pending_));
+        pending_.clear();
+    }
+    TB_Screen->setReadOnly(false);
+    TB_Screen->setUndoRedoEnabled(true);
 }
 
 void frmTextScrType::AppendText(const std::string& text) {
+    if (loader_->isActive()) {
+        pending_ += text;
+        return;
+    }
     QTextCursor cursor(TB_Screen->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ToQt(text));
@@ -189,6 +238,7 @@ void frmTextScrType::AppendText(const std::string& text) {
 int frmTextScrType::Caret() const { return TB_Screen->textCursor().position(); }
 
 void frmTextScrType::Select(int start, int length) {
+    stopLoading(true);
     QTextCursor cursor = TB_Screen->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);

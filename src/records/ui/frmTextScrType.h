@@ -14,6 +14,7 @@ class QMdiArea;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace tembrel {
 
@@ -42,6 +43,11 @@ private:
     void buildMenus(QMdiArea& area);
     void plugCommands(QMdiArea& area);
     QWidget* frame();
+    // A long text goes into the box a part at a time, between events, so the window keeps
+    // answering; until the last part is in, the box cannot be edited and the rest waits here.
+    void loadNextPart();
+    // Ends the loading: the rest goes into the box at once (finish) or is dropped.
+    void stopLoading(bool finish);
 
     // TextWindowView
     std::string Text() const override;
@@ -56,6 +62,8 @@ private:
 
     std::shared_ptr<TextDocument> document_;
     QList<QMenu*> menus_;
+    std::string pending_;
+    QTimer* loader_ = nullptr;
 };
 
 }  // namespace tembrel

@@ -125,5 +125,24 @@ TEST_F(TextWindowUi, AFormFeedLinePrintsAsTwoPdfPages) {
     printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
+// A long text goes in part by part between events: the window answers meanwhile, cannot be edited
+// until the last part is in, and every command sees the whole text all along.
+TEST_F(TextWindowUi, ALongTextLoadsInPartsWhileTheWindowAnswers) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += "line " + std::to_string(i) + " of a long listing\n";
+    tmp.write("long.txt", text);
+    const int n = NewTextScreen();
+    TextDocument& doc = *TextWindow(n);
+    ASSERT_TRUE(doc.OpenUserFile(tmp.file("long.txt")));
+    frmTextScrType* window = Window(n);
+    EXPECT_LT(window->TB_Screen->toPlainText().size(), static_cast<qsizetype>(text.size()));
+    EXPECT_TRUE(window->TB_Screen->isReadOnly());
+    EXPECT_EQ(doc.Text(), text);
+    for (int i = 0; i < 200 && window->TB_Screen->isReadOnly(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(window->TB_Screen->isReadOnly());
+    EXPECT_EQ(window->TB_Screen->toPlainText().toStdString(), text);
+    EXPECT_FALSE(window->TB_Screen->document()->isUndoAvailable());
+}
+
 }  // namespace
 }  // namespace tembrel
