@@ -10,6 +10,7 @@
 
 #include "FileSetUp.h"
 #include "Floors.h"
+#include "FreshProcess.h"
 #include "SampleDatabaseGenerator.h"
 #include "Targets.h"
 #include "base/DateText.h"
@@ -20,6 +21,7 @@
 #include "database/SampleRecord.h"
 #include "database/UnitFactor.h"
 #include "records/ListBox.h"
+#include "records/ListSelection.h"
 #include "records/RecordList.h"
 #include "records/SearchRecords.h"
 

@@ -130,6 +130,9 @@ std::optional<QueryLine> parseLine(std::string_view text, std::string& reason) {
     return line;
 }
 
+// A line that begins with its own logical word (a blank after it: "ORP > 5" names a field).
+bool hasLogicalWord(std::string_view line) { return line.substr(0, 4) == "AND " || line.substr(0, 3) == "OR "; }
+
 bool skipped(std::string_view userLine) {
     const std::string t = TrimBlanks(userLine);
     return t.empty() || t == "AND" || t == "OR";
@@ -148,7 +151,7 @@ ParsedQuery ParseQuery(std::string_view criteria, bool clearFirst) {
     for (std::string_view userLine : SplitLines(upper)) {
         ++number;
         std::string text(TrimBlanks(userLine));
-        if (query.lines.empty()) text.insert(0, clearFirst ? "AND " : "OR ");
+        if (query.lines.empty() && !hasLogicalWord(text)) text.insert(0, clearFirst ? "AND " : "OR ");
         std::string reason;
         std::optional<QueryLine> line = parseLine(text, reason);
         if (!line) {

@@ -3,9 +3,9 @@
 // criterion to the ones before it with AND (narrow) or OR (widen), and names a field, an
 // operator and a value:  "AND CL > 100",  "OR SITE LIKE SPRING",  "AND DATE = 12.05.1997".
 //
-// The query is upper-cased and split into lines (CR LF, LF or CR). The lines read before the
-// first accepted one get "AND " (clear the selection first) or "OR " (add to it) in front, so the
-// first criterion needs no word of its own. Blank lines and lines of only "AND" or "OR" are
+// The query is upper-cased and split into lines (CR LF, LF or CR). A line read before the first
+// accepted one gets "AND " (clear the selection first) or "OR " (add to it) in front unless it
+// begins with a logical word of its own, so the first criterion needs no word. Blank lines and lines of only "AND" or "OR" are
 // skipped. Every line is checked before any record is looked at: the first bad line stops the
 // query with its reason, and nothing has changed.
 #include <optional>

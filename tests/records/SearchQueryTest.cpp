@@ -171,6 +171,10 @@ TEST_F(SearchQuery, EachQueryGivesTheStatesTheListAndTheSelection) {
          " SITE LIKE WELL", {false, 0, true}, {1, 1, 2, 1, D, 1, 1, 0}},
         {"blank lines and lines of only AND or OR are skipped", AllListed, {},
          "\r\n SITE = Spring A\r\n\r\nAND\r\n  OR \r\nAND CL > 100\r\n", clear, {2, 1, 1, 1, D, 1, 1, 1}},
+        {"a first line's own logical word stands: OR after clearing brings in", ThreeAndEightOut, {1},
+         "OR SITE = WELL D", clear, {1, 1, 0, 1, D, 1, 1, 2}},
+        {"AND first when adding picks among the listed", ThreeAndEightOut, {6}, "and site = well c", add,
+         {1, 1, 0, 2, D, 1, 1, 0}},
         {"a blank line between two criteria", AllListed, {}, " SITE = RIVER\n\nOR SITE = WELL B", clear,
          {1, 1, 2, 1, D, 2, 1, 1}},
     };
@@ -225,7 +229,7 @@ TEST_F(SearchQuery, ABadLineIsReportedAndChangesNothing) {
         {" SITE = \nAND CL > 5", "Error in query line  0: Value field empty"},
         {" CL > abc", "Error in query line  0: Value ABC not valid"},
         {" TIME < noon", "Error in query line  0: Value NOON not valid"},
-        {" OR SITE = RIVER", "Error in query line  0: Parameter OR SITE not valid"},
+        {"ORSITE = 1", "Error in query line  0: Parameter ORSITE not valid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.criteria);
