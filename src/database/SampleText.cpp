@@ -102,10 +102,25 @@ void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::stri
     else if (field == HeaderField::TIME) text = GeneralDateText(header.TIME);
 }
 
-std::string_view HeaderFieldBytes(HeaderField field, const SampleHeader& header) {
-    std::string_view bytes;
-    withTextField(field, header, [&](const auto& f) { bytes = f.view(); });
-    return bytes.substr(0, bytes.find('\0'));
+HeaderFieldPlace PlaceOfHeaderField(HeaderField field) {
+    namespace at = header_offset;
+    int offset = -1;
+    switch (field) {
+    case HeaderField::SITE: offset = at::SITE; break;
+    case HeaderField::Location: offset = at::Location; break;
+    case HeaderField::GEOLOGY: offset = at::GEOLOGY; break;
+    case HeaderField::LITHOLOGY: offset = at::LITHOLOGY; break;
+    case HeaderField::REFERENCE: offset = at::REFERENCE; break;
+    case HeaderField::PROJECT: offset = at::PROJECT; break;
+    case HeaderField::SAMPLEID: offset = at::SAMPLEID; break;
+    case HeaderField::WTYPE: offset = at::WTYPE; break;
+    case HeaderField::COMMENT: offset = at::COMMENT; break;
+    default: return {};
+    }
+    const SampleHeader h;
+    int width = 0;
+    withTextField(field, h, [&](const auto& f) { width = static_cast<int>(f.size()); });
+    return {offset, width};
 }
 
 void GetHeaderParam(int code, const SampleHeader& header, std::string& text) {

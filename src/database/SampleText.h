@@ -21,9 +21,13 @@ struct TextFieldPlace {
 TextFieldPlace PlaceOfTextField(HeaderField field);
 // The text of a resolved field, as GetHeaderParam gives it.
 void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text);
-// The stored bytes of a text field, padding included and cut at a NUL; empty for DATE, TIME and
-// None. A loop over many records reads its fields without copying them.
-std::string_view HeaderFieldBytes(HeaderField field, const SampleHeader& header);
+// Where a text field lies in a record's bytes (header_offset and its width); width 0 for DATE,
+// TIME and None. A loop over many records reads its fields in place, without decoding headers.
+struct HeaderFieldPlace {
+    int offset = 0;
+    int width = 0;
+};
+HeaderFieldPlace PlaceOfHeaderField(HeaderField field);
 
 // The header field that code names, with its padding (DATE and TIME as general date text, also
 // when -99999: callers test for that first); "" for any other code.

@@ -1,10 +1,13 @@
 #include "records/SearchRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "base/ScratchFile.h"
+#include "base/ByteCodec.h"
 #include "base/DateText.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
@@ -65,34 +68,56 @@ bool timeMatches(const QueryLine& line, double stored) {
     return compared(line.op, second, *line.secondOfDay);
 }
 
-// A header text, trimmed and upper-cased into upper (reused), against the value.
-bool textMatches(const QueryLine& line, std::string_view stored, std::string& upper) {
-    const std::string_view field = trimmed(stored);
+// The upper case of every byte, looked up rather than worked out for each character of each record.
+struct UpperCaseTable {
+    std::array<char, 256> upper{};
+    UpperCaseTable() {
+        for (int b = 0; b < 256; ++b) upper[static_cast<std::size_t>(b)] = UpperChar(static_cast<char>(b));
+    }
+    char operator()(char c) const { return upper[static_cast<unsigned char>(c)]; }
+};
+
+// A stored header text (cut at a NUL, trimmed, upper-cased) against the value.
+bool textMatches(const QueryLine& line, std::string_view stored, const UpperCaseTable& up) {
+    const std::string_view field = trimmed(stored.substr(0, stored.find('\0')));
     if (field.empty()) return false;
-    upper.assign(field);
-    for (char& c : upper) c = UpperChar(c);
-    const std::string_view text(upper);
-    if (line.op == QueryOperator::Like) return text.find(line.value) != std::string_view::npos;
-    return compared(line.op, text.compare(line.value), 0);
+    const std::string_view value = line.value;
+    auto same = [&up](char a, char b) { return up(a) == b; };
+    switch (line.op) {
+    case QueryOperator::Like:
+        return std::search(field.begin(), field.end(), value.begin(), value.end(), same) != field.end();
+    case QueryOperator::Equal:
+        return field.size() == value.size() && std::equal(field.begin(), field.end(), value.begin(), same);
+    default: {
+        const std::size_t common = std::min(field.size(), value.size());
+        int order = 0;
+        for (std::size_t i = 0; i < common && order == 0; ++i)
+            order = static_cast<int>(static_cast<unsigned char>(up(field[i]))) - static_cast<unsigned char>(value[i]);
+        if (order == 0) order = field.size() < value.size() ? -1 : field.size() > value.size() ? 1 : 0;
+        return compared(line.op, order, 0);
+    }
+    }
 }
 
 // How a line reaches its value, decided once for the whole pass.
 struct Matcher {
     const QueryLine* line = nullptr;
-    HeaderField field = HeaderField::None;
+    HeaderFieldPlace place;
     enum class Source { Header, StoredSlot, RecordNumber, Computed, Nothing } source = Source::Header;
     std::size_t slotOffset = 0;
     float factor = 1;
+    bool approximate = false;
 };
 
 Matcher matcherFor(const QueryLine& line, int unit) {
     Matcher m;
     m.line = &line;
     if (line.kind != QueryFieldKind::Numeric) {
-        m.field = HeaderFieldOf(line.code);
+        m.place = PlaceOfHeaderField(HeaderFieldOf(line.code));
         return m;
     }
     const DatabaseState& db = Database();
+    m.approximate = db.UseApproximate;
     if (line.op == QueryOperator::Like) m.source = Matcher::Source::Nothing;
     else if (line.code == Chemistry().WellKnownCodes.DBINDEX) m.source = Matcher::Source::RecordNumber;
     else if (db.IsValueCode(line.code) && unit != unit::Ppm) {
@@ -105,12 +130,21 @@ Matcher matcherFor(const QueryLine& line, int unit) {
     return m;
 }
 
+// The stored value of a slot as Element reads it: missing when it holds no number, or carries a
+// qualifier while approximate values are off.
+float storedValue(const char* slot, bool approximate) {
+    float value;
+    std::memcpy(&value, slot + 1, sizeof value);
+    if (!std::isfinite(value) || (slot[0] != 0 && !approximate)) return MissingValue;
+    return value;
+}
+
 bool numericMatches(const Matcher& m, int n, std::string_view record, int unit) {
     float value = MissingValue;
     switch (m.source) {
     case Matcher::Source::StoredSlot: {
         if (record.size() < m.slotOffset + SlotLength) return false;
-        const float stored = ElementValue(DecodeSlot(record.data() + m.slotOffset));
+        const float stored = storedValue(record.data() + m.slotOffset, m.approximate);
         if (stored <= -998) return false;
         value = stored * m.factor;
         break;
@@ -132,7 +166,7 @@ void forEachRecord(int count, F&& f) {
     const auto length = static_cast<std::size_t>(db.RecordLength());
     if (length == 0) return;
     static std::vector<char> buffer;
-    const std::size_t perBlock = std::max<std::size_t>(1, (std::size_t{256} << 10) / length);
+    const std::size_t perBlock = std::max<std::size_t>(1, (std::size_t{1} << 20) / length);
     if (buffer.size() < perBlock * length) buffer.resize(perBlock * length);
     for (int first = 1; first <= count; first += static_cast<int>(perBlock)) {
         const int last = std::min(count, first + static_cast<int>(perBlock) - 1);
@@ -152,23 +186,26 @@ std::vector<char> representativeRecords() {
     std::vector<char> marked(static_cast<std::size_t>(table.Count()) + 1, 0);
     forEachRecord(table.Count(), [&](int n, std::string_view record) {
         if (record.size() < HeaderLength) return;
-        const std::int16_t status = DecodeHeader(record.data()).Status;
+        const std::int16_t status = GetInteger(record, header_offset::Status);
         marked[static_cast<std::size_t>(n)] = status == 1 || status == -1;
     });
     return marked;
 }
 
-// The states of a query in progress: the records listed when it started, every record's state
-// then, and the table being changed.
+// The states of a query in progress: every record's state when it started, whether it was
+// listed then, and the table being changed. Its buffers live for the run, so a query touches no
+// fresh memory.
 class QueryStates {
 public:
-    QueryStates() : table_(Records().RecordTable), listed_(Records().ListOrder.begin() + 1, Records().ListOrder.end()) {
-        before_.reserve(static_cast<std::size_t>(table_.Count()) + 1);
-        before_.push_back(0);
-        wasListed_.assign(static_cast<std::size_t>(table_.Count()) + 1, 0);
-        for (int n = 1; n <= table_.Count(); ++n) before_.push_back(table_[n].ListState);
-        for (int n : listed_)
-            if (table_.Contains(n)) wasListed_[static_cast<std::size_t>(n)] = 1;
+    QueryStates() : table_(Records().RecordTable) {
+        const auto size = static_cast<std::size_t>(table_.Count()) + 1;
+        before_.assign(size, 0);
+        wasListed_.assign(size, 0);
+        for (int n = 1; n <= table_.Count(); ++n) before_[static_cast<std::size_t>(n)] = table_[n].ListState;
+        const std::vector<int>& order = Records().ListOrder;
+        for (std::size_t p = 1; p < order.size(); ++p)
+            if (table_.Contains(order[p])) wasListed_[static_cast<std::size_t>(order[p])] = 1;
+        listedAtStart_ = static_cast<int>(order.size()) - 1;
     }
 
     void And(const std::vector<char>& match, std::int16_t threshold) {
@@ -196,7 +233,7 @@ public:
         }
     }
 
-    int ListedAtStart() const { return static_cast<int>(listed_.size()); }
+    int ListedAtStart() const { return listedAtStart_; }
 
 private:
     bool wasListed(int n) const { return wasListed_[static_cast<std::size_t>(n)] != 0; }
@@ -205,9 +242,9 @@ private:
     bool broughtIn(int n) const { return !wasListed(n) && before(n) <= 0 && table_[n].ListState > 0; }
 
     RecordTable& table_;
-    std::vector<int> listed_;
-    std::vector<std::int16_t> before_;
-    std::vector<char> wasListed_;
+    int listedAtStart_ = 0;
+    static inline std::vector<std::int16_t> before_;
+    static inline std::vector<char> wasListed_;
 };
 
 void writeScratchFile(std::string_view upper, const std::string& path) {
@@ -221,14 +258,19 @@ void writeScratchFile(std::string_view upper, const std::string& path) {
 // Clearing first: the selected lines leave the selection. Adding: what is selected now is what
 // the hits are added to, so the states take the list's selection first.
 void startFromSelection(bool clearFirst) {
-    if (!clearFirst) {
-        UpdateSelection();
-        return;
-    }
-    for (int p = 1; p <= LineCount(); ++p) {
-        if (!LineSelected(p)) continue;
-        SetLineState(p, list_state::Listed);
-        ListBox().Selected[static_cast<std::size_t>(p)] = 0;
+    RecordsState& records = Records();
+    std::vector<char>& selected = ListBox().Selected;
+    const std::size_t lines = std::min(selected.size(), records.ListOrder.size());
+    for (std::size_t p = 1; p < lines; ++p) {
+        const int n = records.ListOrder[p];
+        if (!records.RecordTable.Contains(n)) continue;
+        std::int16_t& state = records.RecordTable[n].ListState;
+        if (!clearFirst) {
+            state = selected[p] ? list_state::Selected : list_state::Listed;
+        } else if (selected[p]) {
+            state = list_state::Listed;
+            selected[p] = 0;
+        }
     }
 }
 
@@ -242,43 +284,57 @@ void showResult(int listedAtStart) {
     } else {
         GraphModeScope selecting("SELECTING");
         std::vector<char>& selected = ListBox().Selected;
-        for (int p = 1; p <= LineCount(); ++p)
-            selected[static_cast<std::size_t>(p)] = table[RecordOfLine(p)].ListState == list_state::Selected;
+        const std::vector<int>& order = Records().ListOrder;
+        for (std::size_t p = 1; p < selected.size() && p < order.size(); ++p)
+            selected[p] = table[order[p]].ListState == list_state::Selected;
         ListBoxWindow().SelectionChanged();
     }
     ListGraphs().RedrawSelection();
     ListGraphs().RefreshAllWindows();
 }
 
+void matchInto(const std::vector<QueryLine>& lines, int unit, std::vector<std::vector<char>>& matches);
+
 }  // namespace
 
 std::vector<std::vector<char>> MatchQueryLines(const std::vector<QueryLine>& lines, int unit) {
+    std::vector<std::vector<char>> matches;
+    matchInto(lines, unit, matches);
+    return matches;
+}
+
+namespace {
+
+void matchInto(const std::vector<QueryLine>& lines, int unit, std::vector<std::vector<char>>& matches) {
     const RecordTable& table = Records().RecordTable;
     const auto size = static_cast<std::size_t>(table.Count()) + 1;
-    std::vector<std::vector<char>> matches(lines.size(), std::vector<char>(size, 0));
-    if (lines.empty()) return matches;
+    matches.resize(lines.size());
+    for (std::vector<char>& line : matches) line.assign(size, 0);
+    if (lines.empty()) return;
     if (unit < unit::MgPerL || unit > unit::Ppm) unit = unit::MgPerL;
     std::vector<Matcher> matchers;
     for (const QueryLine& line : lines) matchers.push_back(matcherFor(line, unit));
-    std::string upper;
+    static const UpperCaseTable up;
     forEachRecord(table.Count(), [&](int n, std::string_view record) {
         if (table[n].ListState == list_state::Deleted || record.size() < HeaderLength) return;
-        const SampleHeader header = DecodeHeader(record.data());
         for (std::size_t i = 0; i < matchers.size(); ++i) {
             const Matcher& m = matchers[i];
             const QueryLine& line = *m.line;
             bool hit = false;
             switch (line.kind) {
-            case QueryFieldKind::Date: hit = dateMatches(line, header.DATE); break;
-            case QueryFieldKind::Time: hit = timeMatches(line, header.TIME); break;
-            case QueryFieldKind::Text: hit = textMatches(line, HeaderFieldBytes(m.field, header), upper); break;
+            case QueryFieldKind::Date: hit = dateMatches(line, GetDouble(record, header_offset::DATE)); break;
+            case QueryFieldKind::Time: hit = timeMatches(line, GetDouble(record, header_offset::TIME)); break;
+            case QueryFieldKind::Text:
+                hit = m.place.width > 0 && textMatches(line, record.substr(m.place.offset, m.place.width), up);
+                break;
             case QueryFieldKind::Numeric: hit = numericMatches(m, n, record, unit); break;
             }
             matches[i][static_cast<std::size_t>(n)] = hit;
         }
     });
-    return matches;
 }
+
+}  // namespace
 
 bool RunQuery(std::string_view criteria, const SearchOptions& options, const std::string& scratchPath) {
     GraphModeScope selecting("SELECTING");
@@ -289,7 +345,8 @@ bool RunQuery(std::string_view criteria, const SearchOptions& options, const std
         Message(query.Message(), mb::Exclamation);
         return false;
     }
-    const std::vector<std::vector<char>> matches = MatchQueryLines(query.lines, options.unit);
+    static std::vector<std::vector<char>> matches;
+    matchInto(query.lines, options.unit, matches);
     QueryStates states;
     startFromSelection(options.clearFirst);
     std::int16_t threshold = list_state::Listed;
