@@ -21,8 +21,9 @@ public:
     virtual void UnloadDataWindows() = 0;
     // Unloads the symbol-group window, the preferences dialog and the floating parameter list.
     virtual void UnloadDatabaseDialogs() = 0;
-    // Empties the tables of windows kept per document (graph, text and grid windows) and the
-    // histogram classes, without closing the windows.
+    // Empties the tables of windows kept per document (graph and grid windows; the text windows'
+    // table is the record views', records/TextWindows.h) and the histogram classes, without
+    // closing the windows.
     virtual void EmptyWindowTables() = 0;
     // Closes every text and graph-data window and empties their tables.
     virtual void CloseDocumentWindows() = 0;

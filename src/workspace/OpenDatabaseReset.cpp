@@ -8,6 +8,7 @@
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
 #include "records/ListBox.h"
+#include "records/TextWindows.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/PhreeqcLink.h"
 
@@ -19,8 +20,10 @@ void ResetOpenDatabase() {
     ResetDatabaseState();
     ResetRecordsState();
     ResetSettingsState();
-    // The record list: its lines, selection, caption and title.
+    // The record list: its lines, selection, caption and title; the table of text windows (the
+    // windows themselves stay until the database closes them).
     ResetListBox();
+    EmptyTextWindows();
     // The chemistry: well-known codes, geothermometers, calculated quantities' switches.
     ResetChemistryState();
     // The graphs: graph tables and symbol groups, diagram defaults, pictures and page.

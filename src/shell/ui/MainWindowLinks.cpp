@@ -33,10 +33,7 @@ public:
     void UnloadDatabaseDialogs() override {
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
     }
-    void EmptyWindowTables() override {
-        EmptyTextWindows();
-        shellWindows().GridWindows.Clear();
-    }
+    void EmptyWindowTables() override { shellWindows().GridWindows.Clear(); }
     void SetMainCaption(const ShownText& caption) override {
         if (window_) window_->setWindowTitle(ToQt(caption));
     }
