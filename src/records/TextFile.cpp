@@ -51,23 +51,23 @@ std::optional<TextFileContent> DecodeTextFile(std::string_view bytes, bool userF
     return content;
 }
 
-std::optional<TextFileContent> ReadTextFile(const std::string& path, bool userFile, std::string& error) {
+std::optional<TextFileContent> ReadTextFile(const std::string& path, bool userFile, ShownText& error) {
     struct stat st {};
     if (::stat(FileSystemPath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "The file " + path + (FolderExists(path) ? " is a folder, not a text file." : " does not exist.");
+        error = "The file " + ShownPath(path) + (FolderExists(path) ? " is a folder, not a text file." : " does not exist.");
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(st.st_size) > LargestTextFile) {
-        error = "The file " + path + " is too large to be shown in a text window.";
+        error = "The file " + ShownPath(path) + " is too large to be shown in a text window.";
         return std::nullopt;
     }
     std::string bytes, why;
     if (!ReadWholeFile(path, bytes, &why)) {
-        error = "The file " + path + " cannot be read: " + why;
+        error = "The file " + ShownPath(path) + " cannot be read: " + why;
         return std::nullopt;
     }
     std::optional<TextFileContent> content = DecodeTextFile(bytes, userFile);
-    if (!content) error = "The file " + path + " is not a text file.";
+    if (!content) error = "The file " + ShownPath(path) + " is not a text file.";
     return content;
 }
 

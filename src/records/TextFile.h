@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ShownText.h"
+
 namespace tembrel {
 
 enum class TextEncoding { Cp1252, Utf8, Utf8WithBom };
@@ -34,7 +36,7 @@ std::optional<TextFileContent> DecodeTextFile(std::string_view bytes, bool userF
 
 // Reads the file; none, with why in error (a sentence naming the file), when it is missing, is
 // no regular file, cannot be read, is larger than LargestTextFile or is binary.
-std::optional<TextFileContent> ReadTextFile(const std::string& path, bool userFile, std::string& error);
+std::optional<TextFileContent> ReadTextFile(const std::string& path, bool userFile, ShownText& error);
 
 // The text ("\n" between lines) as the bytes of a file of that form.
 std::string EncodeTextFile(std::string_view text, const TextFileForm& form);

@@ -27,7 +27,7 @@ std::vector<TextPage> PaginateText(std::string_view text, TextPageFit fit) {
 void PrintAsciiFile(const std::string& path) {
     std::string bytes, error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ShowError("sub", "PrintAsciiFile", path + ": " + error);
+        ShowError("sub", "PrintAsciiFile", ShownPath(path) + ": " + error);
         return;
     }
     TextPrinter& printer = Printer();

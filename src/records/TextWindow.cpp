@@ -47,8 +47,8 @@ void TextDocument::SetFilename(const std::string& path) {
     load(path, !isScratchFile(path), false);
 }
 
-void TextDocument::SetCaption(const std::string& caption) {
-    caption_ = caption;
+void TextDocument::SetCaption(const ShownText& caption) {
+    caption_ = caption.Bytes();
     view_.ShowCaption(caption);
 }
 
@@ -65,11 +65,11 @@ void TextDocument::AppendText(const std::string& text) {
 void TextDocument::setFilenameOnly(const std::string& path, bool byUser) {
     filename_ = path;
     filenameByUser_ = byUser;
-    if (showsPath(docType_)) SetCaption(path);
+    if (showsPath(docType_)) SetCaption(ShownPath(path));
 }
 
 bool TextDocument::load(const std::string& path, bool userFile, bool tell) {
-    std::string error;
+    ShownText error;
     std::optional<TextFileContent> content = ReadTextFile(path, userFile, error);
     if (!content) {
         if (tell) Message(error, mb::Exclamation);
@@ -82,7 +82,7 @@ bool TextDocument::load(const std::string& path, bool userFile, bool tell) {
 
 bool TextDocument::write(const std::string& path) {
     FileResult written = WriteFileAtomically(path, EncodeTextFile(view_.Text(), form_));
-    if (!written) Message("The file " + path + " could not be written: " + written.error, mb::Critical);
+    if (!written) Message("The file " + ShownPath(path) + " could not be written: " + written.error, mb::Critical);
     return written.ok;
 }
 
@@ -127,7 +127,7 @@ void TextDocument::FilePrint() {
     if (!ui().PrinterDialog(0)) return;
     const std::string scratch = ReportScratchPath();
     if (FileResult written = WriteScratchFile(scratch, EncodeTextFile(view_.Text(), TextFileForm{})); !written) {
-        ShowError("sub", "PrintAsciiFile", scratch + ": " + written.error);
+        ShowError("sub", "PrintAsciiFile", ShownPath(scratch) + ": " + written.error);
         return;
     }
     PrintAsciiFile(scratch);

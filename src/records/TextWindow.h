@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ShownText.h"
 #include "records/RecordWindow.h"
 #include "records/TextFile.h"
 
@@ -33,7 +34,7 @@ public:
     virtual int Caret() const = 0;
     // Selects the characters and gives the window the focus.
     virtual void Select(int start, int length) = 0;
-    virtual void ShowCaption(const std::string& caption) = 0;
+    virtual void ShowCaption(const ShownText& caption) = 0;
     virtual void ShowNavigation(bool shown) = 0;
     // Shows the window and makes it the main window's active child.
     virtual void Activate() = 0;
@@ -56,8 +57,9 @@ public:
     // The creator names the file the window shows: for the PHREEQC kinds the caption becomes the
     // path; then the file is loaded. A file that cannot be read leaves the text as it was.
     void SetFilename(const std::string& path);
+    // The caption's bytes (a path in it as the file system spells it).
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
+    void SetCaption(const ShownText& caption);
     // Set by every change of the text, loading included.
     bool TextChanged() const { return textChanged_; }
     void NoteTextChanged() { textChanged_ = true; }

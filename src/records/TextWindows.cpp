@@ -45,8 +45,8 @@ void CloseTextWindows() {
 
 void EmptyTextWindows() { table().assign(1, {}); }
 
-int NewTextScreenOnFile(const std::string& path, int docType, const std::string& caption) {
-    std::string error;
+int NewTextScreenOnFile(const std::string& path, int docType, const ShownText& caption) {
+    ShownText error;
     if (!ReadTextFile(path, path != ReportScratchPath(), error)) {
         Message(error, mb::Exclamation);
         return 0;
@@ -66,7 +66,7 @@ bool NewPrintForm(const std::string& scratchPath) {
     if (!window) return false;
     window->SetDocType(doc_type::Listing);
     window->SetCaption("Print Records...");
-    std::string error;
+    ShownText error;
     std::optional<TextFileContent> content = ReadTextFile(scratchPath, false, error);
     if (!content) {
         ShowError("sub", "NewPrintForm", error);

@@ -56,7 +56,7 @@ void EmptyTextWindows();
 // A new window of that kind and caption on a file, made only when the file can be shown: a file
 // that is missing, unreadable, too large or binary is named in a message and no window is made
 // (0). The file is the user's unless it is the report scratch file.
-int NewTextScreenOnFile(const std::string& path, int docType, const std::string& caption);
+int NewTextScreenOnFile(const std::string& path, int docType, const ShownText& caption);
 
 // A new listing window "Print Records..." (kind 4) showing the report scratch file; false when a
 // step failed, after "Error in sub NewPrintForm: " and its description.

@@ -25,7 +25,7 @@ public:
         selLength = length;
         caret = start + length;
     }
-    void ShowCaption(const std::string& c) override { caption = c; }
+    void ShowCaption(const ShownText& c) override { caption = c.Bytes(); }
     void ShowNavigation(bool shown) override { navigation = shown; }
     void Activate() override;
     void Close() override;

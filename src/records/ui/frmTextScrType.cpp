@@ -246,7 +246,7 @@ void frmTextScrType::Select(int start, int length) {
     TB_Screen->setFocus();
 }
 
-void frmTextScrType::ShowCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
+void frmTextScrType::ShowCaption(const ShownText& caption) { setWindowTitle(ToQt(caption)); }
 
 void frmTextScrType::ShowNavigation(bool shown) {
     for (int i = 0; i < 4; ++i) cmd[static_cast<std::size_t>(i)]->setVisible(shown);

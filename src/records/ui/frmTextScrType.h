@@ -55,7 +55,7 @@ private:
     void AppendText(const std::string& text) override;
     int Caret() const override;
     void Select(int start, int length) override;
-    void ShowCaption(const std::string& caption) override;
+    void ShowCaption(const ShownText& caption) override;
     void ShowNavigation(bool shown) override;
     void Activate() override;
     void Close() override;
