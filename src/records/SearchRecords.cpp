@@ -12,8 +12,8 @@
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
-#include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/RecordBlocks.h"
 #include "database/ProgramMode.h"
 #include "database/RecordTable.h"
 #include "database/SampleText.h"
@@ -158,36 +158,14 @@ bool numericMatches(const Matcher& m, int n, std::string_view record, int unit) 
     return compared(m.line->op, value, *m.line->number);
 }
 
-// Calls f(n, bytes) for every record of the file, its bytes read in blocks through one buffer
-// that lives for the run; the last record may be cut short.
-template <class F>
-void forEachRecord(int count, F&& f) {
-    const DatabaseState& db = Database();
-    const auto length = static_cast<std::size_t>(db.RecordLength());
-    if (length == 0) return;
-    static std::vector<char> buffer;
-    const std::size_t perBlock = std::max<std::size_t>(1, (std::size_t{1} << 20) / length);
-    if (buffer.size() < perBlock * length) buffer.resize(perBlock * length);
-    for (int first = 1; first <= count; first += static_cast<int>(perBlock)) {
-        const int last = std::min(count, first + static_cast<int>(perBlock) - 1);
-        const std::size_t want = static_cast<std::size_t>(last - first + 1) * length;
-        const std::size_t got = db.DatabaseFile.Read(static_cast<std::uint64_t>(first - 1) * length, buffer.data(), want);
-        for (int n = first; n <= last; ++n) {
-            const std::size_t at = static_cast<std::size_t>(n - first) * length;
-            if (at >= got) return;
-            f(n, std::string_view(buffer.data() + at, std::min(length, got - at)));
-        }
-    }
-}
-
 // The representative mark of every record whose header can be read (index n from 1).
 std::vector<char> representativeRecords() {
     const RecordTable& table = Records().RecordTable;
     std::vector<char> marked(static_cast<std::size_t>(table.Count()) + 1, 0);
-    forEachRecord(table.Count(), [&](int n, std::string_view record) {
-        if (record.size() < HeaderLength) return;
+    ForEachRecord(1, table.Count(), [&](int n, std::string_view record) {
         const std::int16_t status = GetInteger(record, header_offset::Status);
         marked[static_cast<std::size_t>(n)] = status == 1 || status == -1;
+        return true;
     });
     return marked;
 }
@@ -315,8 +293,8 @@ void matchInto(const std::vector<QueryLine>& lines, int unit, std::vector<std::v
     std::vector<Matcher> matchers;
     for (const QueryLine& line : lines) matchers.push_back(matcherFor(line, unit));
     static const UpperCaseTable up;
-    forEachRecord(table.Count(), [&](int n, std::string_view record) {
-        if (table[n].ListState == list_state::Deleted || record.size() < HeaderLength) return;
+    ForEachRecord(1, table.Count(), [&](int n, std::string_view record) {
+        if (table[n].ListState == list_state::Deleted) return true;
         for (std::size_t i = 0; i < matchers.size(); ++i) {
             const Matcher& m = matchers[i];
             const QueryLine& line = *m.line;
@@ -331,6 +309,7 @@ void matchInto(const std::vector<QueryLine>& lines, int unit, std::vector<std::v
             }
             matches[i][static_cast<std::size_t>(n)] = hit;
         }
+        return true;
     });
 }
 
