@@ -5,6 +5,7 @@
 #include "base/LocaleSettings.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
+#include "diagrams/RegisterDiagramTypes.h"
 #include "graph/ListGraphs.h"
 #include "graph/ui/frmGraphScrType.h"
 #include "platform/ui/ProgramPrinter.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
+    tembrel::RegisterDiagramTypes();
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::TextPrinterSlot::Install(std::make_unique<tembrel::QtTextPrinter>());

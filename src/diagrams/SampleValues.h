@@ -1,0 +1,39 @@
+#pragma once
+// What every point computation needs: a value that is present and finite, and an entry of a
+// point row that exists. Nothing here shows a message.
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "chemistry/ParameterCodes.h"
+#include "graph/GraphTables.h"
+
+namespace tembrel {
+
+// Units of Fillvalue.
+namespace unit_code {
+inline constexpr int MgPerL = 1, MmolPerL = 2, MeqPerL = 3;
+}
+
+// The value of code for record in unit; none when it is missing or not a finite number.
+inline std::optional<float> SampleValue(int record, int code, int unit) {
+    float v = -999;
+    if (code == 0 || !Fillvalue(record, code, unit, v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Whether graph names a row of every graph table.
+inline bool GraphInTables(const GraphTables& t, int graph) {
+    return graph >= 1 && graph <= t.SlotCount() && static_cast<std::size_t>(graph) < t.PlotPoints.size() &&
+           static_cast<std::size_t>(graph) < t.TrianglePoints.size() &&
+           static_cast<std::size_t>(graph) < t.GlyphPoints.size() && static_cast<std::size_t>(graph) < t.DateOrder.size();
+}
+
+// Entry i of a point row, or nullptr when the row has none.
+template <class T>
+T* RowEntry(std::vector<T>& row, long long i) {
+    return i >= 0 && static_cast<unsigned long long>(i) < row.size() ? &row[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace tembrel
