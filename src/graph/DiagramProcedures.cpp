@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "graph/PointDrawing.h"
+
 namespace tembrel {
 
 DiagramProcedures& Diagrams() {
-    static DiagramProcedures procedures;
+    static DiagramProcedures procedures = [] {
+        DiagramProcedures engine;
+        engine.PlotXY = PlotXY;
+        return engine;
+    }();
     return procedures;
 }
 

@@ -27,6 +27,18 @@ using PlotHistoBarsProcedure = std::function<void(std::string_view device, PerGr
 using DrawSchLinesProcedure =
     std::function<void(std::string_view device, int graph, PerGraph<PlotPoint>& glyphs, int which)>;
 
+// The glyph and water-type routines the shared point and legend drawing calls.
+// The water-type symbol of list position i.
+using PlotWaterTypeProcedure = std::function<void(std::string_view device, int position, int graph)>;
+// Computes the glyph of the graph's GlyphSample into its GlyphPoints.
+using FillGlyphProcedure = std::function<void(int graph)>;
+// One pie at (x, y) of radius r; the sample and legend flag are passed on as given.
+using PreparePieProcedure = std::function<void(float x, float y, float r, int sample, std::string_view device, int graph,
+                                               int legendFlag, int labelField, int titleFlag)>;
+// One radial or Stiff glyph in the box, drawn with the state given (a copy of the graph's).
+using PrepareGlyphProcedure =
+    std::function<void(std::string_view device, int graph, const GraphAxis& box, const GraphState& state)>;
+
 struct DiagramProcedures {
     // The full redraws by their names: "Refresh_Scatter", "Refresh_Piper", ...
     std::map<std::string, RedrawProcedure, std::less<>> Refresh;
@@ -37,9 +49,16 @@ struct DiagramProcedures {
     PlotXYProcedure PlotXY;
     PlotHistoBarsProcedure PlotHistoBars;
     DrawSchLinesProcedure DrawSchLines;
+    PlotWaterTypeProcedure PlotWaterType;
+    FillGlyphProcedure FillPieXY;
+    FillGlyphProcedure FillRadialXY;
+    FillGlyphProcedure FillStiffXY;
+    PreparePieProcedure Prepare_Pie;
+    PrepareGlyphProcedure Prepare_Radial;
+    PrepareGlyphProcedure Prepare_Stiff;
 };
 
-// The registered procedures of the program.
+// The registered procedures of the program. The engine's own PlotXY is there from the start.
 DiagramProcedures& Diagrams();
 
 // Starts with no procedure registered and puts back what was registered before when it ends;
