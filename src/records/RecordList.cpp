@@ -19,9 +19,17 @@
 namespace tembrel {
 namespace {
 
-// Records are read in runs of about 64 KiB: a whole run is copied in one sequential pass, which
-// costs far less than reaching into every record's header on its own.
-constexpr std::size_t RunBytes = 64u << 10;
+// Records are read in runs of about 256 KiB into a buffer kept from one opening to the next. A
+// run that large is read with one system call rather than copied out of the file's memory map,
+// whose pages a fresh process would fault in a few at a time: a pass over the file then costs
+// about one sequential read of it.
+constexpr std::size_t RunBytes = 256u << 10;
+
+std::string& runBuffer(std::size_t size) {
+    static std::string buffer;
+    if (buffer.size() < size) buffer.resize(size);
+    return buffer;
+}
 
 // The record of the line after (step 1) or before (step -1) the current record's line.
 int stepFrom(int current, int step) {
@@ -40,7 +48,7 @@ void FillRecListArr() {
     const ListLayout layout = CurrentListLayout();
     const auto recordLength = static_cast<std::size_t>(db.RecordLength());
     const int perRun = static_cast<int>(std::max<std::size_t>(1, RunBytes / recordLength));
-    std::string run(static_cast<std::size_t>(perRun) * recordLength, '\0');
+    std::string& run = runBuffer(static_cast<std::size_t>(perRun) * recordLength);
     for (int first = 1; first <= table.Count(); first += perRun) {
         const int last = std::min(table.Count(), first + perRun - 1);
         std::string error;
