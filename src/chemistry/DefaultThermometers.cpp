@@ -47,8 +47,10 @@ constexpr std::array<DefaultThermometer, 20> Defaults{{
     {"Na-K-Ca-Mg", "Na-K-Ca  Mg corrected", NaKCaMg, "NA", "K", 1, 1, 1, 1647, 2.47f, "100-350", "Fournier 1979"},
     {"SO4-H2O LD68", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3880000, -3.4f, "100-200", "Lloyd 1968"},
     // Kusakabe and Robinson: 1000 ln alpha = 3.01e6 / T^2 - 7.3 (earlier 301000, which can give
-    // no temperature above about -70 degrees C).
-    {"SO4-H2O KUS75", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3010000, -7.3f, "", "Kusakabe 1975"},
+    // no temperature above about -70 degrees C). Its short name is what the stored field of 12
+    // holds ("KUS75" was cut to "KUS7" in every settings file written), so the name shown, the
+    // key and the stored name are one.
+    {"SO4-H2O KUS7", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 3010000, -7.3f, "", "Kusakabe 1975"},
     // Mizutani and Rafter 1969: 1000 ln alpha = 2.88e6 / T^2 - 4.1.
     {"SO4-H2O MI69", "Isotope SO4-H2O", SulphateWater, "18OSO4", "", 1, 0, 1, 2880000, -4.1f, "", "Mizutani   1969"},
 }};

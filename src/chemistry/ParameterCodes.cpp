@@ -6,6 +6,7 @@
 #include "base/NumberText.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
+#include "chemistry/ThermometerRecord.h"
 #include "chemistry/ThermometerTemperature.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -203,13 +204,20 @@ std::optional<int> GeoFunctionIndex(std::string_view name) {
 }
 
 std::optional<int> ThermometerIndex(std::string_view name) {
+    auto find = [](std::string_view wanted) -> std::optional<int> {
+        int position = 0;
+        for (const cThermometer& t : Chemistry().Thermometers) {
+            ++position;
+            if (sameName(t.mShortName, wanted)) return position;
+        }
+        return std::nullopt;
+    };
     std::string wanted = normalised(name);
-    int position = 0;
-    for (const cThermometer& t : Chemistry().Thermometers) {
-        ++position;
-        if (sameName(t.mShortName, wanted)) return position;
-    }
-    return std::nullopt;
+    if (std::optional<int> position = find(wanted)) return position;
+    // A settings file keeps a short name only as far as its field reaches: a longer name, typed
+    // or stored elsewhere before, names the geothermometer by what the field kept.
+    if (wanted.size() <= ShortNameWidth) return std::nullopt;
+    return find(TrimBlanks(std::string_view(wanted).substr(0, ShortNameWidth)));
 }
 
 int Parindex(std::string& name) {

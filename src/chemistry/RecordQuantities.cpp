@@ -18,18 +18,11 @@ namespace {
 // German degree 10 mg/l CaO (0.1783 mmol/l; 5.6 degrees per mmol/l as customary).
 constexpr float FrenchDegreesPerMmol = 10.0f;
 constexpr float GermanDegreesPerMmol = 5.6f;
-// Alkalinity in mmol/l of HCO3 is meq/l, half as many mmol/l of CaCO3: 5 French and 2.8 German
-// degrees per mmol/l.
+// Alkalinity in meq/l is half as many mmol/l of CaCO3: 5 French and 2.8 German degrees per meq/l.
 constexpr float FrenchDegreesPerMeq = FrenchDegreesPerMmol / 2;
 constexpr float GermanDegreesPerMeq = GermanDegreesPerMmol / 2;
 
-
-float hardness(float ca, float mg, float perMmol) {
-    if (ca == MissingValue || mg == MissingValue || ca <= 0 || mg <= 0) return MissingValue;
-    return (ca + mg) * perMmol;
-}
-
-float alkalinity(float hco3, float perMeq) { return hco3 != MissingValue && hco3 > 0 ? hco3 * perMeq : MissingValue; }
+float scaled(float amount, float perUnit) { return amount == MissingValue ? MissingValue : amount * perUnit; }
 
 float ionBalance(const IonValues& meq) {
     std::optional<float> balance = EvaluateIonBalance(meq);
@@ -91,7 +84,10 @@ const IonValues& QuantityCalculator::ions(int unitCode) {
     convert(groups_[0], unitCode, l.ions.Cations);
     convert(groups_[1], unitCode, l.ions.Anions);
     // Only the dissolved solids (mg/l) add the uncharged group.
-    if (unitCode == unit::MgPerL) convert(groups_[2], unitCode, l.ions.Uncharged);
+    if (unitCode == unit::MgPerL) {
+        convert(groups_[2], unitCode, l.ions.Uncharged);
+        LeaveOutFreeCarbonDioxide(l.ions.Uncharged, groups_[2].first, known_.CO2);
+    }
     l.ready = true;
     l.ions.Hydrogen = 0;
     if (unitCode == unit::MeqPerL) {
@@ -125,6 +121,14 @@ float QuantityCalculator::storedMmol(int code) const {
     return v / weight;
 }
 
+float QuantityCalculator::hardness() const { return EvaluateHardness(storedMmol(known_.Ca), storedMmol(known_.Mg)); }
+
+// Bicarbonate carries one charge, carbonate two.
+float QuantityCalculator::alkalinity() const {
+    const float co3 = storedMmol(known_.CO3);
+    return EvaluateAlkalinity(storedMmol(known_.HCO3), co3 == MissingValue ? MissingValue : co3 * 2);
+}
+
 float QuantityCalculator::isotopeLine(int code, float slope, float intercept) const {
     const float x = code > 0 ? record_.Element(code) : OutsideValue;
     if (x <= -990) return MissingValue;
@@ -145,12 +149,12 @@ float QuantityCalculator::Value(const RecordView& record, int code) {
     case SumAnions: return EvaluateIonSum(ions(unit::MeqPerL), ion_sum::Anions);
     case Molality: return EvaluateIonSum(ions(unit::MmolPerL), ion_sum::MajorIons);
     case ElectroNeutrality: return ionBalance(ions(unit::MeqPerL));
-    case HardnessMmol: return hardness(storedMmol(known_.Ca), storedMmol(known_.Mg), 1);
-    case HardnessFrench: return hardness(storedMmol(known_.Ca), storedMmol(known_.Mg), FrenchDegreesPerMmol);
-    case HardnessGerman: return hardness(storedMmol(known_.Ca), storedMmol(known_.Mg), GermanDegreesPerMmol);
-    case AlkalinityMmol: return alkalinity(storedMmol(known_.HCO3), 1);
-    case AlkalinityFrench: return alkalinity(storedMmol(known_.HCO3), FrenchDegreesPerMeq);
-    case AlkalinityGerman: return alkalinity(storedMmol(known_.HCO3), GermanDegreesPerMeq);
+    case HardnessMmol: return scaled(hardness(), 1);
+    case HardnessFrench: return scaled(hardness(), FrenchDegreesPerMmol);
+    case HardnessGerman: return scaled(hardness(), GermanDegreesPerMmol);
+    case AlkalinityMmol: return scaled(alkalinity(), 1);
+    case AlkalinityFrench: return scaled(alkalinity(), FrenchDegreesPerMeq);
+    case AlkalinityGerman: return scaled(alkalinity(), GermanDegreesPerMeq);
     case TDS: return EvaluateTDS(ions(unit::MgPerL), valueIn(known_.HCO3, unit::MgPerL));
     case SAR:
     case ESR:

@@ -61,6 +61,9 @@ private:
     // Fillvalue of a template value code in mg/l, mmol/l or meq/l.
     float valueIn(int code, int unitCode);
     float storedMmol(int code) const;
+    // Total hardness in mmol/l and total alkalinity in meq/l from the stored values.
+    float hardness() const;
+    float alkalinity() const;
     float isotopeLine(int code, float slope, float intercept) const;
     float enthalpy(int kind) const;
     void takeForWaterType(const Group& group, const std::vector<float>& meq, bool cations);

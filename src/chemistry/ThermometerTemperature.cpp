@@ -57,49 +57,69 @@ float RatioTemperature(const cThermometer& t, double p1, double p2, Equation& eq
     return eq.Rounded(eq.Divide(t.mX, t.mY + t.mPlus * log10(quotient)) - Kelvin);
 }
 
+struct Unrounded {
+    double temperature;
+    const char* remark;
+};
+
 // Fournier and Truesdell (1973): beta = 4/3 unless that temperature is above 100 degrees C or
-// log(sqrt(Ca) / Na) + 2.06 is negative; then beta = 1/3.
-ThermometerResult NaKCaTemperature(const cThermometer& t, const ThermometerInputs& in, Equation& eq) {
+// log(sqrt(Ca) / Na) + 2.06 is negative; then beta = 1/3. The choice is made on the temperature
+// as computed: 100.3 degrees is above 100, though it shows as 100.
+Unrounded NaKCaUnrounded(const cThermometer& t, const ThermometerInputs& in, Equation& eq) {
     const double caTerm = 2.06 + log10(std::sqrt(static_cast<double>(in.Ca)) / in.Na);
     const double naK = log10(static_cast<double>(in.Na) / in.K);
-    auto at = [&](double beta) { return eq.Rounded(eq.Divide(t.mX, naK + beta * caTerm + t.mY) - Kelvin); };
+    auto at = [&](double beta) { return eq.Divide(t.mX, naK + beta * caTerm + t.mY) - Kelvin; };
     if (caTerm >= 0) {
-        const float fourThirds = at(4.0 / 3.0);
-        if (!(fourThirds > 100)) return {fourThirds, "Beta = 4/3", {}};
+        const double fourThirds = at(4.0 / 3.0);
+        if (!(fourThirds > 100)) return {fourThirds, "Beta = 4/3"};
     }
-    return {at(1.0 / 3.0), "Beta = 1/3", {}};
+    return {at(1.0 / 3.0), "Beta = 1/3"};
 }
 
-// Fournier and Potter (1979): the correction in degrees for the percentage R of Mg among Mg,
-// Ca and K in equivalents; 0 where it is not defined.
+ThermometerResult NaKCaTemperature(const cThermometer& t, const ThermometerInputs& in, Equation& eq) {
+    const Unrounded u = NaKCaUnrounded(t, in, eq);
+    return {eq.Rounded(u.temperature), u.remark, {}};
+}
+
+// Fournier and Potter (1979): the correction in degrees for the percentage R of Mg among Mg, Ca
+// and K in equivalents, 0.5 < R < 50 (R = 5 takes the equation of 5 to 50, so the two meet).
 double MgCorrection(double R, double kelvin) {
     const double r = log10(R);
     const double r2 = r * r;
     const double t2 = kelvin * kelvin;
-    if (R > 5 && R < 50)
+    if (R >= 5)
         return 10.66 - 4.7415 * R + 325.87 * r2 - 1.032e5 * r2 / kelvin - 1.968e7 * r2 / t2 + 1.605e7 * r2 * r / t2;
-    if (R > 0.5 && R < 5) return -1.03 + 59.971 * r + 145.05 * r2 - 36711 * r2 / kelvin - 1.67e7 * r / t2;
-    return 0;
+    return -1.03 + 59.971 * r + 145.05 * r2 - 36711 * r2 / kelvin - 1.67e7 * r / t2;
 }
 
-// Without a Na-K-Ca definition to start from there is nothing to correct; the remark says so
-// rather than a message for every sample (a list of many samples would show one each).
+// Fournier and Potter (1979), from the Na-K-Ca temperature T0 as computed: at 70 degrees or
+// below no correction applies and T0 stands; with R of 50 or more the water comes from a cool
+// aquifer and no temperature is given; with R up to 0.5, or a correction of 0 or less, T0
+// stands; otherwise T0 less the correction. Without a Na-K-Ca definition to start from there is
+// nothing to correct; the remark says so rather than a message for every sample (a list of many
+// samples would show one each).
 ThermometerResult MgCorrectedTemperature(const ThermometerInputs& in, const cThermometers& list, Equation& eq) {
     const cThermometer* base = list.Item(std::string_view("Na-K-Ca"));
     if (base == nullptr || base->mType == type::NaKCaMg) return {NoTemperature, "no Na-K-Ca geothermometer", {}};
-    ThermometerResult result = EvaluateThermometer(*base, in, list);
-    if (!result.failure.empty()) eq.Fail(result.failure);
-    const float t0 = result.temperature;
-    result.temperature = NoTemperature;
-    if (!(t0 > 70) || !result.remark) return result;
+    Unrounded t0{0, ""};
+    std::string baseRemark;
+    if (base->mType == type::NaKCa) {
+        t0 = NaKCaUnrounded(*base, in, eq);
+        baseRemark = t0.remark;
+    } else {  // a definition of another type under that key: its temperature as it gives it
+        ThermometerResult result = EvaluateThermometer(*base, in, list);
+        if (!result.failure.empty()) eq.Fail(result.failure);
+        if (!result.remark) return {NoTemperature, std::nullopt, {}};
+        t0.temperature = result.temperature;
+        baseRemark = *result.remark;
+    }
+    if (!(t0.temperature > 70)) return {eq.Rounded(t0.temperature), baseRemark, {}};
     const double m = in.Mg / 12.16;
     const double R = m / (m + in.Ca / 20.04 + in.K / 39.0) * 100;
-    const double correction = MgCorrection(R, t0 + Kelvin);
-    if (correction > 0) {
-        result.temperature = eq.Rounded(t0 - correction);
-        result.remark = "R = " + FormatNumber(R, "###0.#");
-    }
-    return result;
+    if (!(R < 50)) return {NoTemperature, baseRemark, {}};
+    const double correction = R > 0.5 ? MgCorrection(R, t0.temperature + Kelvin) : 0;
+    const double corrected = correction > 0 ? t0.temperature - correction : t0.temperature;
+    return {eq.Rounded(corrected), "R = " + FormatNumber(R, "###0.#"), {}};
 }
 
 ThermometerResult SulphateWaterTemperature(const cThermometer& t, const ThermometerInputs& in, Equation& eq) {

@@ -62,7 +62,7 @@ struct Wanted {
 // The groups wanted of a record. A list of many records computes for each in turn, so the values
 // are read into buffers kept from the record before (the procedures here never call each other
 // while they hold them).
-const IonValues& readIons(int record, int unitCode, Wanted wanted) {
+IonValues& readIons(int record, int unitCode, Wanted wanted) {
     thread_local IonValues ions;
     readGroup(record, group::Cations, wanted.cations, unitCode, ions.Cations);
     readGroup(record, group::Anions, wanted.anions, unitCode, ions.Anions);
@@ -126,11 +126,30 @@ std::optional<float> EvaluateIonBalance(const IonValues& meq) {
 }
 
 SodiumRatios EvaluateSodiumRatios(float na, float ca, float mg) {
-    if (na == MissingValue || ca == MissingValue || mg == MissingValue) return {0, 0, 0};
+    SodiumRatios r{MissingValue, MissingValue, MissingValue};
+    if (ca == MissingValue || mg == MissingValue) return r;
     double divalent = static_cast<double>(ca) + mg;
-    if (divalent <= 0) return {MissingValue, MissingValue, MissingValue};  // no ratio to calcium and magnesium
-    return {static_cast<float>(na / std::sqrt(divalent / 2)), static_cast<float>(na / divalent),
-            static_cast<float>(mg / divalent * 100)};
+    if (divalent <= 0) return r;  // no ratio to calcium and magnesium
+    r.MH = static_cast<float>(mg / divalent * 100);
+    if (na == MissingValue) return r;
+    r.SAR = static_cast<float>(na / std::sqrt(divalent / 2));
+    r.ESR = static_cast<float>(na / divalent);
+    return r;
+}
+
+float EvaluateHardness(float caMmol, float mgMmol) {
+    if (caMmol == MissingValue || mgMmol == MissingValue || caMmol < 0 || mgMmol < 0) return MissingValue;
+    return caMmol + mgMmol;
+}
+
+float EvaluateAlkalinity(float hco3Meq, float co3Meq) {
+    if (hco3Meq == MissingValue || hco3Meq < 0) return MissingValue;
+    return co3Meq > 0 ? hco3Meq + co3Meq : hco3Meq;
+}
+
+void LeaveOutFreeCarbonDioxide(std::vector<float>& uncharged, int firstUncharged, int co2) {
+    if (co2 >= firstUncharged && static_cast<std::size_t>(co2 - firstUncharged) < uncharged.size())
+        uncharged[static_cast<std::size_t>(co2 - firstUncharged)] = MissingValue;
 }
 
 float EvaluateTDS(const IonValues& mgPerL, float bicarbonate) {
@@ -159,7 +178,10 @@ void CalcSAR(int record, float& SAR, float& ESR, float& MH) {
 
 float CalcTDS(int record, int) {
     const float bicarbonate = valueIn(record, Chemistry().WellKnownCodes.HCO3, unit::MgPerL).value_or(MissingValue);
-    return EvaluateTDS(readIons(record, unit::MgPerL, {true, true, true, false}), bicarbonate);
+    IonValues& mg = readIons(record, unit::MgPerL, {true, true, true, false});
+    LeaveOutFreeCarbonDioxide(mg.Uncharged, Database().ParameterGroups[group::Uncharged].First,
+                              Chemistry().WellKnownCodes.CO2);
+    return EvaluateTDS(mg, bicarbonate);
 }
 
 float CalcSumMolality(int record) {

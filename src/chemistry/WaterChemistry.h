@@ -48,10 +48,25 @@ struct SodiumRatios {
     float MH = 0;
 };
 
-// CalcSAR on Na, Ca and Mg in meq/l (-999 where missing).
+// CalcSAR on Na, Ca and Mg in meq/l (-999 where missing). Each ratio needs only its own ions:
+// the magnesium hazard is there without Na; a ratio whose ion is missing is -999, as are all
+// three when Ca + Mg is not above 0.
 SodiumRatios EvaluateSodiumRatios(float na, float ca, float mg);
 
-// CalcTDS on values in mg/l and the bicarbonate in mg/l (-999 where missing).
+// Total hardness in mmol/l: Ca + Mg in mmol/l as stored, so a water without magnesium has the
+// hardness of its calcium; -999 when either is missing (-999) or negative.
+float EvaluateHardness(float caMmol, float mgMmol);
+
+// Total alkalinity in meq/l: HCO3 + CO3 in meq/l, a missing CO3 counting 0; -999 when HCO3 is
+// missing or negative.
+float EvaluateAlkalinity(float hco3Meq, float co3Meq);
+
+// Free carbon dioxide is a dissolved gas, not a dissolved solid: the value of code co2, when it
+// lies among the uncharged values (whose first code is firstUncharged), is left out of them.
+void LeaveOutFreeCarbonDioxide(std::vector<float>& uncharged, int firstUncharged, int co2);
+
+// CalcTDS on values in mg/l and the bicarbonate in mg/l (-999 where missing); free CO2 is to be
+// left out of the uncharged values first (LeaveOutFreeCarbonDioxide).
 float EvaluateTDS(const IonValues& mgPerL, float bicarbonate);
 
 // The sum of the present positive values of a group in unitCode: the cations (group 2) with the
@@ -64,12 +79,12 @@ float Calcsum(int record, int kind, int unitCode);
 std::optional<float> CalcIonBalance(int record);
 
 // Sodium adsorption ratio Na / sqrt((Ca + Mg) / 2), exchangeable sodium ratio Na / (Ca + Mg) and
-// magnesium hazard Mg / (Ca + Mg) x 100 from meq/l. All three 0 when Na, Ca or Mg has no value;
-// all three -999 (no value, no message) when Ca + Mg is 0.
+// magnesium hazard Mg / (Ca + Mg) x 100 from meq/l, each -999 (no value, no message) when an ion
+// it needs has no value or Ca + Mg is 0 (EvaluateSodiumRatios).
 void CalcSAR(int record, float& SAR, float& ESR, float& MH);
 
-// Calculated dissolved solids in mg/l (unitCode is not used): the major ions and the uncharged group,
-// with bicarbonate counted as the carbonate it leaves on evaporation.
+// Calculated dissolved solids in mg/l (unitCode is not used): the major ions and the uncharged group
+// but free CO2, with bicarbonate counted as the carbonate it leaves on evaporation.
 float CalcTDS(int record, int unitCode = unit::MgPerL);
 
 // The sum of Na, Ca, K, Mg, Cl, SO4 and HCO3 in mmol/l that have a value, divided by 1000.

@@ -8,6 +8,7 @@
 #include "ChemistryTestSupport.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/GeoFunctions.h"
+#include "chemistry/ThermometerRecord.h"
 #include "chemistry/WellKnownCodes.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
@@ -284,6 +285,22 @@ TEST_F(ParameterCodes, GeothermometersHaveTheCodesOfTheirPlacesInTheList) {
     EXPECT_NEAR(ValueOf(sample, calculated::EnthalpyLiquid, unit::MgPerL).value_or(0), 419.87, 0.01);
     EXPECT_NEAR(ValueOf(sample, calculated::EnthalpyVapour, unit::MgPerL).value_or(0), 2676.14, 0.01);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A settings file keeps each short name in 12 characters. Every default keeps its code through
+// it, and the longer name earlier versions showed for one of them still names it.
+TEST_F(ParameterCodes, EveryDefaultGeothermometerKeepsItsNameThroughTheSettingsFile) {
+    cThermometers defaults;
+    defaults.Init();
+    ByteWriter out;
+    WriteThermometerList(out, defaults);
+    ByteReader in(out.bytes());
+    ASSERT_TRUE(ReadThermometerList(in, Chemistry().Thermometers));
+    int code = FirstThermometerCode;
+    for (const cThermometer& t : defaults) EXPECT_EQ(Parindex(std::string_view(t.mShortName)), code++) << t.mShortName;
+    EXPECT_EQ(Parindex(std::string_view("SO4-H2O KUS7")), 319);
+    EXPECT_EQ(Parindex(std::string_view(" so4-h2o kus75 ")), 319);
+    EXPECT_EQ(Parindex(std::string_view("SO4-H2O KUS85")), 0);
 }
 
 TEST_F(ParameterCodes, IsotopeQuantitiesComeFromTheSettingsLinesRoundedToWholeNumbers) {

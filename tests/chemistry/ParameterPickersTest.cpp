@@ -71,7 +71,7 @@ TEST_F(PickersOfADatabase, ParameterListsByType) {
     EXPECT_EQ(calculated.front(), "Sum Anions");
     EXPECT_EQ(calculated.back(), "H H2Ov J/g");
 
-    Chemistry().Thermometers.Item("SO4-H2O KUS75")->mActive = false;
+    Chemistry().Thermometers.Item("SO4-H2O KUS7")->mActive = false;
     const Names thermometers = ParameterListItems(param_list::Geothermometers);
     ASSERT_EQ(thermometers.size(), 19u);
     EXPECT_EQ(thermometers.front(), "SiO2 Am");

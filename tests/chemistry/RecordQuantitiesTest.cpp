@@ -124,15 +124,15 @@ TEST_F(RecordQuantitiesTest, TheRecordsAddedByHandGiveTheirQuantities) {
     EXPECT_EQ(q[1].Value(calculated::AltitudeFrom18O), std::round(-526.32f * -9.4f - 4526));  // 421.4 -> 421
     EXPECT_EQ(q[1].Value(calculated::TemperatureFrom2H), std::round(0.21f * -62 + 22));      // 8.98 -> 9
     EXPECT_EQ(q[1].Value(calculated::EnthalpyLiquid), 0.0f);  // no temperature, no depth
-    // Mg 0: no hardness; T(WA) 48.5 gives the enthalpies.
-    EXPECT_EQ(q[2].Value(calculated::HardnessMmol), MissingValue);
+    // Mg 0 counts as 0: the hardness is the calcium's; T(WA) 48.5 gives the enthalpies.
+    EXPECT_NEAR(q[2].Value(calculated::HardnessMmol), 80 / 40.078, 1e-5);
     EXPECT_GT(q[2].Value(calculated::EnthalpyLiquid), 0.0f);
     EXPECT_GT(q[2].Value(calculated::EnthalpyVapour), q[2].Value(calculated::EnthalpyLiquid));
     EXPECT_NEAR(q[3].Value(calculated::HardnessMmol), 80 / 40.078 + 20 / 24.305, 1e-5);
     EXPECT_EQ(q[3].Value(calculated::EnthalpyLiquid), 0.0f);  // a temperature below 0 is none
     EXPECT_EQ(q[4].WaterType, "");
     EXPECT_EQ(q[4].Value(calculated::SumCations), 0.0f);
-    EXPECT_EQ(q[4].Value(calculated::SAR), 0.0f);
+    EXPECT_EQ(q[4].Value(calculated::SAR), MissingValue);
 }
 
 }  // namespace

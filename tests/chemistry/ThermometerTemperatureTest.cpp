@@ -67,13 +67,13 @@ const Expected Published[] = {
     // = 1/3: 1647 / (1 + (-0.289) / 3 + 2.47) - 273.15 = 215.07.
     {"Na-K-Ca", 215, "Beta = 1/3"},
     // Fournier and Potter 1979: R = 100 (2/12.16) / (2/12.16 + 20/20.04 + 100/39) = 4.41; with
-    // r = log R, Tk = 215 + 273.15: -1.03 + 59.971 r + 145.05 r^2 - 36711 r^2 / Tk
-    // - 1.67e7 r / Tk^2 = 21.49, so 215 - 21.49 = 193.51.
+    // r = log R, Tk = 215.07 + 273.15: -1.03 + 59.971 r + 145.05 r^2 - 36711 r^2 / Tk
+    // - 1.67e7 r / Tk^2 = 21.49, so 215.07 - 21.49 = 193.58.
     {"Na-K-Ca-Mg", 194, "R = 4.4"},
     // 1000 ln(1008 / 994) = 13.986.
     {"SO4-H2O LD68", 199,
      "alpha = 1.0141"},  // Lloyd 1968 (as shipped): sqrt(3.88e6 / (13.986 + 3.4)) - 273.15 = 199.25
-    {"SO4-H2O KUS75", 102, "alpha = 1.0141"},  // Kusakabe and Robinson: sqrt(3.01e6 / (13.986 + 7.3)) - 273.15 = 102.89
+    {"SO4-H2O KUS7", 102, "alpha = 1.0141"},  // Kusakabe and Robinson: sqrt(3.01e6 / (13.986 + 7.3)) - 273.15 = 102.89
     {"SO4-H2O MI69", 125,
      "alpha = 1.0141"},  // Mizutani and Rafter 1969: sqrt(2.88e6 / (13.986 + 4.1)) - 273.15 = 125.90
 };
@@ -175,7 +175,7 @@ TEST(ThermometerTemperature, NaKCaTakesBetaFourThirdsUpTo100Degrees) {
     // is positive and beta = 4/3 gives 1647 / (1 + 4/3 0.861 + 2.47) - 273.15 = 83.49, not above
     // 100, so it stands (beta = 1/3 would give 165). Fournier and Potter 1979: R = 26.7 lies in
     // 5 .. 50, and 10.66 - 4.7415 R + 325.87 r^2 - 1.032e5 r^2 / Tk - 1.968e7 r^2 / Tk^2
-    // + 1.605e7 r^3 / Tk^2 = 9.22 with Tk = 83 + 273.15, so 83 - 9.22 = 73.78.
+    // + 1.605e7 r^3 / Tk^2 = 9.90 with Tk = 83.49 + 273.15, so 83.49 - 9.90 = 73.60.
     ThermometerInputs in;
     in.Na = 100;
     in.K = 10;
@@ -187,21 +187,37 @@ TEST(ThermometerTemperature, NaKCaTakesBetaFourThirdsUpTo100Degrees) {
     const ThermometerResult corrected = Evaluate("Na-K-Ca-Mg", in);
     EXPECT_EQ(corrected.temperature, 74);
     EXPECT_EQ(corrected.remark, "R = 26.7");
+    // Ca 19.5: log(sqrt 19.5 / 100) + 2.06 = 0.705, and beta = 4/3 gives 100.32, above 100
+    // though it shows as 100, so beta = 1/3: 1647 / (1 + 0.705 / 3 + 2.47) - 273.15 = 171.38.
+    in.Ca = 19.5f;
+    const ThermometerResult hot = Evaluate("Na-K-Ca", in);
+    EXPECT_EQ(hot.temperature, 171);
+    EXPECT_EQ(hot.remark, "Beta = 1/3");
 }
 
-TEST(ThermometerTemperature, TheMgCorrectionGivesNothingWhereItDoesNotApply) {
+// Fournier and Potter 1979 from the Na-K-Ca temperature T0: no correction at 70 degrees or
+// below; no temperature for R of 50 or more; T0 for R up to 0.5 or a correction of 0 or less;
+// T0 less the correction between, with no gap at R = 5.
+TEST(ThermometerTemperature, TheMgCorrectionAppliesWhereItIsDefined) {
     struct Case {
         const char* what;
         float na, k, ca, mg;
+        float temperature;
         const char* remark;
     };
     const Case cases[] = {
-        // Na-K-Ca 83, R = 6.8: the correction comes out negative.
-        {"negative correction", 100, 10, 40, 2, "Beta = 4/3"},
-        // Na-K-Ca 22, not above 70 degrees.
-        {"cool water", 100, 5, 400, 10, "Beta = 4/3"},
-        // Na-K-Ca 100, R = 93.
-        {"R above 50", 100, 10, 20, 200, "Beta = 4/3"},
+        // Na-K-Ca 83.49, R = 6.8: the correction comes out negative, so T0 stands.
+        {"negative correction", 100, 10, 40, 2, 83, "R = 6.8"},
+        // Na-K-Ca 22 (beta 4/3), not above 70 degrees: it stands.
+        {"cool water", 100, 5, 400, 10, 22, "Beta = 4/3"},
+        // Na-K-Ca 100 (beta 4/3 gives 99.9), R = 93: a cool aquifer's water.
+        {"R above 50", 100, 10, 20, 200, NoTemperature, "Beta = 4/3"},
+        // R = 100 (0.1/12.16) / (0.1/12.16 + 40/20.04 + 10/39) = 0.36: no correction.
+        {"R below 0.5", 100, 10, 40, 0.1f, 83, "R = 0.4"},
+        // Na-K-Ca 215.07 (beta 1/3). R just below 5 takes the equation of 0.5 to 5 (a correction
+        // of 26.04), R from 5 the one of 5 to 50 (25.54): the two meet there, with no gap.
+        {"R just below 5", 1000, 100, 20, 2.2797f, 189, "R = 5."},
+        {"R just above 5", 1000, 100, 20, 2.2798f, 190, "R = 5."},
     };
     for (const Case& c : cases) {
         ThermometerInputs in;
@@ -210,7 +226,7 @@ TEST(ThermometerTemperature, TheMgCorrectionGivesNothingWhereItDoesNotApply) {
         in.Ca = c.ca;
         in.Mg = c.mg;
         const ThermometerResult result = Evaluate("Na-K-Ca-Mg", in);
-        EXPECT_EQ(result.temperature, NoTemperature) << c.what;
+        EXPECT_EQ(result.temperature, c.temperature) << c.what;
         EXPECT_EQ(result.remark, c.remark) << c.what;
         EXPECT_EQ(result.failure, "") << c.what;
     }

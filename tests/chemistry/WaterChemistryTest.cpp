@@ -138,17 +138,59 @@ TEST_F(WaterChemistry, FrenchDegreesAgreeWithThePublishedHardnessAndAlkalinityAs
     EXPECT_NEAR(Code(n, calculated::AlkalinityFrench) * 10 * 1.0009f, 377.29f, 0.05f);
 }
 
-// HCO3 122.0 mg/l is 2.0 meq/l: 10 French degrees (10 mg/l CaCO3, 0.2 meq/l each) and 5.6 German
-// degrees (10 mg/l CaO, 0.357 meq/l each). Hardness needs both Ca and Mg above 0.
+// HCO3 122.0 mg/l is about 2.0 meq/l: 10 French degrees (10 mg/l CaCO3, 0.2 meq/l each) and 5.6 German
+// degrees (10 mg/l CaO, 0.357 meq/l each). Total alkalinity adds carbonate (HCO3 + CO3 in meq/l);
+// total hardness is Ca + Mg in mmol/l, a stored 0 counting as 0, missing only without Ca or Mg.
 TEST_F(WaterChemistry, DegreesOfAlkalinityAndHardness) {
-    int n = AddSample({{"HCO3", {122.0f}}, {"Mg", {24.305f}}});
-    EXPECT_NEAR(Code(n, calculated::AlkalinityMmol), 2.0f, 0.001f);
-    EXPECT_NEAR(Code(n, calculated::AlkalinityFrench), 10.0f, 0.01f);
-    EXPECT_NEAR(Code(n, calculated::AlkalinityGerman), 5.6f, 0.01f);
-    int withCalciumZero = AddSample({{"Ca", {0}}, {"Mg", {24.305f}}});
-    for (int record : {n, withCalciumZero})
-        for (int code : {calculated::HardnessMmol, calculated::HardnessFrench, calculated::HardnessGerman})
-            EXPECT_EQ(Code(record, code), -999.0f) << code;
+    struct Case {
+        const char* what;
+        std::map<std::string, Stored> values;
+        float alkalinity, hardness;  // meq/l, mmol/l; -999 for none
+    } cases[] = {
+        {"bicarbonate alone", {{"HCO3", {122.0f}}}, 1.99944f, -999},  // 122.0 / 61.017
+        // 100 / 61.017 + 2 x 30 / 60.009 = 1.63889 + 0.99985 meq/l.
+        {"bicarbonate and carbonate", {{"HCO3", {100}}, {"CO3", {30}}}, 2.63874f, -999},
+        {"carbonate without bicarbonate", {{"CO3", {30}}}, -999, -999},
+        {"no magnesium", {{"Ca", {40.078f}}, {"Mg", {0}}}, -999, 1},
+        {"no calcium, as a brine can be", {{"Ca", {0}}, {"Mg", {24.305f}}}, -999, 1},
+        {"calcium and magnesium", {{"Ca", {40.078f}}, {"Mg", {12.1525f}}}, -999, 1.5f},
+        {"magnesium missing", {{"Ca", {40.078f}}}, -999, -999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int n = AddSample(c.values);
+        auto expect = [&](int code, float expected, float perUnit) {
+            if (expected == -999) EXPECT_EQ(Code(n, code), -999.0f) << code;
+            else EXPECT_NEAR(Code(n, code), expected * perUnit, 1e-4f * perUnit) << code;
+        };
+        expect(calculated::AlkalinityMmol, c.alkalinity, 1);
+        expect(calculated::AlkalinityFrench, c.alkalinity, 5);
+        expect(calculated::AlkalinityGerman, c.alkalinity, 2.8f);
+        expect(calculated::HardnessMmol, c.hardness, 1);
+        expect(calculated::HardnessFrench, c.hardness, 10);
+        expect(calculated::HardnessGerman, c.hardness, 5.6f);
+    }
+}
+
+// Every analysis of the published sets with both Ca and Mg stored has a hardness, those without
+// magnesium too.
+TEST_F(WaterChemistry, EveryPublishedAnalysisWithCalciumAndMagnesiumHasAHardness) {
+    int analyses = 0, withoutMagnesium = 0;
+    for (const char* file :
+         {"data_Yang_et_al_2020.csv", "data_Liu_et_al_2021.csv", "data_Moreno_Merino_et_al_2021.csv"}) {
+        const testing::CsvTable table = testing::ReadCsv(testing::SharedData("samples/" + std::string(file)));
+        for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+            const std::map<std::string, Stored> ions = testing::IonsOf(table, row, {{"Ca", "Ca"}, {"Mg", "Mg"}});
+            if (ions.size() < 2) continue;
+            ++analyses;
+            withoutMagnesium += ions.at("Mg").value == 0;
+            const int n = AddSample(ions);
+            const float expected = ions.at("Ca").value / 40.078f + ions.at("Mg").value / 24.305f;
+            EXPECT_NEAR(Code(n, calculated::HardnessMmol), expected, expected * 1e-5f) << file << " row " << row;
+        }
+    }
+    EXPECT_EQ(analyses, 1184 + 377 + 2124);
+    EXPECT_EQ(withoutMagnesium, 2);
 }
 
 // The hydrogen ion enters the cation sum in the unit asked for: pH 3 is 1 mmol/l of H+.
@@ -219,6 +261,17 @@ TEST(IonValues, CalculatedDissolvedSolidsHaveNoStepAtTheCarbonateBalance) {
                 45.98f + 30.0045f + 30.0045f + 12.5f, 1e-3f);
 }
 
+// Free carbon dioxide is a dissolved gas: among the uncharged parameters it stays out of the
+// dissolved solids, while silica counts.
+TEST_F(WaterChemistry, FreeCarbonDioxideIsNoDissolvedSolid) {
+    std::vector<MaskParameter> t = testing::AnalysesTemplate();
+    t.push_back(testing::Param(group::Uncharged, "CO2", 44.009f));
+    OpenTemplate(t);
+    int n = AddSample({{"Na", {22.99f}}, {"Cl", {35.453f}}, {"SIO2", {20}}, {"CO2", {50}}});
+    EXPECT_NEAR(CalcTDS(n), 22.99f + 35.453f + 20, 1e-3f);
+    EXPECT_NEAR(Code(n, calculated::TDS), 22.99f + 35.453f + 20, 1e-3f);
+}
+
 // The irrigation ratios from meq/l: SAR Na / sqrt((Ca + Mg) / 2), ESR Na / (Ca + Mg), MH
 // Mg / (Ca + Mg) x 100.
 TEST(IonValues, SodiumRatiosOfAnAnalysis) {
@@ -230,8 +283,10 @@ TEST(IonValues, SodiumRatiosOfAnAnalysis) {
         // Yang et al. 2020, well J1 (the published analyses below): 0.64811 / sqrt(4.19864 / 2).
         {"published", 0.64811f, 3.12890f, 1.06974f, {0.44731f, 0.15436f, 25.4782f}},
         {"no sodium", 0, 2, 2, {0, 0, 50}},
-        {"Na missing", -999, 2, 2, {0, 0, 0}},
-        {"Mg missing", 1, 2, -999, {0, 0, 0}},
+        // As 142 analyses of Liu et al. 2021: Ca and Mg without Na. The magnesium hazard needs no Na.
+        {"Na missing", -999, 2, 2, {-999, -999, 50}},
+        {"Mg missing", 1, 2, -999, {-999, -999, -999}},
+        {"Ca missing", 1, -999, 2, {-999, -999, -999}},
         {"no calcium or magnesium", 1, 0, 0, {-999, -999, -999}},
     };
     for (const Case& c : cases) {
@@ -271,7 +326,9 @@ TEST_F(WaterChemistry, DegenerateSamplesGiveMissingResultsWithoutMessages) {
         EXPECT_EQ(WaterType(n), "");
         float sar = 5, esr = 5, mh = 5;
         CalcSAR(n, sar, esr, mh);
-        EXPECT_EQ(sar + esr + mh, 0.0f);
+        EXPECT_EQ(sar, -999.0f);
+        EXPECT_EQ(esr, -999.0f);
+        EXPECT_EQ(mh, -999.0f);
         EXPECT_EQ(Code(n, calculated::ElectroNeutrality), 0.0f);  // an empty balance reads as 0
         EXPECT_EQ(Code(n, calculated::HardnessMmol), -999.0f);
         EXPECT_EQ(Code(n, calculated::AlkalinityFrench), -999.0f);
@@ -292,7 +349,7 @@ TEST_F(WaterChemistry, DegenerateSamplesGiveMissingResultsWithoutMessages) {
     EXPECT_EQ(Code(qualified, calculated::HardnessMmol), -999.0f);
     EXPECT_EQ(Code(qualified, calculated::AlkalinityMmol), -999.0f);
     CalcSAR(qualified, sar, esr, mh);
-    EXPECT_EQ(sar, 0.0f);
+    EXPECT_EQ(sar, -999.0f);
     EXPECT_FLOAT_EQ(Calcsum(qualified, ion_sum::Cations, unit::MeqPerL), 2);  // Mg 1 + Na 1
     // ... and count as their number when it is on.
     Database().UseApproximate = true;
@@ -316,8 +373,7 @@ TEST_F(WaterChemistry, ATemplateWithoutTheMajorIonsHasNoneOfTheirQuantities) {
         float v = Code(n, code);
         bool zeroByDefinition = code == calculated::SumCations || code == calculated::SumAnions ||
                                 code == calculated::Molality || code == calculated::ElectroNeutrality ||
-                                code == calculated::TDS || code == calculated::SAR || code == calculated::ESR ||
-                                code == calculated::MH || code >= calculated::EnthalpyLiquid;
+                                code == calculated::TDS || code >= calculated::EnthalpyLiquid;
         if (code == calculated::SumCations) EXPECT_FLOAT_EQ(v, 1e-4f);  // the hydrogen ion of pH 7
         else EXPECT_EQ(v, zeroByDefinition ? 0.0f : -999.0f) << code;
     }
