@@ -1,6 +1,7 @@
 #include "workspace/ConvertDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "database/TemplateFile.h"
 #include "database/TemplateText.h"
 #include "platform/UserInterface.h"
+#include "workspace/SettingsFileFormat.h"
 
 namespace tembrel {
 namespace {
@@ -64,18 +66,30 @@ bool sameFirstLetter(const std::string& a, const std::string& b) {
 struct BackupNames {
     std::string data;
     std::string mask;
+    std::string settings;
 };
+
+bool nameIsFree(const std::string& path) { return !FileExists(path) && !FolderExists(path); }
 
 std::optional<BackupNames> freeBackupNames(const std::string& databasePath) {
     const std::string base = StripExtension(databasePath);
     for (int k = 1; k <= MostBackupNames; ++k) {
         std::string stem = k == 1 ? base : base + " (" + PlainNumberText(static_cast<long long>(k)) + ")";
-        BackupNames names{stem + ".QX0", stem + ".MS0"};
-        if (!FileExists(names.data) && !FileExists(names.mask) && !FolderExists(names.data) &&
-            !FolderExists(names.mask))
-            return names;
+        BackupNames names{stem + ".QX0", stem + ".MS0", stem + ".CF0"};
+        if (nameIsFree(names.data) && nameIsFree(names.mask) && nameIsFree(names.settings)) return names;
     }
     return std::nullopt;
+}
+
+// The settings file beside an old database, when the current format cannot read it: it was
+// written by an older version, so it is kept with the other backups and made anew from the
+// defaults when the converted database opens.
+std::optional<std::string> olderSettings(int recordCount) {
+    const std::string path = CompanionPath(Database().DatabasePath, ".CFG");
+    std::string bytes;
+    if (!FileExists(path) || !ReadWholeFile(path, bytes)) return std::nullopt;
+    if (DecodeSettingsFile(bytes, recordCount).Damage.empty()) return std::nullopt;
+    return bytes;
 }
 
 // One conversion: what it has made so far, removed again unless it completes.
@@ -205,6 +219,25 @@ FileResult replaceFiles(const std::string& newData, const std::string& newMask, 
     return maskDone;
 }
 
+// The older version's settings file, kept as its backup, makes way for one made from the
+// defaults; the user is told so, and where the old one is.
+void setOlderSettingsAside(const BackupNames& names) {
+    const std::string path = CompanionPath(Database().DatabasePath, ".CFG");
+    std::error_code ec;
+    std::filesystem::remove(FileSystemPath(path), ec);
+    if (ec) {
+        ShowError("function", "ConvertDatabase",
+                  ShownPath(path) + " was written by an older version and could not be set aside (" + ec.message() +
+                      "); it is kept as " + ShownPath(names.settings));
+        return;
+    }
+    Message("The settings of " + ShownPath(Database().DatabasePath) +
+                " have been made anew from defaults: the settings file was written by an older version. It is kept "
+                "as " +
+                ShownPath(names.settings) + ".",
+            mb::Information);
+}
+
 }  // namespace
 
 bool MessageBoxQuestions::ContinueConversion(const ConversionNotice& notice) {
@@ -273,6 +306,12 @@ ConversionResult ConvertDatabase() {
     Conversion conversion;
     if (auto r = conversion.Backup(names->data, oldData); !r) return failed(ShownPath(names->data) + ": " + r.error);
     if (auto r = conversion.Backup(names->mask, oldMask); !r) return failed(ShownPath(names->mask) + ": " + r.error);
+    const auto oldLength = static_cast<std::size_t>(db.RecordLength() - HeaderGrowth);
+    const std::optional<std::string> oldSettings = olderSettings(static_cast<int>(oldData.size() / oldLength));
+    if (oldSettings) {
+        if (auto r = conversion.Backup(names->settings, *oldSettings); !r)
+            return failed(ShownPath(names->settings) + ": " + r.error);
+    }
 
     std::string newData;
     auto ask = [](const std::string& message, const std::string& label) {
@@ -307,6 +346,7 @@ ConversionResult ConvertDatabase() {
         return ConversionResult::Failed;
     }
     Message("Your database has been successfully converted", mb::Information);
+    if (oldSettings) setOlderSettingsAside(*names);
     return ConversionResult::Converted;
 }
 

@@ -1,5 +1,7 @@
 #include "workspace/CreateDatabase.h"
 
+#include <filesystem>
+
 #include "base/AtomicFile.h"
 #include "base/PathHelpers.h"
 #include "base/ProgramFolder.h"
@@ -38,19 +40,28 @@ bool parameterListMissing() {
 }
 
 // The template, the settings file and the new, empty database are written together: the open
-// database is left only when all of them are in place.
+// database is left only when all of them are in place. A new database starts from the settings
+// beside its template, or else from the defaults: a settings file that a database of the same
+// name left behind is not its own, so it is kept as its ".BAK" (as opening keeps one) and taken
+// out of the way.
 void makeFiles(const std::string& database, const std::string& templatePath) {
     const std::string mask = StripExtension(database) + ".MSK";
-    const std::string settings = StripExtension(database) + ".CFG";
+    const std::string settings = CompanionPath(database, ".CFG");
     const std::string templateSettings = CompanionPath(templatePath, ".CFG");
     const bool copyMask = !SameFile(mask, templatePath);
-    const bool copySettings = FileExists(templateSettings) && !SameFile(settings, templateSettings);
+    const bool templateHasSettings = FileExists(templateSettings);
+    const bool copySettings = templateHasSettings && !SameFile(settings, templateSettings);
+    const bool setAside = !templateHasSettings && FileExists(settings);
     std::vector<WholeFile> files;
     if (copyMask) files.push_back({mask, contents(templatePath)});
     if (copySettings) files.push_back({settings, contents(templateSettings)});
+    if (setAside) files.push_back({settings + ".BAK", contents(settings)});
     files.push_back({database, ""});
     if (SameFile(database, Database().DatabasePath)) CloseDatabaseFile();
     if (FileResult written = WriteFilesTogether(files); !written) throw CreateFailure{written.error};
+    std::error_code ec;
+    if (setAside && !std::filesystem::remove(FileSystemPath(settings), ec))
+        throw CreateFailure{ShownPath(settings) + ": " + ec.message()};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -185,8 +186,16 @@ TEST_F(ConvertDatabaseTest, RecordsBecomeCurrentWithDatesAndTextsInPlaceAndTheOr
     EXPECT_EQ(mask.substr(mask.find('\n')), oldMask.substr(oldMask.find('\n')));
     EXPECT_EQ(tmp.read("WELLS.QX0"), oldData);
     EXPECT_EQ(tmp.read("WELLS.MS0"), oldMask);
-    EXPECT_EQ(tmp.read("WELLS.CFG"), oldSettings);
-    EXPECT_EQ(ui->texts().back(), "Your database has been successfully converted");
+    // The older version's settings are kept beside the other backups; the opening makes new ones.
+    EXPECT_EQ(tmp.read("WELLS.CF0"), oldSettings);
+    EXPECT_FALSE(tmp.exists("WELLS.CFG"));
+    EXPECT_EQ(ui->texts(),
+              (std::vector<std::string>{
+                  "Your database has been successfully converted",
+                  "The settings of " + DatabasePath() +
+                      " have been made anew from defaults: the settings file was written by an older version. It is "
+                      "kept as " +
+                      tmp.file("WELLS.CF0") + "."}));
     EXPECT_TRUE(questions->asked.empty());
     EXPECT_EQ(Database().DatabaseFile.Length(), data.size());
 }
@@ -204,7 +213,8 @@ TEST_F(ConvertDatabaseTest, TheVersionLineIsReplacedWhereverItStands) {
     Database().MaskPath = MaskPath();
     EXPECT_EQ(ReadMaskFile(), MaskReadResult::Read);
     EXPECT_FALSE(IsOldFormatVersion(GetMaskVersion()));
-    EXPECT_EQ(ui->texts().back(), "Your database has been successfully converted");
+    const std::vector<std::string> texts = ui->texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Your database has been successfully converted"), texts.end());
 }
 
 // Records that do not describe themselves as the program wrote them belong to another layout:
@@ -269,6 +279,7 @@ TEST_F(ConvertDatabaseTest, AnEarlierBackupIsNeverReplaced) {
     EXPECT_EQ(tmp.read("WELLS.QX0"), "earlier backup");
     EXPECT_EQ(tmp.read("WELLS (2).QX0"), oldData);
     EXPECT_EQ(tmp.read("WELLS (2).MS0"), oldMask);
+    EXPECT_EQ(tmp.read("WELLS (2).CF0"), oldSettings);
 }
 
 struct Interruption {

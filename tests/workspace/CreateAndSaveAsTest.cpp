@@ -3,10 +3,13 @@
 #include <filesystem>
 
 #include "LifecycleTestSupport.h"
+#include "SettingsTestSupport.h"
+#include "base/ByteCodec.h"
 #include "base/FileFaults.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
 #include "graph/GraphSlots.h"
 #include "records/ListBox.h"
 #include "workspace/CreateDatabase.h"
@@ -73,6 +76,25 @@ TEST_F(CreateDatabaseTest, ATemplateWithoutSettingsBesideItGivesDefaultSettings)
     EXPECT_EQ(Database().DatabasePath, tmp.file("NEW.QX3"));
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.MSK")), mask);
     EXPECT_EQ(ReadFileBytes(tmp.file("NEW.CFG")).size(), 17544u);
+}
+
+// A database created over the name of an old one whose settings file is still there, from a
+// template without settings: the new database starts from the defaults, and the old settings are
+// kept as the ".BAK".
+TEST_F(CreateDatabaseTest, AnOldSettingsFileOfTheNameIsKeptAsItsBackupAndNotInherited) {
+    std::filesystem::create_directory(tmp.file("t"));
+    WriteFileBytes(tmp.file("t/ONLY.MSK"), mask);
+    std::string old = settings;
+    PutSingle(old, cfg::Gradient, 45.5f);
+    WriteFileBytes(tmp.file("OLD.CFG"), old);
+    Database().NewDatabasePath = tmp.file("OLD.QX3");
+    EXPECT_EQ(CreateDatabase({false, tmp.file("t/ONLY.MSK")}), CreateResult::Created);
+    EXPECT_EQ(ReadFileBytes(tmp.file("OLD.CFG.BAK")), old);
+    const std::string fresh = ReadFileBytes(tmp.file("OLD.CFG"));
+    EXPECT_EQ(fresh.size(), cfg::FreshSize(0));
+    EXPECT_FLOAT_EQ(GetSingle(fresh, cfg::Gradient), 33.3f);
+    EXPECT_FLOAT_EQ(Settings().CurrentGradient.Gradient, 33.3f);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(CreateDatabaseTest, ANewTemplateNeedsTheParameterList) {

@@ -220,7 +220,7 @@ protected:
     ScopedLocale slashes{LocaleSettings{'.', DateOrder::DMY, '/', {}}};
 };
 
-TEST_F(OldFormatOpening, ConvertsBeforeTheRecordsAreListedAndKeepsTheOldSettingsAsTheCopy) {
+TEST_F(OldFormatOpening, ConvertsBeforeTheRecordsAreListedAndKeepsTheOldSettingsWithTheBackups) {
     ui->answers = {vbOK};  // Continue in the conversion notice
     ASSERT_EQ(Load(path), LoadResult::Loaded);
     EXPECT_EQ(ui->messages[0].title, "database conversion");
@@ -232,8 +232,16 @@ TEST_F(OldFormatOpening, ConvertsBeforeTheRecordsAreListedAndKeepsTheOldSettings
     GetHeader(3, Database().CurrentHeader);
     EXPECT_EQ(Database().CurrentHeader.DATE,
               DayNumber(std::chrono::year_month_day{std::chrono::year(1992), std::chrono::July, std::chrono::day(15)}));
-    EXPECT_NE(std::find(ui->texts().begin(), ui->texts().end(), "Your database has been successfully converted"),
-              ui->texts().end());
+    // Told once that the settings were of the older version (not that they were damaged), which
+    // are kept with the other backups.
+    const std::vector<std::string> texts = ui->texts();
+    const auto converted = std::find(texts.begin(), texts.end(), "Your database has been successfully converted");
+    ASSERT_NE(converted, texts.end());
+    ASSERT_EQ(texts.end() - converted, 2);
+    EXPECT_NE(converted[1].find("made anew from defaults: the settings file was written by an older version"),
+              std::string::npos);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CF0")), oldSettings);
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG.damaged")));
 }
 
 TEST_F(OldFormatOpening, DecliningTheConversionEndsTheProgramWithEveryFileAsItWas) {

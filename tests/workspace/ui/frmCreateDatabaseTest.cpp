@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DatabaseDialogFixture.h"
+#include "base/ByteCodec.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "platform/ui/QtText.h"
@@ -113,6 +114,23 @@ TEST_F(frmCreateDatabaseTest, ATemplateChosenWithTheButtonIsCopiedWithTheSetting
     EXPECT_EQ(tmp.read("NEW.MSK"), riverMask);
     EXPECT_EQ(tmp.read("NEW.CFG"), settings);
     EXPECT_EQ(Database().MaskPath, tmp.file("NEW.MSK"));
+}
+
+TEST_F(frmCreateDatabaseTest, ANewDatabaseOverAnOldNameStartsFromDefaultsAndKeepsTheOldSettingsAsBackup) {
+    std::filesystem::create_directory(tmp.file("t"));
+    tmp.write("t/ONLY.MSK", mask);
+    std::string old = settings;
+    PutSingle(old, 66, 45.5f);  // a geothermal gradient of its own
+    tmp.write("NEW.CFG", old);  // left by a database of that name
+    ui->files = {tmp.file("t/ONLY.MSK")};
+    auto result = Run({[&](QWidget& w) {
+        auto& dialog = As<frmCreateDatabase>(w);
+        dialog.CB_File->click();
+        dialog.BT_OK[0]->click();
+    }});
+    EXPECT_EQ(result, CreateResult::Created);
+    EXPECT_TRUE(tmp.read("NEW.CFG.BAK") == old);
+    EXPECT_FLOAT_EQ(GetSingle(tmp.read("NEW.CFG"), 66), 33.3f);  // the default gradient
 }
 
 struct HookCase {
