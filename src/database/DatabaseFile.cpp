@@ -68,6 +68,7 @@ bool checkWritable() {
 void warnAboutLength() {
     DatabaseState& db = Database();
     std::string problem = lengthProblem();
+    if (!problem.empty()) db.ReadOnly = true;
     if (problem.empty() || db.LengthWarningShown) return;
     db.LengthWarningShown = true;
     Message("The database file " + ShownPath(db.DatabaseFile.Path()) + " " + problem + "." + "\n" + "Its template " +
@@ -94,6 +95,7 @@ FileResult OpenDatabaseFile(const std::string& path) {
     DatabaseState& db = Database();
     db.LengthWarningShown = false;
     db.WriteRefusalShown = false;
+    db.ReadOnly = false;
     return db.DatabaseFile.Open(path);
 }
 
@@ -114,6 +116,8 @@ std::int64_t RecordCount() {
 }
 
 bool DatabaseWritable() { return whyNotWritable().empty(); }
+
+bool DatabaseReadOnly() { return Database().ReadOnly; }
 
 bool RoomForRecords(long existing, long adding) {
     if (existing + adding <= MaxRecordCount) return true;

@@ -30,6 +30,9 @@ std::int64_t RecordCount();
 // Whether records may be written; false when no database is open, when its template was not
 // read completely, or when its file is not a whole number of records long.
 bool DatabaseWritable();
+// True from the moment the opened file proved no whole number of records until another file is
+// opened, also after it was closed: nothing of that database is written, settings included.
+bool DatabaseReadOnly();
 // False, after a message saying that nothing was written, when a database of `existing`
 // records cannot take `adding` more without passing MaxRecordCount.
 bool RoomForRecords(long existing, long adding);

@@ -58,6 +58,10 @@ struct DatabaseState {
     // Warnings given once per opened file.
     bool LengthWarningShown = false;
     bool WriteRefusalShown = false;
+    // The opened file is no whole number of records (cut short, or not of its template): it is
+    // shown as far as it can be read and nothing of it is written, its settings file included,
+    // also while it is being closed, until another file is opened.
+    bool ReadOnly = false;
 
     // 270 + 5 bytes per stored parameter (codes FirstValueParameter .. ParameterCount).
     int RecordLength() const;

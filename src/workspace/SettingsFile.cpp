@@ -12,6 +12,7 @@
 #include "base/ProgramFolder.h"
 #include "base/StoredPath.h"
 #include "chemistry/ChemistryState.h"
+#include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "graph/DiagramDefaults.h"
@@ -158,9 +159,13 @@ bool readSettingsBytes(const std::string& path, std::string& bytes, std::string&
     return ReadFileStart(path, MaxSettingsFileSize, bytes, &error);
 }
 
+// A database that is kept unwritten (DatabaseReadOnly) gets no settings written either: its
+// settings file still holds what the records cut off from it had, and memory serves until it is
+// closed. The user was told at its opening.
 FileResult writeBytes(std::string_view bytes) {
     const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};
+    if (DatabaseReadOnly()) return {};
     FileResult r = WriteFileAtomically(path, bytes);
     if (!r) r.error = ShownPath(path) + ": " + r.error;
     return r;
@@ -223,6 +228,7 @@ Attempt readOnce(const std::string& path, std::vector<ShownText>& notes) {
     if (!FileExists(path)) {
         setDefaults(notes);
         a.made = true;
+        if (DatabaseReadOnly()) return a;  // the defaults stay in memory
         if (FileResult w = writeBytes(EncodeSettingsFile(fromMemory())); !w) {
             a.writeError = w.error;
             return a;
@@ -254,6 +260,10 @@ bool ReadDefaults() {
         } else if (a.made) {
             report.lines.push_back("The new settings file " + ShownPath(path) + " cannot be read back: " + a.damage +
                                    ".");
+        } else if (DatabaseReadOnly()) {
+            report.lines.push_back("The settings file " + ShownPath(path) + " is damaged: " + a.damage +
+                                   ". As nothing is written to this database, it is left as it is.");
+            break;
         } else if (std::string keepError; const std::optional<std::string> kept = keepDamagedFile(path, keepError)) {
             report.lines.push_back("The settings file " + ShownPath(path) + " was damaged: " + a.damage +
                                    ". It has been kept as " + ShownPath(*kept) +

@@ -199,6 +199,57 @@ TEST_F(LoadDatabaseTest, ADamagedVersionLineIsNeverTakenForTheOldFormat) {
     }
 }
 
+// A database cut short is shown as far as it can be read and nothing of it is written: closing
+// it leaves its settings file as it was, with the groups of the records cut off from it, so the
+// next opening keeps a whole copy too. The user is told once, at the opening.
+TEST_F(LoadDatabaseTest, NothingOfADatabaseCutShortIsWrittenItsSettingsIncluded) {
+    const std::string path = Yang(6);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    for (int n = 1; n <= 6; ++n) Records().RecordTable[n].GroupNumber = static_cast<std::int16_t>(n);
+    ASSERT_TRUE(WriteDatasetDefaults());
+    const std::string settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    ui->messages.clear();
+
+    // Cut within the fifth record: four whole records and part of one.
+    const std::string whole = ReadFileBytes(path);
+    const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
+    WriteFileBytes(path, whole.substr(0, 4 * length + 100));
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_TRUE(DatabaseReadOnly());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("nothing will be written to it"), std::string::npos);
+    // Every writer of the settings, as changes and closing would call them.
+    Records().RecordTable[1].GroupNumber = 9;
+    Settings().CurrentGradient.Gradient = 12;
+    EXPECT_TRUE(WriteDatasetDefaults());
+    EXPECT_TRUE(WriteNumdefaults());
+    CloseDatabaseFile();
+    EXPECT_TRUE(WriteDatasetDefaults());
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+    EXPECT_EQ(ui->messages.size(), 1u);
+
+    // Opened again (still cut short), the copy made at the opening is the whole file.
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG.BAK")), settings);
+    EXPECT_EQ(Records().RecordTable[4].GroupNumber, 4);
+    // A database read as a whole is written again.
+    WriteFileBytes(path, whole);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_FALSE(DatabaseReadOnly());
+    EXPECT_EQ(Records().RecordTable[6].GroupNumber, 6);
+}
+
+// A database cut short without a settings file gets the defaults in memory and no file.
+TEST_F(LoadDatabaseTest, ADatabaseCutShortGetsNoNewSettingsFile) {
+    const std::string path = Yang(3);
+    const std::string whole = ReadFileBytes(path);
+    WriteFileBytes(path, whole.substr(0, whole.size() - 7));
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG")));
+    EXPECT_FLOAT_EQ(Settings().CurrentGradient.Gradient, 33.3f);
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
 // An old-format database is converted inside the opening, before its records are listed; its old
 // settings file, which the current format cannot read, is kept and made anew.
 class OldFormatOpening : public LoadDatabaseTest {
