@@ -74,8 +74,13 @@ void afterLoading(LoadResult result) {
 }  // namespace
 
 void ShowOpenedDatabase(LoadResult result) {
-    if (result == LoadResult::Loaded) EnableToolbar(true);
-    if (result != LoadResult::EndProgram && Database().DatabaseFile.IsOpen()) SetDatabaseOpen(true);
+    if (result == LoadResult::EndProgram) return;
+    // The untitled database of a failed opening has no template: nothing can be entered into it,
+    // saved from it or compressed, so the program offers what it offers without a database.
+    const bool opened = result == LoadResult::Loaded && Database().DatabaseFile.IsOpen();
+    SetDatabaseOpen(opened);
+    EnableMainMenus(opened);
+    if (opened) EnableToolbar(true);
 }
 
 void CloseDatabase() {
@@ -100,15 +105,26 @@ void CloseDatabase() {
 
 bool OpenDatabaseNamed(const std::string& path) {
     BusyPointer busy;
+    // What cannot be a database is refused before the open database is given up for it.
+    if (std::optional<ShownText> why = WhyNotADatabase(path)) {
+        Message("Error reading database: " + *why, mb::Critical);
+        return false;
+    }
     SaveRecentFileList(Database().DatabasePath);
     LoadRecentFileList();
     SaveLastPath();
     if (!graphsClosedFor("opening a database")) return false;
+    const std::string previous = Shell().DatabaseOpen ? Database().DatabasePath : std::string();
     if (Shell().DatabaseOpen) CloseDatabase();
-    EnableMainMenus(true);
     MainWindow().UnloadDataWindows();
     Database().DatabasePath = path;
-    afterLoading(LoadDatabase());
+    LoadResult result = LoadDatabase();
+    // The database that was open before stays the open one when the other could not be read.
+    if (result == LoadResult::Failed && !previous.empty()) {
+        Database().DatabasePath = previous;
+        result = LoadDatabase();
+    }
+    afterLoading(result);
     DataChangedProc();
     return true;
 }
@@ -151,10 +167,8 @@ void FileNew() {
         return true;
     };
     std::optional<CreateResult> created = MainWindow().RunCreateDatabase(beforeCreate);
-    if (created == CreateResult::Created || created == CreateResult::OpenFailed) {
+    if (created == CreateResult::Created || created == CreateResult::OpenFailed)
         ShowOpenedDatabase(created == CreateResult::Created ? LoadResult::Loaded : LoadResult::Failed);
-        EnableMainMenus(true);
-    }
     if (created == CreateResult::EndProgram) MainWindow().EndProgram();
     if (created == CreateResult::OpenTemplateEditor) MainWindow().ShowTemplateEditor();
 }

@@ -26,13 +26,15 @@ void OpenRecentFile(int n);
 void CopySelectedRecords();
 
 // Opens the database at path as File > Open does once the name is chosen: the recent-file list,
-// the graphs question, the close-database sequence, then the loading. False when the user
-// cancelled at the graphs question.
+// the graphs question, the close-database sequence, then the loading. A name that cannot be a
+// database file is refused first, and when the loading fails the database that was open is
+// opened again. False when the name was refused or the user cancelled at the graphs question.
 bool OpenDatabaseNamed(const std::string& path);
 
-// What the shell shows once opening has run: the toolbar when the database loaded, and the
-// database's menus whenever a database file (the one asked for, or the untitled one in its
-// place) is open. Opening only returns what happened; the shell sets its menus after it.
+// What the shell shows once opening has run: the database's menus and toolbar when the database
+// loaded; after a failed opening, the untitled database in its place offers only what the
+// program offers without a database. Opening only returns what happened; the shell sets its
+// menus after it.
 void ShowOpenedDatabase(LoadResult result);
 
 }  // namespace tembrel

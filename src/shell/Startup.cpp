@@ -119,7 +119,6 @@ void SplashTimerEvent(const std::string& commandLine) {
             return;
         }
         if (opened) {
-            EnableMainMenus(true);
             FillElementIndexes();
             FindWorkPath();
         } else {

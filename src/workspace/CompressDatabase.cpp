@@ -58,12 +58,14 @@ RecordTable writeCompressed(TemporaryFile& temp) {
         if (table.Contains(i)) renumbered[n] = table[i];
         ++n;
         if (run.size() >= WriteRun) {
-            if (FileResult written = temp.Write(run); !written) throw Failure{written.error};
+            if (FileResult written = temp.Write(run); !written)
+                throw Failure{"the compressed copy of " + ShownPath(Database().DatabasePath) + ": " + written.error};
             run.clear();
         }
         if (i % 5 == 0) progress.Step(i);
     }
-    if (FileResult written = temp.Write(run); !written) throw Failure{written.error};
+    if (FileResult written = temp.Write(run); !written)
+        throw Failure{"the compressed copy of " + ShownPath(Database().DatabasePath) + ": " + written.error};
     return renumbered;
 }
 
@@ -103,9 +105,10 @@ bool CompressDatabase() {
     try {
         if (!DatabaseWritable()) throw Failure{"the database " + ShownPath(db.DatabasePath) + " cannot be written"};
         TemporaryFile temp(db.DatabasePath);
-        if (!temp.ok()) throw Failure{temp.error()};
+        if (!temp.ok()) throw Failure{"a file beside " + ShownPath(db.DatabasePath) + ": " + temp.error()};
         renumbered = writeCompressed(temp);
-        if (FileResult replaced = temp.CommitTo(db.DatabasePath); !replaced) throw Failure{replaced.error};
+        if (FileResult replaced = temp.CommitTo(db.DatabasePath); !replaced)
+            throw Failure{ShownPath(db.DatabasePath) + ": " + replaced.error};
     } catch (const Failure& failure) {
         ShowError("Sub", "CompressDatabase", failure.description + ". The database was not changed.");
         return false;

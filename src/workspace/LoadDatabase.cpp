@@ -67,11 +67,7 @@ std::optional<LoadResult> readTemplate(Progress& progress) {
 LoadResult loadSteps() {
     ResetOpenDatabase();
     DatabaseState& db = Database();
-    // A conversion backup (".QX0") or any other file would be read with the current template of
-    // the database beside it, and the first edit would spoil it.
-    if (!IsDatabaseFileName(db.DatabasePath))
-        throw LoadFailure{ShownPath(db.DatabasePath) + " is not a database file; only files ending in ." +
-                          DatabaseExtension() + " are opened"};
+    if (std::optional<ShownText> why = WhyNotADatabase(db.DatabasePath)) throw LoadFailure{*why};
     db.MaskPath = CompanionPath(db.DatabasePath, ".MSK");
     db.SettingsPath = CompanionPath(db.DatabasePath, ".CFG");
     keepSettingsCopy();
@@ -108,6 +104,20 @@ std::string fileName(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<ShownText> WhyNotADatabase(const std::string& path) {
+    // A conversion backup (".QX0") or any other file would be read with the current template of
+    // the database beside it, and the first edit would spoil it.
+    if (!IsDatabaseFileName(path))
+        return ShownPath(path) + " is not a database file; only files ending in ." + DatabaseExtension() + " are opened";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(FileSystemPath(path), ec);
+    if (status.type() == std::filesystem::file_type::not_found) return ShownPath(path) + ": there is no such file";
+    if (ec) return ShownPath(path) + ": " + ec.message();
+    // A FIFO would make the opening wait, a folder is nothing to read.
+    if (status.type() != std::filesystem::file_type::regular) return ShownPath(path) + ": not a regular file";
+    return std::nullopt;
+}
 
 void FindWorkPath() {
     DatabaseState& db = Database();

@@ -3,6 +3,9 @@
 // opening goes through (open, recent file, new database, compression, template editor), and the
 // fall-back to an empty untitled database after a failed load.
 #include <optional>
+#include <string>
+
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
@@ -25,6 +28,11 @@ void OpenEmptyDatabase();
 // Asks for a database (only names with the database extension are taken) and loads it; nothing
 // when the user cancelled the dialog.
 std::optional<LoadResult> OpenDataBaseProc();
+
+// Why the file at path cannot be opened as a database, asked before the open database is given
+// up for it: a name without the database extension, or no such file; nothing when it can be
+// tried. Opening never creates a database file.
+std::optional<ShownText> WhyNotADatabase(const std::string& path);
 
 // WorkPath = the folder of DatabasePath; unchanged when the path names no folder.
 void FindWorkPath();

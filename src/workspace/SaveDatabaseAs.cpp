@@ -59,6 +59,11 @@ std::optional<std::string> DatabaseNameFor(const std::string& chosen) {
 
 bool SaveDatabaseAs(const std::string& name) {
     DatabaseState& db = Database();
+    if (db.MaskPath.empty() || !db.TemplateComplete) {
+        ShowError("sub", "SaveDatabaseAs",
+                  ShownPath(db.DatabasePath) + " has no template, so there is no database to save under another name");
+        return false;
+    }
     if (!SameFile(name, db.DatabasePath)) {
         const std::string mask = StripExtension(name) + ".MSK";
         const std::string settings = StripExtension(name) + ".CFG";

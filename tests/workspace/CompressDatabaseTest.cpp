@@ -145,8 +145,10 @@ TEST_F(CompressDatabaseTest, AnyInterruptionLeavesDatabaseSettingsAndRecordTable
         EXPECT_EQ(FolderNames(tmp.path()), files);
         if (hook) {
             ASSERT_EQ(ui->messages.size(), 2u);
-            EXPECT_EQ(ui->messages[1].text,
-                      "Error in Sub CompressDatabase: injected failure. The database was not changed.");
+            // The failure names the file it concerns.
+            const std::string& text = ui->messages[1].text;
+            EXPECT_EQ(text.rfind("Error in Sub CompressDatabase: ", 0), 0u) << text;
+            EXPECT_NE(text.find(path + ": injected failure. The database was not changed."), std::string::npos) << text;
         } else {
             EXPECT_EQ(ui->messages.size(), 1u);
         }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -23,11 +24,13 @@
 #include "graph/GraphWindow.h"
 #include "platform/SettingsStore.h"
 #include "records/ListSelection.h"
+#include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/RecentFilesMenu.h"
+#include "workspace/SaveDatabaseAs.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
@@ -346,6 +349,66 @@ TEST_F(FileMenu, ARecentDatabaseOpensLikeFileOpenAndAMissingOneIsNotFound) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"File not found"});
     EXPECT_EQ(ui->messages[0].style & mb::IconMask, mb::Exclamation);
     ExpectOpen(b);
+}
+
+// A database whose template cannot be read fails to open: the database open before stays open.
+// A name that is no database is refused before anything of the open one is given up, and no
+// file is made for it.
+TEST_F(FileMenu, TheOpenDatabaseStaysOpenWhenAnotherCannotBeOpened) {
+    fs::copy_file(b, tmp.file("c/Broken.QX3"));  // no template beside it
+    ui->files = {tmp.file("c/Broken.QX3")};
+    ui->answers = {vbCancel};  // no template to choose in its place
+    EXPECT_TRUE(File(2));
+    ExpectOpen(a);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0].rfind("Error Reading mask file", 0), 0u) << Messages()[0];
+
+    ui->messages.clear();
+    EXPECT_FALSE(OpenDatabaseNamed(tmp.file("c/Missing.QX3")));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading database: " + tmp.file("c/Missing.QX3") +
+                                                   ": there is no such file"});
+    ExpectOpen(a);
+    EXPECT_FALSE(fs::exists(tmp.file("c/Missing.QX3")));
+}
+
+// A name outside Windows-1252 opens like any other: its template and settings are found beside
+// it, and nothing is made in its folder but the copy of the settings.
+TEST_F(FileMenu, ADatabaseNamedOutsideTheCodePageOpensLikeAnyOther) {
+    const std::string water = "\xD0\x92\xD0\xBE\xD0\xB4\xD0\xB0";  // Вода
+    const std::string path = tmp.file("c/" + water + ".QX3");
+    const auto from = DatabaseFiles(b), to = DatabaseFiles(path);
+    for (std::size_t i = 0; i < from.size(); ++i) fs::copy_file(fs::path(from[i]), fs::path(to[i]));
+    ui->files = {path};
+    EXPECT_TRUE(File(2));
+    ExpectOpen(path);
+    EXPECT_TRUE(Messages().empty());
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(tmp.path() / "c")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{water + ".CFG", water + ".CFG.BAK", water + ".MSK", water + ".QX3"}));
+}
+
+// Without a database to go back to, a failed opening leaves the untitled database, which has no
+// template: the program offers only what it offers without a database, so Save As, Compress and
+// the rest cannot fail on it.
+TEST_F(FileMenu, AfterAFailedOpeningOnlyTheCommandsWithoutADatabaseAreOffered) {
+    ASSERT_TRUE(File(3));  // File > Close
+    fs::copy_file(b, tmp.file("c/Broken.QX3"));
+    ui->files = {tmp.file("c/Broken.QX3")};
+    ui->answers = {vbCancel};
+    EXPECT_TRUE(File(2));
+    EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+    EXPECT_FALSE(Shell().DatabaseOpen);
+    EXPECT_EQ(Bar(), NoDatabaseBar);
+    for (int item : {3, 4, 11}) EXPECT_FALSE(MenuItemVisible(MenuArray::File, item)) << item;
+    EXPECT_TRUE(ItemEnabled(MenuArray::File, 1));
+    EXPECT_TRUE(ItemEnabled(MenuArray::File, 2));
+    EXPECT_FALSE(ButtonEnabled("save"));
+    // Save As on it, were it called, says what it concerns instead of a system's text.
+    ui->messages.clear();
+    EXPECT_FALSE(SaveDatabaseAs(tmp.file("c/Copy.QX3")));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("Untitled.QX3 has no template"), std::string::npos) << Messages()[0];
 }
 
 TEST_F(FileMenu, CopyAppendsTheSelectedRecordsToAnotherDatabaseButNeverToTheOpenOne) {
