@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QPixmap>
+#include <QSize>
+
 #include "shell/ToolbarSets.h"
 
 // The resources live in a static library: they are registered when first needed, not by a
@@ -15,6 +18,19 @@ static void registerToolbarPictures() {
 }
 
 namespace tembrel {
+namespace {
+
+// The drawing as pixmaps at the sizes a toolbar takes (its 20 pixels, and more on a dense
+// screen): an icon of pixmaps gets the greyed look of a disabled button, which an icon drawn
+// from SVG shows in its full colours.
+QIcon drawnAsPixmaps(const QString& svg) {
+    const QIcon drawn(svg);
+    QIcon icon;
+    for (int size : {16, 20, 24, 32, 40, 48, 64}) icon.addPixmap(drawn.pixmap(QSize(size, size), 1.0));
+    return icon;
+}
+
+}  // namespace
 
 QIcon ToolbarPicture(int picture) {
     static constexpr std::array<const char*, ButtonPictureCount> files = {
@@ -46,7 +62,10 @@ QIcon ToolbarPicture(int picture) {
     };
     if (picture < 1 || picture > ButtonPictureCount) return {};
     registerToolbarPictures();
-    return QIcon(QString(":/toolbar/%1.svg").arg(files[static_cast<size_t>(picture - 1)]));
+    static std::array<QIcon, ButtonPictureCount> icons;
+    QIcon& icon = icons[static_cast<size_t>(picture - 1)];
+    if (icon.isNull()) icon = drawnAsPixmaps(QString(":/toolbar/%1.svg").arg(files[static_cast<size_t>(picture - 1)]));
+    return icon;
 }
 
 }  // namespace tembrel

@@ -96,6 +96,26 @@ TEST_F(MainToolbarTest, EveryPictureIsDrawn) {
     EXPECT_TRUE(ToolbarPicture(26).isNull());
 }
 
+// A disabled button looks disabled: its picture is greyed, not the usable one in full colour.
+TEST_F(MainToolbarTest, EveryPictureHasADisabledLook) {
+    auto colourfulness = [](const QImage& image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.alpha() > 128) most = std::max(most, c.hsvSaturation());
+            }
+        return most;
+    };
+    for (int picture = 1; picture <= ButtonPictureCount; ++picture) {
+        const QIcon icon = ToolbarPicture(picture);
+        const QImage normal = icon.pixmap(QSize(20, 20), 1.0, QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(QSize(20, 20), 1.0, QIcon::Disabled).toImage();
+        EXPECT_NE(normal, disabled) << picture;
+        EXPECT_LE(colourfulness(disabled), std::max(40, colourfulness(normal) / 3)) << picture;
+    }
+}
+
 TEST_F(MainToolbarTest, TheRecordListButtonsWorkOnAnOpenDatabaseOnly) {
     std::vector<int> ran;
     PlugMenuCommand(MenuArray::File, {1, 2, 4}, [&](int i) { ran.push_back(i); });
