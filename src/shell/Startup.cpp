@@ -43,6 +43,7 @@ void setProgramFolderPaths() {
 void warnOfDecimalSeparator() {
     const char separator = GetDecimalSeparator();
     if (separator == '.') return;
+    MainWindow().HideSplash();
     Message("Currently your decimal separator character is set to \"" + std::string(1, separator) + "\"\r\n" +
                 "In order to run Tembrel properly the decimal separator must be set to \".\"\r\n" +
                 "Please change the decimal separator in the language settings (desktop settings: Region & "
@@ -110,6 +111,8 @@ void InitProgram() {
 
 void SplashTimerEvent(const std::string& commandLine) {
     restoreWorkPath();
+    // Every dialog of the opening comes after the splash, which would cover it.
+    MainWindow().CloseSplash();
     try {
         std::optional<LoadResult> opened = openFirstDatabase(commandLine);
         if (opened) ShowOpenedDatabase(*opened);
@@ -120,7 +123,9 @@ void SplashTimerEvent(const std::string& commandLine) {
         }
         if (opened) {
             FillElementIndexes();
-            FindWorkPath();
+            // The untitled database of a failed opening lives in the program's own folder; the
+            // folder worked in stays that of the database chosen.
+            if (*opened == LoadResult::Loaded) FindWorkPath();
         } else {
             SetCurrentToolbar(ToolbarSet::RecordList);
         }

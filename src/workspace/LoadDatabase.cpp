@@ -158,15 +158,18 @@ void OpenEmptyDatabase() {
     CloseGraphScreens();
     InitIndArr();
     BuildRecList();
+    // The folder worked in stays what it was (the folder of the database that could not be
+    // opened, or the one last worked in): the untitled database's folder is the program's own.
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(fileName(db.DatabasePath)));
-    db.WorkPath = folder;
     db.SheetSettingsPath = folder + "/DEFAULT.RPT";
 }
 
 std::optional<LoadResult> OpenDataBaseProc() {
     const std::string filter =
         "All Files (*.*)|*.*|Database (*." + DatabaseExtension() + ")|*." + DatabaseExtension() + "|";
-    std::string name;
+    // The dialog begins in the folder last worked in.
+    const std::string& folder = Database().WorkPath;
+    std::string name = folder.empty() ? std::string() : folder + "/";
     do {
         if (!ShowFileDialog("Open Database...", 2, filter, fd::FileMustExist, fd::Open, name)) return std::nullopt;
     } while (!IsDatabaseFileName(name));

@@ -23,6 +23,7 @@ LoadResult LoadDatabase();
 
 // The empty untitled database (Untitled.QX3 in the program folder), after closing the data
 // windows and graphs. It has no template and no settings file, so nothing is ever written for it.
+// The folder worked in (WorkPath) stays what it was.
 void OpenEmptyDatabase();
 
 // Asks for a database (only names with the database extension are taken) and loads it; nothing

@@ -35,7 +35,10 @@ public:
     virtual void ShowSplash() = 0;
     // Stops the splash timer and closes the splash window.
     virtual void CloseSplash() = 0;
-    // Shows the main window maximised.
+    // Hides the splash window while its timer runs on, so that it covers no question of the
+    // start-up.
+    virtual void HideSplash() = 0;
+    // Shows the main window maximised, below the splash window.
     virtual void ShowMainWindow() = 0;
     // Stores the record list window's position under "list".
     virtual void SaveRecordListPosition() = 0;
@@ -64,6 +67,7 @@ public:
     void SetMainCaption(const ShownText&) override {}
     void ShowSplash() override {}
     void CloseSplash() override {}
+    void HideSplash() override {}
     void ShowMainWindow() override {}
     void SaveRecordListPosition() override {}
     void CloseAboutBox() override {}

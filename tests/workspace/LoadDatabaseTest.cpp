@@ -90,7 +90,8 @@ TEST_F(LoadDatabaseTest, AFailedOpeningLeavesTheEmptyUntitledDatabaseWithNothing
     EXPECT_TRUE(db.MaskPath.empty());
     EXPECT_TRUE(db.SettingsPath.empty());
     EXPECT_EQ(ReadFileBytes(DataFolder() + "/Untitled.QX3"), "");
-    EXPECT_EQ(db.WorkPath, DataFolder());
+    // The folder worked in stays that of the database asked for, not the program's own.
+    EXPECT_EQ(db.WorkPath, tmp.path().string());
     EXPECT_EQ(Records().RecordTable.Count(), 0);
     EXPECT_EQ(CallsStartingWith("caption:"), (std::vector<std::string>{"caption:Tembrel - Untitled.QX3"}));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "Untitled.QX3"));

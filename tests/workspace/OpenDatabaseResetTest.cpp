@@ -166,7 +166,10 @@ TEST_F(SecondOpening, TheEmptyDatabaseKeepsNothingOfTheOneBefore) {
     WorkWithTheOpenDatabase();
     OpenEmptyDatabase();
     const OpenedTables afterYang = Snapshot();
+    // The folder last worked in is the program's, kept from one database to the next.
+    const std::string folderWorkedIn = Database().WorkPath;
     ResetProgramTables();
+    Database().WorkPath = folderWorkedIn;
     OpenEmptyDatabase();
     EXPECT_TRUE(Snapshot() == afterYang);
 }

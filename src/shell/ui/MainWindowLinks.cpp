@@ -9,6 +9,7 @@
 #include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
+#include "shell/ui/frmStartup.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
@@ -44,8 +45,13 @@ public:
     void CloseSplash() override {
         if (window_) window_->CloseSplash();
     }
+    void HideSplash() override {
+        if (window_ && window_->Splash()) window_->Splash()->hide();
+    }
     void ShowMainWindow() override {
-        if (window_) window_->showMaximized();
+        if (!window_) return;
+        window_->showMaximized();
+        if (window_->Splash()) window_->Splash()->raise();
     }
     void CloseDocumentWindows() override {
         CloseTextWindows();

@@ -227,6 +227,58 @@ TEST_F(Startup, TheTimerWaitsForAQuestionOfTheStartUpRoutine) {
     EXPECT_EQ(window->Splash(), nullptr);
 }
 
+// The splash shows above the main window and is gone before any dialog of the start-up: the
+// open dialog, a message of the opening; a question of the start-up routine finds it hidden.
+TEST_F(Startup, TheSplashGivesWayToEveryStartUpDialog) {
+    auto intercepting = std::make_unique<InterceptingUI>(*ui);
+    InterceptingUI* dialogs = intercepting.get();
+    std::vector<bool> splashShown;
+    auto note = [&] { splashShown.push_back(window->Splash() != nullptr && window->Splash()->isVisible()); };
+    dialogs->onFileDialog = note;
+    dialogs->onMessage = note;
+    UserInterfaceSlot::Scope<> intercept(std::move(intercepting));
+    ui->files = {std::nullopt};
+    Start(tmp.file("no/such.QX3"));  // "File not found", then the open dialog
+    EXPECT_EQ(splashShown, (std::vector<bool>{false, false}));
+
+    LocaleSettings comma;
+    comma.decimalSeparator = ',';
+    ScopedLocale locale(comma);
+    window.reset();
+    splashShown.clear();
+    Load("");
+    EXPECT_EQ(splashShown, std::vector<bool>{false});  // the warning of the start-up routine
+    ASSERT_NE(window->Splash(), nullptr);
+    EXPECT_TRUE(window->Splash()->Timer1->isActive());
+}
+
+// The open dialog of the start-up begins in the folder last worked in; without one stored, the
+// folder kept at the end is that of the database the user opened.
+TEST_F(Startup, TheStartUpDialogOpensInTheFolderLastWorkedIn) {
+    const std::string demo = DemoIn("db");
+    fs::create_directories(tmp.path() / "projects");
+    SaveSetting(LastPathSection, LastPathKey, tmp.file("projects"));
+    ui->files = {std::nullopt};
+    Start("");
+    ASSERT_EQ(ui->fileRequests.size(), 1u);
+    EXPECT_EQ(ui->fileRequests[0].fileName, tmp.file("projects") + "/");
+
+    // Nothing stored: the folder of the database chosen, even one that could not be opened (its
+    // template is missing here), not the program's own folder of the untitled database.
+    for (const std::string& chosen : {demo, tmp.file("projects/Broken.QX3")}) {
+        SCOPED_TRACE(chosen);
+        window.reset();
+        DeleteSetting(LastPathSection, LastPathKey);
+        fs::copy_file(demo, tmp.file("projects/Broken.QX3"), fs::copy_options::overwrite_existing);
+        ui->files = {chosen};
+        ui->answers = {vbYes};                                 // to the exit question
+        if (chosen != demo) ui->answers.push_front(vbCancel);  // no other template for the broken one
+        Start("");
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(GetSetting(LastPathSection, LastPathKey), chosen == demo ? tmp.file("db") : tmp.file("projects"));
+    }
+}
+
 TEST_F(Startup, TheFolderLastWorkedInIsTheWorkingFolderUntilADatabaseOpens) {
     fs::create_directories(tmp.path() / "projects");
     for (const auto& [stored, expected] : std::vector<std::pair<std::string, std::string>>{
