@@ -1,10 +1,14 @@
 #include "graph/ui/DisplayListPainter.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +34,36 @@ Qt::PenStyle PenStyleOf(int lineStyle) {
 
 bool IsHatch(FillPattern fill) { return fill != FillPattern::Solid && fill != FillPattern::Transparent; }
 
+// An SVG file holds no clipping of what QPainter clips: there, everything must carry its own
+// geometry.
+bool KeepsClipping(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine == nullptr || engine->type() != QPaintEngine::SVG;
+}
+
+// The parts of line inside path (its own fill rule), the path's curves taken as the polygons
+// QPainterPath flattens them to.
+void AppendInside(const QLineF& line, const QList<QPolygonF>& polygons, const QPainterPath& path,
+                  std::vector<QLineF>& inside) {
+    std::vector<double> at{0.0, 1.0};
+    const QPointF d = line.p2() - line.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    if (length2 <= 0) return;
+    for (const QPolygonF& polygon : polygons)
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            QPointF crossing;
+            const QLineF edge(polygon[i], polygon[(i + 1) % polygon.size()]);
+            if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+                at.push_back(QPointF::dotProduct(crossing - line.p1(), d) / length2);
+        }
+    std::sort(at.begin(), at.end());
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const double a = std::clamp(at[i - 1], 0.0, 1.0), b = std::clamp(at[i], 0.0, 1.0);
+        if (b - a > 1e-9 && path.contains(line.pointAt((a + b) / 2)))
+            inside.emplace_back(line.pointAt(a), line.pointAt(b));
+    }
+}
+
 class Replayer {
 public:
     Replayer(QPainter& painter, const DisplayList& list, const ReplayFrame& frame)
@@ -54,6 +88,21 @@ private:
         return pixels < 1 ? 0 : pixels;
     }
 
+    // A dashed or dotted pen's pattern as it looks on the screen, where a pen is at least one
+    // pixel (15 twips) wide, kept at that physical length on every device: Qt measures a pattern
+    // in pen widths, and a pen thinner than a device pixel would otherwise get dashes of device
+    // pixels (4/1200 inch on a printer, which looks solid).
+    void SetDashes(QPen& pen, float penTwips, int lineStyle) const {
+        const QList<qreal> base = QPen(Qt::black, 1, PenStyleOf(lineStyle), Qt::RoundCap).dashPattern();
+        if (base.isEmpty()) return;
+        const double screenPixel = 15.0 * frame_.pixelsPerTwipX;  // device pixels of a screen pixel
+        const double unit = std::max(1.0, penTwips / 15.0) * screenPixel;
+        const double penUnit = std::max(1.0, PenPixels(penTwips));
+        QList<qreal> pattern;
+        for (qreal length : base) pattern.append(length * unit / penUnit);
+        pen.setDashPattern(pattern);
+    }
+
     // Pen and brush follow the primitive's state and the parts it draws.
     void Apply(const Primitive& p) {
         std::uint8_t parts = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Point ? kOutline : p.parts;
@@ -64,6 +113,7 @@ private:
         if (parts & kOutline) {
             QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap,
                      Qt::RoundJoin);
+            SetDashes(pen, s.penWidth, s.lineStyle);
             painter_.setPen(pen);
         } else {
             painter_.setPen(Qt::NoPen);
@@ -151,7 +201,8 @@ private:
 
     void Hatch(const QPainterPath& path, const DrawState& s) {
         painter_.save();
-        painter_.setClipPath(path, Qt::IntersectClip);
+        const bool clipping = KeepsClipping(painter_);
+        if (clipping) painter_.setClipPath(path, Qt::IntersectClip);
         painter_.setPen(QPen(ToQColor(s.fillColor), PenPixels(15), Qt::SolidLine, Qt::FlatCap));
         // The lines are laid in twips from the picture's origin, so that neighbouring shapes'
         // hatches meet and the spacing is the same on every device.
@@ -171,9 +222,20 @@ private:
             for (double k = std::floor(from / kHatchSpacingTwips); k * kHatchSpacingTwips <= to; ++k)
                 line(k * kHatchSpacingTwips);
         };
+        // Where clipping is kept the lines are drawn whole and clipped; elsewhere each is cut to
+        // the shape first.
+        const QList<QPolygonF> polygons = clipping ? QList<QPolygonF>() : path.toFillPolygons();
+        std::vector<QLineF> inside;
         auto draw = [&](double x1, double y1, double x2, double y2) {
-            painter_.drawLine(At(static_cast<float>(x1), static_cast<float>(y1)),
+            const QLineF line(At(static_cast<float>(x1), static_cast<float>(y1)),
                               At(static_cast<float>(x2), static_cast<float>(y2)));
+            if (clipping) {
+                painter_.drawLine(line);
+                return;
+            }
+            inside.clear();
+            AppendInside(line, polygons, path, inside);
+            for (const QLineF& part : inside) painter_.drawLine(part);
         };
         FillPattern f = s.fill;
         if (f == FillPattern::Horizontal || f == FillPattern::Cross)
@@ -197,6 +259,7 @@ private:
             double devicePixels = spec.size * 20.0 * frame_.pixelsPerTwipY;
             double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
             textQFont_ = ToQFont(spec, devicePixels * 72.0 / dpi);
+            if (!KeepsClipping(painter_)) NameAskedFontFirst(textQFont_, spec.name);
             textMetrics_.emplace(textQFont_, painter_.device());
             textFont_ = s.font;
         }
@@ -225,6 +288,16 @@ private:
 };
 
 }  // namespace
+
+void NameAskedFontFirst(QFont& font, std::string_view asked) {
+    QString name = ToQt(asked).trimmed();
+    name.remove(QRegularExpression("[\"'<>&,]"));
+    const QString substitute = QFontInfo(font).family();  // as the font database spells it
+    if (name.isEmpty() || name.compare(substitute, Qt::CaseInsensitive) == 0) return;
+    // The first "family" is the list the file names, which no font has: the font is found, and
+    // measured, as the substitute that follows it.
+    font.setFamilies({name + ", '" + substitute + "'", substitute});
+}
 
 ReplayFrame FrameFor(const QPaintDevice& device, double zoom, QPointF origin) {
     return ReplayFrame{device.logicalDpiX() / kTwipsPerInch * zoom, device.logicalDpiY() / kTwipsPerInch * zoom,

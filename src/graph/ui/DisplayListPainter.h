@@ -4,9 +4,11 @@
 // pixel at 96 dpi); fonts keep their point size relative to the drawing; hatch lines lie
 // 120 twips apart on every device; a text's top-left corner is its position.
 #include <QPointF>
+#include <string_view>
 
 #include "graph/DisplayList.h"
 
+class QFont;
 class QPainter;
 class QPaintDevice;
 
@@ -28,5 +30,9 @@ inline constexpr double kHatchSpacingTwips = 120.0;
 ReplayFrame FrameFor(const QPaintDevice& device, double zoom = 1.0, QPointF origin = {});
 
 void PaintDisplayList(QPainter& painter, const DisplayList& list, const ReplayFrame& frame);
+
+// For a file that names its fonts (SVG): font names the font the drawing asked for first and the
+// substitute it is drawn with as the fallback ("ARIAL, 'Liberation Sans'"), measuring the same.
+void NameAskedFontFirst(QFont& font, std::string_view asked);
 
 }  // namespace tembrel

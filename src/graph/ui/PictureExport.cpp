@@ -19,7 +19,8 @@ namespace {
 // Draws something in a frame whose twip (0, 0) is the device's top-left corner.
 using Painting = std::function<void(QPainter&, const ReplayFrame&)>;
 
-constexpr double kSvgDpi = 96;
+// An SVG's unit is the twip, so its size in millimetres is exact.
+constexpr double kSvgDpi = kTwipsPerInch;
 constexpr double kPdfDpi = 1200;
 constexpr double kTwipsPerPoint = 20;
 

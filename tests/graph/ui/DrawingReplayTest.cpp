@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -207,6 +209,121 @@ TEST_F(DrawingReplayTest, ThePageDrawsInsideItsMarginsAndPrints) {
     QSizeF media = PdfMediaBoxInches(pdf.readAll());
     EXPECT_NEAR(media.width(), 297 / 25.4, 0.02);  // A4 landscape
     EXPECT_NEAR(media.height(), 210 / 25.4, 0.02);
+}
+
+// An SVG file holds no clipping: its hatch lines are cut to their shapes before they are
+// written, so that an SVG viewer shows no hatch line crossing a neighbour or the margin.
+TEST_F(DrawingReplayTest, AnSvgKeepsItsHatchesInsideTheirShapes) {
+    DisplayList list;
+    DrawState state;
+    state.fill = FillPattern::DiagonalCross;
+    state.fillColor = kBlue;
+    state.foreColor = kBlue;
+    list.SetState(state);
+    list.AddPie(300, 300, 1500, 1500, 30, 120);  // the pie slices of a diagram are hatched by default
+    list.AddCircle(2250, 900, 600);
+    state.fill = FillPattern::Horizontal;
+    list.SetState(state);
+    const std::vector<PolyPoint> triangle = {{300, 1800}, {1500, 1800}, {900, 2600}, {300, 1800}};
+    list.AddPolygon(triangle);
+    const QSizeF extent(3000, 2800);
+    const QString svg = QString::fromStdString(folder.file("hatches.svg"));
+    ASSERT_TRUE(SavePictureSvg(list, extent, svg));
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage image(200, 187, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    // The three shapes in pixels (15 twips each), grown by the width of their outline.
+    QPainterPath shapes;
+    QPainterPath pie;
+    pie.moveTo(60, 60);
+    pie.arcTo(QRectF(20, 20, 80, 80), 30, 120);
+    pie.closeSubpath();
+    shapes.addPath(pie);
+    shapes.addEllipse(QPointF(150, 60), 40, 40);
+    shapes.addPolygon(QPolygonF({QPointF(20, 120), QPointF(100, 120), QPointF(60, 173.3), QPointF(20, 120)}));
+    QPainterPathStroker stroker;
+    stroker.setWidth(3);
+    const QPainterPath grown = shapes.united(stroker.createStroke(shapes));
+    int inked = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(image.pixel(x, y)) > 200) continue;  // no blue ink
+            ++inked;
+            if (!grown.contains(QPointF(x + 0.5, y + 0.5))) ++outside;
+        }
+    EXPECT_GT(inked, 500);
+    EXPECT_EQ(outside, 0);
+}
+
+// Dashes and dots keep the length they have on the screen (4 and 1 pixels of 1/96 inch for a
+// pen of up to one pixel, in proportion for wider pens) in a PDF, whose device has 1200 dots an
+// inch and where a pen thinner than a dot is drawn one dot wide.
+TEST_F(DrawingReplayTest, DashesKeepTheirPhysicalLengthInAPdf) {
+    DisplayList list;
+    struct Pen {
+        float twips;
+        int style;
+        double firstDashPoints;  // 72 points an inch
+    } pens[] = {{0.567f, 1, 3}, {15, 1, 3}, {0.567f, 2, 0.75}, {30, 1, 6}};
+    float y = 200;
+    for (const Pen& pen : pens) {
+        DrawState state;
+        state.penWidth = pen.twips;
+        state.lineStyle = pen.style;
+        list.SetState(state);
+        list.AddLine(100, y, 2900, y);
+        y += 300;
+    }
+    const QString path = QString::fromStdString(folder.file("dashes.pdf"));
+    ASSERT_TRUE(SavePicturePdf(list, QSizeF(3000, 1500), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    // The page's drawing: its stream inflated, the scale of its device to points, each dash array.
+    QString content;
+    QRegularExpression streams("stream\\r?\\n(.*?)endstream", QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = streams.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        QByteArray raw = it.next().captured(1).toLatin1();
+        QByteArray sized(4, '\0');
+        sized[0] = 0x01;  // room for the inflated bytes: qUncompress grows it as needed
+        const QByteArray inflated = qUncompress(sized + raw);
+        if (inflated.contains(" cm")) content += QString::fromLatin1(inflated);
+    }
+    const auto scale = QRegularExpression("([0-9.]+) 0 0 -?[0-9.]+ [0-9.]+ [0-9.]+ cm").match(content);
+    ASSERT_TRUE(scale.hasMatch()) << content.toStdString();
+    const double pointsPerUnit = scale.captured(1).toDouble();
+    std::vector<double> firstDashes;
+    for (auto it = QRegularExpression("\\[([0-9.]+) [0-9. ]*\\]0 +d").globalMatch(content); it.hasNext();)
+        firstDashes.push_back(it.next().captured(1).toDouble() * pointsPerUnit);
+    ASSERT_EQ(firstDashes.size(), std::size(pens)) << content.toStdString();
+    for (std::size_t i = 0; i < firstDashes.size(); ++i)
+        EXPECT_NEAR(firstDashes[i], pens[i].firstDashPoints, 0.01) << "pen " << i;
+}
+
+// An SVG states its size exactly (10,000 twips are 176.389 mm) and names the font a text asked
+// for, with the font it is drawn with as the fallback.
+TEST_F(DrawingReplayTest, AnSvgHasTheExactSizeAndNamesTheFontsAskedFor) {
+    DisplayList list;
+    FontSpec arial{"ARIAL", 10, false, false};
+    DrawState state;
+    state.font = list.FontIndex(arial);
+    list.SetState(state);
+    list.AddText(500, 500, "Na");
+    const QString path = QString::fromStdString(folder.file("sized.svg"));
+    ASSERT_TRUE(SavePictureSvg(list, QSizeF(10000, 5000), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("width=\"176.389mm\" height=\"88.1944mm\"")) << svg.left(300).toStdString();
+    const qsizetype text = svg.indexOf("<text");
+    ASSERT_GE(text, 0);
+    const QByteArray element = svg.mid(text, svg.indexOf("</text>", text) - text);
+    EXPECT_TRUE(element.contains("font-family=\"ARIAL, 'Liberation Sans'\"")) << element.toStdString();
 }
 
 TEST_F(DrawingReplayTest, ArialIsMeasuredWithLiberationSans) {
