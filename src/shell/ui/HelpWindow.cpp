@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/UserInterface.h"
+#include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/frmAboutBox.h"
 
@@ -72,7 +73,9 @@ bool showOrTell(const QString& page, const QString& anchor = {}) {
     return false;
 }
 
-// F1 anywhere opens the topic of the nearest widget that has a help context number.
+// F1 anywhere opens the topic of the nearest widget that has one: its help context number, else
+// its section of the pages; a window without either opens the contents, as the help's default
+// topic.
 class HelpKeyFilter final : public QObject {
 public:
     using QObject::QObject;
@@ -80,18 +83,33 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
-            !watched->isWidgetType())
+            !watched->isWidgetType() || static_cast<QKeyEvent*>(event)->isAutoRepeat())
             return false;
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            int context = w->property(ContextProperty).toInt();
-            if (context > 0) {
+        QWidget* from = QApplication::focusWidget();
+        if (!from) from = QApplication::activeWindow();
+        if (!from) return false;
+        for (QWidget* w = from; w; w = w->parentWidget()) {
+            if (int context = w->property(ContextProperty).toInt(); context > 0) {
                 ShowHelpContext(context);
                 return true;
             }
+            if (QString topic = w->property(HelpTopicProperty).toString(); !topic.isEmpty()) {
+                showOrTell(ContentsPage, topic);
+                return true;
+            }
+            if (w->isWindow()) break;  // a dialog's topic is its own, not its owner's
         }
-        return false;
+        ShowHelpContents();
+        return true;
     }
 };
+
+void installHelpKey() {
+    static QPointer<HelpKeyFilter> filter;
+    if (filter) return;
+    filter = new HelpKeyFilter(qApp);
+    qApp->installEventFilter(filter);
+}
 
 }  // namespace
 
@@ -157,12 +175,10 @@ bool ShowHelpContext(int contextNumber) {
     return showOrTell(it->second, "ctx-" + QString::number(contextNumber));
 }
 
+void InstallHelpKey() { installHelpKey(); }
+
 void SetHelpContextID(QWidget& widget, int contextNumber) {
-    static QPointer<HelpKeyFilter> filter;
-    if (!filter) {
-        filter = new HelpKeyFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
+    installHelpKey();
     widget.setProperty(ContextProperty, contextNumber);
 }
 

@@ -32,6 +32,12 @@ bool ShowHelpContents();
 bool ShowHelpOnHelp();
 bool ShowHelpContext(int contextNumber);
 
+// F1 in any window of the program opens the topic of the nearest widget, from the focus up to
+// its window, that has one (a context number, or a section set by SetHelpTopic of
+// platform/ui/HelpTopic.h); a window without one opens the contents. The main window installs
+// it; setting a context number installs it too.
+void InstallHelpKey();
+
 // F1 inside the widget (or any of its children without a number of their own) opens the topic of
 // contextNumber.
 void SetHelpContextID(QWidget& widget, int contextNumber);

@@ -43,6 +43,7 @@ namespace tembrel {
 frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Commands) {
     setObjectName("frmMainMDI");
     setWindowTitle(ProductName);
+    InstallHelpKey();
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("mdiArea");
     mdi_->setBackground(Qt::white);

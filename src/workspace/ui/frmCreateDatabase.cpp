@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "shell/Toolbar.h"
 #include "workspace/ui/ModalDialog.h"
@@ -19,6 +20,7 @@ frmCreateDatabase::frmCreateDatabase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(CreateDatabaseForm::Start()) {
     setObjectName("frmCreateDatabase");
+    SetHelpTopic(*this, "databases");
     setWindowTitle("Database Template");
     setWindowIcon(QApplication::windowIcon());
 

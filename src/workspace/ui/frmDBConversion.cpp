@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "workspace/ui/ModalDialog.h"
 
@@ -25,6 +26,7 @@ QLabel* label(const QString& text, const char* name, QWidget* parent) {
 frmDBConversion::frmDBConversion(const ConversionNotice& notice, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmDBConversion");
+    SetHelpTopic(*this, "databases");
     setWindowTitle("database conversion");
 
     lblWarning = label("Read this carefully", "lblWarning", this);

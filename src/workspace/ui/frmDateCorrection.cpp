@@ -8,6 +8,7 @@
 
 #include "database/DateCorrection.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowCentering.h"
 #include "workspace/ui/ModalDialog.h"
@@ -17,6 +18,7 @@ namespace tembrel {
 frmDateCorrection::frmDateCorrection(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmDateCorrection");
+    SetHelpTopic(*this, "databases");
     setWindowTitle(ProductName);
 
     lblMessage = new QLabel("Not a valid date, please enter a valid date below or cancel the import", this);

@@ -23,6 +23,7 @@
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmAboutBox.h"
 #include "shell/ui/frmMainMDI.h"
+#include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {
 namespace {
@@ -181,6 +182,29 @@ TEST_F(Help, F1OpensTheTopicOfTheNearestWidgetWithAContext) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(box, &f1);
     EXPECT_EQ(shown().fragment(), "ctx-22");
+}
+
+// F1 works in every window: one with a topic opens it, the database dialogs their section, and
+// the main window, which has none, the contents.
+TEST_F(Help, F1InAWindowWithoutAContextOpensItsSectionOrTheContents) {
+    auto pressF1 = [](QWidget& window, QWidget& focus) {
+        window.show();
+        window.activateWindow();
+        focus.setFocus();
+        QApplication::processEvents();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&focus, &f1);
+    };
+    frmMainMDI program;
+    HelpWindow::Instance().Browser().setSource(QUrl());
+    pressF1(program, *program.mdiArea());
+    EXPECT_EQ(shown().fileName(), "index.html");
+    EXPECT_TRUE(shown().fragment().isEmpty());
+
+    frmCreateDatabase create;
+    pressF1(create, *create.CB_File);
+    EXPECT_EQ(shown().fileName(), "index.html");
+    EXPECT_EQ(shown().fragment(), "databases");
 }
 
 TEST(HelpMissing, MissingPagesAreReported) {
