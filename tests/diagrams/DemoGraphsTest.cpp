@@ -1,0 +1,102 @@
+// Every diagram type opened from the demo database's defaults: the computation runs on real
+// analyses without a message, and the published water types land where they belong.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "DemoDatabase.h"
+#include "DemoGraphs.h"
+#include "ProgramTables.h"
+#include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
+#include "ScriptedUserInterface.h"
+#include "TempFolder.h"
+#include "base/PathHelpers.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseState.h"
+#include "database/RecordTable.h"
+#include "database/TemplateFile.h"
+#include "diagrams/RegisterDiagramTypes.h"
+#include "graph/DiagramDefaults.h"
+#include "graph/DiagramProcedures.h"
+#include "graph/GraphSlots.h"
+#include "graph/GraphTables.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+namespace {
+
+class DemoGraphsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::ResetProgramTables();
+        RegisterDiagramTypes();
+        ASSERT_TRUE(demo::MakeDemoDatabase(PathText(tmp.path())));
+        DatabaseState& db = Database();
+        db.DatabasePath = tmp.file("Demo.QX3");
+        db.MaskPath = tmp.file("Demo.MSK");
+        db.SettingsPath = tmp.file("Demo.CFG");
+        ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
+        ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
+        InitIndArr();
+        ASSERT_TRUE(ReadDefaults());
+        RecordsState& rs = Records();
+        for (int n = 1; n <= static_cast<int>(RecordCount()); ++n) {
+            rs.ListOrder.push_back(n);
+            rs.RecordTable[n].ListState = list_state::Listed;
+            rs.RecordTable[n].ListPosition = n;
+        }
+        ui->messages.clear();
+    }
+    void TearDown() override { testing::ResetProgramTables(); }
+
+    testing::TempFolder tmp;
+    testing::ScopedScriptedUI ui;
+    DiagramProceduresScope procedures;
+
+private:
+    testing::ScopedEnvironmentVariable dataHome_{"XDG_DATA_HOME", "/data"};
+    testing::ScopedParameterCodes codes_;
+};
+
+// The vertex of the Piper diamond nearest to a point: 0 top, 1 right (Na-Cl), 2 bottom, 3 left
+// (Ca-HCO3).
+int NearestDiamondVertex(const PlotPoint& p) {
+    const std::array<std::array<float, 2>, 4> vertices{{{105, 181.87f}, {155, 95.26f}, {105, 8.66f}, {55, 95.26f}}};
+    int best = 0;
+    float bestDistance = 1e9f;
+    for (int v = 0; v < 4; ++v) {
+        const float d = std::hypot(p.DataX - vertices[v][0], p.DataY - vertices[v][1]);
+        if (d < bestDistance) bestDistance = d, best = v;
+    }
+    return best;
+}
+
+TEST_F(DemoGraphsTest, EveryTypeOpensAndComputesWithoutAMessage) {
+    int valid = 0;
+    for (int index = 1; index <= diagram_default::Count; ++index) {
+        const int g = demo::OpenDefaultGraph(index);
+        ASSERT_GT(g, 0) << index;
+        for (const PlotPoint& p : graphTables().PlotPoints[static_cast<std::size_t>(g)]) valid += p.Valid != 0;
+    }
+    AllDatadirty();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
+    EXPECT_GT(valid, 0);
+}
+
+TEST_F(DemoGraphsTest, SeawaterLiesInTheSodiumChlorideCornerAndRiverWaterInTheCalciumBicarbonateCorner) {
+    const int g = demo::OpenDefaultGraph(diagram_default::Piper);
+    ASSERT_GT(g, 0);
+    const auto& row = graphTables().TrianglePoints[static_cast<std::size_t>(g)];
+    // Records 1 and 2 are seawater, record 5 the world's mean river water.
+    for (int rec : {1, 2}) {
+        ASSERT_EQ(row[static_cast<std::size_t>(3 * rec)].Valid, -1) << rec;
+        EXPECT_EQ(NearestDiamondVertex(row[static_cast<std::size_t>(3 * rec)]), 1) << rec;
+    }
+    ASSERT_EQ(row[15].Valid, -1);
+    EXPECT_EQ(NearestDiamondVertex(row[15]), 3);
+}
+
+}  // namespace
+}  // namespace tembrel
