@@ -162,6 +162,24 @@ TEST_F(PointDrawingTest, ProportionalAndGreyShadedSymbols) {
               "circle 1000 1000 56.7 pen=0/15/0 fill=0/solid\nbox 1943.3 1943.3 2056.7 2056.7 pen=0/15/0 fill=0/solid\n");
 }
 
+TEST_F(PointDrawingTest, TrianglePointsOfAPiperSampleWithAProportionalDiamond) {
+    const int g = Graph("PIPER");
+    GraphState& state = graphTables().GraphStates[static_cast<std::size_t>(g)];
+    state.SymbolMode = 1;
+    state.PropEnd = 100;
+    state.MaxSymbolSize = 0.2f;
+    state.MinSymbolSize = 0.05f;
+    auto& triangles = graphTables().TrianglePoints[static_cast<std::size_t>(g)];
+    for (std::size_t k = 1; k <= 6; ++k)
+        triangles[k] = {.DevX = 100.0f * static_cast<float>(k), .DevY = 0, .PropValue = 250, .Valid = -1};
+    triangles[4].Valid = 0;  // sample 2 is not plotted: none of its three points is drawn
+    // No test against the axes: the points lie outside them. Only the diamond point grows, to
+    // 250 / 100 x 0.2 held at 0.2 cm.
+    EXPECT_EQ(Plot("SCREEN", g, 0, &graphTables().TrianglePoints),
+              "circle 100 0 56.7 pen=0/15/0 fill=65280/solid\ncircle 200 0 56.7 pen=0/15/0 fill=65280/solid\n"
+              "circle 300 0 113.4 pen=0/15/0 fill=65280/solid\n");
+}
+
 TEST_F(PointDrawingTest, ASchoellerSampleIsDrawnFromItsOwnBlockOfColumns) {
     const int g = Graph("SCHOELLER");
     Settings().CurrentSettings.SchoellerParamCount = 4;
