@@ -6,6 +6,7 @@
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
 #include "database/ProgramMode.h"
+#include "database/RecordBlocks.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "platform/UserInterface.h"
@@ -19,18 +20,6 @@
 namespace tembrel {
 namespace {
 
-// Records are read in runs of about 256 KiB into a buffer kept from one opening to the next. A
-// run that large is read with one system call rather than copied out of the file's memory map,
-// whose pages a fresh process would fault in a few at a time: a pass over the file then costs
-// about one sequential read of it.
-constexpr std::size_t RunBytes = 256u << 10;
-
-std::string& runBuffer(std::size_t size) {
-    static std::string buffer;
-    if (buffer.size() < size) buffer.resize(size);
-    return buffer;
-}
-
 // The record of the line after (step 1) or before (step -1) the current record's line.
 int stepFrom(int current, int step) {
     const int lines = LineCount();
@@ -43,28 +32,24 @@ int stepFrom(int current, int step) {
 }  // namespace
 
 void FillRecListArr() {
-    const DatabaseState& db = Database();
     RecordTable& table = Records().RecordTable;
     const ListLayout layout = CurrentListLayout();
-    const auto recordLength = static_cast<std::size_t>(db.RecordLength());
-    const int perRun = static_cast<int>(std::max<std::size_t>(1, RunBytes / recordLength));
-    std::string& run = runBuffer(static_cast<std::size_t>(perRun) * recordLength);
-    for (int first = 1; first <= table.Count(); first += perRun) {
-        const int last = std::min(table.Count(), first + perRun - 1);
-        std::string error;
-        const std::size_t got = db.DatabaseFile.Read(static_cast<std::uint64_t>(first - 1) * recordLength, run.data(),
-                                                     static_cast<std::size_t>(last - first + 1) * recordLength, &error);
-        if (!error.empty()) {
-            ShowError("procedure", "Sub FillRecListArr", error);
-            return;
-        }
-        const std::string_view bytes(run.data(), got);
-        for (int n = first; n <= last; ++n) {
-            const std::size_t at = static_cast<std::size_t>(n - first) * recordLength;
-            const std::string_view record = at < bytes.size() ? bytes.substr(at, recordLength) : std::string_view();
+    int passed = 0;
+    std::string error;
+    const bool read = ForEachRecord(
+        1, table.Count(),
+        [&](int n, std::string_view record) {
             FormatListLine(layout, n, record, table[n].GroupNumber, table[n].ListText);
-        }
+            passed = n;
+            return true;
+        },
+        &error);
+    if (!read) {
+        ShowError("procedure", "Sub FillRecListArr", error);
+        return;
     }
+    // A record that the file does not hold whole has no line.
+    for (int n = passed + 1; n <= table.Count(); ++n) table[n].ListText.clear();
 }
 
 void BuildRecListTitle() {
