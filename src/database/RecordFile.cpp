@@ -1,7 +1,6 @@
 #include "database/RecordFile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -13,21 +12,6 @@
 
 namespace tembrel {
 namespace {
-
-// The map reaches beyond the end of the file, so that appended records need no new map until
-// the file has grown by a good part; only bytes inside the file are ever touched.
-constexpr std::uint64_t MinimumMap = 1u << 20;
-
-// Bulk reads (a run of whole records) go through pread: as fast as the map once the pages are
-// cached, and they do not fault the whole map into the page tables.
-constexpr std::size_t LargestMappedRead = 64u << 10;
-
-std::uint64_t mapSizeFor(std::uint64_t length) {
-    std::uint64_t want = length + length / 2;
-    if (want < MinimumMap) want = MinimumMap;
-    auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-    return (want + page - 1) / page * page;
-}
 
 std::string systemError() { return std::strerror(errno); }
 
@@ -43,8 +27,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
         length_ = std::exchange(other.length_, 0);
-        map_ = std::exchange(other.map_, nullptr);
-        mapCapacity_ = std::exchange(other.mapCapacity_, 0);
+        unflushed_ = std::exchange(other.unflushed_, false);
     }
     return *this;
 }
@@ -65,12 +48,11 @@ FileResult RecordFile::Open(const std::string& path) {
     fd_ = fd;
     path_ = path;
     length_ = static_cast<std::uint64_t>(st.st_size);
-    Map();
+    unflushed_ = false;
     return {};
 }
 
 void RecordFile::Close() {
-    Unmap();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     length_ = 0;
@@ -81,31 +63,11 @@ void RecordFile::RefreshLength() {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
     length_ = static_cast<std::uint64_t>(st.st_size);
-    if (map_ && length_ > mapCapacity_) Map();
-}
-
-void RecordFile::Map() {
-    Unmap();
-    std::uint64_t capacity = mapSizeFor(length_);
-    void* p = ::mmap(nullptr, capacity, PROT_READ, MAP_SHARED, fd_, 0);
-    if (p == MAP_FAILED) return;  // reads fall back to pread
-    map_ = static_cast<char*>(p);
-    mapCapacity_ = capacity;
-}
-
-void RecordFile::Unmap() {
-    if (map_) ::munmap(map_, mapCapacity_);
-    map_ = nullptr;
-    mapCapacity_ = 0;
 }
 
 std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std::string* error) const {
     if (fd_ < 0 || offset >= length_) return 0;
     if (length_ - offset < n) n = static_cast<std::size_t>(length_ - offset);
-    if (map_ && n <= LargestMappedRead) {
-        std::memcpy(out, map_ + offset, n);
-        return n;
-    }
     std::size_t done = 0;
     while (done < n) {
         ssize_t got = ::pread(fd_, static_cast<char*>(out) + done, n - done, static_cast<off_t>(offset + done));
@@ -123,6 +85,7 @@ std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std
 FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_t n) {
     if (fd_ < 0) return {false, "the database file is not open"};
     if (auto fault = InjectedFileFault(FileStep::Write, path_)) return {false, *fault};
+    unflushed_ = true;
     std::size_t done = 0;
     while (done < n) {
         ssize_t put =
@@ -135,22 +98,21 @@ FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_
         }
         done += static_cast<std::size_t>(put);
     }
-    if (offset + n > length_) {
-        length_ = offset + n;
-        if (map_ && length_ > mapCapacity_) Map();
-    }
+    if (offset + n > length_) length_ = offset + n;
     return {};
 }
 
 FileResult RecordFile::Sync() {
-    if (fd_ < 0) return {};
+    if (fd_ < 0 || !unflushed_) return {};
     if (auto fault = InjectedFileFault(FileStep::Sync, path_)) return {false, *fault};
     if (::fdatasync(fd_) != 0) return {false, systemError()};
+    unflushed_ = false;
     return {};
 }
 
 FileResult RecordFile::Truncate(std::uint64_t length) {
     if (fd_ < 0) return {false, "the database file is not open"};
+    unflushed_ = true;
     if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
         std::string error = systemError();
         RefreshLength();

@@ -1,10 +1,11 @@
 #pragma once
 // The open database file: positioned reads and writes of fixed-length records.
 //
-// Small reads come from a shared memory map of the file, so reading a header or a value costs a
-// copy of a few bytes and no system call (bulk reads use pread); writes go to the file with pwrite, so they report disk
-// errors at once, and the kernel's page cache shows them to the next read through the map
-// before the write returns. Nothing is buffered in the program.
+// Every read and write is one positioned system call (pread, pwrite) on the file, so disk errors
+// are reported at once and nothing is buffered in the program. The file is not mapped: a map of
+// the whole file costs a page fault for every page on every opening, and a file shortened under
+// the program would make a read through it crash; a read past the end simply comes back short.
+// Passes over many records read them in blocks (RecordBlocks).
 #include <cstdint>
 #include <string>
 
@@ -32,24 +33,20 @@ public:
     void RefreshLength();
 
     // Copies up to n bytes from offset; returns how many the file holds there (0 beyond its end).
-    // Only a failing read of an unmapped file sets error.
+    // A failing read sets error and returns 0.
     std::size_t Read(std::uint64_t offset, void* out, std::size_t n, std::string* error = nullptr) const;
     // Writes all the bytes at offset, growing the file when they pass its end.
     FileResult Write(std::uint64_t offset, const void* bytes, std::size_t n);
-    // Forces written data to the disk.
+    // Forces what was written since the last flush to the disk (nothing to do when nothing was).
     FileResult Sync();
     // Cuts the file to length bytes (undoing an append that failed half-way).
     FileResult Truncate(std::uint64_t length);
 
 private:
-    void Map();
-    void Unmap();
-
     std::string path_;
     int fd_ = -1;
     std::uint64_t length_ = 0;
-    char* map_ = nullptr;
-    std::uint64_t mapCapacity_ = 0;
+    bool unflushed_ = false;  // written since the last flush
 };
 
 }  // namespace tembrel
