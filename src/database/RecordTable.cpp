@@ -1,14 +1,35 @@
 #include "database/RecordTable.h"
 
+#include <utility>
+
 namespace tembrel {
 
-void RecordTable::Resize(int count) { entries_.resize(static_cast<std::size_t>(count < 0 ? 0 : count) + 1); }
+void RecordTable::Resize(int count) {
+    count = count < 0 ? 0 : count;
+    if (static_cast<std::size_t>(count) >= entries_.size()) entries_.resize(static_cast<std::size_t>(count) + 1);
+    // Entries that come back into the table start empty; their list lines keep their memory.
+    for (int n = count_ + 1; n <= count && static_cast<std::size_t>(n) < entries_.size(); ++n) {
+        RecordEntry& e = entries_[static_cast<std::size_t>(n)];
+        e.ListState = list_state::NotListed;
+        e.ListText.clear();
+        e.GroupNumber = 0;
+        e.ListPosition = 0;
+    }
+    count_ = count;
+}
 
 RecordsState& Records() {
     static RecordsState state;
     return state;
 }
 
-void ResetRecordsState() { Records() = RecordsState{}; }
+void ResetRecordsState() {
+    // Everything starts anew but the table's memory, which the next database reuses.
+    RecordsState& records = Records();
+    tembrel::RecordTable kept = std::move(records.RecordTable);
+    kept.Clear();
+    records = RecordsState{};
+    records.RecordTable = std::move(kept);
+}
 
 }  // namespace tembrel

@@ -23,9 +23,12 @@ struct RecordEntry {
 };
 
 // Indexed by record number from 1; entry 0 exists and is never used.
+//
+// Entries past the count are kept, emptied, for the next database: opening one of 32,767 records
+// then neither frees nor allocates thirty thousand entries and their list lines again.
 class RecordTable {
 public:
-    int Count() const { return static_cast<int>(entries_.size()) - 1; }
+    int Count() const { return count_; }
     bool Contains(int n) const { return n >= 1 && n <= Count(); }
     RecordEntry& operator[](int n) { return entries_[static_cast<std::size_t>(n)]; }
     const RecordEntry& operator[](int n) const { return entries_[static_cast<std::size_t>(n)]; }
@@ -35,6 +38,7 @@ public:
 
 private:
     std::vector<RecordEntry> entries_ = std::vector<RecordEntry>(1);
+    int count_ = 0;
 };
 
 struct RecordsState {
