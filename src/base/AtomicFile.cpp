@@ -113,6 +113,48 @@ FileResult TemporaryFile::CommitAsNewFile(const std::string& target) {
     return {};
 }
 
+FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
+    if (auto fault = InjectedFileFault(FileStep::Write, path)) return {false, *fault};
+    const std::string native = FileSystemPath(path).string();
+    // The new file keeps the permissions of the one it replaces. It takes a free name: a file
+    // renamed or written over an existing one is pushed to the disk at once by some file systems
+    // (ext4), and the next replacement would then wait for that write.
+    struct stat st {};
+    const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+    if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return {false, systemError()};
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string error = n < 0 ? systemError() : "nothing could be written";
+            ::close(fd);
+            ::unlink(native.c_str());
+            return {false, error};
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) return {false, systemError()};
+    return {};
+}
+
+FileResult FlushToDisk(const std::string& path) {
+    if (auto fault = InjectedFileFault(FileStep::Sync, path)) return {false, *fault};
+    const std::string native = FileSystemPath(path).string();
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {false, systemError()};
+    const bool flushed = ::fsync(fd) == 0;
+    const std::string error = flushed ? std::string() : systemError();
+    ::close(fd);
+    if (!flushed) return {false, error};
+    syncFolder(folderOf(native));
+    return {};
+}
+
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     TemporaryFile tmp(path);
     if (!tmp.ok()) return {false, tmp.error()};

@@ -18,6 +18,9 @@ struct DatabaseState {
     std::string DatabasePath;
     std::string MaskPath;
     std::string SettingsPath;  // the settings file (".CFG") beside the database
+    // The copy of the settings file made at opening (".CFG.BAK") while it is not yet flushed to
+    // the disk: it is, before the settings file is first written.
+    std::string UnflushedSettingsCopy;
     // Kept by the reset: the folder last worked in (set at start-up, then the open database's).
     std::string WorkPath;
     // The default spreadsheet settings: in the program folder at start-up and for the untitled

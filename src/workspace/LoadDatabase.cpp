@@ -28,13 +28,18 @@ struct LoadFailure {
     ShownText description;
 };
 
+// The copy need not be on the disk before the settings file changes: its flush waits for the
+// first write of the settings file (or for none, when the database closes unchanged).
 void keepSettingsCopy() {
-    const std::string& settings = Database().SettingsPath;
+    DatabaseState& db = Database();
+    const std::string& settings = db.SettingsPath;
     if (!FileExists(settings)) return;
     std::string bytes, error;
     if (!ReadWholeFile(settings, bytes, &error)) throw LoadFailure{ShownPath(settings) + ": " + error};
-    if (FileResult copied = WriteFileAtomically(settings + ".BAK", bytes); !copied)
-        throw LoadFailure{ShownPath(settings + ".BAK") + ": " + copied.error};
+    const std::string copy = settings + ".BAK";
+    if (FileResult copied = WriteFileUnflushed(copy, bytes); !copied)
+        throw LoadFailure{ShownPath(copy) + ": " + copied.error};
+    db.UnflushedSettingsCopy = copy;
 }
 
 void openDatabaseFile() {

@@ -163,9 +163,18 @@ bool readSettingsBytes(const std::string& path, std::string& bytes, std::string&
 // settings file still holds what the records cut off from it had, and memory serves until it is
 // closed. The user was told at its opening.
 FileResult writeBytes(std::string_view bytes) {
-    const std::string& path = Database().SettingsPath;
+    DatabaseState& db = Database();
+    const std::string& path = db.SettingsPath;
     if (path.empty()) return {false, "no database is open"};
     if (DatabaseReadOnly()) return {};
+    // The copy made at opening goes to the disk before the file it keeps is replaced.
+    if (!db.UnflushedSettingsCopy.empty()) {
+        if (FileResult flushed = FlushToDisk(db.UnflushedSettingsCopy); !flushed)
+            return {false, ShownPath(db.UnflushedSettingsCopy) +
+                               " (the copy of the settings file made at opening) could not be written to the disk: " +
+                               flushed.error + "; the settings file was not changed"};
+        db.UnflushedSettingsCopy.clear();
+    }
     FileResult r = WriteFileAtomically(path, bytes);
     if (!r) r.error = ShownPath(path) + ": " + r.error;
     return r;

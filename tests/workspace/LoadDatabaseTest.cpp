@@ -10,6 +10,7 @@
 #include "LifecycleTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "base/ByteCodec.h"
+#include "base/FileFaults.h"
 #include "base/LocaleSettings.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -72,6 +73,43 @@ TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
     ASSERT_EQ(Load(path), LoadResult::Loaded);
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG.BAK")), settings);
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+}
+
+// Opening does not wait for its copy of the settings file to reach the disk; the first write of
+// the settings file does, and a copy that cannot be flushed keeps the settings file unchanged.
+TEST_F(LoadDatabaseTest, TheSettingsCopyIsFlushedBeforeTheSettingsFileIsFirstReplaced) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    const std::string settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    const std::string copy = tmp.file("YANG.CFG.BAK");
+    std::vector<std::string> flushed;
+    bool diskFails = true;
+    SetFileFaultHook([&](FileStep step, const std::string& file) -> std::optional<std::string> {
+        if (step != FileStep::Sync) return std::nullopt;
+        flushed.push_back(file);
+        if (diskFails && file == copy) return "Input/output error";
+        return std::nullopt;
+    });
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_TRUE(flushed.empty());
+    EXPECT_EQ(ReadFileBytes(copy), settings);
+
+    Records().RecordTable[2].GroupNumber = 3;
+    EXPECT_FALSE(WriteDatasetDefaults());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find(copy + " (the copy of the settings file made at opening)"), std::string::npos);
+    EXPECT_NE(ui->messages[0].text.find("Input/output error"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+
+    diskFails = false;
+    flushed.clear();
+    EXPECT_TRUE(WriteDatasetDefaults());
+    EXPECT_EQ(flushed, (std::vector<std::string>{copy, tmp.file("YANG.CFG")}));
+    EXPECT_NE(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+    flushed.clear();
+    EXPECT_TRUE(WriteDatasetDefaults());  // flushed once is enough
+    EXPECT_EQ(flushed, (std::vector<std::string>{tmp.file("YANG.CFG")}));
+    SetFileFaultHook({});
 }
 
 TEST_F(LoadDatabaseTest, AFailedOpeningLeavesTheEmptyUntitledDatabaseWithNothingToWrite) {
