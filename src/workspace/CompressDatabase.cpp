@@ -6,9 +6,11 @@
 #include "base/AtomicFile.h"
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
-#include "chemistry/WaterType.h"
+#include "chemistry/RecordQuantities.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/RecordBlocks.h"
+#include "database/RecordView.h"
 #include "database/RecordTable.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
@@ -40,47 +42,14 @@ struct Failure {
     ShownText description;
 };
 
-// The kept records, written to a temporary file beside the database; the record table as it
-// will be when the file has replaced the database.
-RecordTable writeCompressed(TemporaryFile& temp) {
-    const RecordTable& table = Records().RecordTable;
-    // The database is writable, so its file holds no more records than a database can.
-    const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
-    Progress progress("Checking database", count);
-    RecordTable renumbered;
-    std::string run;
-    int n = 1;
-    for (int i = 1; i <= count; ++i) {
-        if (table.Contains(i) && table[i].ListState == list_state::Deleted) continue;
-        if (!CopyCompressRecord(i, n, run))
-            throw Failure{"record " + PlainNumberText(static_cast<long long>(i)) + " cannot be read"};
-        renumbered.Resize(n);
-        if (table.Contains(i)) renumbered[n] = table[i];
-        ++n;
-        if (run.size() >= WriteRun) {
-            if (FileResult written = temp.Write(run); !written)
-                throw Failure{"the compressed copy of " + ShownPath(Database().DatabasePath) + ": " + written.error};
-            run.clear();
-        }
-        if (i % 5 == 0) progress.Step(i);
-    }
-    if (FileResult written = temp.Write(run); !written)
-        throw Failure{"the compressed copy of " + ShownPath(Database().DatabasePath) + ": " + written.error};
-    return renumbered;
+ShownText writeFailure(const FileResult& written) {
+    return "the compressed copy of " + ShownPath(Database().DatabasePath) + ": " + written.error;
 }
 
-}  // namespace
-
-bool CopyCompressRecord(int i, int n, std::string& target) {
-    DatabaseState& db = Database();
-    const auto length = static_cast<std::size_t>(db.RecordLength());
+// Record i's bytes cleaned and renumbered n, appended to target.
+void appendCleaned(const RecordView& record, int n, QuantityCalculator& calculator, std::string& target) {
     const std::size_t at = target.size();
-    target.resize(at + length);
-    std::uint64_t offset = static_cast<std::uint64_t>(i - 1) * length;
-    if (db.DatabaseFile.Read(offset, target.data() + at, length) < length) {
-        target.resize(at);
-        return false;
-    }
+    target.append(record.Bytes());
     SampleHeader h = DecodeHeader(target.data() + at);
     cutAtNul(h.SITE);
     cutAtNul(h.Location);
@@ -90,10 +59,70 @@ bool CopyCompressRecord(int i, int n, std::string& target) {
     cutAtNul(h.REFERENCE);
     cutAtNul(h.WTYPE);
     cutAtNul(h.PROJECT);
-    if (isBlank(h.WTYPE.view())) h.WTYPE = WaterType(i);
+    if (isBlank(h.WTYPE.view())) h.WTYPE = calculator.WaterTypeOf(record);
     h.DBINDEX = static_cast<std::int16_t>(n);
     HeaderBytes bytes = EncodeHeader(h);
     std::copy(bytes.begin(), bytes.end(), target.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The kept records, written to a temporary file beside the database; returns the old number of
+// each kept record, from new number 1 (entry 0 unused). The records are read in blocks and
+// written in runs of about the same size.
+std::vector<int> writeCompressed(TemporaryFile& temp) {
+    const RecordTable& table = Records().RecordTable;
+    // The database is writable, so its file holds no more records than a database can.
+    const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
+    Progress progress("Checking database", count);
+    QuantityCalculator calculator;
+    std::vector<int> kept(1, 0);
+    kept.reserve(static_cast<std::size_t>(count) + 1);
+    std::string run;
+    run.reserve(WriteRun + static_cast<std::size_t>(Database().RecordLength()));
+    int next = 1;
+    std::string error;
+    auto keep = [&](int i, std::string_view bytes) {
+        next = i + 1;
+        if (!table.Contains(i) || table[i].ListState != list_state::Deleted) {
+            appendCleaned(RecordView(i, bytes, calculator.Layout()), static_cast<int>(kept.size()), calculator, run);
+            kept.push_back(i);
+            if (run.size() >= WriteRun) {
+                if (FileResult written = temp.Write(run); !written) throw Failure{writeFailure(written)};
+                run.clear();
+            }
+        }
+        if (i % 5 == 0) progress.Step(i);
+        return true;
+    };
+    if (!ForEachRecord(1, count, keep, &error)) throw Failure{ShownPath(Database().DatabasePath) + ": " + error};
+    // A live record that the file holds only in part cannot be kept.
+    for (; next <= count; ++next)
+        if (!table.Contains(next) || table[next].ListState != list_state::Deleted)
+            throw Failure{"record " + PlainNumberText(static_cast<long long>(next)) + " cannot be read"};
+    if (FileResult written = temp.Write(run); !written) throw Failure{writeFailure(written)};
+    return kept;
+}
+
+// Each kept record's entry (list state, list line, symbol group, list position) moves to its new
+// number; a new number is never above the old one, so the moves run upwards in place.
+void renumberRecordTable(const std::vector<int>& kept) {
+    RecordTable& table = Records().RecordTable;
+    const int count = static_cast<int>(kept.size()) - 1;
+    for (int n = 1; n <= count; ++n) {
+        const int old = kept[static_cast<std::size_t>(n)];
+        if (old == n) continue;
+        table[n] = table.Contains(old) ? std::move(table[old]) : RecordEntry{};
+    }
+    table.Resize(count);
+}
+
+}  // namespace
+
+bool CopyCompressRecord(int i, int n, std::string& target) {
+    QuantityCalculator calculator;
+    RecordRead read(i, calculator.Layout());
+    const RecordView& record = read.View();
+    if (record.Bytes().size() < static_cast<std::size_t>(Database().RecordLength())) return false;
+    appendCleaned(record, n, calculator, target);
     return true;
 }
 
@@ -101,12 +130,12 @@ bool CompressDatabase() {
     if (!confirmed()) return false;
     DatabaseState& db = Database();
     BusyPointer busy;
-    RecordTable renumbered;
+    std::vector<int> kept;
     try {
         if (!DatabaseWritable()) throw Failure{"the database " + ShownPath(db.DatabasePath) + " cannot be written"};
         TemporaryFile temp(db.DatabasePath);
         if (!temp.ok()) throw Failure{"a file beside " + ShownPath(db.DatabasePath) + ": " + temp.error()};
-        renumbered = writeCompressed(temp);
+        kept = writeCompressed(temp);
         if (FileResult replaced = temp.CommitTo(db.DatabasePath); !replaced)
             throw Failure{ShownPath(db.DatabasePath) + ": " + replaced.error};
     } catch (const Failure& failure) {
@@ -116,7 +145,7 @@ bool CompressDatabase() {
     // The database file now holds the kept records; what is known of them moves to their new
     // numbers, and their symbol groups are saved under those numbers before the database is
     // loaded anew.
-    Records().RecordTable = std::move(renumbered);
+    renumberRecordTable(kept);
     CloseDatabaseFile();
     if (!WriteDatasetDefaults()) {
         // Memory holds the groups under their new numbers; the settings file still has the old

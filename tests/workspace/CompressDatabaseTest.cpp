@@ -157,5 +157,29 @@ TEST_F(CompressDatabaseTest, AnyInterruptionLeavesDatabaseSettingsAndRecordTable
     }
 }
 
+// A file cut inside its last record (more than half of it left, so it still counts): a live
+// last record cannot be kept whole and nothing changes; a deleted one is simply left out.
+TEST_F(CompressDatabaseTest, ALastRecordCutShortStopsTheCompressionUnlessItIsDeleted) {
+    const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
+    const std::string cut = databaseBytes.substr(0, 9 * length + length * 3 / 4);
+    for (bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "live");
+        WriteFileBytes(path, cut);
+        Records().RecordTable[10].ListState = deleted ? list_state::Deleted : list_state::Listed;
+        ui->messages.clear();
+        ui->answers = {vbYes};
+        EXPECT_EQ(CompressDatabase(), deleted);
+        if (deleted) {
+            EXPECT_EQ(ReadFileBytes(path).size(), 7 * length);
+            EXPECT_EQ(RecordCount(), 7);
+        } else {
+            EXPECT_EQ(ui->messages.at(1).text,
+                      "Error in Sub CompressDatabase: record 10 cannot be read. The database was not changed.");
+            EXPECT_EQ(ReadFileBytes(path), cut);
+            EXPECT_EQ(FolderNames(tmp.path()), files);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tembrel
