@@ -1,6 +1,6 @@
 // Opening and compressing a database, side by side with the machine's own work on the same bytes,
 // at 1,000 and 32,767 records of 150 value parameters:
-//   - LoadDatabase, every step but building the record-list window, against the sequential read
+//   - LoadDatabase, every step but building the record list, against the sequential read
 //     of its three files (database, template, settings) and the plain copy of the settings file
 //     that opening makes: at most 10 times at 1,000 records (where fixed costs show), 3 times at
 //     32,767; also the first opening in a fresh process against the same floor in a fresh process;
@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FileSetUp.h"
 #include "Floors.h"
@@ -25,6 +27,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SampleRecord.h"
+#include "platform/UserInterface.h"
 #include "workspace/CompressDatabase.h"
 #include "workspace/LoadDatabase.h"
 
@@ -92,17 +95,72 @@ void LoadFloor(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 
+// The opening's stages as it reports them, each with the time it began; everything else as the
+// silent interface does it.
+class StageClock final : public UserInterface {
+public:
+    std::vector<std::pair<std::string, double>> stages;
+    int MsgBox(const ShownText& text, int style, const std::string& title) override {
+        return silent_.MsgBox(text, style, title);
+    }
+    std::optional<std::string> InputBox(const std::string& p, const std::string& t, const std::string& d) override {
+        return silent_.InputBox(p, t, d);
+    }
+    std::optional<std::string> FileDialog(const FileDialogRequest& r) override { return silent_.FileDialog(r); }
+    std::optional<std::uint32_t> ColorDialog(std::uint32_t c) override { return silent_.ColorDialog(c); }
+    std::optional<FontChoice> FontDialog(const FontChoice& f, bool c) override { return silent_.FontDialog(f, c); }
+    bool PrinterDialog(int flags) override { return silent_.PrinterDialog(flags); }
+    void ProgressStage(const std::string& text) override { stages.emplace_back(text, bench::NowMs()); }
+    void ProgressValue(int) override {}
+    void ProgressDone() override {}
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    // The time from the start of one stage to the start of the next.
+    double StageMs(const std::string& stage) const {
+        for (std::size_t i = 0; i + 1 < stages.size(); ++i)
+            if (stages[i].first == stage) return stages[i + 1].second - stages[i].second;
+        return 0;
+    }
+
+private:
+    SilentUserInterface silent_;
+};
+
+// Every step but building the record list, which the record list's own benchmark measures: the
+// opening's stage "Initializing record list" (from its start to the next stage's) is left out.
 void LoadDatabaseEveryStep(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    UserInterfaceSlot::Scope<StageClock> clock(std::make_unique<StageClock>());
+    std::map<std::string, double> stageMs;
+    double before = 0;
+    for (auto _ : state) {
+        clock->stages.clear();
+        const double start = bench::NowMs();
+        if (!load(s.d.database.databasePath)) state.SkipWithError("not loaded");
+        const double whole = bench::NowMs() - start;
+        state.SetIterationTime((whole - clock->StageMs("Initializing record list")) / 1000);
+        if (!clock->stages.empty()) before += clock->stages.front().second - start;
+        for (const auto& [stage, at] : clock->stages) stageMs[stage] += clock->StageMs(stage);
+    }
+    for (const auto& [stage, ms] : stageMs) state.counters["ms:" + stage] = ms / static_cast<double>(state.iterations());
+    state.counters["ms:before"] = before / static_cast<double>(state.iterations());
+    bench::HoldTo(state, "LoadFloor" + arg(state), state.range(0) <= bench::SmallDatabaseRecords ? 10 : 3,
+                  "LoadDatabase but the record list, " + records(state));
+}
+
+// The same with the record list built, for information.
+void LoadDatabaseWithTheRecordList(benchmark::State& state) {
     Setup& s = setup(static_cast<int>(state.range(0)));
     for (auto _ : state)
         if (!load(s.d.database.databasePath)) state.SkipWithError("not loaded");
-    bench::HoldTo(state, "LoadFloor" + arg(state), state.range(0) <= bench::SmallDatabaseRecords ? 10 : 3,
-                  "LoadDatabase, " + records(state));
+    bench::HoldTo(state, "LoadFloor" + arg(state), 0, "LoadDatabase with the record list, " + records(state));
 }
 
-// The first of each in a fresh process; the child reports its own time.
+// The first of each in a fresh process; the child reports its own time (the opening's without
+// building the record list, whose time comes back as list_ms).
 void freshRun(benchmark::State& state, const char* task) {
-    bench::TimeFreshRuns(state, task, {setup(static_cast<int>(state.range(0))).d.folder.path()});
+    auto figures = bench::TimeFreshRuns(state, task, {setup(static_cast<int>(state.range(0))).d.folder.path()});
+    if (figures && figures->count("list_ms")) state.counters["list_ms"] = (*figures)["list_ms"];
 }
 
 void FirstLoadFloor(benchmark::State& state) { freshRun(state, "load-floor"); }
@@ -111,7 +169,7 @@ void FirstLoadDatabase(benchmark::State& state) {
     freshRun(state, "load");
     bench::HoldTo(state, "FirstLoadFloor" + arg(state),
                   state.range(0) <= bench::SmallDatabaseRecords ? 10 : 3,
-                  "first LoadDatabase in a fresh process, " + records(state));
+                  "first LoadDatabase but the record list in a fresh process, " + records(state));
 }
 
 void DurableCopyOfTheCompressedBytes(benchmark::State& state) {
@@ -160,7 +218,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(LoadFloor)->Apply(sizes)->UseRealTime();
-BENCHMARK(LoadDatabaseEveryStep)->Apply(sizes)->UseRealTime();
+BENCHMARK(LoadDatabaseEveryStep)->Apply(sizes)->UseManualTime();
+BENCHMARK(LoadDatabaseWithTheRecordList)->Apply(sizes)->UseRealTime();
 BENCHMARK(FirstLoadFloor)->Apply(sizes)->UseManualTime()->Iterations(5);
 BENCHMARK(FirstLoadDatabase)->Apply(sizes)->UseManualTime()->Iterations(5);
 BENCHMARK(DurableCopyOfTheCompressedBytes)->Apply(sizes)->UseRealTime();
@@ -171,9 +230,13 @@ BENCHMARK(PeakMemoryOpening)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark
 int freshLoad(const std::vector<std::string>& args) {
     startProgram(args.at(0) + "/data");
     bench::ReportFigure("start_MB", bench::ResidentMB());
+    UserInterfaceSlot::Scope<StageClock> clock(std::make_unique<StageClock>());
     double start = bench::NowMs();
     bool loaded = load(args.at(0) + "/BENCH.QX3");
-    bench::ReportFigure("ms", bench::NowMs() - start);
+    const double whole = bench::NowMs() - start;
+    const double list = clock->StageMs("Initializing record list");
+    bench::ReportFigure("ms", whole - list);
+    bench::ReportFigure("list_ms", list);
     return loaded ? 0 : 1;
 }
 
