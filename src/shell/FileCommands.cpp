@@ -22,6 +22,7 @@
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
+#include "workspace/NewTemplateDatabase.h"
 #include "workspace/OpenDatabaseReset.h"
 #include "workspace/SaveDatabaseAs.h"
 #include "workspace/SettingsFile.h"
@@ -149,24 +150,40 @@ void OpenRecentFile(int n) {
     OpenDatabaseNamed(path);
 }
 
+bool PrepareNewDatabase() {
+    DatabaseState& db = Database();
+    if (!Shell().DatabaseOpen) return true;
+    if (SameFile(db.NewDatabasePath, db.DatabasePath)) CloseDatabase();
+    else if (!db.SettingsPath.empty()) WriteDatasetDefaults();
+    return true;
+}
+
+bool CreateDatabaseFromTemplateEditor() {
+    if (!WriteNewTemplateDatabase()) return false;
+    PrepareNewDatabase();
+    SetAsideNewDatabaseSettings();
+    DatabaseState& db = Database();
+    db.MaskPath = db.NewTemplatePath;
+    db.DatabasePath = db.NewDatabasePath;
+    CloseGraphScreens();
+    MainWindow().UnloadDataWindows();
+    CloseDatabaseFile();
+    const LoadResult loaded = LoadDatabase();
+    ShowOpenedDatabase(loaded);
+    BuildRecListTitle();
+    DataChangedProc();
+    if (loaded == LoadResult::EndProgram) MainWindow().EndProgram();
+    return true;
+}
+
 void FileNew() {
     if (!graphsClosedFor("creating a new database")) return;
     MainWindow().UnloadDataWindows();
     std::optional<std::string> name =
         chooseDatabaseName("New Database...", "Database File", fd::OverwritePrompt, fd::Save, inWorkFolder());
     if (!name) return;
-    DatabaseState& db = Database();
-    db.NewDatabasePath = *name;
-    // On the dialog's OK, before anything is written: a new database in place of the open one
-    // closes that one properly first; any other open database keeps what memory holds of it,
-    // whether the creation succeeds or not.
-    auto beforeCreate = [&db] {
-        if (!Shell().DatabaseOpen) return true;
-        if (SameFile(db.NewDatabasePath, db.DatabasePath)) CloseDatabase();
-        else if (!db.SettingsPath.empty()) WriteDatasetDefaults();
-        return true;
-    };
-    std::optional<CreateResult> created = MainWindow().RunCreateDatabase(beforeCreate);
+    Database().NewDatabasePath = *name;
+    std::optional<CreateResult> created = MainWindow().RunCreateDatabase(PrepareNewDatabase);
     if (created == CreateResult::Created || created == CreateResult::OpenFailed)
         ShowOpenedDatabase(created == CreateResult::Created ? LoadResult::Loaded : LoadResult::Failed);
     if (created == CreateResult::EndProgram) MainWindow().EndProgram();

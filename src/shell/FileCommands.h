@@ -11,6 +11,15 @@ namespace tembrel {
 // File > New: a name for the new database, then the create dialog. Nothing is closed or replaced
 // before that dialog's OK; a new database over the open one first closes it.
 void FileNew();
+// What creating a database over the open one does first, once the user has confirmed: a new
+// database in place of the open one closes that one properly; any other open database keeps what
+// memory holds of it (its settings are written), whether the creation succeeds or not.
+bool PrepareNewDatabase();
+// The template editor's "&Save && Quit" after Yes: the new template and empty database are
+// written together, then the open database is closed or its settings written, and the new
+// database opens with default settings. False when the files could not be written (the user was
+// told; the open database stays open and no file changed).
+bool CreateDatabaseFromTemplateEditor();
 // File > Open: the database chosen in the open dialog.
 void FileOpen();
 // File > Close: the close-database sequence. The program stays without a database.
