@@ -19,6 +19,7 @@
 #include "workspace/ConvertDatabase.h"
 #include "workspace/ProgramFolderSetup.h"
 #include "workspace/ui/QtConversionQuestions.h"
+#include "database/ui/frmDBTemplate.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     tembrel::TextScreenSlot::Install(tembrel::MakeTextScreens());
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
+    window.SetTemplateEditor([&window] { tembrel::OpenTemplateEditor(*window.mdiArea()); });
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
     tembrel::SettingsStoreSlot::Install(nullptr);  // writes the settings file

@@ -33,16 +33,24 @@ int ParameterGroupGrids::GroupOf(const QObject* grid) const {
 
 void ParameterGroupGrids::Refresh_Labels(int unit) {
     const DatabaseState& db = Database();
+    std::array<std::vector<std::string>, GroupCount> labels;
+    for (int g = 0; g < GroupCount; ++g) {
+        const ParameterGroup& group = db.ParameterGroups[static_cast<std::size_t>(g)];
+        for (int code = group.First; code <= group.Last && code <= db.ParameterCount; ++code)
+            labels[static_cast<std::size_t>(g)].push_back(db.Parameters[static_cast<std::size_t>(code)].Label);
+    }
+    ShowLabels(labels, unit);
+}
+
+void ParameterGroupGrids::ShowLabels(const std::array<std::vector<std::string>, GroupCount>& labels, int unit) {
     for (int g = 0; g < GroupCount; ++g) {
         FlexGrid& grid = *Grid(g);
-        const ParameterGroup& group = db.ParameterGroups[static_cast<std::size_t>(g)];
-        const int count = group.Last >= group.First ? group.Last - group.First + 1 : 0;
+        const std::vector<std::string>& group = labels[static_cast<std::size_t>(g)];
+        const int count = static_cast<int>(group.size());
         grid.SetRedraw(false);
         grid.SetRows(GroupGridRowCount(count));
-        for (int r = 1; r < grid.Rows(); ++r) {
-            const int code = group.First + r - 1;
-            grid.SetTextMatrix(r, 0, r <= count && code <= db.ParameterCount ? db.Parameters[static_cast<std::size_t>(code)].Label : "");
-        }
+        for (int r = 1; r < grid.Rows(); ++r)
+            grid.SetTextMatrix(r, 0, r <= count ? group[static_cast<std::size_t>(r - 1)] : std::string());
         grid.SetRedraw(true);
     }
     ShowUnit(unit);

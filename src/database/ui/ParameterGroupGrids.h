@@ -5,6 +5,8 @@
 // tabs) and keep the column shares as the grids are resized.
 #include <QObject>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "database/ParameterDefs.h"
 
@@ -24,6 +26,9 @@ public:
 
     // Sizes the grids to the open template's groups and writes the titles, labels and headings.
     void Refresh_Labels(int unit);
+    // The same for labels given per group (the template editor's test of a template not yet
+    // stored).
+    void ShowLabels(const std::array<std::vector<std::string>, GroupCount>& labels, int unit);
     // Writes the value headings of the display unit.
     void ShowUnit(int unit);
 
