@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <ranges>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
@@ -59,7 +60,10 @@ void Points_MaxMin(const PerGraph<PlotPoint>& points, int graph, std::string_vie
     float most = 0;
     float least = 0;
     try {
-        for (const PlotPoint& p : At(points, graph) | std::views::drop(1)) {
+        // Entry 0 of a point row is never a sample. A span rather than a view: clang 14's
+        // ranges reject libstdc++ 12's drop view, and the fuzz build uses clang.
+        const std::vector<PlotPoint>& row = At(points, graph);
+        for (const PlotPoint& p : std::span(row).subspan(std::min<std::size_t>(1, row.size()))) {
             const float v = x ? p.DataX : p.DataY;
             if (p.Valid == 0 || !(v > -990)) continue;
             most = found ? std::max(most, v) : v;
