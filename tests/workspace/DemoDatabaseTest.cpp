@@ -3,12 +3,14 @@
 // the symbol groups and the diagram defaults of its ions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "DemoAnalyses.h"
 #include "DemoDatabase.h"
+#include "DemoTemplate.h"
 #include "ProgramTables.h"
 #include "ScopedEnvironment.h"
 #include "ScopedParameterCodes.h"
@@ -21,6 +23,7 @@
 #include "chemistry/WaterChemistry.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/ParameterList.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
@@ -154,6 +157,25 @@ TEST_F(DemoDatabase, TheTemplateNamesTheWellKnownParametersWithTheirWeights) {
     const ParameterDef& nitrate = Database().Parameters[static_cast<std::size_t>(known.NO3)];
     EXPECT_EQ(nitrate.ToleratedUpper, 50.0f);
     EXPECT_EQ(nitrate.Reference, "WHO 2017, guideline value");
+}
+
+// A template made from the shipped list of available parameters gets the limits the demo template
+// has, so that a new user's template marks the same waters as the demo does.
+TEST_F(DemoDatabase, TheShippedParameterListCarriesTheDemoTemplatesLimits) {
+    const ParameterListParse shipped =
+        ParseParameterList(testing::ReadFileBytes(std::string(TEMBREL_SOURCE_DIR) + "/share/tembrel/ParList.dat"));
+    ASSERT_TRUE(shipped.ok) << shipped.error;
+    int limited = 0;
+    for (const MaskParameter& own : demo::DemoTemplate()) {
+        SCOPED_TRACE(own.Name);
+        const auto listed = std::ranges::find(shipped.entries, own.Name, &MaskParameter::Name);
+        if (listed == shipped.entries.end()) continue;
+        EXPECT_EQ(listed->RecommendedUpper, own.RecommendedUpper);
+        EXPECT_EQ(listed->ToleratedUpper, own.ToleratedUpper);
+        EXPECT_EQ(listed->Reference, own.Reference);
+        limited += own.RecommendedUpper != UnsetNumber || own.ToleratedUpper != UnsetNumber;
+    }
+    EXPECT_EQ(limited, 7);  // Na, Ba, Fe, Cl, NO3, F and B
 }
 
 TEST_F(DemoDatabase, TheSettingsFileHoldsTheGroupsAndTheDiagramDefaultsOfItsIons) {
