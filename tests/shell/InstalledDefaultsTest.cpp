@@ -27,7 +27,7 @@ std::string formulaOf(const std::string& name) {
     return it == spelled.end() ? name : it->second;
 }
 
-TEST(InstalledDefaults, TheParameterListReadsWholeWithWeighedIonsAndNoLimits) {
+TEST(InstalledDefaults, TheParameterListReadsWholeWithWeighedIons) {
     ParameterListParse parsed = ParseParameterList(testing::ReadFileBytes(Defaults + "/ParList.dat"));
     ASSERT_TRUE(parsed.ok) << parsed.error;
     std::map<int, std::set<std::string>> names;
@@ -35,8 +35,9 @@ TEST(InstalledDefaults, TheParameterListReadsWholeWithWeighedIonsAndNoLimits) {
         SCOPED_TRACE(p.Name);
         EXPECT_TRUE(names[p.Group].insert(p.Name).second) << "twice";
         EXPECT_FALSE(p.Label.empty());
-        for (float limit : {p.RecommendedUpper, p.RecommendedLower, p.ToleratedUpper, p.ToleratedLower})
-            EXPECT_EQ(limit, UnsetNumber);
+        // Upper limits only, where the guideline gives them (checked against the demo template).
+        EXPECT_EQ(p.RecommendedLower, UnsetNumber);
+        EXPECT_EQ(p.ToleratedLower, UnsetNumber);
         const bool ion = p.Group == group::Cations || p.Group == group::Anions;
         if (ion || p.Group == group::Uncharged)
             // As the template files write a Single: seven significant digits.
