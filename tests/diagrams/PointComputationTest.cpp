@@ -100,6 +100,21 @@ TEST_F(PointComputationTest, ScatterTakesBothValuesAndDropsWhatALogAxisCannotSho
     ExpectPoint(row[4], {4, 0, Missing, 4, -1}, "Cl 0 on linear Y");
 }
 
+TEST_F(PointComputationTest, LangelierLudwigTakesItsListsAsSharesOfTheIonSums) {
+    // Ca 40.08 mg/l = 2 meq/l, Na 22.99 = 1, Cl 35.453 = 1, SO4 96.06 = 2.
+    Samples({{{Ca, 40.08f}, {Na, 22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},  // X Na 1/3, Y Cl 1/3 of the sums
+             {{Ca, 40.08f}, {Na, -22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},  // Na below 0 counts 0
+             {{Ca, 40.08f}, {Na, 22.99f}}});                                 // no anions: invalid
+    State().DiagramType = "LL";
+    X().Parameter = "Na, XION, NOSUCH";  // items without a value or a code count 0
+    Y().Parameter = "Cl";
+    FillXYData(1);
+    const auto& row = graphTables().PlotPoints[1];
+    ExpectPoint(row[1], {50.0f / 3, 50.0f / 3, 7777, 1, -1}, "1 of 3 meq/l each side");
+    ExpectPoint(row[2], {0, 50.0f / 3, 7777, 2, -1}, "negative Na");
+    EXPECT_EQ(row[3].Valid, 0);
+}
+
 TEST_F(PointComputationTest, TernaryPointsLieOnTheTriangleByTheirPercentages) {
     Samples({{{Ca, 20}, {Na, 30}, {Cl, 50}},   // p2 30, p3 50: x 30 + 25, y 43.3
              {{Ca, 0}, {Na, 25}, {Cl, 75}},    // edge 2-3: x 25 + 37.5, y 64.95
