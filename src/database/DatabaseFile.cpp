@@ -47,6 +47,8 @@ std::string lengthProblem() {
 ShownText whyNotWritable() {
     const DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen()) return "no database is open";
+    if (!db.ReadOnlyReason.empty()) return db.ReadOnlyReason;
+    if (db.DatabaseFile.ReadOnly()) return "its file cannot be written (" + db.DatabaseFile.ReadOnlyError() + ")";
     if (!db.TemplateComplete) return "its template " + ShownPath(db.MaskPath) + " was not read completely";
     std::string problem = lengthProblem();
     return problem.empty() ? ShownText() : "its file " + problem;
@@ -96,7 +98,20 @@ FileResult OpenDatabaseFile(const std::string& path) {
     db.LengthWarningShown = false;
     db.WriteRefusalShown = false;
     db.ReadOnly = false;
-    return db.DatabaseFile.Open(path);
+    db.ReadOnlyReason = {};
+    db.RecordsProblem.clear();
+    FileResult opened = db.DatabaseFile.Open(path);
+    db.InUseElsewhere = opened && !db.DatabaseFile.ReadOnly() && !db.DatabaseFile.Lock();
+    return opened;
+}
+
+bool DatabaseInUseElsewhere() { return Database().InUseElsewhere; }
+
+void MakeDatabaseReadOnly(const ShownText& reason) { Database().ReadOnlyReason = reason; }
+
+bool DatabaseReadOnly() {
+    const DatabaseState& db = Database();
+    return db.ReadOnly || !db.ReadOnlyReason.empty() || db.DatabaseFile.ReadOnly();
 }
 
 void CloseDatabaseFile() {
@@ -116,8 +131,6 @@ std::int64_t RecordCount() {
 }
 
 bool DatabaseWritable() { return whyNotWritable().empty(); }
-
-bool DatabaseReadOnly() { return Database().ReadOnly; }
 
 bool RoomForRecords(long existing, long adding) {
     if (existing + adding <= MaxRecordCount) return true;
@@ -296,23 +309,26 @@ void InitIndArr() {
     RecordTable& table = Records().RecordTable;
     table.Resize(count);
     // Only each record's status decides its state, read in blocks of whole records: opening costs
-    // about one sequential read of the file. A record that cannot be read counts as deleted.
-    auto setState = [&](int n, std::string_view status) {
-        bool deleted = GetInteger(status, 0) == DeletedStatus;
-        table[n].ListState = deleted ? list_state::Deleted : list_state::Listed;
+    // about one sequential read of the file. A record that cannot be read counts as deleted. The
+    // status and the DBINDEX after it also show a template that does not fit the file.
+    db.RecordsProblem.clear();
+    auto setState = [&](int n, std::string_view tail) {
+        const std::int16_t status = GetInteger(tail, 0);
+        if (db.RecordsProblem.empty()) db.RecordsProblem = SelfDescriptionProblem(n, status, GetInteger(tail, 2));
+        table[n].ListState = status == DeletedStatus ? list_state::Deleted : list_state::Listed;
         return true;
     };
     for (int n = 1; n <= count; ++n) table[n].ListState = list_state::Deleted;
     std::string error;
     ForEachRecord(
-        1, count, [&](int n, std::string_view record) { return setState(n, record.substr(header_offset::Status, 2)); },
+        1, count, [&](int n, std::string_view record) { return setState(n, record.substr(header_offset::Status, 4)); },
         &error);
     // The last record of a file cut inside it still counts when its header is whole.
     const auto whole = static_cast<int>(std::min<std::uint64_t>(db.DatabaseFile.Length() / db.RecordLength(), count));
-    char status[2];
+    char tail[4];
     if (error.empty() && whole < count && recordOffset(count) + HeaderLength <= db.DatabaseFile.Length() &&
-        db.DatabaseFile.Read(recordOffset(count) + header_offset::Status, status, 2, &error) == 2)
-        setState(count, std::string_view(status, 2));
+        db.DatabaseFile.Read(recordOffset(count) + header_offset::Status, tail, 4, &error) == 4)
+        setState(count, std::string_view(tail, 4));
     if (!error.empty()) ShowError("procedure", "InitIndArr", error);
     // The header buffer holds the last record's header, as after reading every header in turn.
     if (count > 0) GetHeader(count, db.CurrentHeader);

@@ -14,25 +14,34 @@
 
 #include "base/AtomicFile.h"
 #include "database/SampleRecord.h"
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
 inline constexpr int MaxRecordCount = 32767;
 
 // Opens the database file for reading and writing (created empty when missing) as the open
-// database's file; the length warning and the write refusal are given anew for it.
+// database's file; the length warning and the write refusal are given anew for it. A file that
+// cannot be written is opened for reading (RecordFile::ReadOnly). A writable file is taken for
+// this program alone, by the advisory lock that other copies of the program test, until it is
+// closed; DatabaseInUseElsewhere tells when another program holds it already.
 FileResult OpenDatabaseFile(const std::string& path);
 void CloseDatabaseFile();
+bool DatabaseInUseElsewhere();
+// From now on nothing is written to the open database or its settings; reason says why, in the
+// words of "Nothing was written to the database ...: <reason>.".
+void MakeDatabaseReadOnly(const ShownText& reason);
+// True once the database was made read-only, when its file cannot be written, and from the moment
+// the opened file proved no whole number of records, until another file is opened (also after it
+// was closed): nothing of that database is written, settings included.
+bool DatabaseReadOnly();
 
 // File length / RecordLength, rounded to the nearest whole number (halves to even). A file too
 // long for a database gives more than MaxRecordCount, never a wrapped-around number.
 std::int64_t RecordCount();
-// Whether records may be written; false when no database is open, when its template was not
-// read completely, or when its file is not a whole number of records long.
+// Whether records may be written; false when no database is open, when it is read-only, when its
+// template was not read completely, or when its file is not a whole number of records long.
 bool DatabaseWritable();
-// True from the moment the opened file proved no whole number of records until another file is
-// opened, also after it was closed: nothing of that database is written, settings included.
-bool DatabaseReadOnly();
 // False, after a message saying that nothing was written, when a database of `existing`
 // records cannot take `adding` more without passing MaxRecordCount.
 bool RoomForRecords(long existing, long adding);
@@ -58,6 +67,8 @@ bool SaveElement(int n, int code, int unit, ValueSlot& slot);
 bool NewRecord(SampleHeader& header, int& n);
 int SearchDeletedRecord();
 void Emptyheader(SampleHeader& header);
+// Builds the record table from the records' statuses; also notes in RecordsProblem the first
+// record whose DBINDEX is not its number or whose status the program never writes.
 void InitIndArr();
 
 }  // namespace tembrel

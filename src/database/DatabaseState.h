@@ -9,6 +9,7 @@
 #include "database/ParameterDefs.h"
 #include "database/RecordFile.h"
 #include "database/SampleRecord.h"
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
@@ -65,6 +66,15 @@ struct DatabaseState {
     // shown as far as it can be read and nothing of it is written, its settings file included,
     // also while it is being closed, until another file is opened.
     bool ReadOnly = false;
+    // Another program held the database file when it was opened (its lock was taken).
+    bool InUseElsewhere = false;
+    // Why the open database is read-only (another program has it, its file or its settings copy
+    // cannot be written, its records do not fit its template); empty when it is not. Nothing is
+    // written to a read-only database, its settings file included.
+    ShownText ReadOnlyReason;
+    // The first record InitIndArr found not describing itself as the program wrote it (its
+    // DBINDEX not its number, or a status the program never writes); empty when all do.
+    std::string RecordsProblem;
 
     // 270 + 5 bytes per stored parameter (codes FirstValueParameter .. ParameterCount).
     int RecordLength() const;

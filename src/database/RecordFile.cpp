@@ -1,6 +1,7 @@
 #include "database/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -25,6 +26,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         Close();
         path_ = std::move(other.path_);
+        readOnlyError_ = std::move(other.readOnlyError_);
         fd_ = std::exchange(other.fd_, -1);
         length_ = std::exchange(other.length_, 0);
         unflushed_ = std::exchange(other.unflushed_, false);
@@ -34,8 +36,15 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 FileResult RecordFile::Open(const std::string& path) {
     Close();
+    const std::string native = FileSystemPath(path).string();
     // O_NONBLOCK: a FIFO or a device under the database's name must be refused, never waited on.
-    int fd = ::open(FileSystemPath(path).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    std::string readOnly;
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        readOnly = systemError();
+        fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return {false, readOnly};  // the file is not there, and cannot be made
+    }
     if (fd < 0) return {false, systemError()};
     struct stat st {};
     std::string error;
@@ -47,6 +56,7 @@ FileResult RecordFile::Open(const std::string& path) {
     }
     fd_ = fd;
     path_ = path;
+    readOnlyError_ = readOnly;
     length_ = static_cast<std::uint64_t>(st.st_size);
     unflushed_ = false;
     return {};
@@ -57,6 +67,16 @@ void RecordFile::Close() {
     fd_ = -1;
     length_ = 0;
     path_.clear();
+    readOnlyError_.clear();
+}
+
+bool RecordFile::Lock() {
+    if (fd_ < 0) return false;
+    int r;
+    do {
+        r = ::flock(fd_, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    return r == 0 || errno != EWOULDBLOCK;
 }
 
 void RecordFile::RefreshLength() {

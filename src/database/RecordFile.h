@@ -22,10 +22,18 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens for reading and writing, creating an empty file when there is none.
+    // Opens for reading and writing, creating an empty file when there is none. A file that
+    // exists but cannot be written (read-only media, no permission) is opened for reading only.
     FileResult Open(const std::string& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
+    // Open for reading only; the system's reason is in ReadOnlyError().
+    bool ReadOnly() const { return IsOpen() && !readOnlyError_.empty(); }
+    const std::string& ReadOnlyError() const { return readOnlyError_; }
+    // Takes the advisory lock by which programs tell each other that they have a file open for
+    // writing; held until Close. False when another program holds it. (A file system that keeps
+    // no locks lets every program take it.)
+    bool Lock();
     const std::string& Path() const { return path_; }
 
     std::uint64_t Length() const { return length_; }
@@ -44,6 +52,7 @@ public:
 
 private:
     std::string path_;
+    std::string readOnlyError_;
     int fd_ = -1;
     std::uint64_t length_ = 0;
     bool unflushed_ = false;  // written since the last flush

@@ -270,6 +270,10 @@ bool AskToConvert() {
 
 bool CheckConvertible() {
     const DatabaseState& db = Database();
+    if (DatabaseReadOnly()) {
+        failed("the database is open read-only: " + db.ReadOnlyReason);
+        return false;
+    }
     const std::optional<float> version = ReadMaskVersion(db.MaskPath);
     if (!version || !isKnownOldVersion(*version)) {
         const std::string named =

@@ -105,6 +105,11 @@ CopyResult copyInto(const std::string& target, int mode) {
 
     RecordFile file;
     if (FileResult opened = file.Open(target); !opened) throw CopyFailure{ShownPath(target) + ": " + opened.error};
+    if (file.ReadOnly())
+        throw CopyFailure{ShownPath(target) + " cannot be written (" + file.ReadOnlyError() + "); nothing was copied"};
+    // Another program appending to the target would give its records the same numbers.
+    if (!file.Lock())
+        throw CopyFailure{"the database " + ShownPath(target) + " is in use by another program; nothing was copied"};
     const std::uint64_t oldLength = file.Length();
     const auto recordLength = static_cast<std::uint64_t>(layout.recordLength);
     if (oldLength % recordLength != 0)

@@ -28,17 +28,24 @@ struct LoadFailure {
     ShownText description;
 };
 
-// The copy need not be on the disk before the settings file changes: its flush waits for the
-// first write of the settings file (or for none, when the database closes unchanged).
+// The copy of the settings file made at every opening. When it cannot be made (read-only media,
+// a full disk), nothing the database holds is written either: the copy is what would undo a
+// settings file spoilt by the next write. The copy need not be on the disk before the settings
+// file changes: its flush waits for the first write of the settings file (or for none, when the
+// database closes unchanged).
 void keepSettingsCopy() {
     DatabaseState& db = Database();
     const std::string& settings = db.SettingsPath;
-    if (!FileExists(settings)) return;
-    std::string bytes, error;
-    if (!ReadWholeFile(settings, bytes, &error)) throw LoadFailure{ShownPath(settings) + ": " + error};
+    if (DatabaseReadOnly() || !FileExists(settings)) return;
     const std::string copy = settings + ".BAK";
-    if (FileResult copied = WriteFileUnflushed(copy, bytes); !copied)
-        throw LoadFailure{ShownPath(copy) + ": " + copied.error};
+    std::string bytes, error;
+    FileResult copied{false, {}};
+    if (ReadWholeFile(settings, bytes, &error)) copied = WriteFileUnflushed(copy, bytes);
+    if (!copied) {
+        MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" +
+                             (copied.error.empty() ? error : copied.error) + ")");
+        return;
+    }
     db.UnflushedSettingsCopy = copy;
 }
 
@@ -47,6 +54,39 @@ void openDatabaseFile() {
     CloseDatabaseFile();
     if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened)
         throw LoadFailure{ShownPath(db.DatabasePath) + ": " + opened.error};
+    if (db.DatabaseFile.ReadOnly())
+        MakeDatabaseReadOnly("its file cannot be written (" + db.DatabaseFile.ReadOnlyError() + ")");
+}
+
+// The database for this program alone; when another program has it open, read-only if the user
+// agrees. False when the user declined.
+bool takeDatabase(bool& asked) {
+    const DatabaseState& db = Database();
+    asked = false;
+    if (DatabaseReadOnly() || !DatabaseInUseElsewhere()) return true;
+    asked = true;
+    const ShownText question = "The database " + ShownPath(db.DatabasePath) + " is in use by another program." + "\n" +
+                                 "Open it read-only? Nothing will then be written to it or to its settings.";
+    if (Message(question, mb::YesNo + mb::Exclamation) != vbYes) return false;
+    MakeDatabaseReadOnly("it is in use by another program");
+    return true;
+}
+
+// Records that do not describe themselves as the program wrote them were read with a template
+// that does not fit the file (or the file is damaged): writing would spoil real data.
+void checkRecords() {
+    const DatabaseState& db = Database();
+    if (db.RecordsProblem.empty() || !DatabaseWritable()) return;
+    MakeDatabaseReadOnly("its " + db.RecordsProblem + ", so its template " + ShownPath(db.MaskPath) +
+                         " may not belong to it, or the file is damaged");
+}
+
+void tellReadOnly() {
+    const DatabaseState& db = Database();
+    Message("The database " + ShownPath(db.DatabasePath) + " is opened read-only: " + db.ReadOnlyReason + "." + "\n" +
+                "Nothing will be written to it or to its settings; its records can still be read, listed, "
+                "exported and copied into another database.",
+            mb::Exclamation);
 }
 
 // Steps 6 and 7: the template, and the conversion of an old-format database.
@@ -75,10 +115,13 @@ LoadResult loadSteps() {
     if (std::optional<ShownText> why = WhyNotADatabase(db.DatabasePath)) throw LoadFailure{*why};
     db.MaskPath = CompanionPath(db.DatabasePath, ".MSK");
     db.SettingsPath = CompanionPath(db.DatabasePath, ".CFG");
-    keepSettingsCopy();
     FindWorkPath();
     db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
+    // Nothing is written before the database is this program's alone.
     openDatabaseFile();
+    bool asked = false;
+    if (!takeDatabase(asked)) return LoadResult::Failed;
+    keepSettingsCopy();
 
     Progress progress("");
     progress.Step(0);
@@ -87,6 +130,7 @@ LoadResult loadSteps() {
 
     progress.Stage("Initializing thermometers");
     InitIndArr();
+    checkRecords();
     progress.Step(40);
     progress.Stage("Initializing plot vbdefaults");
     ReadDefaults();
@@ -100,6 +144,7 @@ LoadResult loadSteps() {
 
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
     progress.Step(100);
+    if (!db.ReadOnlyReason.empty() && !asked) tellReadOnly();
     return LoadResult::Loaded;
 }
 

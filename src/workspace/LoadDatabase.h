@@ -18,7 +18,11 @@ enum class LoadResult {
 
 // Opens the database at DatabasePath with its template (MaskPath) and settings (SettingsPath),
 // converting an old-format database first; the settings file is first copied to SettingsPath
-// with ".BAK" appended. Only a name with the database extension is opened.
+// with ".BAK" appended. Only a name with the database extension is opened. The database is
+// locked for this program; it opens read-only, with one message saying why, when another program
+// has it open (and the user agrees: otherwise it is not opened), when its file or the settings
+// copy cannot be written, or when its records do not describe themselves as the program wrote
+// them (with a template that does not belong to the file).
 LoadResult LoadDatabase();
 
 // The empty untitled database (Untitled.QX3 in the program folder), after closing the data

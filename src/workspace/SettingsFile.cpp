@@ -181,6 +181,7 @@ FileResult writeBytes(std::string_view bytes) {
 }
 
 bool writeWholeFile(const char* kind, const char* procedure) {
+    if (DatabaseReadOnly()) return false;  // the user was told when it opened
     if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) {
         ShowError(kind, procedure, r.error);
         return false;
@@ -251,10 +252,32 @@ Attempt readOnce(const std::string& path, std::vector<ShownText>& notes) {
     return a;
 }
 
+// A read-only database's settings: the file as it is, or the defaults when it is missing or
+// damaged; nothing is made, set aside or written.
+bool readWithoutWriting(const std::string& path) {
+    std::vector<ShownText> notes;
+    std::string bytes, damage;
+    if (FileExists(path) && readSettingsBytes(path, bytes, damage)) {
+        SettingsFileReading reading = DecodeSettingsFile(bytes, Records().RecordTable.Count());
+        if (reading.ok()) {
+            install(reading.Contents);
+            return true;
+        }
+        damage = reading.Damage;
+    }
+    setDefaults(notes);
+    if (!damage.empty())
+        Message("The settings file " + ShownPath(path) + " is damaged: " + damage +
+                    ". The default settings are used; the file is left as it is, as the database is open read-only.",
+                mb::Exclamation);
+    return damage.empty();
+}
+
 }  // namespace
 
 bool ReadDefaults() {
     const std::string path = Database().SettingsPath;
+    if (DatabaseReadOnly()) return readWithoutWriting(path);
     Report report;
     bool defaultsInMemory = false;
     for (int attempt = 0; attempt < 2 && !defaultsInMemory; ++attempt) {
@@ -294,12 +317,14 @@ void InitDefaults() {
     std::vector<ShownText> notes;
     setDefaults(notes);
     for (const ShownText& note : notes) Message(note, mb::Exclamation);
+    if (DatabaseReadOnly()) return;
     if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) ShowError("sub", "InitDefaults", r.error);
 }
 
 bool WriteDatasetDefaults() { return writeWholeFile("sub", "WriteDatasetDefaults"); }
 
 bool WriteNumdefaults() {
+    if (DatabaseReadOnly()) return false;
     SettingsFileContents numbers;
     fillNumberSections(numbers);
     std::string bytes, error;

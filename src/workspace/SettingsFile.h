@@ -8,7 +8,9 @@
 // Records().RecordTable.
 //
 // Every writer writes the whole file to a temporary file beside it and renames it over the old
-// one only when complete, so a failed write leaves the old file as it was.
+// one only when complete, so a failed write leaves the old file as it was. Nothing is written
+// for a read-only database (DatabaseReadOnly): the writers return false without a message, as
+// the user was told when it opened, and reading makes, sets aside and rewrites no file.
 #include <string>
 
 #include "graph/GraphRecords.h"
@@ -21,7 +23,8 @@ namespace tembrel {
 // from the defaults; the user is told once which file was damaged and where it was kept. When
 // the new file cannot be written or read back either, reading stops there with the defaults in
 // memory and the user is told that too, in the same message. True when memory holds what the
-// file holds.
+// file holds. For a read-only database a missing or damaged file gives the defaults in memory and
+// stays as it is.
 bool ReadDefaults();
 
 // Every setting to its default, as for a database that never had a settings file (nothing is

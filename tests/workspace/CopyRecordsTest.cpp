@@ -1,6 +1,9 @@
 #include "workspace/CopyRecords.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -154,6 +157,7 @@ TEST_F(CopyRecordsTest, ATargetThatCannotTakeTheRecordsIsRefusedAndLeftAsItWas) 
     Prepare(5, 4);
     ListWithSelection({1, 2, 3}, {1, 2, 3});
     const std::string liuMask = ReadFileBytes(tmp.file("LIU.MSK"));
+    int otherProgram = -1;
     const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
         {"is the open database", [&] { return source; }},
         {"is the open database",
@@ -181,6 +185,14 @@ TEST_F(CopyRecordsTest, ATargetThatCannotTakeTheRecordsIsRefusedAndLeftAsItWas) 
              return target;
          }},
         {"does not exist", [&] { return tmp.file("NONE.QX3"); }},
+        // Another program has the target open: both would take the same record numbers.
+        {"is in use by another program",
+         [&] {
+             WriteFileBytes(tmp.file("LIU.MSK"), liuMask);
+             otherProgram = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+             EXPECT_EQ(::flock(otherProgram, LOCK_EX | LOCK_NB), 0);
+             return target;
+         }},
     };
     for (const auto& [says, arrange] : cases) {
         SCOPED_TRACE(says);
@@ -198,6 +210,7 @@ TEST_F(CopyRecordsTest, ATargetThatCannotTakeTheRecordsIsRefusedAndLeftAsItWas) 
         EXPECT_EQ(ui->messages[0].text.rfind("Error in sub CopyRecordsProc: ", 0), 0u);
         EXPECT_NE(ui->messages[0].text.find(says), std::string::npos) << ui->messages[0].text;
     }
+    ::close(otherProgram);
 }
 
 TEST_F(CopyRecordsTest, AWriteOrFlushThatFailsHalfWayCutsTheTargetBackAndSaysSo) {

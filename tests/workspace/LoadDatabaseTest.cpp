@@ -1,7 +1,10 @@
 #include "workspace/LoadDatabase.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <numeric>
@@ -206,6 +209,143 @@ TEST_F(LoadDatabaseTest, TheOpenDialogTakesOnlyDatabasesNeverAConversionBackup) 
 
     ui->files = {std::nullopt};
     EXPECT_FALSE(OpenDataBaseProc());
+}
+
+// Another program's hold on a database, as a second copy of this program takes it: the advisory
+// lock on the database file, from a descriptor of its own.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherProgram() { ::close(fd_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+private:
+    int fd_;
+};
+
+// What a read-only database must never do: take a record, write its settings or their copy.
+void ExpectNothingWritten(const std::string& path, const std::string& data, const std::string& settings,
+                          const std::string& settingsPath) {
+    SampleHeader h;
+    int n = -1;
+    EXPECT_FALSE(NewRecord(h, n));
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(WriteDatasetDefaults());
+    EXPECT_EQ(ReadFileBytes(path), data);
+    EXPECT_EQ(ReadFileBytes(settingsPath), settings);
+    EXPECT_FALSE(std::filesystem::exists(settingsPath + ".BAK"));
+}
+
+TEST_F(LoadDatabaseTest, ADatabaseInUseByAnotherProgramOpensReadOnlyOrNotAtAll) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);  // makes its settings file
+    CloseDatabaseFile();
+    std::filesystem::remove(tmp.file("YANG.CFG.BAK"));
+    const std::string data = ReadFileBytes(path), settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    OtherProgram other(path);
+
+    ui->messages.clear();
+    ui->answers = {vbYes};
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "The database " + path + " is in use by another program.\n" +
+                                        "Open it read-only? Nothing will then be written to it or to its settings.");
+    EXPECT_EQ(ui->messages[0].style, mb::YesNo + mb::Exclamation);
+    EXPECT_EQ(Records().RecordTable.Count(), 5);
+    SampleHeader h;
+    EXPECT_TRUE(GetHeader(5, h));
+    ui->messages.clear();
+    ExpectNothingWritten(path, data, settings, tmp.file("YANG.CFG"));
+    ASSERT_EQ(ui->messages.size(), 1u);  // the refusal of the new record
+    EXPECT_NE(ui->messages[0].text.find(": it is in use by another program."), std::string::npos);
+
+    ui->messages.clear();
+    ui->answers = {vbNo};
+    EXPECT_EQ(Load(path), LoadResult::Failed);
+    EXPECT_EQ(ui->messages.size(), 1u);  // the question, and no error after it
+    EXPECT_EQ(Database().DatabasePath, DataFolder() + "/Untitled.QX3");
+    EXPECT_EQ(ReadFileBytes(path), data);
+}
+
+TEST_F(LoadDatabaseTest, TheDatabaseIsHeldWhileItIsOpenAndFreedWhenItCloses) {
+    const std::string path = Yang(2);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    {
+        RecordFile second;
+        ASSERT_TRUE(second.Open(path));
+        EXPECT_FALSE(second.Lock());
+    }
+    CloseDatabaseFile();
+    RecordFile second;
+    ASSERT_TRUE(second.Open(path));
+    EXPECT_TRUE(second.Lock());
+}
+
+// A settings copy that cannot be written (a full disk, read-only media) leaves the database
+// readable but untouched, where the opening used to fail.
+TEST_F(LoadDatabaseTest, ASettingsCopyThatCannotBeWrittenOpensTheDatabaseReadOnly) {
+    const std::string path = Yang(4);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    std::filesystem::remove(tmp.file("YANG.CFG.BAK"));
+    const std::string data = ReadFileBytes(path), settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    const std::string copy = tmp.file("YANG.CFG.BAK");
+    SetFileFaultHook([copy](FileStep step, const std::string& p) -> std::optional<std::string> {
+        if (step == FileStep::Write && p == copy) return "No space left on device";
+        return std::nullopt;
+    });
+    ui->messages.clear();
+    const LoadResult result = Load(path);
+    SetFileFaultHook({});
+    ASSERT_EQ(result, LoadResult::Loaded);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text.rfind("The database " + path +
+                                             " is opened read-only: its settings file could not "
+                                             "be copied to " +
+                                             copy + " (No space left on device).",
+                                         0),
+              0u)
+        << ui->messages[0].text;
+    EXPECT_EQ(Records().RecordTable.Count(), 4);
+    ExpectNothingWritten(path, data, settings, tmp.file("YANG.CFG"));
+}
+
+// Records whose own number or status does not fit were read with a template that does not belong
+// to the file: the database opens read-only, saying which check failed, and can still be read.
+TEST_F(LoadDatabaseTest, RecordsThatDoNotDescribeThemselvesOpenTheDatabaseReadOnly) {
+    const std::string path = Yang(6);
+    const std::size_t length = static_cast<std::size_t>(RecordLengthOf(YangDataset()));
+    const struct {
+        std::size_t offset;
+        std::int16_t value;
+        const char* told;
+    } cases[] = {{2 * length + 268, 9, "its record 3 gives 9 as its number"},
+                 {4 * length + 266, 1234, "its record 5 has the status 1234, which the program never writes"}};
+    const std::string good = ReadFileBytes(path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        std::string data = good;
+        PutInteger(data, c.offset, c.value);
+        WriteFileBytes(path, data);
+        std::filesystem::remove(tmp.file("YANG.CFG"));
+        ui->messages.clear();
+        ASSERT_EQ(Load(path), LoadResult::Loaded);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find("is opened read-only: " + std::string(c.told) + ", so its template " +
+                                            tmp.file("YANG.MSK") + " may not belong to it"),
+                  std::string::npos)
+            << ui->messages[0].text;
+        SampleHeader h;
+        EXPECT_TRUE(GetHeader(6, h));
+        EXPECT_EQ(Records().RecordTable.Count(), 6);
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("YANG.CFG")));  // no settings file is made either
+        SampleHeader fresh;
+        int n = -1;
+        EXPECT_FALSE(NewRecord(fresh, n));
+        EXPECT_EQ(ReadFileBytes(path), data);
+    }
 }
 
 // A current database whose file happens to be a whole number of old-format records too, with a
