@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace tembrel {
@@ -40,8 +42,11 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+constexpr std::string_view TemporarySuffix = ".tmp-";
+constexpr std::size_t TemporaryLetters = 6;  // mkostemp's XXXXXX
+
 TemporaryFile::TemporaryFile(const std::string& besidePath) : beside_(besidePath) {
-    std::string pattern = FileSystemPath(besidePath).string() + ".tmp-XXXXXX";
+    std::string pattern = FileSystemPath(besidePath).string() + std::string(TemporarySuffix) + "XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         error_ = systemError();
@@ -153,6 +158,24 @@ FileResult FlushToDisk(const std::string& path) {
     if (!flushed) return {false, error};
     syncFolder(folderOf(native));
     return {};
+}
+
+int RemoveTemporaryFilesOf(const std::string& target) {
+    const std::filesystem::path native = FileSystemPath(target);
+    const std::string prefix = native.filename().string() + std::string(TemporarySuffix);
+    const std::filesystem::path folder = native.has_parent_path() ? native.parent_path() : ".";
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + TemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const bool lettersOnly = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        std::error_code removing;
+        if (lettersOnly && it->is_regular_file(removing) && std::filesystem::remove(it->path(), removing)) ++removed;
+    }
+    return removed;
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {

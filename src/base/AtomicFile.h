@@ -30,7 +30,8 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes);
 FileResult FlushToDisk(const std::string& path);
 
 // A temporary file beside a target, for callers that write in several steps (a compressed or
-// converted database). Removed on destruction unless committed.
+// converted database). Removed on destruction unless committed. Its name is the target's with
+// ".tmp-" and six letters or digits added.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& besidePath);
@@ -59,6 +60,10 @@ private:
     std::string error_;
     int fd_ = -1;
 };
+
+// Removes what a crash left of the temporary files of target: the files beside it named exactly
+// as TemporaryFile names them, and nothing else. The number removed.
+int RemoveTemporaryFilesOf(const std::string& target);
 
 struct WholeFile {
     std::string path;

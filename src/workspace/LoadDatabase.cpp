@@ -72,6 +72,18 @@ bool takeDatabase(bool& asked) {
     return true;
 }
 
+// What a crash (while compressing, converting or writing the settings) left of the program's
+// temporary files beside this database. Only a database this program holds alone is tidied: the
+// files of another program's work in progress are never touched.
+void removeLeftovers() {
+    const DatabaseState& db = Database();
+    if (DatabaseReadOnly()) return;
+    const std::string stem = StripExtension(db.DatabasePath);
+    for (const std::string& file :
+         {db.DatabasePath, db.MaskPath, db.SettingsPath, db.SettingsPath + ".BAK", stem + ".QX0", stem + ".MS0"})
+        RemoveTemporaryFilesOf(file);
+}
+
 // Records that do not describe themselves as the program wrote them were read with a template
 // that does not fit the file (or the file is damaged): writing would spoil real data.
 void checkRecords() {
@@ -121,6 +133,7 @@ LoadResult loadSteps() {
     openDatabaseFile();
     bool asked = false;
     if (!takeDatabase(asked)) return LoadResult::Failed;
+    removeLeftovers();
     keepSettingsCopy();
 
     Progress progress("");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <numeric>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "LifecycleTestSupport.h"
@@ -346,6 +347,38 @@ TEST_F(LoadDatabaseTest, RecordsThatDoNotDescribeThemselvesOpenTheDatabaseReadOn
         EXPECT_FALSE(NewRecord(fresh, n));
         EXPECT_EQ(ReadFileBytes(path), data);
     }
+}
+
+// A crash while compressing leaves the temporary database beside the database. Opening removes the
+// program's own leftovers of that database, by their exact names, and nothing else; a database
+// another program holds is left as it stands, as its leftovers may be that program's work.
+TEST_F(LoadDatabaseTest, OpeningRemovesTheProgramsOwnLeftoversOfThatDatabaseOnly) {
+    const std::string path = Yang(3);
+    const std::vector<std::string> leftovers = {"YANG.QX3.tmp-a1B2c3", "YANG.MSK.tmp-zzzzzz", "YANG.CFG.tmp-000000",
+                                                "YANG.CFG.BAK.tmp-Q9w8E7", "YANG.QX0.tmp-abcdef"};
+    const std::vector<std::string> others = {"YANG.QX3.tmp-a1B2c",    "YANG.QX3.tmp-a1B2c3d", "YANG.QX3.tmp-a1B2c!",
+                                             "YANG.QX3.tmp-a1B2c3.x", "OTHER.QX3.tmp-a1B2c3", "YANG.QX3.TMP-a1B2c3",
+                                             "YANG.txt.tmp-a1B2c3"};
+    auto writeAll = [&] {
+        for (const std::string& name : leftovers) WriteFileBytes(tmp.file(name), "left over");
+        for (const std::string& name : others) WriteFileBytes(tmp.file(name), "someone else's");
+    };
+    auto present = [&](const std::vector<std::string>& names) {
+        std::vector<std::string> found;
+        for (const std::string& name : names)
+            if (std::filesystem::exists(tmp.file(name))) found.push_back(name);
+        return found;
+    };
+    writeAll();
+    {
+        OtherProgram other(path);
+        ui->answers = {vbYes};
+        ASSERT_EQ(Load(path), LoadResult::Loaded);
+        EXPECT_EQ(present(leftovers), leftovers);
+    }
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_EQ(present(leftovers), std::vector<std::string>{});
+    EXPECT_EQ(present(others), others);
 }
 
 // A current database whose file happens to be a whole number of old-format records too, with a
