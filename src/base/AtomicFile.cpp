@@ -185,6 +185,86 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     return tmp.CommitTo(path);
 }
 
+namespace {
+
+// A target's existing file, kept under a second name while its replacement takes its place, so
+// that a failure can put it back as it was (the same file, not a copy, where the file system has
+// hard links). Its name is not a temporary file's: should the program end half-way, opening
+// never removes it. Removed on destruction unless put back.
+class KeptAside {
+public:
+    explicit KeptAside(const std::string& target) : path_(target), target_(FileSystemPath(target).string()) {}
+    ~KeptAside() {
+        if (!kept_.empty()) ::unlink(kept_.c_str());
+    }
+    KeptAside(const KeptAside&) = delete;
+    KeptAside& operator=(const KeptAside&) = delete;
+
+    // Keeps the target aside when there is one; false with the system's description otherwise.
+    FileResult Keep() {
+        struct stat st {};
+        if (::lstat(target_.c_str(), &st) != 0) {
+            if (errno == ENOENT) return {};  // nothing to keep: a failure removes the new file
+            return {false, systemError()};
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = target_ + ".kept-XXXXXX";
+            int fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (fd < 0) return {false, systemError()};
+            ::close(fd);
+            ::unlink(name.c_str());
+            if (::link(target_.c_str(), name.c_str()) == 0) {
+                kept_ = name;
+                existed_ = true;
+                return {};
+            }
+            if (errno == EEXIST) continue;
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) return {false, systemError()};
+            return copy(st);  // a file system without hard links
+        }
+        return {false, "no name was free to keep " + ShownPath(path_) + " aside"};
+    }
+    // Puts the kept file back under the target's name, or removes the target when there was none.
+    void PutBack() {
+        if (!existed_) {
+            ::unlink(target_.c_str());
+            return;
+        }
+        if (::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
+    }
+
+private:
+    // Keeps a copy of the target's bytes with its permissions instead.
+    FileResult copy(const struct stat& st) {
+        std::string bytes, error;
+        if (!ReadWholeFile(path_, bytes, &error)) return {false, error};
+        std::string name = target_ + ".kept-XXXXXX";
+        int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return {false, systemError()};
+        kept_ = name;
+        existed_ = true;
+        ::fchmod(fd, st.st_mode & 07777);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        const bool whole = done == bytes.size() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!whole) return {false, "a copy of " + ShownPath(path_) + " could not be kept aside"};
+        return {};
+    }
+
+    std::string path_;    // as the core names it
+    std::string target_;  // in the file system's encoding
+    std::string kept_;
+    bool existed_ = false;
+};
+
+}  // namespace
+
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
     std::vector<std::unique_ptr<TemporaryFile>> written;
     for (const WholeFile& file : files) {
@@ -193,9 +273,14 @@ FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
         if (FileResult r = temp->Write(file.bytes); !r) return {false, ShownPath(file.path) + ": " + r.error};
         written.push_back(std::move(temp));
     }
+    std::vector<std::unique_ptr<KeptAside>> kept;
+    for (const WholeFile& file : files) {
+        kept.push_back(std::make_unique<KeptAside>(file.path));
+        if (FileResult r = kept.back()->Keep(); !r) return {false, ShownPath(file.path) + ": " + r.error};
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (FileResult r = written[i]->CommitTo(files[i].path); !r) {
-            for (std::size_t done = 0; done < i; ++done) ::unlink(FileSystemPath(files[done].path).c_str());
+            for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
             return {false, ShownPath(files[i].path) + ": " + r.error};
         }
     }

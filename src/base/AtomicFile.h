@@ -71,8 +71,9 @@ struct WholeFile {
 };
 
 // Writes several files as one step (a database with its companions): every file goes to its
-// temporary file first, then each takes its name in turn; when one cannot, those renamed before
-// it are removed again. The error names the file that failed.
+// temporary file first and every existing file of those names is kept aside, then each takes its
+// name in turn. When one cannot, every name is given back what it held before: the old file put
+// back, or the new one removed where there was none. The error names the file that failed.
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files);
 
 // No file the program reads whole is larger: the largest database is 32,767 records of 5,270

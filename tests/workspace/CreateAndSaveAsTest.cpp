@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "LifecycleTestSupport.h"
 #include "SettingsTestSupport.h"
@@ -181,6 +184,59 @@ TEST_F(SaveAsTest, AFailedCopyLeavesTheOpenDatabaseAndNoHalfCopy) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "Error in sub SaveDatabaseAs: " + tmp.file("COPY.MSK") +
                                         ": injected failure. The database " + path + " stays open.");
+}
+
+// The names of the files in the test's folder, sorted.
+std::vector<std::string> FileNames(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Saving as, and creating, over an existing database: when any of its files cannot be replaced,
+// every one of them is as it was, and nothing else is left beside them.
+TEST_F(SaveAsTest, AFailedReplacementOfAnExistingDatabasePutsBackEveryOneOfItsFiles) {
+    const std::string copy = tmp.file("COPY.QX3");
+    for (const char* failing : {"COPY.QX3", "COPY.MSK", "COPY.CFG"}) {
+        SCOPED_TRACE(failing);
+        tmp.write("COPY.QX3", "old records");
+        tmp.write("COPY.MSK", "old template");
+        tmp.write("COPY.CFG", "old settings");
+        const std::vector<std::string> before = FileNames(tmp);
+        ui->messages.clear();
+        SetFileFaultHook(FailRenameOnto(tmp.file(failing)));
+        EXPECT_FALSE(SaveDatabaseAs(copy));
+        SetFileFaultHook({});
+        EXPECT_EQ(tmp.read("COPY.QX3"), "old records");
+        EXPECT_EQ(tmp.read("COPY.MSK"), "old template");
+        EXPECT_EQ(tmp.read("COPY.CFG"), "old settings");
+        EXPECT_EQ(FileNames(tmp), before);
+        EXPECT_EQ(Database().DatabasePath, path);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find("stays open"), std::string::npos);
+    }
+    const std::vector<std::string> names = FileNames(tmp);
+    ASSERT_TRUE(SaveDatabaseAs(copy));  // and with nothing failing, the old files go
+    EXPECT_EQ(tmp.read("COPY.QX3"), data);
+    EXPECT_EQ(tmp.read("COPY.CFG"), settings);
+    EXPECT_EQ(FileNames(tmp), names);
+}
+
+TEST_F(CreateDatabaseTest, AFailedCreationOverAnExistingDatabasePutsBackEveryOneOfItsFiles) {
+    tmp.write("NEW.QX3", "old records");
+    tmp.write("NEW.MSK", "old template");
+    tmp.write("NEW.CFG", "old settings");
+    const std::vector<std::string> before = FileNames(tmp);
+    Database().NewDatabasePath = tmp.file("NEW.QX3");
+    SetFileFaultHook(FailRenameOnto(tmp.file("NEW.QX3")));
+    EXPECT_EQ(CreateDatabase({false, tmp.file("YANG.MSK")}), CreateResult::Failed);
+    EXPECT_EQ(tmp.read("NEW.QX3"), "old records");
+    EXPECT_EQ(tmp.read("NEW.MSK"), "old template");
+    EXPECT_EQ(tmp.read("NEW.CFG"), "old settings");
+    EXPECT_EQ(FileNames(tmp), before);
+    EXPECT_EQ(Database().DatabasePath, path);
 }
 
 // A sparse database file of a terabyte: far more records than a record number reaches. It is
