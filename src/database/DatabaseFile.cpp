@@ -30,6 +30,8 @@ bool slotOffset(int n, int code, std::uint64_t& offset) {
 
 std::string number(std::uint64_t value) { return PlainNumberText(static_cast<long long>(value)); }
 
+const std::string CutShortReason = "its file was cut short by another program while it was open";
+
 // What makes the file's length unfit for its template, or "" when it fits.
 std::string lengthProblem() {
     const DatabaseState& db = Database();
@@ -79,6 +81,86 @@ void warnAboutLength() {
             mb::Exclamation);
 }
 
+// Once a read or a write finds the file shorter than it was (another program cut it short or
+// copied a shorter file over it), the records past its new end read as outside the file and the
+// record table no longer matches it: the database is read-only from then on, and the user is told
+// once.
+void noteCutShort() {
+    DatabaseState& db = Database();
+    if (!db.DatabaseFile.TakeCutShort() || db.ReadOnlyReason == ShownText(CutShortReason)) return;
+    MakeDatabaseReadOnly(CutShortReason);
+    db.WriteRefusalShown = true;  // the message says it
+    Message("The database file " + ShownPath(db.DatabaseFile.Path()) + " was cut short by another program while it was open: " +
+                "it now holds " + number(db.DatabaseFile.Length()) + " bytes." + "\n" +
+                "The records past its end cannot be read; nothing more will be written to it until it is opened again.",
+            mb::Exclamation);
+}
+
+// The length taken anew before a write, so that nothing is written past the file's real end.
+void refreshBeforeWrite() {
+    Database().DatabaseFile.RefreshLength();
+    noteCutShort();
+}
+
+// Reads n bytes at offset; false when the file does not hold them all (after a message when the
+// read failed or the file turned out cut short).
+bool readRecordBytes(std::uint64_t offset, void* out, std::size_t n, const char* kind, const char* procedure) {
+    std::string error;
+    const bool whole = Database().DatabaseFile.Read(offset, out, n, &error) == n;
+    if (!error.empty()) ShowError(kind, procedure, error);
+    noteCutShort();
+    return whole;
+}
+
+// Flushes the record writes made so far; why that failed, or nothing.
+ShownText flushWrites() {
+    DatabaseState& db = Database();
+    if (!db.UnflushedWrites) return {};
+    db.UnflushedWrites = false;
+    FileResult synced = db.DatabaseFile.Sync();
+    if (synced) return {};
+    return "the database " + ShownPath(db.DatabaseFile.Path()) + " could not be flushed to the disk (" + synced.error +
+           ")";
+}
+
+// The same; false after a message naming the procedure.
+bool reportFlush(const char* kind, const char* procedure) {
+    ShownText failed = flushWrites();
+    if (!failed.empty()) ShowError(kind, procedure, failed + "; what was written last may be lost");
+    return failed.empty();
+}
+
+// Cuts the file back to length after an append that failed; what to add to the message.
+ShownText cutBack(std::uint64_t length) {
+    FileResult cut = Database().DatabaseFile.Truncate(length);
+    return cut ? "; the database file was cut back to its last whole record"
+               : "; the database file could not be cut back to its last whole record (" + cut.error + ")";
+}
+
+// Writes n bytes at offset and flushes them (when the write batch finishes, inside one). A write
+// that passes the end of the file is an append; when it fails half-way, or its flush fails, the
+// file is cut back to its length before it, the last whole record, so that it stays a whole
+// number of records long and holds no record that the caller was told failed.
+// False after a message naming the procedure.
+bool writeRecordBytes(std::uint64_t offset, const void* bytes, std::size_t n, const char* kind,
+                      const char* procedure) {
+    DatabaseState& db = Database();
+    const std::uint64_t length = db.DatabaseFile.Length();
+    const bool append = offset + n > length;
+    FileResult written = db.DatabaseFile.Write(offset, bytes, n);
+    if (!written) {
+        ShowError(kind, procedure, written.error + (append ? cutBack(length) : ShownText()));
+        return false;
+    }
+    db.UnflushedWrites = true;
+    if (db.WriteBatchDepth > 0) return true;
+    if (ShownText failed = flushWrites(); !failed.empty()) {
+        ShowError(kind, procedure, failed + (append ? cutBack(length) : ShownText("; what was written may be lost")));
+        return false;
+    }
+    return true;
+}
+
 std::string unconvertibleReason(int code, int unitCode) {
     const DatabaseState& db = Database();
     std::string name = TrimBlanks(db.Parameters[static_cast<std::size_t>(code)].Name);
@@ -114,10 +196,25 @@ bool DatabaseReadOnly() {
     return db.ReadOnly || !db.ReadOnlyReason.empty() || db.DatabaseFile.ReadOnly();
 }
 
-void CloseDatabaseFile() {
+bool CloseDatabaseFile() {
     DatabaseState& db = Database();
-    db.DatabaseFile.Sync();
+    const bool flushed = reportFlush("sub", "CloseDatabaseFile");
     db.DatabaseFile.Close();
+    return flushed;
+}
+
+RecordWriteBatch::RecordWriteBatch() { ++Database().WriteBatchDepth; }
+
+RecordWriteBatch::~RecordWriteBatch() {
+    if (open_) Finish("sub", "RecordWriteBatch");
+}
+
+bool RecordWriteBatch::Finish(const char* kind, const char* procedure) {
+    if (!open_) return true;
+    open_ = false;
+    DatabaseState& db = Database();
+    if (--db.WriteBatchDepth > 0) return true;
+    return reportFlush(kind, procedure);
 }
 
 std::int64_t RecordCount() {
@@ -145,19 +242,14 @@ bool SaveRecords(int n, std::string_view records) {
     DatabaseState& db = Database();
     const auto length = static_cast<std::uint64_t>(db.RecordLength());
     if (n <= 0 || records.size() % length != 0) return false;
+    refreshBeforeWrite();
     const std::uint64_t offset = recordOffset(n), fileLength = db.DatabaseFile.Length();
     const auto count = static_cast<long>(records.size() / length);
     if (offset > fileLength || !checkWritable()) return false;
     const long existing = static_cast<long>(fileLength / length);
     if (!RoomForRecords(existing, std::max(n - 1 + count - existing, 0L))) return false;
-    FileResult written = db.DatabaseFile.Write(offset, records.data(), records.size());
-    if (written) written = db.DatabaseFile.Sync();
-    if (!written) {
-        // Records that did not arrive whole are taken back; those overwritten keep what came.
-        if (db.DatabaseFile.Length() > fileLength) db.DatabaseFile.Truncate(fileLength);
-        ShowError("function", "SaveRecords", written.error);
-        return false;
-    }
+    // Records that do not arrive whole are taken back; those overwritten keep what came.
+    if (!writeRecordBytes(offset, records.data(), records.size(), "function", "SaveRecords")) return false;
     RecordTable& table = Records().RecordTable;
     if (table.Count() < n - 1 + count) table.Resize(static_cast<int>(n - 1 + count));  // new entries not listed
     return true;
@@ -173,11 +265,7 @@ bool SaveRecord(int n, const SampleHeader& header, const std::vector<ValueSlot>&
 bool GetHeader(int n, SampleHeader& header) {
     if (n < 1) return false;
     HeaderBytes bytes;
-    std::string error;
-    if (Database().DatabaseFile.Read(recordOffset(n), bytes.data(), bytes.size(), &error) < bytes.size()) {
-        if (!error.empty()) ShowError("Function", "GetHeader", error);
-        return false;
-    }
+    if (!readRecordBytes(recordOffset(n), bytes.data(), bytes.size(), "Function", "GetHeader")) return false;
     header = DecodeHeader(bytes.data());
     return true;
 }
@@ -185,34 +273,26 @@ bool GetHeader(int n, SampleHeader& header) {
 bool SaveHeader(int n, const SampleHeader& header) {
     DatabaseState& db = Database();
     if (n <= 0 || n > MaxRecordCount) return false;
+    refreshBeforeWrite();
     std::uint64_t offset = recordOffset(n);
     std::uint64_t length = db.DatabaseFile.Length();
     if (offset > length) return false;
     if (!checkWritable()) return false;
     // A record appended here arrives whole, with fresh slots, so the file stays a whole number
     // of records long.
-    FileResult written;
     if (offset == length) {
         std::string record = EncodeFreshRecord(header, db.ValueSlotCount());
-        written = db.DatabaseFile.Write(offset, record.data(), record.size());
-    } else {
-        HeaderBytes bytes = EncodeHeader(header);
-        written = db.DatabaseFile.Write(offset, bytes.data(), bytes.size());
+        return writeRecordBytes(offset, record.data(), record.size(), "function", "SaveHeader");
     }
-    if (!written) ShowError("function", "SaveHeader", written.error);
-    return written.ok;
+    HeaderBytes bytes = EncodeHeader(header);
+    return writeRecordBytes(offset, bytes.data(), bytes.size(), "function", "SaveHeader");
 }
 
 float Element(int n, int code) {
-    const DatabaseState& db = Database();
     std::uint64_t offset = 0;
     if (!slotOffset(n, code, offset)) return OutsideValue;
     SlotBytes bytes;
-    std::string error;
-    if (db.DatabaseFile.Read(offset, bytes.data(), bytes.size(), &error) < bytes.size()) {
-        if (!error.empty()) ShowError("Function", "Element", error);
-        return OutsideValue;
-    }
+    if (!readRecordBytes(offset, bytes.data(), bytes.size(), "Function", "Element")) return OutsideValue;
     return ElementValue(DecodeSlot(bytes.data()));
 }
 
@@ -222,21 +302,17 @@ void getPar(int n, int code, ValueSlot& slot) {
     std::uint64_t offset = 0;
     if (!slotOffset(n, code, offset)) return;
     SlotBytes bytes;
-    std::string error;
-    if (Database().DatabaseFile.Read(offset, bytes.data(), bytes.size(), &error) < bytes.size()) {
-        if (!error.empty()) ShowError("sub", "getPar", error);
-        return;
-    }
+    if (!readRecordBytes(offset, bytes.data(), bytes.size(), "sub", "getPar")) return;
     slot = DecodeSlot(bytes.data());
 }
 
 bool SaveElement(int n, int code, int unitCode, ValueSlot& slot) {
-    DatabaseState& db = Database();
     float factor = 1;
     bool convertible = getFactor(unitCode, unit::MgPerL, code, factor, n);
     bool present = slot.Value > -998;
     if (present && convertible) slot.Value *= factor;
     if (n <= 0 || code <= 0) return false;
+    refreshBeforeWrite();
     std::uint64_t offset = 0;
     if (!slotOffset(n, code, offset)) return false;  // only records that exist are written
     if (present && !convertible) {
@@ -245,9 +321,7 @@ bool SaveElement(int n, int code, int unitCode, ValueSlot& slot) {
     }
     if (!checkWritable()) return false;
     SlotBytes bytes = EncodeSlot(slot);
-    FileResult written = db.DatabaseFile.Write(offset, bytes.data(), bytes.size());
-    if (!written) ShowError("function", "SaveElement", written.error);
-    return written.ok;
+    return writeRecordBytes(offset, bytes.data(), bytes.size(), "function", "SaveElement");
 }
 
 int SearchDeletedRecord() {
@@ -267,6 +341,7 @@ bool NewRecord(SampleHeader& header, int& n) {
     DatabaseState& db = Database();
     RecordTable& table = Records().RecordTable;
     n = 0;
+    refreshBeforeWrite();
     if (!checkWritable()) return false;
     int number = SearchDeletedRecord();
     if (number > MaxRecordCount) {
@@ -282,11 +357,7 @@ bool NewRecord(SampleHeader& header, int& n) {
     header.DBINDEX = static_cast<std::int16_t>(number);
     header.Status = 0;
     std::string record = EncodeFreshRecord(header, db.ValueSlotCount());
-    FileResult written = db.DatabaseFile.Write(offset, record.data(), record.size());
-    if (!written) {
-        ShowError("sub", "NewRecord", written.error);
-        return false;
-    }
+    if (!writeRecordBytes(offset, record.data(), record.size(), "sub", "NewRecord")) return false;
     if (table.Count() < number) table.Resize(number);
     // A reused slot starts afresh: not listed, in the default symbol group, no old list line.
     RecordEntry& entry = table[number];
@@ -301,6 +372,7 @@ bool NewRecord(SampleHeader& header, int& n) {
 void InitIndArr() {
     DatabaseState& db = Database();
     db.DatabaseFile.RefreshLength();
+    db.DatabaseFile.TakeCutShort();  // the table is built anew from the file as it is now
     // A file longer than a database can be is shown as far as record numbers reach.
     const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
     warnAboutLength();
@@ -330,6 +402,7 @@ void InitIndArr() {
         db.DatabaseFile.Read(recordOffset(count) + header_offset::Status, tail, 4, &error) == 4)
         setState(count, std::string_view(tail, 4));
     if (!error.empty()) ShowError("procedure", "InitIndArr", error);
+    noteCutShort();
     // The header buffer holds the last record's header, as after reading every header in turn.
     if (count > 0) GetHeader(count, db.CurrentHeader);
 }

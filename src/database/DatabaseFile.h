@@ -26,7 +26,8 @@ inline constexpr int MaxRecordCount = 32767;
 // this program alone, by the advisory lock that other copies of the program test, until it is
 // closed; DatabaseInUseElsewhere tells when another program holds it already.
 FileResult OpenDatabaseFile(const std::string& path);
-void CloseDatabaseFile();
+// Flushes what was written and closes the file; false after a message when the flush failed.
+bool CloseDatabaseFile();
 bool DatabaseInUseElsewhere();
 // From now on nothing is written to the open database or its settings; reason says why, in the
 // words of "Nothing was written to the database ...: <reason>.".
@@ -54,6 +55,24 @@ bool RoomForRecords(long existing, long adding);
 bool SaveRecords(int n, std::string_view records);
 bool SaveRecord(int n, const SampleHeader& header, const std::vector<ValueSlot>& slots);
 
+// Record writes (SaveHeader, SaveElement, NewRecord) are in the file and flushed to the disk before
+// they return true. Inside a batch they are flushed once, when the batch finishes: for commands
+// that write many values or records, whose success is reported after the whole run (a flush
+// costs milliseconds on a disk).
+class RecordWriteBatch {
+public:
+    RecordWriteBatch();
+    ~RecordWriteBatch();  // finishes a batch left unfinished
+    RecordWriteBatch(const RecordWriteBatch&) = delete;
+    RecordWriteBatch& operator=(const RecordWriteBatch&) = delete;
+    // Flushes what the batch wrote (when it is the outermost one); false after a message naming
+    // the procedure when the flush fails.
+    bool Finish(const char* kind, const char* procedure);
+
+private:
+    bool open_ = true;
+};
+
 bool GetHeader(int n, SampleHeader& header);
 bool SaveHeader(int n, const SampleHeader& header);
 float Element(int n, int code);
@@ -63,7 +82,8 @@ float ElementValue(const ValueSlot& slot);
 void getPar(int n, int code, ValueSlot& slot);
 bool SaveElement(int n, int code, int unit, ValueSlot& slot);
 // Takes the first deleted slot or appends a record; false (n = 0, nothing written) when the
-// database is full or cannot be written.
+// database is full or cannot be written. An append that fails half-way (a full disk) is cut back
+// to the last whole record, as is one through SaveHeader.
 bool NewRecord(SampleHeader& header, int& n);
 int SearchDeletedRecord();
 void Emptyheader(SampleHeader& header);

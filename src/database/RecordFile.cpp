@@ -30,6 +30,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         length_ = std::exchange(other.length_, 0);
         unflushed_ = std::exchange(other.unflushed_, false);
+        cutShort_ = std::exchange(other.cutShort_, false);
     }
     return *this;
 }
@@ -59,6 +60,7 @@ FileResult RecordFile::Open(const std::string& path) {
     readOnlyError_ = readOnly;
     length_ = static_cast<std::uint64_t>(st.st_size);
     unflushed_ = false;
+    cutShort_ = false;
     return {};
 }
 
@@ -66,6 +68,7 @@ void RecordFile::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     length_ = 0;
+    cutShort_ = false;
     path_.clear();
     readOnlyError_.clear();
 }
@@ -82,7 +85,9 @@ bool RecordFile::Lock() {
 void RecordFile::RefreshLength() {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
-    length_ = static_cast<std::uint64_t>(st.st_size);
+    const auto length = static_cast<std::uint64_t>(st.st_size);
+    if (length < length_) cutShort_ = true;  // this program only shortens it through Truncate
+    length_ = length;
 }
 
 std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std::string* error) const {
@@ -96,7 +101,13 @@ std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std
             if (error) *error = systemError();
             return 0;
         }
-        if (got == 0) break;
+        if (got == 0) {
+            // The end came before the length known: another program cut the file short.
+            struct stat st {};
+            length_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : offset + done;
+            cutShort_ = true;
+            break;
+        }
         done += static_cast<std::size_t>(got);
     }
     return done;

@@ -3,11 +3,12 @@
 //
 // Every read and write is one positioned system call (pread, pwrite) on the file, so disk errors
 // are reported at once and nothing is buffered in the program. The file is not mapped: a map of
-// the whole file costs a page fault for every page on every opening, and a file shortened under
-// the program would make a read through it crash; a read past the end simply comes back short.
-// Passes over many records read them in blocks (RecordBlocks).
+// the whole file costs a page fault for every page on every opening, and another program may cut
+// the file short while it is open, where a read through a map would crash; a read past the new
+// end simply comes back short. Passes over many records read them in blocks (RecordBlocks).
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/AtomicFile.h"
 
@@ -37,12 +38,16 @@ public:
     const std::string& Path() const { return path_; }
 
     std::uint64_t Length() const { return length_; }
-    // Takes the length from the file system again (another program may have changed it).
+    // Takes the length from the file system again (another program may have changed it); a file
+    // found shorter than before is noted for TakeCutShort.
     void RefreshLength();
 
     // Copies up to n bytes from offset; returns how many the file holds there (0 beyond its end).
-    // A failing read sets error and returns 0.
+    // Only a failing read sets error. A read that finds the file shorter than Length() takes the
+    // length anew and notes it for TakeCutShort.
     std::size_t Read(std::uint64_t offset, void* out, std::size_t n, std::string* error = nullptr) const;
+    // True once after a read found that the file had been cut short since its length was taken.
+    bool TakeCutShort() { return std::exchange(cutShort_, false); }
     // Writes all the bytes at offset, growing the file when they pass its end.
     FileResult Write(std::uint64_t offset, const void* bytes, std::size_t n);
     // Forces what was written since the last flush to the disk (nothing to do when nothing was).
@@ -54,7 +59,9 @@ private:
     std::string path_;
     std::string readOnlyError_;
     int fd_ = -1;
-    std::uint64_t length_ = 0;
+    // The file as last seen: a read that finds it shorter corrects both.
+    mutable std::uint64_t length_ = 0;
+    mutable bool cutShort_ = false;
     bool unflushed_ = false;  // written since the last flush
 };
 

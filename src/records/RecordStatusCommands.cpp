@@ -34,9 +34,11 @@ bool changeStatus(int n, std::int16_t status, const char* procedure) {
 }
 
 // Runs change on the record of every selected line in list order until it fails; the lines it
-// changed are shown anew.
+// changed are shown anew. The writes are flushed to the disk once, at the end of the run
+// (procedure names the command in a message about a failed flush).
 template <class Change>
-void forSelectedLines(Change change) {
+void forSelectedLines(const char* procedure, Change change) {
+    RecordWriteBatch batch;
     int first = 0, last = 0;
     for (int p = 1; p <= LineCount(); ++p) {
         if (!LineSelected(p)) continue;
@@ -44,6 +46,7 @@ void forSelectedLines(Change change) {
         if (first == 0) first = p;
         last = p;
     }
+    batch.Finish("Sub", procedure);
     if (first > 0) ListBoxWindow().LinesChanged(first, last);
 }
 
@@ -53,7 +56,7 @@ void mnu_Rep_Command(int index) {
     if (index != 1 && index != 2) return;
     const std::int16_t status = index == 1 ? RepresentativeFromMenu : 0;
     RecordTable& table = Records().RecordTable;
-    forSelectedLines([&](int n) {
+    forSelectedLines("frmMainMDI.mnu_Rep_Click", [&](int n) {
         if (!changeStatus(n, status, "frmMainMDI.mnu_Rep_Click")) return false;
         SetLineMark(table[n].ListText, MarkOf(status));
         return true;
@@ -72,7 +75,7 @@ void DeleteSelectedRecords() {
         return;
     BusyPointer busy;
     RecordTable& table = Records().RecordTable;
-    forSelectedLines([&](int n) {
+    forSelectedLines("frmMainMDI.DeleteSelectedRecords", [&](int n) {
         if (!changeStatus(n, DeletedStatus, "frmMainMDI.DeleteSelectedRecords")) return false;
         table[n].ListState = list_state::Deleted;
         return true;
@@ -96,11 +99,13 @@ std::vector<DeletedRecord> DeletedRecords() {
 
 void UndeleteRecords(const std::vector<int>& records) {
     RecordTable& table = Records().RecordTable;
+    RecordWriteBatch batch;
     for (int n : records) {
         if (!table.Contains(n) || !changeStatus(n, RestoredStatus, "frmUndelete.cmd_Click")) break;
         table[n].ListState = list_state::Selected;
         SetLineMark(table[n].ListText, MarkOf(RestoredStatus));
     }
+    batch.Finish("Sub", "frmUndelete.cmd_Click");
     for (int p = 1; p <= LineCount(); ++p) SetLineState(p, list_state::Listed);
     DataChangedProc();
 }

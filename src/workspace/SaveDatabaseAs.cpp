@@ -69,7 +69,6 @@ bool SaveDatabaseAs(const std::string& name) {
         const std::string settings = StripExtension(name) + ".CFG";
         std::vector<std::pair<std::string, std::string>> copies{{db.DatabasePath, name}, {db.MaskPath, mask}};
         if (FileExists(db.SettingsPath)) copies.emplace_back(db.SettingsPath, settings);
-        db.DatabaseFile.Sync();
         std::vector<WholeFile> files;
         ShownText error;
         FileResult copied = readAll(copies, files, error) ? WriteFilesTogether(files) : FileResult{false, error};

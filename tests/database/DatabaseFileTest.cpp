@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "DatabaseTestSupport.h"
+#include "FileSizeLimit.h"
+#include "base/FileFaults.h"
 #include "base/ByteCodec.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
@@ -305,6 +310,50 @@ TEST_F(DatabaseFile, AFileCutInsideARecordIsReadAsFarAsItGoesAndNeverWritten) {
     }
 }
 
+// Another program shortens the open database: by truncating it, or by copying a shorter file over
+// it. The first access after that, a read or a write, finds out.
+TEST_F(DatabaseFile, AFileCutShortWhileOpenReadsAsOutsideAndIsNeverWrittenAgain) {
+    struct Case {
+        const char* name;
+        bool copyOver;
+        bool readFirst;
+    } cases[] = {{"truncated, then read", false, true}, {"copied over, then written", true, false}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDatabaseState();
+        ResetRecordsState();
+        ui->messages.clear();
+        OpenWells();
+        AddRecords(5);
+        ValueSlot v{0, 9};
+        ASSERT_TRUE(SaveElement(4, wells::Na, 1, v));
+        const std::string kept = DatabaseBytes().substr(0, 2 * wells::RecordLength);
+        if (c.copyOver) {
+            std::ofstream(DatabasePath(), std::ios::binary | std::ios::trunc) << kept;
+        } else {
+            std::filesystem::resize_file(DatabasePath(), kept.size());
+        }
+        SampleHeader h;
+        if (c.readFirst) {
+            EXPECT_FALSE(GetHeader(4, h));
+            EXPECT_EQ(Element(4, wells::Na), OutsideValue);
+        }
+        int n = 0;
+        EXPECT_FALSE(NewRecord(h, n));
+        EXPECT_EQ(n, 0);
+        ASSERT_TRUE(GetHeader(2, h));
+        EXPECT_FALSE(SaveHeader(2, h));
+        EXPECT_FALSE(SaveElement(1, wells::Na, 1, v));
+        EXPECT_FALSE(GetHeader(5, h));
+        EXPECT_EQ(Element(5, wells::Na), OutsideValue);
+        EXPECT_EQ(DatabaseBytes(), kept);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find("was cut short by another program while it was open: it now holds 640 bytes"),
+                  std::string::npos);
+        EXPECT_FALSE(DatabaseWritable());
+    }
+}
+
 TEST_F(DatabaseFile, NothingIsWrittenWhileTheTemplateIsNotReadCompletely) {
     OpenWells();
     AddRecords(1);
@@ -350,11 +399,93 @@ TEST_F(DatabaseFile, AFileOfMoreRecordsThanADatabaseHoldsIsShownToTheLimitAndNev
     EXPECT_EQ(DatabaseBytes().size(), big.size());
 }
 
+TEST_F(DatabaseFile, AnAppendCutShortByAFullDiskIsTakenBackAndLaterWritesGoOn) {
+    OpenWells();
+    AddRecords(2);
+    const std::string before = DatabaseBytes();
+    SampleHeader h;
+    int n = 0;
+    {
+        // Room for half of the third record: the write comes up short, then fails.
+        const testing::FileSizeLimit limit(2 * wells::RecordLength + wells::RecordLength / 2);
+        EXPECT_FALSE(NewRecord(h, n));
+    }
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(DatabaseBytes(), before);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("Error in sub NewRecord: "), std::string::npos);
+    EXPECT_NE(ui->messages[0].text.find("cut back to its last whole record"), std::string::npos);
+    EXPECT_EQ(Records().RecordTable.Count(), 2);
+    // The file is still whole records, so writing goes on once there is room again.
+    EXPECT_TRUE(DatabaseWritable());
+    ASSERT_TRUE(NewRecord(h, n));
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(DatabaseBytes().size(), 3u * wells::RecordLength);
+}
+
+// Counts the flushes of the database file and fails those the test asks to.
+struct FlushWatch {
+    int flushes = 0;
+    bool fail = false;
+    FileFaultHook previous = SetFileFaultHook([this](FileStep step, const std::string&) -> std::optional<std::string> {
+        if (step != FileStep::Sync) return std::nullopt;
+        ++flushes;
+        if (fail) return std::string("I/O error");
+        return std::nullopt;
+    });
+    ~FlushWatch() { SetFileFaultHook(previous); }
+};
+
+TEST_F(DatabaseFile, RecordWritesAreFlushedBeforeTheyReportSuccessAndAFailedFlushIsReported) {
+    OpenWells();
+    AddRecords(2);
+    FlushWatch watch;
+    SampleHeader h;
+    ASSERT_TRUE(GetHeader(1, h));
+    h.SITE = "flushed";
+    EXPECT_TRUE(SaveHeader(1, h));
+    ValueSlot v{0, 4};
+    EXPECT_TRUE(SaveElement(1, wells::Na, 1, v));
+    EXPECT_EQ(watch.flushes, 2);
+    {
+        RecordWriteBatch batch;  // many writes, one flush at the end
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(SaveElement(2, wells::Na, 1, v));
+        EXPECT_EQ(watch.flushes, 2);
+        EXPECT_TRUE(batch.Finish("Sub", "many"));
+    }
+    EXPECT_EQ(watch.flushes, 3);
+
+    watch.fail = true;
+    const std::string before = DatabaseBytes();
+    int n = 0;
+    EXPECT_FALSE(NewRecord(h, n));  // an append whose flush fails is taken back
+    EXPECT_EQ(DatabaseBytes(), before);
+    EXPECT_FALSE(SaveHeader(2, h));
+    {
+        RecordWriteBatch batch;
+        EXPECT_TRUE(SaveElement(2, wells::Na, 1, v));
+        EXPECT_FALSE(batch.Finish("Sub", "many"));
+    }
+    {
+        RecordWriteBatch batch;
+        EXPECT_TRUE(SaveElement(1, wells::Cl, 1, v));
+        EXPECT_FALSE(CloseDatabaseFile());  // closing flushes what a batch has not
+    }
+    ASSERT_EQ(ui->messages.size(), 4u);
+    const char* procedures[] = {"sub NewRecord", "function SaveHeader", "Sub many", "sub CloseDatabaseFile"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ui->messages[i].text.rfind(std::string("Error in ") + procedures[i] + ": ", 0), 0u) << i;
+        EXPECT_NE(ui->messages[i].text.find("could not be flushed to the disk (I/O error)"), std::string::npos) << i;
+    }
+    EXPECT_NE(ui->messages[0].text.find("cut back to its last whole record"), std::string::npos);
+}
+
 TEST_F(DatabaseFile, AWriteIsVisibleToTheNextReadAcrossManyAppends) {
     // Appends enough records to outgrow the first memory map of the file.
     OpenWells();
     SampleHeader h;
     int n = 0;
+    RecordWriteBatch batch;  // flushed once, at the end
     for (int i = 1; i <= 5000; ++i) {
         ASSERT_TRUE(NewRecord(h, n));
         ValueSlot v{0, static_cast<float>(i)};

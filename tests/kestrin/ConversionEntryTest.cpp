@@ -1,7 +1,6 @@
 // dxf_2_bin as the program calls it: the path rules, which files it writes or leaves alone, the
 // up-to-date test, the results, and what the library shows of itself.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -9,7 +8,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "ForeignNames.h"
 #include "KestrinTestSupport.h"
 
@@ -24,6 +23,7 @@ namespace kestrin::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using tembrel::testing::FileSizeLimit;
 
 const std::string kPointAt7And8 = Lines({"  0", "POINT", " 10", "7", " 20", "8"});
 const std::string kPointRecord = Bytes().Int32(6).Int32(0).Double(7).Double(8);
@@ -200,28 +200,6 @@ std::vector<std::string> Names(const fs::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// A limit on the size of the files this process writes, as a full disk sets one: a write past it
-// fails (with the signal that would end the process ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, previous_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
 
 TEST(Conversion, FullDiskFailsAndLeavesNoMapFileNorTemporaryFile) {
     TempFolder folder;
