@@ -213,8 +213,10 @@ bool SaveEntryScreen() {
     header.Status = s.Representative ? 1 : 0;
     headerFromGrid(header);
     header.DBINDEX = static_cast<std::int16_t>(n);
+    RecordWriteBatch batch;  // the record's writes reach the disk together, before it counts as saved
     if (!SaveHeader(n, header) || !saveWaterType(n, header)) return false;
     if (!saveValues(n) || !saveWaterType(n, header)) return false;
+    if (!batch.Finish("sub", "SaveRecord")) return false;
     Database().CurrentHeader = header;
     s.LoadedCells = s.Cells;
     s.LoadedRecord = n;

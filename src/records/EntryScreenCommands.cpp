@@ -67,6 +67,7 @@ void duplicateRecord() {
     }
     SampleHeader fresh;
     int n = 0;
+    RecordWriteBatch batch;  // the copy's writes reach the disk together
     if (!NewRecord(fresh, n)) return;
     header.DBINDEX = static_cast<std::int16_t>(n);
     header.Status = DeletedStatus;
@@ -76,6 +77,7 @@ void duplicateRecord() {
         ValueSlot slot{0, value};
         if (!SaveElement(n, code, unit::MgPerL, slot)) return;
     }
+    if (!batch.Finish("sub", "mnu_Record_Click")) return;
     current() = n;
     if (EntryScreenData().Changed && !SaveEntryScreen()) return;
     EditRecord(n);
