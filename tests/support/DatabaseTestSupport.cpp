@@ -62,7 +62,9 @@ void DatabaseFixture::OpenWells(std::string_view databaseBytes) {
 void DatabaseFixture::AddRecords(int n) {
     SampleHeader header;
     int number = 0;
+    RecordWriteBatch batch;  // one flush for them all
     for (int i = 0; i < n; ++i) ASSERT_TRUE(NewRecord(header, number));
+    ASSERT_TRUE(batch.Finish("sub", "AddRecords"));
 }
 
 }  // namespace tembrel::testing

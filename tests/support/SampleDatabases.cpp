@@ -106,6 +106,7 @@ std::string BuildSampleDatabase(const TempFolder& folder, const std::string& nam
     InitIndArr();
 
     CsvTable table = ReadCsv(SharedData("samples/" + dataset.csvFile));
+    RecordWriteBatch batch;  // one flush for the whole database
     for (int r = 0; r < rows && r < static_cast<int>(table.rows.size()); ++r) {
         const std::vector<std::string>& row = table.rows[static_cast<std::size_t>(r)];
         SampleHeader header;
@@ -119,6 +120,7 @@ std::string BuildSampleDatabase(const TempFolder& folder, const std::string& nam
             EXPECT_TRUE(SaveElement(n, static_cast<int>(HeaderParameters + 1 + k), unit::MgPerL, slot));
         }
     }
+    EXPECT_TRUE(batch.Finish("sub", "BuildSampleDatabase"));
     CloseDatabaseFile();
     std::string path = db.DatabasePath;
     ResetDatabaseState();
