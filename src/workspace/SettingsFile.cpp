@@ -181,7 +181,7 @@ FileResult writeBytes(std::string_view bytes) {
 }
 
 bool writeWholeFile(const char* kind, const char* procedure) {
-    if (DatabaseReadOnly()) return false;  // the user was told when it opened
+    if (DatabaseReadOnly()) return true;  // nothing is written, as the user was told when it opened
     if (FileResult r = writeBytes(EncodeSettingsFile(fromMemory())); !r) {
         ShowError(kind, procedure, r.error);
         return false;
@@ -324,7 +324,7 @@ void InitDefaults() {
 bool WriteDatasetDefaults() { return writeWholeFile("sub", "WriteDatasetDefaults"); }
 
 bool WriteNumdefaults() {
-    if (DatabaseReadOnly()) return false;
+    if (DatabaseReadOnly()) return true;  // nothing is written, as the user was told when it opened
     SettingsFileContents numbers;
     fillNumberSections(numbers);
     std::string bytes, error;

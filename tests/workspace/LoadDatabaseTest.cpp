@@ -234,7 +234,7 @@ void ExpectNothingWritten(const std::string& path, const std::string& data, cons
     int n = -1;
     EXPECT_FALSE(NewRecord(h, n));
     EXPECT_EQ(n, 0);
-    EXPECT_FALSE(WriteDatasetDefaults());
+    EXPECT_TRUE(WriteDatasetDefaults());  // done as asked: nothing written
     EXPECT_EQ(ReadFileBytes(path), data);
     EXPECT_EQ(ReadFileBytes(settingsPath), settings);
     EXPECT_FALSE(std::filesystem::exists(settingsPath + ".BAK"));
