@@ -115,9 +115,7 @@ bool readRecordBytes(std::uint64_t offset, void* out, std::size_t n, const char*
 // Flushes the record writes made so far; why that failed, or nothing.
 ShownText flushWrites() {
     DatabaseState& db = Database();
-    if (!db.UnflushedWrites) return {};
-    db.UnflushedWrites = false;
-    FileResult synced = db.DatabaseFile.Sync();
+    FileResult synced = db.DatabaseFile.Sync();  // nothing to do when nothing was written since the last
     if (synced) return {};
     return "the database " + ShownPath(db.DatabaseFile.Path()) + " could not be flushed to the disk (" + synced.error +
            ")";
@@ -152,7 +150,6 @@ bool writeRecordBytes(std::uint64_t offset, const void* bytes, std::size_t n, co
         ShowError(kind, procedure, written.error + (append ? cutBack(length) : ShownText()));
         return false;
     }
-    db.UnflushedWrites = true;
     if (db.WriteBatchDepth > 0) return true;
     if (ShownText failed = flushWrites(); !failed.empty()) {
         ShowError(kind, procedure, failed + (append ? cutBack(length) : ShownText("; what was written may be lost")));

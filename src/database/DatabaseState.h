@@ -66,9 +66,8 @@ struct DatabaseState {
     // shown as far as it can be read and nothing of it is written, its settings file included,
     // also while it is being closed, until another file is opened.
     bool ReadOnly = false;
-    // Record writes not yet flushed to the disk, and how many write batches are open
-    // (RecordWriteBatch): inside one, writes are flushed when the outermost batch finishes.
-    bool UnflushedWrites = false;
+    // How many write batches are open (RecordWriteBatch): inside one, record writes are flushed
+    // when the outermost batch finishes.
     int WriteBatchDepth = 0;
     // Another program held the database file when it was opened (its lock was taken).
     bool InUseElsewhere = false;
