@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/AtomicFile.h"
@@ -167,13 +168,20 @@ FileResult writeBytes(std::string_view bytes) {
     const std::string& path = db.SettingsPath;
     if (path.empty()) return {false, "no database is open"};
     if (DatabaseReadOnly()) return {};
-    // The copy made at opening goes to the disk before the file it keeps is replaced.
+    // The copy made at opening goes to the disk before the file it keeps is replaced. A copy that
+    // cannot get there is as if it could not be made at opening: the database is read-only from
+    // then on, and this message is the one that says so.
     if (!db.UnflushedSettingsCopy.empty()) {
-        if (FileResult flushed = FlushToDisk(db.UnflushedSettingsCopy); !flushed)
-            return {false, ShownPath(db.UnflushedSettingsCopy) +
+        const std::string copy = std::exchange(db.UnflushedSettingsCopy, {});
+        if (FileResult flushed = FlushToDisk(copy); !flushed) {
+            MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" + flushed.error +
+                                 ")");
+            return {false, ShownPath(copy) +
                                " (the copy of the settings file made at opening) could not be written to the disk: " +
-                               flushed.error + "; the settings file was not changed"};
-        db.UnflushedSettingsCopy.clear();
+                               flushed.error +
+                               "; the settings file was not changed, and nothing of this database will be written "
+                               "until it is opened again"};
+        }
     }
     FileResult r = WriteFileAtomically(path, bytes);
     if (!r) r.error = ShownPath(path) + ": " + r.error;

@@ -80,7 +80,8 @@ TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
 }
 
 // Opening does not wait for its copy of the settings file to reach the disk; the first write of
-// the settings file does, and a copy that cannot be flushed keeps the settings file unchanged.
+// the settings file does. A copy that cannot be flushed keeps the settings file unchanged and makes
+// the database read-only, as a copy that cannot be made at opening does.
 TEST_F(LoadDatabaseTest, TheSettingsCopyIsFlushedBeforeTheSettingsFileIsFirstReplaced) {
     const std::string path = Yang(5);
     ASSERT_EQ(Load(path), LoadResult::Loaded);
@@ -103,9 +104,19 @@ TEST_F(LoadDatabaseTest, TheSettingsCopyIsFlushedBeforeTheSettingsFileIsFirstRep
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_NE(ui->messages[0].text.find(copy + " (the copy of the settings file made at opening)"), std::string::npos);
     EXPECT_NE(ui->messages[0].text.find("Input/output error"), std::string::npos);
+    EXPECT_NE(ui->messages[0].text.find("nothing of this database will be written"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+    EXPECT_TRUE(DatabaseReadOnly());
+    diskFails = false;
+    flushed.clear();
+    EXPECT_TRUE(WriteDatasetDefaults());  // read-only: nothing written, nothing said again
+    EXPECT_TRUE(flushed.empty());
+    EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
 
-    diskFails = false;
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_FALSE(DatabaseReadOnly());
+    Records().RecordTable[2].GroupNumber = 3;
     flushed.clear();
     EXPECT_TRUE(WriteDatasetDefaults());
     EXPECT_EQ(flushed, (std::vector<std::string>{copy, tmp.file("YANG.CFG")}));
