@@ -164,6 +164,10 @@ TEST_F(CompressDatabaseTest, ALastRecordCutShortStopsTheCompressionUnlessItIsDel
     const std::string cut = databaseBytes.substr(0, 9 * length + length * 3 / 4);
     for (bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "live");
+        // A file found cut short leaves the database read-only until it is opened again.
+        WriteFileBytes(path, databaseBytes);
+        ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        const std::vector<std::string> opened = FolderNames(tmp.path());
         WriteFileBytes(path, cut);
         Records().RecordTable[10].ListState = deleted ? list_state::Deleted : list_state::Listed;
         ui->messages.clear();
@@ -176,7 +180,7 @@ TEST_F(CompressDatabaseTest, ALastRecordCutShortStopsTheCompressionUnlessItIsDel
             EXPECT_EQ(ui->messages.at(1).text,
                       "Error in Sub CompressDatabase: record 10 cannot be read. The database was not changed.");
             EXPECT_EQ(ReadFileBytes(path), cut);
-            EXPECT_EQ(FolderNames(tmp.path()), files);
+            EXPECT_EQ(FolderNames(tmp.path()), opened);
         }
     }
 }
