@@ -97,33 +97,16 @@ void LoadFloor(benchmark::State& state) {
 
 // The opening's stages as it reports them, each with the time it began; everything else as the
 // silent interface does it.
-class StageClock final : public UserInterface {
+class StageClock final : public SilentUserInterface {
 public:
     std::vector<std::pair<std::string, double>> stages;
-    int MsgBox(const ShownText& text, int style, const std::string& title) override {
-        return silent_.MsgBox(text, style, title);
-    }
-    std::optional<std::string> InputBox(const std::string& p, const std::string& t, const std::string& d) override {
-        return silent_.InputBox(p, t, d);
-    }
-    std::optional<std::string> FileDialog(const FileDialogRequest& r) override { return silent_.FileDialog(r); }
-    std::optional<std::uint32_t> ColorDialog(std::uint32_t c) override { return silent_.ColorDialog(c); }
-    std::optional<FontChoice> FontDialog(const FontChoice& f, bool c) override { return silent_.FontDialog(f, c); }
-    bool PrinterDialog(int flags) override { return silent_.PrinterDialog(flags); }
     void ProgressStage(const std::string& text) override { stages.emplace_back(text, bench::NowMs()); }
-    void ProgressValue(int) override {}
-    void ProgressDone() override {}
-    void SetBusy(bool) override {}
-    void Beep() override {}
     // The time from the start of one stage to the start of the next.
     double StageMs(const std::string& stage) const {
         for (std::size_t i = 0; i + 1 < stages.size(); ++i)
             if (stages[i].first == stage) return stages[i + 1].second - stages[i].second;
         return 0;
     }
-
-private:
-    SilentUserInterface silent_;
 };
 
 // Every step but building the record list, which the record list's own benchmark measures: the

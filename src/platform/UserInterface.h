@@ -98,7 +98,8 @@ public:
 
 // Stands in until the program or a test installs an interface: every question gets its
 // default button, every message goes to standard error so that nothing is lost silently.
-class SilentUserInterface final : public UserInterface {
+// Tests and benchmarks that need one answer of their own derive from it.
+class SilentUserInterface : public UserInterface {
 public:
     int MsgBox(const ShownText& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {

@@ -47,21 +47,10 @@ const char* const Template =
     "PHREEQC DESCRIPTION\r\n#END PHREEQC DESCRIPTION\r\nPHREEQC MINERALS\r\n#END PHREEQC MINERALS\r\n"
     "PHREEQC ACTIVITIES\r\n#END PHREEQC ACTIVITIES\r\n 1 \r\n 1             12 \r\n";
 
-class QuietUI final : public UserInterface {
+// Messages are the fuzzer's noise: the silent interface without its standard-error copy.
+class QuietUI final : public SilentUserInterface {
 public:
     int MsgBox(const ShownText&, int style, const std::string&) override { return DefaultAnswer(style); }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::uint32_t> ColorDialog(std::uint32_t) override { return std::nullopt; }
-    std::optional<FontChoice> FontDialog(const FontChoice&, bool) override { return std::nullopt; }
-    bool PrinterDialog(int) override { return false; }
-    void ProgressStage(const std::string&) override {}
-    void ProgressValue(int) override {}
-    void ProgressDone() override {}
-    void SetBusy(bool) override {}
-    void Beep() override {}
 };
 
 void check(bool holds) {
@@ -111,7 +100,7 @@ std::string openDatabase() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string scratch = [] {
-        UserInterfaceSlot::Install(std::unique_ptr<UserInterface>(new QuietUI));
+        UserInterfaceSlot::Install(std::make_unique<QuietUI>());
         return openDatabase();
     }();
     if (size < 1 + SampleCount) return 0;
