@@ -94,36 +94,32 @@ std::string AutoFormat(float value, float start, float step, int mode) {
     return "0";
 }
 
-void AutoAxis(int graph, AxisLetter letter, const PerGraph<PlotPoint>& points, std::string_view procedure) {
+void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule, std::string_view procedure) {
     const Steps step(procedure);
     const bool isX = letter == AxisLetter::X;
-    const char* name = isX ? "X" : "Y";
     GraphAxis* found = nullptr;
     step([&] { found = &At(isX ? graphTables().XAxes : graphTables().YAxes, graph); });
     if (!found) return;
     GraphAxis& a = *found;
-    float maximum = 0;
-    float minimum = 0;
+    if (rule == AutoAxisRule::Linear) a.IsLog = 0;
     if (a.Start == Auto) {
         step([&] {
-            Points_MaxMin(points, graph, name, maximum, minimum);
-            if (minimum <= 0 && a.IsLog != 0) {
+            if (data.minimum <= 0 && a.IsLog != 0) {
                 a.IsLog = 0;
                 if (!isX) ui().Beep();
             }
             if (a.IsLog != 0) {
-                a.Start = ToSingle(std::floor(tembrel::log10(minimum)));
+                a.Start = ToSingle(std::floor(tembrel::log10(data.minimum)));
             } else {
-                a.Start = NextToVal(minimum, maximum, minimum, -1, 0);
-                if (isX && a.Start == 1) a.Start = 0;
+                a.Start = NextToVal(data.minimum, data.maximum, data.minimum, -1, 0);
+                if (isX && rule == AutoAxisRule::Scatter && a.Start == 1) a.Start = 0;
             }
         });
     }
     if (a.End == Auto) {
         step([&] {
-            Points_MaxMin(points, graph, name, maximum, minimum);
-            a.End = a.IsLog != 0 ? ToSingle(std::floor(tembrel::log10(maximum)) + 1)
-                                 : NextToVal(maximum, maximum, minimum, 1, 0);
+            a.End = a.IsLog != 0 ? ToSingle(std::floor(tembrel::log10(data.maximum)) + 1)
+                                 : NextToVal(data.maximum, data.maximum, data.minimum, 1, 0);
         });
     }
     step([&] {
@@ -138,6 +134,16 @@ void AutoAxis(int graph, AxisLetter letter, const PerGraph<PlotPoint>& points, s
             a.MajorStep = ToSingle((static_cast<double>(a.End) - a.Start) / 5);
     });
     if (a.Format == "Auto") a.Format = a.IsLog != 0 ? "" : AutoFormat(a.End, a.Start, a.MajorStep, 1);
+}
+
+void AutoAxis(int graph, AxisLetter letter, const PerGraph<PlotPoint>& points, std::string_view procedure) {
+    AxisExtremes data;
+    const bool isX = letter == AxisLetter::X;
+    const std::vector<GraphAxis>& axes = isX ? graphTables().XAxes : graphTables().YAxes;
+    const bool needsData = graph >= 0 && static_cast<std::size_t>(graph) < axes.size() &&
+                           (axes[static_cast<std::size_t>(graph)].Start == Auto || axes[static_cast<std::size_t>(graph)].End == Auto);
+    if (needsData) Points_MaxMin(points, graph, isX ? "X" : "Y", data.maximum, data.minimum);
+    AutoAxis(graph, letter, data, AutoAxisRule::Scatter, procedure);
 }
 
 }  // namespace tembrel

@@ -24,10 +24,26 @@ std::string AutoFormat(float value, float start, float step, int mode);
 
 enum class AxisLetter { X, Y };
 
-// Completes the Auto values of one axis of the graph from the point table, and its Scale:
+// The largest and smallest data value an axis is completed from; -1000000 and 1000000 for none.
+struct AxisExtremes {
+    float maximum = -1000000;
+    float minimum = 1000000;
+};
+
+// How an axis's Auto values follow its data.
+enum class AutoAxisRule {
+    // The x-y diagrams: a logarithmic axis is kept while the data stay above 0, and an X start of
+    // exactly 1 becomes 0.
+    Scatter,
+    // The histogram: the axis is made linear (without a beep) and a start of 1 stays 1.
+    Linear,
+};
+
+// Completes the Auto values of one axis of the graph from the extremes of its data, and its
+// Scale:
 // - Start: the data minimum rounded down to the decade step of the data range (NextToVal), an X
-//   start of exactly 1 becoming 0; on a logarithmic axis Int(log10 min). A logarithmic axis
-//   whose data reach 0 or below turns linear (with a beep on Y).
+//   start of exactly 1 becoming 0 by the Scatter rule; on a logarithmic axis Int(log10 min). A
+//   logarithmic axis whose data reach 0 or below turns linear (with a beep on Y).
 // - End: the data maximum rounded up, always one step beyond; on a logarithmic axis
 //   Int(log10 max) + 1.
 // - An End not above Start becomes Start + |Start|, or Start + 1 when that is still no range.
@@ -37,6 +53,9 @@ enum class AxisLetter { X, Y };
 //   number form (""), which writes every decade in full (0.01, 0.1, 1, 10).
 // A failing step shows "Error in function <procedure>: " and the description, and the next step
 // runs.
+void AutoAxis(int graph, AxisLetter axis, AxisExtremes data, AutoAxisRule rule, std::string_view procedure);
+// The same by the Scatter rule, from the DataX or DataY extremes of the graph's points
+// (Points_MaxMin), taken only when Start or End is Auto.
 void AutoAxis(int graph, AxisLetter axis, const PerGraph<PlotPoint>& points, std::string_view procedure);
 
 }  // namespace tembrel

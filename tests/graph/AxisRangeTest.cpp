@@ -141,6 +141,36 @@ TEST_F(AxisRangeTest, AutoAxesLieAroundTheirData) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(AxisRangeTest, TheLinearRuleKeepsAStartOf1AndNeverALogarithm) {
+    struct Case {
+        const char* what;
+        AxisLetter letter;
+        AxisExtremes data;
+        float wantStart, wantEnd;
+    };
+    // Data 1.5 to 9: u = 1, Start 1 (not 0 as on a scatter's X axis), End 10.
+    const Case cases[] = {{"X from 1.5 to 9", AxisLetter::X, {9, 1.5f}, 1, 10},
+                          // A logarithmic axis is made linear without a beep, data above 0 or not:
+                          // 0 to 7 counts, u = 1, End 8.
+                          {"Y of class counts", AxisLetter::Y, {7, 0}, 0, 8},
+                          {"Y of percentages", AxisLetter::Y, {25, 0}, 0, 30}};
+    for (const Case& c : cases) {
+        SetUp();
+        ui->beeps = 0;
+        GraphAxis& a = c.letter == AxisLetter::X ? graphTables().XAxes[1] : graphTables().YAxes[1];
+        a.IsLog = -1;
+        a.Start = a.End = a.MajorStep = Auto;
+        a.Length = 1000;
+        a.Format = "Auto";
+        AutoAxis(1, c.letter, c.data, AutoAxisRule::Linear, "Refresh_Histo");
+        EXPECT_FLOAT_EQ(a.Start, c.wantStart) << c.what;
+        EXPECT_FLOAT_EQ(a.End, c.wantEnd) << c.what;
+        EXPECT_EQ(a.IsLog, 0) << c.what;
+        EXPECT_EQ(ui->beeps, 0) << c.what;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(AxisRangeTest, AZeroLengthShowsTheCallersMessageAndTheOtherStepsRun) {
     Points({1, 9});
     GraphAxis& a = graphTables().YAxes[1];
