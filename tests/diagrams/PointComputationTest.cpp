@@ -9,6 +9,7 @@
 #include "DatabaseTestSupport.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
+#include "chemistry/WellKnownCodes.h"
 #include "database/DatabaseFile.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
@@ -113,6 +114,49 @@ TEST_F(PointComputationTest, LangelierLudwigTakesItsListsAsSharesOfTheIonSums) {
     ExpectPoint(row[1], {50.0f / 3, 50.0f / 3, 7777, 1, -1}, "1 of 3 meq/l each side");
     ExpectPoint(row[2], {0, 50.0f / 3, 7777, 2, -1}, "negative Na");
     EXPECT_EQ(row[3].Valid, 0);
+}
+
+TEST_F(PointComputationTest, GeothermometerPointsByModeNeedATemperatureAndTheModesValues) {
+    // Record 1: T(WA) 25 C, SiO2 60.08 mg/l (1 mmol/l), Na 100, Ca 25, 18O -10, 18O(SO4) 15.
+    // Record 2: the same without a temperature. Record 3: 100 C, no SiO2, Ca 0, no 18O.
+    Samples({{{TWA, 25}, {SIO2, 60.08f}, {Na, 100}, {Ca, 25}, {Cl, -10}, {SO4, 15}},
+             {{SIO2, 60.08f}, {Na, 100}, {Ca, 25}, {Cl, -10}, {SO4, 15}},
+             {{TWA, 100}, {Na, 100}, {Ca, 0}, {SO4, 15}}});
+    FillElementIndexes();
+    // The wells template has no isotopes: chloride and sulphate stand in for them.
+    Chemistry().WellKnownCodes.O18 = Cl;
+    Chemistry().WellKnownCodes.O18SO4 = SO4;
+    Chemistry().Thermometers.Add(true, 1, "Na/Ca", "Na/Ca", "", "", 0, 0, 0, "Na", "Ca", 1, 0.5f, "Na/Ca");
+    State().DiagramType = "THERMOMETER1";
+    const Expected none{7777, 7777, 7777, 77, 0};
+    struct Case {
+        const char* mode;
+        const char* thermometer;
+        Expected first;
+        const char* why;
+    } cases[] = {
+        // 1000 / 298.15 = 3.35402; log10(1 mmol/l x 60) = 1.77815
+        {"0", "", {3.35402f, 1.77815f, 7777, 1, -1}, "silica"},
+        // log10(100^1 / 25^0.5) = log10(20) = 1.30103
+        {" 1 ", "Na/Ca", {3.35402f, 1.30103f, 7777, 1, -1}, "cation ratio of stored values"},
+        {"1", "NOSUCH", none, "unknown thermometer"},
+        // 10^6 / 298.15^2 = 11.24943; 1000 ln(1015 / 990) = 24.93895
+        {"5", "", {11.24943f, 24.93895f, 7777, 1, -1}, "oxygen isotopes"},
+        {"2", "Na/Ca", none, "Na-K-Ca is never drawn"},
+        {"3", "Na/Ca", none, "no such mode"},
+        {"1.5", "Na/Ca", none, "not a whole number"},
+    };
+    for (const Case& c : cases) {
+        X().Parameter = c.mode;
+        Y().Parameter = c.thermometer;
+        for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
+        FillXYData(1);
+        const auto& row = graphTables().PlotPoints[1];
+        ExpectPoint(row[1], c.first, std::string(c.why) + ", record 1");
+        ExpectPoint(row[2], none, std::string(c.why) + ", no temperature");
+        ExpectPoint(row[3], none, std::string(c.why) + ", no SiO2, Ca 0, no 18O");
+    }
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(PointComputationTest, TernaryPointsLieOnTheTriangleByTheirPercentages) {
