@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/RecordTable.h"
+#include "diagrams/ListedRecords.h"
 #include "diagrams/SampleValues.h"
 
 namespace tembrel {
@@ -20,23 +21,42 @@ int GlyphRecord(const GraphState& state) {
     return Records().RecordTable.Contains(state.GlyphSample) ? state.GlyphSample : 0;
 }
 
-std::vector<int> ListCodes(const GlyphList& list, int n) {
-    return std::vector<int>(list.begin() + 1, list.begin() + 1 + n);
+std::vector<ValueSource> Sources(const GlyphList& list, int n, int unit) {
+    std::vector<ValueSource> sources;
+    for (int i = 1; i <= n; ++i) sources.emplace_back(list[static_cast<std::size_t>(i)], unit);
+    return sources;
 }
 
-// The largest value (sign kept) of the codes in unit over the selected records, or over every
-// listed record when allListed; none when no record has any.
-std::optional<float> LargestListedValue(const std::vector<int>& codes, int unit, bool allListed) {
+// The largest value (sign kept) of the sources over the selected records, or over every listed
+// record when allListed; none when no record has any. A map reads every record once, in blocks;
+// the few selected samples of a one-sample window are read one by one.
+std::optional<float> LargestListedValue(const std::vector<ValueSource>& sources, bool allListed) {
     const RecordsState& records = Records();
     std::optional<float> largest;
+    const auto take = [&](const RecordView& r) {
+        for (const ValueSource& s : sources)
+            if (const auto v = SampleValue(s, r); v && (!largest || *v > *largest)) largest = v;
+    };
+    if (allListed) {
+        ListedRecords listed(records.ListOrder, static_cast<int>(records.ListOrder.size()) - 1);
+        listed.ForEach([&](int, const RecordView& r) {
+            if (records.RecordTable.Contains(r.Number())) take(r);
+        });
+        return largest;
+    }
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();
     for (std::size_t i = 1; i < records.ListOrder.size(); ++i) {
         const int rec = records.ListOrder[i];
-        if (!records.RecordTable.Contains(rec)) continue;
-        if (!allListed && records.RecordTable[rec].ListState != list_state::Selected) continue;
-        for (int code : codes)
-            if (const auto v = SampleValue(rec, code, unit); v && (!largest || *v > *largest)) largest = v;
+        if (records.RecordTable.Contains(rec) && records.RecordTable[rec].ListState == list_state::Selected)
+            take(RecordRead(rec, layout).View());
     }
     return largest;
+}
+
+// The glyph's sample read once; a view without bytes (every value missing) for no sample. The
+// layout must outlive the read.
+RecordRead GlyphSampleRead(const GraphState& state, const RecordLayout& layout) {
+    return RecordRead(GlyphRecord(state), layout);
 }
 
 constexpr float Auto = -999;
@@ -50,26 +70,27 @@ void FillPieXY(int graph) {
     GraphState& state = t.GraphStates[g];
     auto& row = t.GlyphPoints[g];
     const int n = GlyphCount(state);
-    const int rec = GlyphRecord(state);
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();
+    const RecordRead read = GlyphSampleRead(state, layout);
+    const RecordView& sample = read.View();
     float sum = 0;
     for (int i = 1; i <= n; ++i) {
         PlotPoint* p = RowEntry(row, i);
         if (!p) break;
-        const auto v = SampleValue(rec, state.GlyphParams[static_cast<std::size_t>(i)], state.UnitCode);
+        const auto v = SampleValue(ValueSource(state.GlyphParams[static_cast<std::size_t>(i)], state.UnitCode), sample);
         p->DataX = v ? std::fabs(*v) : 0;
         sum += p->DataX;
     }
     // Without a sum the sample has no sectors: only the disc shows, never an older sample's slices.
     for (int i = 1; i <= n; ++i)
         if (PlotPoint* p = RowEntry(row, i)) p->DevX = sum > 0 && std::isfinite(sum) ? p->DataX / sum * 360 : 0;
-    const int inner = Parindex(std::string_view(state.PropParameter));
+    const ValueSource inner(Parindex(std::string_view(state.PropParameter)), unit_code::MgPerL);
     if (PlotPoint* p = RowEntry(t.PlotPoints[g], 1)) {
-        const auto v = SampleValue(rec, inner, unit_code::MgPerL);
+        const auto v = SampleValue(inner, sample);
         p->PropValue = v && *v > 0 ? *v : 0;
     }
-    if (state.PropEnd == Auto && inner > 0)
-        if (const auto largest = LargestListedValue({inner}, unit_code::MgPerL, state.SymbolMode == 4))
-            state.PropEnd = *largest;
+    if (state.PropEnd == Auto && inner.Code() > 0)
+        if (const auto largest = LargestListedValue({inner}, state.SymbolMode == 4)) state.PropEnd = *largest;
 }
 
 void FillRadialXY(int graph) {
@@ -79,17 +100,19 @@ void FillRadialXY(int graph) {
     GraphState& state = t.GraphStates[g];
     auto& row = t.GlyphPoints[g];
     const int n = GlyphCount(state);
-    const int rec = GlyphRecord(state);
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();
+    const RecordRead read = GlyphSampleRead(state, layout);
+    const std::vector<ValueSource> spokes = Sources(state.GlyphParams, n, state.UnitCode);
     for (int i = 1; i <= n; ++i) {
         PlotPoint* p = RowEntry(row, i);
         if (!p) break;
-        const auto v = SampleValue(rec, state.GlyphParams[static_cast<std::size_t>(i)], state.UnitCode);
+        const auto v = SampleValue(spokes[static_cast<std::size_t>(i - 1)], read.View());
         p->DataX = v ? std::fabs(*v) : 0;
         p->DataY = static_cast<float>(std::cos((i - 1) * 6.2831854820251465 / n));
         p->Valid = -1;
     }
     if (state.GlyphAxis.End == Auto && n > 0)
-        if (const auto largest = LargestListedValue(ListCodes(state.GlyphParams, n), state.UnitCode, state.SymbolMode == 5))
+        if (const auto largest = LargestListedValue(spokes, state.SymbolMode == 5))
             state.GlyphAxis.End = *largest;
 }
 
@@ -100,28 +123,30 @@ void FillStiffXY(int graph) {
     GraphState& state = t.GraphStates[g];
     auto& row = t.GlyphPoints[g];
     const int n = GlyphCount(state);
-    const int rec = GlyphRecord(state);
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();
+    const RecordRead read = GlyphSampleRead(state, layout);
     for (int i = 1; i <= n; ++i) {
         const auto row_i = static_cast<std::size_t>(i);
         const float y = static_cast<float>(n - i + 1);
         if (PlotPoint* p = RowEntry(row, i)) {
-            const auto v = SampleValue(rec, state.GlyphListA[row_i], unit_code::MeqPerL);
+            const auto v = SampleValue(ValueSource(state.GlyphListA[row_i], unit_code::MeqPerL), read.View());
             p->DataX = v ? -std::fabs(*v) : 0;
             p->DataY = y;
             p->Valid = -1;
         }
         if (PlotPoint* p = RowEntry(row, n + i)) {
-            const auto v = SampleValue(rec, state.GlyphListB[row_i], unit_code::MeqPerL);
+            const auto v = SampleValue(ValueSource(state.GlyphListB[row_i], unit_code::MeqPerL), read.View());
             p->DataX = v ? std::fabs(*v) : 0;
             p->DataY = y;
             p->Valid = -1;
         }
     }
     if (state.GlyphAxis.End == Auto && n > 0) {
-        std::vector<int> codes = ListCodes(state.GlyphListA, n);
-        const std::vector<int> anions = ListCodes(state.GlyphListB, n);
-        codes.insert(codes.end(), anions.begin(), anions.end());
-        if (const auto largest = LargestListedValue(codes, state.UnitCode, state.SymbolMode == 6))
+        // The maximum is taken in the graph's unit, which the map dialog sets to meq/l.
+        std::vector<ValueSource> ions = Sources(state.GlyphListA, n, state.UnitCode);
+        const std::vector<ValueSource> anions = Sources(state.GlyphListB, n, state.UnitCode);
+        ions.insert(ions.end(), anions.begin(), anions.end());
+        if (const auto largest = LargestListedValue(ions, state.SymbolMode == 6))
             state.GlyphAxis.End = *largest;
     }
 }

@@ -18,7 +18,9 @@
 #include "database/DatabaseFile.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "chemistry/ValueSource.h"
 #include "diagrams/GlyphFillers.h"
+#include "diagrams/ListedRecords.h"
 #include "diagrams/SampleValues.h"
 #include "graph/AxisTransforms.h"
 #include "platform/UserInterface.h"
@@ -38,12 +40,18 @@ struct GraphInputs {
     const GraphAxis& x;
     const GraphAxis& y;
     const std::vector<int>& order;
-    int propCode = 0;  // the proportional parameter's code, 0 when the symbols are not proportional
+    ValueSource prop;  // the proportional parameter; no value when the symbols are not proportional
 
     int Count() const { return static_cast<int>(order.size()) - 1; }
     bool Proportional() const { return state.SymbolMode == 1 || state.SymbolMode == 2; }
     // The proportional value of a record, -999 when it has none.
-    float Prop(int record, int unit) const { return SampleValue(record, propCode, unit).value_or(-999.0f); }
+    float Prop(const RecordView& r) const { return SampleValue(prop, r).value_or(-999.0f); }
+    // The listed samples of the first n positions (at most the list's), each record read once.
+    ListedRecords Listed(long long n) const { return ListedRecords(order, static_cast<int>(std::min<long long>(n, Count()))); }
+    // How many positions a row of entries per position holds.
+    static long long Positions(const std::vector<PlotPoint>& row, long long perPosition) {
+        return (static_cast<long long>(row.size()) - 1) / perPosition;
+    }
 };
 
 bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
@@ -56,23 +64,21 @@ void Place(PlotPoint& p, float x, float y, int record) {
 }
 
 void FillScatter(const GraphInputs& in) {
-    const int px = Parindex(std::string_view(in.x.Parameter));
-    const int py = Parindex(std::string_view(in.y.Parameter));
+    const ValueSource xs(Parindex(std::string_view(in.x.Parameter)), in.state.UnitCode);
+    const ValueSource ys(Parindex(std::string_view(in.y.Parameter)), in.state.UnitCode);
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        PlotPoint* p = RowEntry(row, i);
-        if (!p) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
-        const auto x = SampleValue(rec, px, in.state.UnitCode);
-        const auto y = SampleValue(rec, py, in.state.UnitCode);
+    in.Listed(GraphInputs::Positions(row, 1)).ForEach([&](int i, const RecordView& r) {
+        PlotPoint& p = row[static_cast<std::size_t>(i)];
+        const auto x = SampleValue(xs, r);
+        const auto y = SampleValue(ys, r);
         if (!x || !y) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
-        Place(*p, *x, *y, rec);
-        if ((in.x.IsLog && *x <= 0) || (in.y.IsLog && *y <= 0)) p->Valid = 0;
-        if (in.Proportional()) p->PropValue = in.Prop(rec, in.state.UnitCode);
-    }
+        Place(p, *x, *y, r.Number());
+        if ((in.x.IsLog && *x <= 0) || (in.y.IsLog && *y <= 0)) p.Valid = 0;
+        if (in.Proportional()) p.PropValue = in.Prop(r);
+    });
 }
 
 // The codes of the first four items of a parameter list; unknown items are code 0.
@@ -88,31 +94,37 @@ std::vector<int> ListCodes(const std::string& list) {
     return codes.empty() ? std::vector<int>{} : std::vector<int>(codes.begin() + 1, codes.end());
 }
 
-float PositiveSum(int record, const std::vector<int>& codes) {
+std::vector<ValueSource> MeqSources(const std::vector<int>& codes) {
+    std::vector<ValueSource> sources;
+    for (int code : codes) sources.emplace_back(code, MeqPerL);
+    return sources;
+}
+
+float PositiveSum(const RecordView& r, const std::vector<ValueSource>& sources) {
     float sum = 0;
-    for (int code : codes) sum += std::max(0.0f, SampleValue(record, code, MeqPerL).value_or(0.0f));
+    for (const ValueSource& s : sources) sum += std::max(0.0f, SampleValue(s, r).value_or(0.0f));
     return sum;
 }
 
 void FillLangelierLudwig(const GraphInputs& in) {
-    const std::vector<int> xs = ListCodes(in.x.Parameter);
-    const std::vector<int> ys = ListCodes(in.y.Parameter);
+    const std::vector<ValueSource> xs = MeqSources(ListCodes(in.x.Parameter));
+    const std::vector<ValueSource> ys = MeqSources(ListCodes(in.y.Parameter));
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        PlotPoint* p = RowEntry(row, i);
-        if (!p) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
-        const float c = Calcsum(rec, ion_sum::Cations, MeqPerL);
-        const float a = Calcsum(rec, ion_sum::Anions, MeqPerL);
-        const float x = PositiveSum(rec, xs) / c * 50;
-        const float y = PositiveSum(rec, ys) / a * 50;
+    in.Listed(GraphInputs::Positions(row, 1)).ForEach([&](int i, const RecordView& r) {
+        PlotPoint& p = row[static_cast<std::size_t>(i)];
+        const int rec = r.Number();
+        // The ion sums add every ion of the template (and the pH's hydrogen): read per record.
+        const float c = rec > 0 ? Calcsum(rec, ion_sum::Cations, MeqPerL) : 0;
+        const float a = rec > 0 ? Calcsum(rec, ion_sum::Anions, MeqPerL) : 0;
+        const float x = PositiveSum(r, xs) / c * 50;
+        const float y = PositiveSum(r, ys) / a * 50;
         if (!(c > 0 && a > 0) || !Finite(x, y)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
-        Place(*p, x, y, rec);
-        if (in.state.SymbolMode == 1) p->PropValue = in.Prop(rec, in.state.UnitCode);
-    }
+        Place(p, x, y, rec);
+        if (in.state.SymbolMode == 1) p.PropValue = in.Prop(r);
+    });
 }
 
 // The whole number a text holds, none for anything else.
@@ -124,75 +136,87 @@ std::optional<int> WholeNumber(const std::string& text) {
     return v;
 }
 
-// The geothermometer function of one sample for a mode; none when the sample has no value.
-std::optional<float> ThermometerValue(int mode, int rec, const cThermometer* th) {
-    const WellKnownCodeSet& codes = Chemistry().WellKnownCodes;
-    switch (mode) {
+// What the geothermometer function of a mode reads of a sample, resolved once.
+struct ThermometerInputs {
+    int mode;
+    const cThermometer* th;
+    ValueSource silica{Chemistry().WellKnownCodes.SIO2, MmolPerL};
+    ValueSource water18O{Chemistry().WellKnownCodes.O18, MgPerL};
+    ValueSource sulphate18O{Chemistry().WellKnownCodes.O18SO4, MgPerL};
+};
+
+// The geothermometer function of one sample; none when the sample has no value.
+std::optional<float> ThermometerValue(const ThermometerInputs& in, const RecordView& r) {
+    switch (in.mode) {
         case 0: {
-            const auto s = SampleValue(rec, codes.SIO2, MmolPerL);
+            const auto s = SampleValue(in.silica, r);
             if (!s || !(*s * 60 > 0)) return std::nullopt;
             return static_cast<float>(std::log10(*s * 60.0f));
         }
         case 1: {
-            if (!th || th->mPar1Ind == 0 || th->mPar2Ind == 0) return std::nullopt;
-            const float a = Element(rec, th->mPar1Ind);
-            const float b = Element(rec, th->mPar2Ind);
+            if (!in.th || in.th->mPar1Ind == 0 || in.th->mPar2Ind == 0) return std::nullopt;
+            const float a = r.Element(in.th->mPar1Ind);
+            const float b = r.Element(in.th->mPar2Ind);
             if (!(a > 0 && b > 0)) return std::nullopt;
-            const double r = std::pow(static_cast<double>(a), th->mN1) / std::pow(static_cast<double>(b), th->mN2);
-            if (!(r > 0) || !std::isfinite(r)) return std::nullopt;
-            return static_cast<float>(std::log10(r));
+            const double ratio = std::pow(static_cast<double>(a), in.th->mN1) / std::pow(static_cast<double>(b), in.th->mN2);
+            if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
+            return static_cast<float>(std::log10(ratio));
         }
         case 5: {
-            const auto d1 = SampleValue(rec, codes.O18, MgPerL);
-            const auto d2 = SampleValue(rec, codes.O18SO4, MgPerL);
+            const auto d1 = SampleValue(in.water18O, r);
+            const auto d2 = SampleValue(in.sulphate18O, r);
             if (!d1 || !d2) return std::nullopt;
-            const double r = (1000.0 + *d2) / (1000.0 + *d1);
-            if (!(r > 0) || !std::isfinite(r)) return std::nullopt;
-            return static_cast<float>(1000 * std::log(r));
+            const double ratio = (1000.0 + *d2) / (1000.0 + *d1);
+            if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
+            return static_cast<float>(1000 * std::log(ratio));
         }
         default:
             return std::nullopt;
     }
 }
 
+// GetTemperature of the sample in view.
+float Temperature(const RecordView& r) {
+    const WellKnownCodeSet& codes = Chemistry().WellKnownCodes;
+    const auto stored = [&](int code) { return code > 0 ? r.Element(code) : MissingValue; };
+    return SampleTemperature(stored(codes.TFor), stored(codes.TWA), stored(codes.DEPTH));
+}
+
 void FillThermometer(const GraphInputs& in) {
     const std::optional<int> mode = WholeNumber(in.x.Parameter);
-    const cThermometer* th = Chemistry().Thermometers.Item(std::string_view(in.y.Parameter));
+    const ThermometerInputs th{mode.value_or(-1), Chemistry().Thermometers.Item(std::string_view(in.y.Parameter))};
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        PlotPoint* p = RowEntry(row, i);
-        if (!p) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
-        float temperature = 0;
-        GetTemperature(rec, temperature);
-        const std::optional<float> value = mode ? ThermometerValue(*mode, rec, th) : std::nullopt;
+    in.Listed(GraphInputs::Positions(row, 1)).ForEach([&](int i, const RecordView& r) {
+        PlotPoint& p = row[static_cast<std::size_t>(i)];
+        const float temperature = Temperature(r);
+        const std::optional<float> value = ThermometerValue(th, r);
         // A temperature of 0 means the sample has none: it has no place on the plot.
         if (!value || temperature == 0 || !std::isfinite(temperature)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
         const double kelvin = temperature + 273.15;
-        const double x = *mode == 5 ? 1e6 / (kelvin * kelvin) : 1000 / kelvin;
+        const double x = th.mode == 5 ? 1e6 / (kelvin * kelvin) : 1000 / kelvin;
         if (!std::isfinite(x)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
-        Place(*p, static_cast<float>(x), *value, rec);
-    }
+        Place(p, static_cast<float>(x), *value, r.Number());
+    });
 }
 
 void FillTernary(const GraphInputs& in) {
     const IonSet& ions = in.t.IonSets[static_cast<std::size_t>(in.g)];
+    std::array<ValueSource, 3> corners;
+    for (std::size_t k = 0; k < 3; ++k) corners[k] = ValueSource(ions.ParamsA[k + 1], in.state.UnitCode);
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        PlotPoint* p = RowEntry(row, i);
-        if (!p) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
+    in.Listed(GraphInputs::Positions(row, 1)).ForEach([&](int i, const RecordView& r) {
+        PlotPoint& p = row[static_cast<std::size_t>(i)];
         std::array<std::optional<float>, 3> v;
-        for (std::size_t k = 0; k < 3; ++k) v[k] = SampleValue(rec, ions.ParamsA[k + 1], in.state.UnitCode);
+        for (std::size_t k = 0; k < 3; ++k) v[k] = SampleValue(corners[k], r);
         if (!v[0] || !v[1] || !v[2] || !(*v[1] > 0) || !(*v[2] > 0)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
         const float a = std::fabs(*v[0]) * ions.FactorsA[1] + 1e-8f;
         const float b = *v[1] * ions.FactorsA[2] + 1e-8f;
@@ -201,12 +225,12 @@ void FillTernary(const GraphInputs& in) {
         const float pb = 100 * b / sum;
         const float pc = 100 * c / sum;
         if (!(sum > 0) || !Finite(pb, pc)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
-        Place(*p, pb + pc / 2, 0.866f * pc, rec);
-        if (in.state.SymbolMode == 1) p->PropValue = in.Prop(rec, MgPerL);
-    }
+        Place(p, pb + pc / 2, 0.866f * pc, r.Number());
+        if (in.state.SymbolMode == 1) p.PropValue = in.Prop(r);
+    });
 }
 
 // The triangle point of three values as percentages of their sum; none when it has no place.
@@ -221,18 +245,21 @@ std::optional<std::pair<float, float>> TrianglePoint(const std::array<float, 4>&
 
 void FillTrilinear(const GraphInputs& in, bool piper) {
     const IonSet& ions = in.t.IonSets[static_cast<std::size_t>(in.g)];
+    std::array<ValueSource, 4> anions, cations;
+    for (std::size_t j = 1; j <= 3; ++j) {
+        anions[j] = ValueSource(ions.ParamsB[j], MeqPerL);
+        cations[j] = ValueSource(ions.ParamsA[j], MeqPerL);
+    }
     auto& row = in.t.TrianglePoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        const long long t = 3LL * i - 2;
-        PlotPoint* e[3] = {RowEntry(row, t), RowEntry(row, t + 1), RowEntry(row, t + 2)};
-        if (!e[2]) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
+    in.Listed(GraphInputs::Positions(row, 3)).ForEach([&](int i, const RecordView& r) {
+        const auto t = static_cast<std::size_t>(3 * i - 2);
+        PlotPoint* e[3] = {&row[t], &row[t + 1], &row[t + 2]};
         std::array<float, 4> cat{}, an{};
         float catSum = 0, anSum = 0;
         bool present = true;
         for (std::size_t j = 1; j <= 3 && present; ++j) {
-            const auto a = SampleValue(rec, ions.ParamsB[j], MeqPerL);
-            const auto c = SampleValue(rec, ions.ParamsA[j], MeqPerL);
+            const auto a = SampleValue(anions[j], r);
+            const auto c = SampleValue(cations[j], r);
             present = a && c;
             if (!present) break;
             an[j] = *a * ions.FactorsB[j];
@@ -247,8 +274,9 @@ void FillTrilinear(const GraphInputs& in, bool piper) {
         }
         if (!cp || !ap) {
             for (PlotPoint* p : e) p->Valid = 0;
-            continue;
+            return;
         }
+        const int rec = r.Number();
         const auto [xc, yc] = *cp;
         const auto [xa, ya] = *ap;
         if (piper) {
@@ -264,60 +292,60 @@ void FillTrilinear(const GraphInputs& in, bool piper) {
             Place(*e[2], xa + 86.6f, xc, rec);
         }
         if (in.state.SymbolMode == 1) {
-            const float prop = in.Prop(rec, MgPerL);
+            const float prop = in.Prop(r);
             for (PlotPoint* p : e) p->PropValue = prop;
         }
-    }
+    });
 }
 
 void FillSchoeller(const GraphInputs& in) {
     const int m = Settings().CurrentSettings.SchoellerParamCount;
     if (m < 1) return;
     const auto& elements = in.t.SchoellerElements[static_cast<std::size_t>(in.g)];
-    std::vector<int> codes(static_cast<std::size_t>(m) + 1, 0);
+    std::vector<ValueSource> columns(static_cast<std::size_t>(m) + 1);
     for (int k = 1; k <= m && static_cast<std::size_t>(k) < elements.size(); ++k)
-        codes[static_cast<std::size_t>(k)] = elements[static_cast<std::size_t>(k)];
+        columns[static_cast<std::size_t>(k)] = ValueSource(elements[static_cast<std::size_t>(k)], in.state.UnitCode);
     auto& row = in.t.GlyphPoints[static_cast<std::size_t>(in.g)];
-    for (int i = 1; i <= in.Count(); ++i) {
-        const int rec = in.order[static_cast<std::size_t>(i)];
+    const bool log = in.y.IsLog != 0;
+    in.Listed(GraphInputs::Positions(row, m)).ForEach([&](int i, const RecordView& r) {
+        const auto first = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(m);
         for (int k = 1; k <= m; ++k) {
-            PlotPoint* p = RowEntry(row, static_cast<long long>(i - 1) * m + k);
-            if (!p) return;
-            p->DataX = static_cast<float>(k);
-            p->Record = static_cast<std::int16_t>(rec);
-            const auto v = SampleValue(rec, codes[static_cast<std::size_t>(k)], in.state.UnitCode);
+            PlotPoint& p = row[first + static_cast<std::size_t>(k)];
+            p.DataX = static_cast<float>(k);
+            p.Record = static_cast<std::int16_t>(r.Number());
+            const auto v = SampleValue(columns[static_cast<std::size_t>(k)], r);
             // On a logarithmic axis a value not above 0 has no place: the line breaks there.
-            const bool valid = v && *v != 0 && !(in.y.IsLog && *v <= 0);
-            p->Valid = valid ? -1 : 0;
-            if (valid) p->DataY = in.y.IsLog ? static_cast<float>(std::log10(*v)) : *v;
+            const bool valid = v && *v != 0 && !(log && *v <= 0);
+            p.Valid = valid ? -1 : 0;
+            if (valid) p.DataY = log ? static_cast<float>(std::log10(*v)) : *v;
         }
-    }
+    });
 }
 
 void FillTime(const GraphInputs& in) {
     const int code = Parindex(std::string_view(in.y.Parameter));
+    const ValueSource values(code, in.state.UnitCode);
     const bool ion = code != 0 && ChemPar(code, 2);
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
     auto& order = in.t.DateOrder[static_cast<std::size_t>(in.g)];
-    const int n = std::min<int>(in.Count(), static_cast<int>(row.size()) - 1);
+    ListedRecords listed = in.Listed(GraphInputs::Positions(row, 1));
+    const int n = static_cast<int>(std::min<long long>(in.Count(), GraphInputs::Positions(row, 1)));
     // (day, list position); a sample without a place sorts as (0, 0).
     std::vector<std::pair<long long, int>> keys(static_cast<std::size_t>(std::max(n, 0)), {0, 0});
-    SampleHeader header;
-    for (int i = 1; i <= n; ++i) {
+    listed.ForEach([&](int i, const RecordView& r) {
         PlotPoint& p = row[static_cast<std::size_t>(i)];
-        const int rec = in.order[static_cast<std::size_t>(i)];
-        auto v = SampleValue(rec, code, in.state.UnitCode);
-        if (!v || !GetHeader(rec, header) || header.DATE == MissingDate || !std::isfinite(header.DATE) ||
-            std::fabs(header.DATE) > 1e7) {
+        auto v = SampleValue(values, r);
+        const double date = r.Date();
+        if (!v || !r.HasHeader() || date == MissingDate || !std::isfinite(date) || std::fabs(date) > 1e7) {
             p.Valid = 0;
-            continue;
+            return;
         }
         if (*v < 0 && ion) *v = std::fabs(*v);
-        const double day = std::trunc(header.DATE);
-        Place(p, static_cast<float>(day), *v, rec);
+        const double day = std::trunc(date);
+        Place(p, static_cast<float>(day), *v, r.Number());
         keys[static_cast<std::size_t>(i - 1)] = {std::llround(day), i};
         if (*v <= 0 && in.y.IsLog) p.Valid = 0;
-    }
+    });
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int k = 1; k <= n && static_cast<std::size_t>(k) < order.size(); ++k)
         order[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(keys[static_cast<std::size_t>(k - 1)].second);
@@ -327,19 +355,17 @@ void FillMap(const GraphInputs& in) {
     const WellKnownCodeSet& codes = Chemistry().WellKnownCodes;
     auto& row = in.t.PlotPoints[static_cast<std::size_t>(in.g)];
     const auto inside = [](float v) { return v > 0 && v < 1e7f; };
-    for (int i = 1; i <= in.Count(); ++i) {
-        PlotPoint* p = RowEntry(row, i);
-        if (!p) break;
-        const int rec = in.order[static_cast<std::size_t>(i)];
-        const float x = codes.X ? Element(rec, codes.X) : 0;
-        const float y = codes.Y ? Element(rec, codes.Y) : 0;
+    in.Listed(GraphInputs::Positions(row, 1)).ForEach([&](int i, const RecordView& r) {
+        PlotPoint& p = row[static_cast<std::size_t>(i)];
+        const float x = r.Element(codes.X);
+        const float y = r.Element(codes.Y);
         if (!inside(x) || !inside(y)) {
-            p->Valid = 0;
-            continue;
+            p.Valid = 0;
+            return;
         }
-        Place(*p, x, y, rec);
-        if (in.Proportional()) p->PropValue = in.Prop(rec, in.state.UnitCode);
-    }
+        Place(p, x, y, r.Number());
+        if (in.Proportional()) p.PropValue = in.Prop(r);
+    });
 }
 
 }  // namespace
@@ -349,9 +375,13 @@ void FillXYData(int graph) {
     if (!GraphInTables(t, graph)) return;
     const auto g = static_cast<std::size_t>(graph);
     BusyPointer busy;
-    GraphInputs in{t, graph, t.GraphStates[g], t.XAxes[g], t.YAxes[g], Records().ListOrder};
-    if (in.Proportional()) in.propCode = Parindex(std::string_view(in.state.PropParameter));
+    GraphInputs in{t, graph, t.GraphStates[g], t.XAxes[g], t.YAxes[g], Records().ListOrder, {}};
     const std::string type = UpperCase(in.state.DiagramType);
+    // The triangle diagrams size their symbols by mass, the others in the graph's unit.
+    const bool byMass = type == "TERNARY" || type == "THERMOMETER2" || type == "THERMOMETER3" || type == "PIPER" ||
+                        type == "DUROV";
+    if (in.Proportional())
+        in.prop = ValueSource(Parindex(std::string_view(in.state.PropParameter)), byMass ? MgPerL : in.state.UnitCode);
     if (type == "PIE") FillPieXY(graph);
     else if (type == "RADIAL") FillRadialXY(graph);
     else if (type == "STIFF") FillStiffXY(graph);

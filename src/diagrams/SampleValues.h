@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chemistry/ParameterCodes.h"
+#include "chemistry/ValueSource.h"
 #include "graph/GraphTables.h"
 
 namespace tembrel {
@@ -16,10 +17,10 @@ namespace unit_code {
 inline constexpr int MgPerL = 1, MmolPerL = 2, MeqPerL = 3;
 }
 
-// The value of code for record in unit; none when it is missing or not a finite number.
-inline std::optional<float> SampleValue(int record, int code, int unit) {
-    float v = -999;
-    if (code == 0 || !Fillvalue(record, code, unit, v) || !std::isfinite(v)) return std::nullopt;
+// The value of a source for the record in view; none when it is missing or not a finite number.
+inline std::optional<float> SampleValue(const ValueSource& source, const RecordView& record) {
+    const float v = source.Of(record);
+    if (v == MissingValue || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -101,6 +101,25 @@ TEST_F(PointComputationTest, ScatterTakesBothValuesAndDropsWhatALogAxisCannotSho
     ExpectPoint(row[4], {4, 0, Missing, 4, -1}, "Cl 0 on linear Y");
 }
 
+TEST_F(PointComputationTest, EveryListPositionGetsItsOwnRecordWhateverTheListOrder) {
+    Samples({{{Na, 1}, {Cl, 10}}, {{Na, 2}, {Cl, 20}}, {{Na, 3}, {Cl, 30}}});
+    // Sorted against record order, one record listed twice, one the file does not hold.
+    Records().ListOrder = {0, 3, 99, 1, 3, 2};
+    graphTables().SizePointTables(1, 5, 4, false);
+    for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
+    State().DiagramType = "SCATTER";
+    State().UnitCode = 1;
+    X().Parameter = "Na";
+    Y().Parameter = "Cl";
+    FillXYData(1);
+    const auto& row = graphTables().PlotPoints[1];
+    ExpectPoint(row[1], {3, 30, 7777, 3, -1}, "record 3 first");
+    ExpectPoint(row[2], {7777, 7777, 7777, 77, 0}, "record 99 has no values");
+    ExpectPoint(row[3], {1, 10, 7777, 1, -1}, "record 1");
+    ExpectPoint(row[4], {3, 30, 7777, 3, -1}, "record 3 again");
+    ExpectPoint(row[5], {2, 20, 7777, 2, -1}, "record 2");
+}
+
 TEST_F(PointComputationTest, LangelierLudwigTakesItsListsAsSharesOfTheIonSums) {
     // Ca 40.08 mg/l = 2 meq/l, Na 22.99 = 1, Cl 35.453 = 1, SO4 96.06 = 2.
     Samples({{{Ca, 40.08f}, {Na, 22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},  // X Na 1/3, Y Cl 1/3 of the sums
