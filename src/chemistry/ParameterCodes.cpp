@@ -109,28 +109,29 @@ void labelOfExpression(int code, std::string& label) {
                   "code " + PlainNumberText(static_cast<long long>(code)) + " names a parameter beyond the template");
 }
 
-bool labelOfEntry(int code, std::string& label) {
+// The name of the calculated quantity or geothermometer of a code beyond the template; none when
+// the open database has no such entry.
+std::optional<std::string> entryName(int code) {
     ChemistryState& chemistry = Chemistry();
     if (code >= 200 && code <= 299) {
-        if (const cGeoFunction* f = chemistry.GeoFunctions.Item(code - 200)) {
-            label = f->mName;
-            return true;
-        }
-        ShowError("function", "GetElLabel",
-                  "no calculated quantity has the code " + PlainNumberText(static_cast<long long>(code)));
+        if (const cGeoFunction* f = chemistry.GeoFunctions.Item(code - 200)) return f->mName;
+    } else if (code >= FirstThermometerCode && code <= LastThermometerCode) {
+        if (const cThermometer* t = chemistry.Thermometers.Item(code - 300)) return t->mShortName;
+    }
+    return std::nullopt;
+}
+
+bool labelOfEntry(int code, std::string& label) {
+    const bool calculated = code >= 200 && code <= 299;
+    if (!calculated && (code < FirstThermometerCode || code > LastThermometerCode)) return false;
+    if (std::optional<std::string> name = entryName(code)) {
+        label = *name;
         return true;
     }
-    if (code >= FirstThermometerCode && code <= LastThermometerCode) {
-        int position = code - 300;
-        if (const cThermometer* t = chemistry.Thermometers.Item(position)) {
-            label = t->mShortName;
-            return true;
-        }
-        ShowError("function", "GetElLabel",
-                  "no geothermometer has the code " + PlainNumberText(static_cast<long long>(code)));
-        return true;
-    }
-    return false;
+    ShowError("function", "GetElLabel",
+              (calculated ? "no calculated quantity has the code " : "no geothermometer has the code ") +
+                  PlainNumberText(static_cast<long long>(code)));
+    return true;
 }
 
 // A stored value of a template code in unit; -999 when it has none.
@@ -256,6 +257,19 @@ bool GetElLabel(int code, std::string& label) {
     else if (code <= expression::Sum) Message("Parameter " + label + " unknown", mb::Critical);
     else labelOfExpression(code, label);
     return true;
+}
+
+std::optional<std::string> KnownElLabel(int code) {
+    const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
+    if (code == 0) return std::nullopt;
+    if (isTemplateCode(code)) return shortName(code);
+    if (code == known.WTYPE) return "WTYPE";
+    if (code == known.COMMENT) return "COMMENT";
+    if (code == known.DBINDEX) return "DBINDEX";
+    if (!CodeBeyondTemplate(code)) return std::nullopt;
+    if (std::optional<std::string> name = entryName(code)) return name;
+    if (code <= expression::Sum || isExactRangeStart(code) || code >= expression::End) return std::nullopt;
+    return expressionLabel(code);
 }
 
 bool ValidPar(std::string_view text) {

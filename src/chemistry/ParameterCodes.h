@@ -45,6 +45,10 @@ int Parindex(std::string_view name);
 // label as it is and gives true.
 bool GetElLabel(int code, std::string& label);
 
+// The label GetElLabel gives a code the open database knows; none for code 0 and for a code it
+// does not know, without a message. For labels drawn at every redraw.
+std::optional<std::string> KnownElLabel(int code);
+
 // True when the text (trimmed, upper-cased) names a template parameter, DBINDEX or COMMENT, an
 // available calculated quantity or geothermometer, or a one-operator expression over template
 // parameters that has a code.

@@ -1,7 +1,10 @@
 #include "diagrams/RegisterDiagramTypes.h"
 
+#include "diagrams/DurovDiagram.h"
 #include "diagrams/GlyphFillers.h"
+#include "diagrams/PiperDiagram.h"
 #include "diagrams/PointComputation.h"
+#include "diagrams/TernaryDiagram.h"
 #include "graph/DiagramProcedures.h"
 
 namespace tembrel {
@@ -12,6 +15,10 @@ void RegisterDiagramTypes() {
     d.GlyphFill["FillPieXY"] = FillPieXY;
     d.GlyphFill["FillRadialXY"] = FillRadialXY;
     d.GlyphFill["FillStiffXY"] = FillStiffXY;
+    d.Refresh["Refresh_Piper"] = Refresh_Piper;
+    d.Refresh["Refresh_Durov"] = Refresh_Durov;
+    // Also the geothermometer triangles THERMOMETER2 and THERMOMETER3.
+    d.Refresh["Refresh_Ternary"] = Refresh_Ternary;
 }
 
 }  // namespace tembrel
