@@ -14,6 +14,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "graph/GraphTables.h"
 #include "platform/UserInterface.h"
@@ -88,6 +89,9 @@ bool writeRecord(const DemoAnalysis& analysis, int& n) {
 // The defaults of a new settings file, then the demo's symbol groups and each record's group.
 bool writeSettings(const std::vector<int>& records, const std::vector<DemoAnalysis>& analyses) {
     InitDefaults();
+    // The defaults name the PHREEQC database of the machine that builds the demo; the demo names
+    // none, so that it shows no stranger's folder.
+    Settings().CurrentSettings.PhreeqcDatabasePath.Set("");
     std::vector<SymbolGroup>& groups = graphTables().SymbolGroups;
     const std::vector<DemoSymbolGroup> demoGroups = DemoSymbolGroups();
     for (std::size_t i = 0; i < demoGroups.size() && i + 1 < groups.size(); ++i) {

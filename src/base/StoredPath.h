@@ -28,6 +28,21 @@ enum class StoredPathFit {
 };
 
 // Puts a path into a fixed field of N single-byte characters.
+// How a path chosen by the user goes into a field of `width` characters: whole when it fits; else,
+// when it lies inside `folder` (the folder of the file the field belongs to), as the part below
+// that folder when that fits. A cut path would name no file, so a path that fits neither way is
+// never stored.
+enum class PathStoring { Whole, Relative, TooLong, Unstorable };
+struct StorablePath {
+    PathStoring how = PathStoring::Unstorable;
+    std::string text;  // the field's bytes when how is Whole or Relative
+};
+StorablePath StorablePathText(std::string_view path, std::string_view folder, std::size_t width);
+
+// The file a stored path names: an absolute path as it stands, a relative one inside folder; ""
+// for a blank field.
+std::string ResolveStoredPath(std::string_view stored, std::string_view folder);
+
 template <std::size_t N>
 StoredPathFit StorePath(FixedText<N>& field, std::string_view path) {
     const std::optional<std::string> text = StoredPathText(path);

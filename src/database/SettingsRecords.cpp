@@ -4,7 +4,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "base/StoredPath.h"
 
 namespace tembrel {
 
@@ -14,8 +13,6 @@ SettingsState& Settings() {
 }
 
 void ResetSettingsState() { Settings() = SettingsState{}; }
-
-std::string PhreeqcDatabase() { return PathFromStoredText(StoredText(Settings().CurrentSettings.PhreeqcDatabasePath)); }
 
 void Write(ByteWriter& out, const DatabaseSettings& r) {
     r.PhreeqcDatabasePath.Write(out);

@@ -79,9 +79,6 @@ std::string StoredText(const FixedText<N>& text) {
     return TrimBlanks(CutAtNul(text.bytes()));
 }
 
-// The PHREEQC thermodynamic database the open database's settings name, as a path ("" for none).
-std::string PhreeqcDatabase();
-
 // Sections a to d of the settings file, field after field. useApproximate is the switch that
 // follows the lists (-1 or 0 as stored).
 void Write(ByteWriter& out, const DatabaseSettings& record);

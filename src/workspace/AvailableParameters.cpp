@@ -7,6 +7,7 @@
 #include "base/PathHelpers.h"
 #include "database/DatabaseState.h"
 #include "database/ParameterList.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "platform/UserInterface.h"
 #include "workspace/PhreeqcLink.h"
@@ -23,7 +24,7 @@ MaskParameter phreeqcEntry(const std::string& name, int group, const char* suffi
 }
 
 void appendPhreeqcEntries(std::vector<MaskParameter>& entries) {
-    if (!FileExists(PhreeqcDatabase())) return;
+    if (!FileExists(PhreeqcDatabaseFile())) return;
     if (PhreeqcTables().TablesEmpty()) PhreeqcTables().ReadPhreeqcDatabase();
     for (const std::string& species : PhreeqcTables().SolutionSpecies())
         entries.push_back(phreeqcEntry(species, group::PhreeqcActivities, "_la"));

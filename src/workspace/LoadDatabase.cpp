@@ -9,6 +9,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "graph/GraphSlots.h"
@@ -153,7 +154,7 @@ LoadResult loadSteps() {
     FillRecListArr();
     BuildRecList();
     progress.Stage("Reading PHREEQC parameters");
-    if (FileExists(PhreeqcDatabase())) PhreeqcTables().ReadPhreeqcDatabase();
+    if (FileExists(PhreeqcDatabaseFile())) PhreeqcTables().ReadPhreeqcDatabase();
 
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
     progress.Step(100);

@@ -7,10 +7,10 @@
 #include "base/AtomicFile.h"
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
-#include "base/StoredPath.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/ParameterPickers.h"
 #include "database/DatabaseState.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateEditing.h"
 #include "database/TemplateFile.h"
@@ -97,7 +97,7 @@ void TemplateEditorForm::Load() {
     mask().clear();
     pending_.reset();
     ReadParList();
-    PhreeqcDatabasePath = PhreeqcDatabase();
+    PhreeqcDatabasePath = PhreeqcDatabaseFile();
     NewEnabled = AddEnabled = true;
     ChooseGroup(group::Header);
 }
@@ -321,14 +321,7 @@ void TemplateEditorForm::ChoosePhreeqcDatabase() {
     if (!ShowFileDialog("Thermodynamic Database", 2, "All Files (*.*)|*.*|Thermo File Input (*.DAT)|*.DAT|",
                         fd::FileMustExist, fd::Open, path))
         return;
-    if (StorePath(Settings().CurrentSettings.PhreeqcDatabasePath, path) == StoredPathFit::Unstorable) {
-        Message("The path " + ShownPath(path) +
-                    " holds characters that the settings file cannot store (it keeps paths in Western European, "
-                    "Windows-1252, characters only).",
-                mb::Exclamation);
-        StorePath(Settings().CurrentSettings.PhreeqcDatabasePath, PhreeqcDatabasePath);
-        return;
-    }
+    if (!StorePhreeqcDatabasePath(path)) return;
     PhreeqcDatabasePath = path;
     PhreeqcTables().ReadPhreeqcDatabase();
     ReadParList();

@@ -47,5 +47,36 @@ TEST(StoredPath, AFieldTakesAPathWholeCutOrNotAtAll) {
     EXPECT_EQ(field.bytes(), std::string(12, ' '));
 }
 
+// A chosen path goes into a 20-character field whole, else relative to the owning file's folder,
+// else not at all; what is stored names the same file again.
+TEST(StoredPath, ALongPathIsKeptRelativeToItsFolderOrRefused) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        PathStoring how;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"/d/phreeqc.dat", "/data/wells", PathStoring::Whole, "/d/phreeqc.dat"},
+        {"/data/wells/thermo/phreeqc.dat", "/data/wells", PathStoring::Relative, "thermo/phreeqc.dat"},
+        {"/data/wells/thermo/llnl-extended.dat", "/data/wells", PathStoring::TooLong, ""},  // 27 below the folder
+        {"/data/wellsB/thermo/phreeqc.dat", "/data/wells", PathStoring::TooLong, ""},  // a sibling, not inside
+        {"/data/wells/thermo/phreeqc.dat", "", PathStoring::TooLong, ""},
+        {"/data/wells/th\xC3\xA9rmo/phreeqc.dat", "/data/wells", PathStoring::Relative, "th\xE9rmo/phreeqc.dat"},
+        {"/d/\xE4\xB8\xAD.dat", "/d", PathStoring::Unstorable, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const StorablePath stored = StorablePathText(c.path, c.folder, 20);
+        EXPECT_EQ(stored.how, c.how);
+        EXPECT_EQ(stored.text, c.text);
+        if (c.how == PathStoring::Whole || c.how == PathStoring::Relative) {
+            EXPECT_EQ(ResolveStoredPath(stored.text, c.folder), c.path);
+        }
+    }
+    EXPECT_EQ(ResolveStoredPath("", "/data"), "");
+    EXPECT_EQ(ResolveStoredPath("sub\\x.dat", "/data/"), "/data/sub/x.dat");
+}
+
 }  // namespace
 }  // namespace tembrel

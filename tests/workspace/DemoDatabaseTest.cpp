@@ -199,6 +199,8 @@ TEST_F(DemoDatabase, TheSettingsFileHoldsTheGroupsAndTheDiagramDefaultsOfItsIons
     const StoredGraphState& piper = diagramDefaults()[diagram_default::Piper];
     EXPECT_EQ(piper.ParamsA, (std::array<std::int32_t, 4>{0, known.Ca, known.Na, known.Mg}));
     EXPECT_EQ(piper.ParamsB, (std::array<std::int32_t, 4>{0, known.HCO3, known.Cl, known.SO4}));
+    // No folder of the machine that built it.
+    EXPECT_EQ(Settings().CurrentSettings.PhreeqcDatabasePath.bytes(), std::string(50, ' '));
 }
 
 // The build writes the demo again over the files of an earlier build: the same bytes, not more

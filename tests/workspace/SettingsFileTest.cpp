@@ -17,6 +17,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "graph/DiagramDefaults.h"
@@ -209,7 +210,7 @@ TEST_F(SettingsFile, TheDefaultPhreeqcPathIsStoredOnlyWhenTheFieldCanHoldIt) {
     {
         testing::ScopedEnvironmentVariable home("XDG_DATA_HOME", "/home/j\xC3\xBCrg");  // "jürg"
         EXPECT_EQ(At(MakeFreshFile(), 0, 50), Padded("/home/j\xFCrg/Tembrel/PHREEQC.DAT", 50));
-        EXPECT_EQ(PhreeqcDatabase(), "/home/j\xC3\xBCrg/Tembrel/PHREEQC.DAT");
+        EXPECT_EQ(PhreeqcDatabaseFile(), "/home/j\xC3\xBCrg/Tembrel/PHREEQC.DAT");
         EXPECT_TRUE(ui->messages.empty());
     }
     ResetTables();
@@ -217,7 +218,7 @@ TEST_F(SettingsFile, TheDefaultPhreeqcPathIsStoredOnlyWhenTheFieldCanHoldIt) {
     const std::string home = std::string("/home/") + testing::CyrillicName;
     testing::ScopedEnvironmentVariable data("XDG_DATA_HOME", home);
     EXPECT_EQ(At(MakeFreshFile(), 0, 50), std::string(50, ' '));
-    EXPECT_EQ(PhreeqcDatabase(), "");
+    EXPECT_EQ(PhreeqcDatabaseFile(), "");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].shown,
               "The path of the PHREEQC database, " + ShownPath(home + "/Tembrel/PHREEQC.DAT") +

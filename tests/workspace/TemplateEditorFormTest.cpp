@@ -5,6 +5,7 @@
 #include "LifecycleTestSupport.h"
 #include "base/LocaleSettings.h"
 #include "database/DatabaseState.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateEditing.h"
 #include "database/TemplateText.h"
@@ -331,7 +332,7 @@ TEST_F(TemplateEditorFormTest, ThePhreeqcGroupsOfferTheDatabasesSpeciesAndPhases
     ui->files.push_back(tmp.file("phreeqc.dat"));
     form.ChoosePhreeqcDatabase();
     EXPECT_EQ(ui->fileRequests.back().title, "Thermodynamic Database");
-    EXPECT_EQ(PhreeqcDatabase(), tmp.file("phreeqc.dat"));
+    EXPECT_EQ(PhreeqcDatabaseFile(), tmp.file("phreeqc.dat"));
     EXPECT_EQ(form.SourceLines(), (std::vector<std::string>{"#Calcite_si", "#Gypsum_si", "#Quartz_si"}));
     form.ChooseGroup(8);
     ASSERT_EQ(form.SourceLines().size(), 40u);

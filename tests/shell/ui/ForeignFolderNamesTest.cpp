@@ -12,6 +12,7 @@
 #include "ScopedEnvironment.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/QtSettingsStore.h"
@@ -83,7 +84,7 @@ TEST_F(ForeignFolderNames, EveryFileCommandWorksAndEveryPathIsShownAsItIsSpelled
                    "/PHREEQC.DAT, holds characters that the settings file cannot store (it keeps paths in Western "
                    "European, Windows-1252, characters only); the settings file keeps no PHREEQC database path."));
     EXPECT_EQ(ReadFileBytes(fs::path(files[2])).substr(0, 50), std::string(50, ' '));
-    EXPECT_EQ(PhreeqcDatabase(), "");
+    EXPECT_EQ(PhreeqcDatabaseFile(), "");
     EXPECT_TRUE(Shell().LogFile.IsOpen());
     EXPECT_TRUE(fs::exists(fs::path(data + "/Tembrel.LOG")));
     ui->messages.clear();
