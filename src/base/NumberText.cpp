@@ -227,6 +227,23 @@ std::optional<double> ReadUserNumber(std::string_view text, char decimalSeparato
     return ParseNumber(copy);
 }
 
+std::optional<double> LeadingUserNumber(std::string_view text, char decimalSeparator) {
+    // The longest beginning of the text that is a whole number by itself.
+    for (std::size_t length = text.size(); length > 0; --length)
+        if (std::optional<double> number = ReadUserNumber(text.substr(0, length), decimalSeparator)) return number;
+    return std::nullopt;
+}
+
+std::string UserNumberText(float value, char decimalSeparator) {
+    std::string text = SignedNumberText(value);
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    if (!text.empty() && text[0] == decimalSeparator) text.insert(0, "0");
+    if (text.size() > 1 && text[0] == '-' && text[1] == decimalSeparator) text.insert(1, "0");
+    return text;
+}
+
 long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 }  // namespace tembrel

@@ -33,6 +33,15 @@ double Val(std::string_view text);
 // nullopt (missing, to be reported by the caller) when the text is not a number.
 std::optional<double> ReadUserNumber(std::string_view text, char decimalSeparator);
 
+// The number of a box that reads the leading number of its text (as Val does, "12 km" gives 12),
+// with the system's decimal separator or "." as the decimal point; nullopt when the text does not
+// begin with a number.
+std::optional<double> LeadingUserNumber(std::string_view text, char decimalSeparator);
+
+// A number shown to the user: the signed-number text without its blank, with the system's decimal
+// separator and a zero before it ("0,5", "-0,5"). ReadUserNumber gives back the same value.
+std::string UserNumberText(float value, char decimalSeparator);
+
 // Round to the nearest whole number, halves to the even neighbour, as every conversion of a
 // fractional value to a whole number does unless a caller says otherwise.
 long long RoundHalfEven(double value);

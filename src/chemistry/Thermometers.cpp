@@ -52,6 +52,15 @@ const cThermometer* cThermometers::Item(std::string_view key) const {
     return i ? &entries_[*i].thermometer : nullptr;
 }
 
+bool cThermometers::Rename(int position, std::string_view shortName) {
+    if (position < 1 || position > Count()) return false;
+    const auto index = static_cast<size_t>(position - 1);
+    if (std::optional<size_t> other = find(shortName); other && *other != index) return false;
+    entries_[index].key = shortName;
+    entries_[index].thermometer.mShortName = shortName;
+    return true;
+}
+
 bool cThermometers::Remove(int position) {
     if (position < 1 || position > Count()) return false;
     entries_.erase(entries_.begin() + (position - 1));

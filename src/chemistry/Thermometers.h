@@ -28,6 +28,9 @@ public:
     const cThermometer* Item(int position) const;
     cThermometer* Item(std::string_view key);
     const cThermometer* Item(std::string_view key) const;
+    // Gives the definition at position a new short name, which is also its key; false, with
+    // nothing changed, when there is no such position or another definition has that key.
+    bool Rename(int position, std::string_view shortName);
     // False when there was nothing to remove.
     bool Remove(int position);
     bool Remove(std::string_view key);

@@ -104,12 +104,7 @@ bool MaskTextsAccepted(const MaskParameter& entry) {
 
 std::string FieldNumberText(float value) {
     if (value == UnsetNumber) return "";
-    std::string text(trimmed(SignedNumberText(value)));
-    for (char& c : text)
-        if (c == '.') c = CurrentLocale().decimalSeparator;
-    if (!text.empty() && text[0] == CurrentLocale().decimalSeparator) text.insert(0, "0");
-    if (text.size() > 1 && text[0] == '-' && text[1] == CurrentLocale().decimalSeparator) text.insert(1, "0");
-    return text;
+    return UserNumberText(value, CurrentLocale().decimalSeparator);
 }
 
 std::optional<double> FieldValue(std::string_view text) {
