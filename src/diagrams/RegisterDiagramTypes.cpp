@@ -2,8 +2,10 @@
 
 #include "diagrams/DurovDiagram.h"
 #include "diagrams/GlyphFillers.h"
+#include "diagrams/HistogramDiagram.h"
 #include "diagrams/PiperDiagram.h"
 #include "diagrams/PointComputation.h"
+#include "diagrams/ScatterDiagram.h"
 #include "diagrams/TernaryDiagram.h"
 #include "graph/DiagramProcedures.h"
 
@@ -19,6 +21,10 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Durov"] = Refresh_Durov;
     // Also the geothermometer triangles THERMOMETER2 and THERMOMETER3.
     d.Refresh["Refresh_Ternary"] = Refresh_Ternary;
+    // Also LL and THERMOMETER1.
+    d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
+    d.Refresh["Refresh_Histo"] = Refresh_Histo;
+    d.PlotHistoBars = PlotHistoBars;
 }
 
 }  // namespace tembrel
