@@ -15,6 +15,7 @@
 #include <random>
 
 #include "FreshProcess.h"
+#include "SymbolScatter.h"
 #include "Targets.h"
 #include "database/RecordTable.h"
 #include "graph/AxisTransforms.h"
@@ -33,51 +34,22 @@ namespace {
 
 using namespace tembrel;
 
-constexpr int kPoints = 32767;
-constexpr int kSelected = 1000;
-constexpr int kGroups = 5;
-constexpr std::int16_t kShapes[kGroups] = {1, 2, 7, 8, 9};
-constexpr Colour kColours[kGroups] = {0x0000FF, 0x00A000, 0xFF0000, 0x00A0FF, 0x808080};
+using bench::kPoints;
+using bench::kSelected;
 const QSize kImage(1920, 1080);
 
 struct Graph {
     QImage image{kImage, QImage::Format_ARGB32_Premultiplied};
 
     Graph() {
-        graphTables().ResizeSlots(1, 4);
-        GraphPicture& picture = Drawing().pictures.Open(1);
-        picture.geometry = {.width = 1920 * 15.0f, .height = 1080 * 15.0f, .scaleWidth = 1920 * 15.0f,
-                            .scaleHeight = 1080 * 15.0f, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
+        bench::OpenFullHdGraph();
         GraphState& state = graphTables().GraphStates[1];
         state.DiagramType = "SCATTER";
         state.SlotFree = 0;
         state.ShowSymbols = -1;
         state.LegendFont = {"ARIAL", 10, 0, 0};
-        auto& groups = graphTables().SymbolGroups;
-        groups.assign(kGroups, SymbolGroup{});
-        for (int k = 0; k < kGroups; ++k) {
-            groups[static_cast<std::size_t>(k)].Legend = "Group " + std::to_string(k);
-            groups[static_cast<std::size_t>(k)].Symbol = kShapes[k];
-            groups[static_cast<std::size_t>(k)].SymbolColor = kColours[k];
-            groups[static_cast<std::size_t>(k)].Size = 0.1f;
-            groups[static_cast<std::size_t>(k)].Visible = 1;
-        }
-        Records().RecordTable.Resize(kPoints);
-        Records().ListOrder.resize(kPoints + 1);
-        std::iota(Records().ListOrder.begin(), Records().ListOrder.end(), 0);
-        ListBox().Selected.assign(kPoints + 1, 0);
-        graphTables().SizePointTables(1, kPoints, 4, false);
-        std::mt19937 random(11);
         std::uniform_real_distribution<float> value(0, 100);
-        auto& row = graphTables().PlotPoints[1];
-        for (int p = 1; p <= kPoints; ++p) {
-            Records().RecordTable[p].ListPosition = p;
-            Records().RecordTable[p].GroupNumber = static_cast<std::int16_t>(p % kGroups);
-            row[static_cast<std::size_t>(p)] = {.DataX = value(random), .DataY = value(random),
-                                                .Record = static_cast<std::int16_t>(p), .Valid = -1};
-        }
-        for (int p = 1; p <= kPoints; p += kPoints / kSelected) ListBox().Selected[static_cast<std::size_t>(p)] = 1;
-        graphWindows().IdentifyMode = 1;
+        bench::MakeSymbolScatter(value, value);
         Curve& line = graphTables().Curves[1][1];
         line.Kind = 1;
         line.Coefficients = {5, 0.9f, 0, 0, 0, 0};
@@ -97,12 +69,7 @@ struct Graph {
         TransformToScreenCoordinates("SCREEN", 1, graphTables().PlotPoints);
     }
 
-    void Replay() {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);  // as the graph window paints
-        PaintDisplayList(painter, Drawing().pictures.Find(1)->list(), FrameFor(image));
-    }
+    void Replay() { bench::ReplayPicture(image); }
 };
 
 Graph& TheGraph() {
@@ -115,38 +82,11 @@ Graph& TheGraph() {
 void BM_PaintSymbolsDirectly(benchmark::State& state) {
     Graph& g = TheGraph();
     g.Layout();
-    const auto& row = graphTables().PlotPoints[1];
-    const double r = 0.1 * 567 / 15;
-    auto shape = [&](QPainter& painter, int k, QPointF c) {
-        switch (kShapes[k]) {
-        case 1: painter.drawEllipse(c, r, r); break;
-        case 2: painter.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); break;
-        case 7: painter.drawPolygon(QPolygonF({{c.x() - r, c.y()}, {c.x(), c.y() + r}, {c.x() + r, c.y()}, {c.x(), c.y() - r}})); break;
-        case 8:
-            painter.drawPolygon(QPolygonF({{c.x() - r, c.y() + r / 2}, {c.x() + r, c.y() + r / 2}, {c.x(), c.y() - r}}));
-            break;
-        default:
-            painter.drawPolygon(QPolygonF({{c.x() - r, c.y() - r / 2}, {c.x() + r, c.y() - r / 2}, {c.x(), c.y() + r}}));
-        }
-    };
     for (auto _ : state) {
         g.image.fill(Qt::white);
         QPainter painter(&g.image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 1));
-        for (int p = 1; p <= kPoints; ++p) {
-            const PlotPoint& pt = row[static_cast<std::size_t>(p)];
-            const int k = p % kGroups;
-            painter.setBrush(QColor(kColours[k] & 0xFF, (kColours[k] >> 8) & 0xFF, (kColours[k] >> 16) & 0xFF));
-            shape(painter, k, QPointF(pt.DevX / 15, pt.DevY / 15));
-        }
-        painter.setPen(QPen(Qt::red, 1));
-        painter.setBrush(Qt::red);
-        for (int p = 1; p <= kPoints; ++p)
-            if (ListBox().Selected[static_cast<std::size_t>(p)]) {
-                const PlotPoint& pt = row[static_cast<std::size_t>(p)];
-                shape(painter, p % kGroups, QPointF(pt.DevX / 15, pt.DevY / 15));
-            }
+        bench::PaintSymbolsDirectly(painter);
         painter.end();
         benchmark::DoNotOptimize(g.image.constBits());
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/RecordTable.h"
-#include "diagrams/ListedRecords.h"
+#include "records/ListedRecords.h"
 #include "diagrams/SampleValues.h"
 
 namespace tembrel {

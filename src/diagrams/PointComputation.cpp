@@ -20,7 +20,7 @@
 #include "database/SettingsRecords.h"
 #include "chemistry/ValueSource.h"
 #include "diagrams/GlyphFillers.h"
-#include "diagrams/ListedRecords.h"
+#include "records/ListedRecords.h"
 #include "diagrams/SampleValues.h"
 #include "graph/AxisTransforms.h"
 #include "platform/UserInterface.h"

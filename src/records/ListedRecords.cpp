@@ -1,4 +1,4 @@
-#include "diagrams/ListedRecords.h"
+#include "records/ListedRecords.h"
 
 #include <algorithm>
 #include <utility>
