@@ -91,18 +91,28 @@ std::optional<Decimal> singleDigits(double value) {
     return std::nullopt;
 }
 
-// Writes the text of value into out (room for 48 characters); returns its length.
-size_t layoutInto(double value, int precision, char* out) {
+// The fewest significant digits that read back as the same Single (at most 9).
+Decimal shortestSingleDigits(float value) {
+    Decimal d;
+    d.negative = std::signbit(value);
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
+    size_t e = s.find('e');
+    for (char c : s.substr(0, e))
+        if (c != '.') d.digits[d.count++] = c;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
+    return d;
+}
+
+// Writes the text of the digits into out (room for 48 characters); returns its length. Values
+// from 10^precision up and below 1E-04 take the exponent form.
+size_t layoutDigits(const Decimal& d, int precision, char* out) {
     char* const start = out;
     auto put = [&out, start](std::string_view text) {
         for (char c : text) *out++ = c;
         return static_cast<size_t>(out - start);
     };
-    if (std::isnan(value)) return put("NaN");
-    if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
-    if (value == 0) return put("0");
-    const std::optional<Decimal> single = precision == 7 ? singleDigits(value) : std::nullopt;
-    const Decimal d = single ? *single : decompose(value, precision);
     const std::string_view digits(d.digits, static_cast<size_t>(d.count));
     const int n = d.count;
     if (d.negative) *out++ = '-';
@@ -131,6 +141,19 @@ size_t layoutInto(double value, int precision, char* out) {
     return static_cast<size_t>(out - start);
 }
 
+// Writes the text of value into out (room for 48 characters); returns its length.
+size_t layoutInto(double value, int precision, char* out) {
+    auto put = [out](std::string_view text) {
+        text.copy(out, text.size());
+        return text.size();
+    };
+    if (std::isnan(value)) return put("NaN");
+    if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+    if (value == 0) return put("0");
+    const std::optional<Decimal> single = precision == 7 ? singleDigits(value) : std::nullopt;
+    return layoutDigits(single ? *single : decompose(value, precision), precision, out);
+}
+
 std::string layout(double value, int precision) {
     char out[48];
     return std::string(out, layoutInto(value, precision, out));
@@ -150,6 +173,14 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 std::string SignedNumberText(double value) { return signedLayout(value, 15); }
 std::string SignedNumberText(float value) { return signedLayout(static_cast<double>(value), 7); }
+std::string ExactSignedNumberText(float value) {
+    if (value == 0 || !std::isfinite(value)) return SignedNumberText(value);
+    const Decimal d = shortestSingleDigits(value);
+    char out[49];
+    out[0] = ' ';
+    const size_t length = layoutDigits(d, d.count > 7 ? d.count : 7, out + 1);
+    return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
+}
 std::string PlainNumberText(long long value) { return std::to_string(value); }
 std::string PlainNumberText(double value) { return layout(value, 15); }
 std::string PrintNumberText(double value) { return SignedNumberText(value) + " "; }

@@ -13,6 +13,10 @@ namespace tembrel {
 // very small values (below 1E-04: " 1E-05"; from 1E+15 up: " 1E+15").
 std::string SignedNumberText(double value);
 std::string SignedNumberText(float value);
+// The signed-number text of a Single with as many significant digits as it needs to read back as
+// the same Single (7 as a rule, up to 9): for files that are read back, where a value must not
+// move.
+std::string ExactSignedNumberText(float value);
 // The same without the leading blank, for whole numbers such as record numbers and counters.
 std::string PlainNumberText(long long value);
 std::string PlainNumberText(double value);

@@ -16,4 +16,11 @@ bool IsDateOrBlank(std::string text);
 // and stays open.
 std::optional<DateCorrectionAnswer> DateCorrectionButton(int index, const std::string& text);
 
+// Puts the question until the answer is a date, a time or blank (the dialog beeps and stays open
+// otherwise, but the answer is not trusted); nothing when the user cancelled.
+std::optional<DateCorrectionAnswer> AskDateCorrection(const std::string& message, const std::string& label,
+                                                      const DateCorrectionQuestion& ask);
+// The day number an answer's text stands for: -99999 when it is blank (or no date after all).
+double CorrectedDateValue(const std::string& text);
+
 }  // namespace tembrel

@@ -20,22 +20,6 @@ void widen(Field& out, const std::string& stored) {
     out = CutAtNul(stored);
 }
 
-double dateValue(const std::string& text) {
-    if (TrimBlanks(text).empty()) return MissingDate;
-    return ReadDateTime(text).value_or(MissingDate);
-}
-
-// Asks until the answer is a date or blank; nothing when the user cancelled.
-std::optional<DateCorrectionAnswer> askForDate(const std::string& dateText, const DateCorrectionQuestion& ask) {
-    for (;;) {
-        DateCorrectionAnswer answer = ask(DateCorrectionMessage(dateText), "Date");
-        if (answer.Exitmode != date_correction::Replace && answer.Exitmode != date_correction::ReplaceAll)
-            return std::nullopt;
-        if (IsDateOrBlank(answer.validString)) return answer;
-        ui().Beep();
-    }
-}
-
 }  // namespace
 
 OldSampleHeader DecodeOldHeader(const char* bytes) {
@@ -80,15 +64,15 @@ bool ConvertHeader(const OldSampleHeader& old, SampleHeader& header, DateReplace
 
     std::string dateText = CutAtNul(old.DateText);
     if (IsValidDate(dateText)) {
-        header.DATE = dateValue(dateText);
+        header.DATE = CorrectedDateValue(dateText);
     } else if (TrimBlanks(dateText).empty()) {
         header.DATE = MissingDate;
     } else if (std::optional<std::string> remembered = replacements.FindDateReplacement(dateText)) {
-        header.DATE = dateValue(*remembered);
+        header.DATE = CorrectedDateValue(*remembered);
     } else {
-        std::optional<DateCorrectionAnswer> answer = askForDate(dateText, ask);
+        std::optional<DateCorrectionAnswer> answer = AskDateCorrection(DateCorrectionMessage(dateText), "Date", ask);
         if (!answer) return false;
-        header.DATE = dateValue(answer->validString);
+        header.DATE = CorrectedDateValue(answer->validString);
         if (answer->Exitmode == date_correction::ReplaceAll)
             replacements.AddDateReplacement(dateText, answer->validString);
     }
