@@ -104,6 +104,15 @@ void CloseDatabase() {
     ClearRecordList();
 }
 
+std::optional<std::string> ChooseImportFile() {
+    std::string name = inWorkFolder();
+    if (!ShowFileDialog("Import ASCII File...", 1, "All Files (*.*)|*.*|Text (Tab separated) (*.TXT)|*.TXT|",
+                        fd::FileMustExist, fd::Open, name))
+        return std::nullopt;
+    if (!graphsClosedFor("importing data to the database")) return std::nullopt;
+    return name;
+}
+
 bool OpenDatabaseNamed(const std::string& path) {
     BusyPointer busy;
     // What cannot be a database is refused before the open database is given up for it.

@@ -2,6 +2,7 @@
 // The File menu's database commands and Records > Copy, with every question they ask: each runs
 // through the database's own opening, creating, copying and compressing, and leaves the open
 // database open and its files as they were when the user cancels at any point.
+#include <optional>
 #include <string>
 
 #include "workspace/LoadDatabase.h"
@@ -31,6 +32,9 @@ void FileSaveAs();
 void FileCompress();
 // A recent database of the File menu (n = 1 .. 4): opened as File > Open opens a database.
 void OpenRecentFile(int n);
+// File > Import ASCII up to its dialog: the file chosen in the open dialog, after the question
+// that closes the open graphs; nothing when the user cancelled either.
+std::optional<std::string> ChooseImportFile();
 // Records > Copy: the selected records appended to another existing database.
 void CopySelectedRecords();
 

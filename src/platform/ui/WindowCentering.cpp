@@ -1,6 +1,9 @@
 #include "platform/ui/WindowCentering.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,6 +35,17 @@ void moveFrameTo(QWidget& window, WindowOrigin origin) {
 }  // namespace
 
 void CenterForm(QWidget& window) { moveFrameTo(window, CenterForm(boxOf(frameOf(window)), screenOf(window))); }
+
+QMdiSubWindow* AddFixedDialog(QMdiArea& area, QWidget& dialog) {
+    QMdiSubWindow* sub = area.addSubWindow(
+        &dialog, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    const QRect space = area.viewport()->rect();
+    sub->move(std::max(0, (space.width() - sub->width()) / 2), std::max(0, (space.height() - sub->height()) / 2));
+    return sub;
+}
 
 void CenterMDIForm(QWidget& mainWindow, QWidget& window) {
     auto origin =

@@ -18,6 +18,7 @@
 #include "records/ui/RecordListBox.h"
 #include "records/ui/RecordListModel.h"
 #include "records/ui/TextScreens.h"
+#include "records/ui/frmImportText.h"
 #include "records/ui/frmUndelete.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -146,6 +147,7 @@ void frmRecList::plugCommands() {
     PlugMenuCommand(plugs_, MenuArray::Records, {8}, [this](int) { showUndelete(); });
     PlugMenuCommand(plugs_, MenuArray::Rep, {1, 2}, [](int index) { mnu_Rep_Command(index); });
     PlugRecordViewCommands(plugs_);
+    PlugImportExportCommands(plugs_);
 }
 
 void frmRecList::showPopup(const QPoint& globalPosition) { popup_->popup(globalPosition); }

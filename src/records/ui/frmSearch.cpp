@@ -22,6 +22,7 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowCentering.h"
 #include "shell/ShellState.h"
 #include "shell/ui/HelpWindow.h"
 
@@ -53,13 +54,7 @@ frmSearch* frmSearch::Show(QMdiArea& area) {
     QPointer<frmSearch>& window = instance();
     if (!window) {
         window = new frmSearch();
-        QMdiSubWindow* sub = area.addSubWindow(
-            window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->adjustSize();
-        sub->setFixedSize(sub->size());
-        const QRect space = area.viewport()->rect();
-        sub->move(std::max(0, (space.width() - sub->width()) / 2), std::max(0, (space.height() - sub->height()) / 2));
+        AddFixedDialog(area, *window);
     }
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (sub) {
