@@ -30,11 +30,7 @@ bool fail(const ShownText& why) {
 
 // Whatever happens, the demo database is closed when the writing ends.
 struct ClosedAtEnd {
-    ~ClosedAtEnd() {
-        CloseDatabaseFile();
-        ResetDatabaseState();
-        ResetRecordsState();
-    }
+    ~ClosedAtEnd() { CloseDemoDatabase(); }
 };
 
 bool removeOldFile(const std::string& path) {
@@ -111,6 +107,33 @@ bool writeSettings(const std::vector<int>& records, const std::vector<DemoAnalys
 }
 
 }  // namespace
+
+void CloseDemoDatabase() {
+    CloseDatabaseFile();
+    ResetDatabaseState();
+    ResetRecordsState();
+    ResetGraphTables();
+}
+
+bool OpenDemoDatabase(const std::string& folder) {
+    const std::string base = folder + "/" + DemoBaseName;
+    DatabaseState& db = Database();
+    db.DatabasePath = base + ".QX3";
+    db.MaskPath = base + ".MSK";
+    db.SettingsPath = base + ".CFG";
+    if (ReadMaskFile() != MaskReadResult::Read) return fail(ShownPath(db.MaskPath) + " cannot be read");
+    if (FileResult opened = OpenDatabaseFile(db.DatabasePath); !opened)
+        return fail(ShownPath(db.DatabasePath) + ": " + opened.error);
+    InitIndArr();
+    if (!ReadDefaults()) return false;
+    RecordsState& rs = Records();
+    for (int n = 1; n <= static_cast<int>(RecordCount()); ++n) {
+        rs.ListOrder.push_back(n);
+        rs.RecordTable[n].ListState = list_state::Listed;
+        rs.RecordTable[n].ListPosition = n;
+    }
+    return true;
+}
 
 bool MakeDemoDatabase(const std::string& folder) {
     const std::string base = folder + "/" + DemoBaseName;

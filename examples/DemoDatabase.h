@@ -15,4 +15,10 @@ inline constexpr const char* DemoBaseName = "Demo";
 // defaults find the ions. Leaves no database open. False after a message.
 bool MakeDemoDatabase(const std::string& folder);
 
+// Opens folder/Demo.QX3 with its template and settings file, as the program does, and lists every
+// record in the record list. False after a message.
+bool OpenDemoDatabase(const std::string& folder);
+// Closes the open database and empties the record and graph tables it filled.
+void CloseDemoDatabase();
+
 }  // namespace tembrel::demo

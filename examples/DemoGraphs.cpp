@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "DemoDatabase.h"
 #include "chemistry/ParameterListText.h"
+#include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "diagrams/PointComputation.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphConversions.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
 
@@ -38,6 +41,11 @@ const char* KeywordOf(int index) {
     return index >= 1 && index <= diagram_default::Count ? keywords[static_cast<std::size_t>(index)] : "";
 }
 
+// The demo database is closed again however the writing ends.
+struct ClosedAtEnd {
+    ~ClosedAtEnd() { CloseDemoDatabase(); }
+};
+
 }  // namespace
 
 int OpenDefaultGraph(int index) {
@@ -52,10 +60,29 @@ int OpenDefaultGraph(int index) {
     Assign_Ternary(t.IonSets[at], record, AssignDirection::Restore);
     RestoreSchoellerCodes(record, t.SchoellerElements[at]);
     t.GraphStates[at].DiagramType = KeywordOf(index);
+    if (index == diagram_default::Ternary)  // the ternary dialog writes its axes into every graph
+        for (GraphAxis* axis : {&t.XAxes[at], &t.YAxes[at]}) axis->Start = 0, axis->End = 100, axis->MajorStep = 10;
     const std::vector<int>& order = Records().ListOrder;
     if (order.size() > 1) t.GraphStates[at].GlyphSample = order[1];
     FillXYData(g);
     return g;
+}
+
+bool MakeDemoGraphs(const std::string& folder) {
+    ResetDatabaseState();
+    ResetRecordsState();
+    ResetGraphTables();
+    ClosedAtEnd closed;
+    if (!OpenDemoDatabase(folder)) return false;
+    std::vector<RecordGroup> list;
+    for (std::size_t p = 1; p < Records().ListOrder.size(); ++p) {
+        const int n = Records().ListOrder[p];
+        list.push_back({static_cast<std::int16_t>(n), Records().RecordTable[n].GroupNumber});
+    }
+    for (int index : {diagram_default::Piper, diagram_default::Durov, diagram_default::Ternary})
+        if (OpenDefaultGraph(index) == 0) return false;
+    return SaveGraphFile(folder + "/" + DemoBaseName + ".GRF", std::string(DemoBaseName) + ".QX3", graphTables(), list,
+                         {});
 }
 
 }  // namespace tembrel::demo

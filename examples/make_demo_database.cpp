@@ -1,4 +1,4 @@
-// Writes the demo database into the folder named on the command line; the build runs it.
+// Writes the demo database and its graphs into the folder named on the command line; the build runs it.
 // Messages of the program's code go to standard error (the interface that stands in while no
 // window is installed); a failed step fails the run and leaves no demo files behind.
 #include <filesystem>
@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "DemoDatabase.h"
+#include "DemoGraphs.h"
 #include "base/PathHelpers.h"
 #include "chemistry/ParameterCodeHooks.h"
 
@@ -16,9 +17,10 @@ int main(int argc, char** argv) {
     }
     tembrel::ChemistryHooksSlot::Install(tembrel::MakeParameterCodeHooks());
     const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
-    if (tembrel::demo::MakeDemoDatabase(tembrel::PathText(folder))) return 0;
+    const std::string text = tembrel::PathText(folder);
+    if (tembrel::demo::MakeDemoDatabase(text) && tembrel::demo::MakeDemoGraphs(text)) return 0;
     std::error_code ec;
-    for (const char* extension : {".QX3", ".MSK", ".CFG"})
+    for (const char* extension : {".QX3", ".MSK", ".CFG", ".GRF"})
         std::filesystem::remove(folder / (std::string(tembrel::demo::DemoBaseName) + extension), ec);
     return 1;
 }

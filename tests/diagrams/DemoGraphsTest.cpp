@@ -16,10 +16,12 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
 #include "workspace/SettingsFile.h"
@@ -33,20 +35,7 @@ protected:
         testing::ResetProgramTables();
         RegisterDiagramTypes();
         ASSERT_TRUE(demo::MakeDemoDatabase(PathText(tmp.path())));
-        DatabaseState& db = Database();
-        db.DatabasePath = tmp.file("Demo.QX3");
-        db.MaskPath = tmp.file("Demo.MSK");
-        db.SettingsPath = tmp.file("Demo.CFG");
-        ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
-        ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
-        InitIndArr();
-        ASSERT_TRUE(ReadDefaults());
-        RecordsState& rs = Records();
-        for (int n = 1; n <= static_cast<int>(RecordCount()); ++n) {
-            rs.ListOrder.push_back(n);
-            rs.RecordTable[n].ListState = list_state::Listed;
-            rs.RecordTable[n].ListPosition = n;
-        }
+        ASSERT_TRUE(demo::OpenDemoDatabase(PathText(tmp.path())));
         ui->messages.clear();
     }
     void TearDown() override { testing::ResetProgramTables(); }
@@ -96,6 +85,22 @@ TEST_F(DemoGraphsTest, SeawaterLiesInTheSodiumChlorideCornerAndRiverWaterInTheCa
     }
     ASSERT_EQ(row[15].Valid, -1);
     EXPECT_EQ(NearestDiamondVertex(row[15]), 3);
+}
+
+TEST_F(DemoGraphsTest, TheDemoGraphFileOpensAPiperADurovAndATernaryOfEveryRecord) {
+    const int records = static_cast<int>(RecordCount());
+    const GraphFileContext context{.RecordCount = records,
+                                   .SchoellerParamCount = Settings().CurrentSettings.SchoellerParamCount,
+                                   .Schoeller = {}};
+    ASSERT_TRUE(demo::MakeDemoGraphs(PathText(tmp.path())));
+    std::optional<GraphFileContents> file = OpenGraphFile(tmp.file("Demo.GRF"), context);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(GraphFileMatchesDatabase(file->DatabaseName, tmp.file("Demo.QX3")));
+    ASSERT_EQ(file->Tables.SlotCount(), 3);
+    const char* types[] = {"", "PIPER", "DUROV", "TERNARY"};
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(file->Tables.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+    EXPECT_EQ(static_cast<int>(file->List.size()), records);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
 }
 
 }  // namespace

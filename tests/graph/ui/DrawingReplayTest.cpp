@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ExportExtent.h"
 #include "TempFolder.h"
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
@@ -62,19 +63,6 @@ QRect InkBox(const QImage& image, QRect within) {
         for (int x = within.left(); x <= within.right(); ++x)
             if (!IsWhite(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
     return box;
-}
-
-double SvgWidthInches(const QByteArray& svg, const char* attribute) {
-    QRegularExpression re(QString(" %1=\"([0-9.]+)mm\"").arg(attribute));
-    auto match = re.match(QString::fromUtf8(svg));
-    return match.hasMatch() ? match.captured(1).toDouble() / 25.4 : -1;
-}
-
-QSizeF PdfMediaBoxInches(const QByteArray& pdf) {
-    QRegularExpression re("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
-    auto match = re.match(QString::fromLatin1(pdf));
-    if (!match.hasMatch()) return {};
-    return QSizeF(match.captured(1).toDouble() / 72, match.captured(2).toDouble() / 72);
 }
 
 class DrawingReplayTest : public ::testing::Test {
@@ -137,9 +125,9 @@ TEST_F(DrawingReplayTest, PngSvgAndPdfAgreeInExtent) {
     const double width = kExtent.width() / 1440, height = kExtent.height() / 1440;  // inches
     EXPECT_NEAR(image.width() / 96.0, width, 0.01);
     EXPECT_NEAR(image.height() / 96.0, height, 0.01);
-    EXPECT_NEAR(SvgWidthInches(svgBytes, "width"), width, 0.01);
-    EXPECT_NEAR(SvgWidthInches(svgBytes, "height"), height, 0.01);
-    QSizeF media = PdfMediaBoxInches(pdfBytes);
+    EXPECT_NEAR(testing::SvgExtentInches(svgBytes, "width"), width, 0.01);
+    EXPECT_NEAR(testing::SvgExtentInches(svgBytes, "height"), height, 0.01);
+    QSizeF media = testing::PdfMediaBoxInches(pdfBytes);
     EXPECT_NEAR(media.width(), width, 0.01);
     EXPECT_NEAR(media.height(), height, 0.01);
 
@@ -206,7 +194,7 @@ TEST_F(DrawingReplayTest, ThePageDrawsInsideItsMarginsAndPrints) {
     ASSERT_TRUE(PrintPage(printer, page));
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    QSizeF media = PdfMediaBoxInches(pdf.readAll());
+    QSizeF media = testing::PdfMediaBoxInches(pdf.readAll());
     EXPECT_NEAR(media.width(), 297 / 25.4, 0.02);  // A4 landscape
     EXPECT_NEAR(media.height(), 210 / 25.4, 0.02);
 }
