@@ -59,14 +59,6 @@ bool graphsClosedFor(const char* what) {
     return NoOfGraphs() == 0;
 }
 
-// The question of Preferences and Compress Database.
-bool graphsClosedOnYes() {
-    if (NoOfGraphs() == 0) return true;
-    if (Message("OK to close all Graphs ?", mb::YesNo + mb::Question) != vbYes) return false;
-    CloseGraphScreens();
-    return true;
-}
-
 void afterLoading(LoadResult result) {
     ShowOpenedDatabase(result);
     if (result == LoadResult::EndProgram) MainWindow().EndProgram();
@@ -207,8 +199,15 @@ void FileSaveAs() {
     SaveDatabaseAs(*name);
 }
 
+bool GraphsClosedOnYes() {
+    if (NoOfGraphs() == 0) return true;
+    if (Message("OK to close all Graphs ?", mb::YesNo + mb::Question) != vbYes) return false;
+    CloseGraphScreens();
+    return true;
+}
+
 void FileCompress() {
-    if (!graphsClosedOnYes()) return;
+    if (!GraphsClosedOnYes()) return;
     // A compressed database is loaded anew.
     if (CompressDatabase()) ShowOpenedDatabase(LoadResult::Loaded);
 }

@@ -30,6 +30,9 @@ void CloseDatabase();
 void FileSaveAs();
 // File > Compress Database, after the question that closes the graphs.
 void FileCompress();
+// The question of Preferences and Compress Database, "OK to close all Graphs ?", when graphs are
+// open: true when none is open any more (Yes closed them), false on No.
+bool GraphsClosedOnYes();
 // A recent database of the File menu (n = 1 .. 4): opened as File > Open opens a database.
 void OpenRecentFile(int n);
 // File > Import ASCII up to its dialog: the file chosen in the open dialog, after the question

@@ -36,6 +36,7 @@
 #include "shell/ui/MainWindowLinks.h"
 #include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowTables.h"
+#include "shell/ui/frmPreferences.h"
 #include "shell/ui/frmStartup.h"
 
 namespace tembrel {
@@ -88,6 +89,9 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::File, {3}, [](int) { CloseDatabase(); });
     PlugMenuCommand(plugs_, A::File, {4}, [](int) { FileSaveAs(); });
     PlugMenuCommand(plugs_, A::File, {9}, [](int) { ui().PrinterDialog(0); });
+    PlugMenuCommand(plugs_, A::File, {10}, [this](int) {
+        if (GraphsClosedOnYes()) ShowPreferences(*mdi_);
+    });
     PlugMenuCommand(plugs_, A::File, {11}, [](int) { FileCompress(); });
     PlugMenuCommand(plugs_, A::File, {13, 14, 15, 16},
                     [](int index) { OpenRecentFile(index - FirstRecentFileItem + 1); });
