@@ -157,6 +157,8 @@ std::string GetCellString(const SampleHeader& h, int n, int code, int unitCode) 
     return valueText(n, code, unitCode);
 }
 
+std::string ValueCellString(int n, int code, int unit) { return valueText(n, code, unit); }
+
 std::string GetSampleID(int n) {
     SampleHeader h;
     std::string id = GetHeader(n, h) ? shown(h.SAMPLEID) : "";

@@ -38,6 +38,9 @@ void AssignHeaderParam(int code, std::string_view text, SampleHeader& header);
 // The display text of code for record n in unit; header fields come from header, which the caller
 // has read from record n.
 std::string GetCellString(const SampleHeader& header, int n, int code, int unit);
+// GetCellString of a stored value code (FirstValueParameter .. ParameterCount), without looking
+// the code up among the header fields.
+std::string ValueCellString(int n, int code, int unit);
 
 // SAMPLEID as stored when not blank, else the record number in signed-number text (" 12").
 std::string GetSampleID(int n);
