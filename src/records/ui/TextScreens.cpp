@@ -6,6 +6,7 @@
 #include "platform/ui/TopmostWindow.h"
 #include "records/HeaderListing.h"
 #include "records/ui/frmSearch.h"
+#include "records/ui/frmTableSettings.h"
 #include "records/ui/frmTextScrType.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -38,6 +39,9 @@ public:
 std::unique_ptr<TextScreenLink> MakeTextScreens() { return std::make_unique<QtTextScreens>(); }
 
 void PlugRecordViewCommands(CommandPlugs& plugs) {
+    PlugMenuCommand(plugs, MenuArray::Records, {3}, [](int) {
+        if (QMdiArea* area = programArea()) frmTableSettings::Show(*area);
+    });
     PlugMenuCommand(plugs, MenuArray::Records, {4}, [](int) {
         if (QMdiArea* area = programArea()) frmSearch::Show(*area);
     });

@@ -19,6 +19,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "platform/UserInterface.h"
+#include "shell/ui/ChildMenus.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/WindowListMenu.h"
 #include "shell/ui/WindowPositions.h"
@@ -27,11 +28,7 @@
 namespace tembrel {
 namespace {
 
-struct Item {
-    int index;
-    const char* caption;
-    const char* shortcut;
-};
+using Item = ChildMenuItem;
 
 // The menus of the window, by their names as the commands know them.
 constexpr Item FileItems[] = {{1, "&New", ""},          {2, "&Open", ""},        {3, "&Save", "Ctrl+S"},
@@ -128,23 +125,8 @@ void frmTextScrType::plugCommands(QMdiArea& area) {
 }
 
 void frmTextScrType::buildMenus(QMdiArea& area) {
-    auto menu = [this](const char* title, const char* name, const auto& items) {
-        auto* m = new QMenu(title, this);
-        m->setObjectName(name);
-        for (const Item& item : items) {
-            if (std::string_view(item.caption) == "-") {
-                m->addSeparator();
-                continue;
-            }
-            QAction* action = m->addAction(item.caption);
-            action->setShortcut(QKeySequence(item.shortcut));
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            action->setData(item.index);
-            addAction(action);
-            const std::string command = QString(name).remove("mnu").toStdString();
-            connect(action, &QAction::triggered, this,
-                    [this, command, index = item.index] { ChildCommands().Run(command, index); });
-        }
+    auto menu = [this](const char* title, const char* name, std::span<const Item> items) {
+        QMenu* m = AddChildMenu(*this, *this, title, name, QString(name).remove("mnu").toStdString(), items);
         menus_ << m;
         return m;
     };

@@ -30,7 +30,9 @@ class MainWindowCommands final : public MainWindowLink {
 public:
     explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
-    void UnloadDataWindows() override { CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmSearch", "frmImportText"}); }
+    void UnloadDataWindows() override {
+        CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText"});
+    }
     void UnloadDatabaseDialogs() override {
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
     }
