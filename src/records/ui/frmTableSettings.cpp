@@ -1,5 +1,6 @@
 #include "records/ui/frmTableSettings.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -253,9 +254,16 @@ void frmTableSettings::ok() {
 void frmTableSettings::hideDialog() {
     cellEditor_->CommitEdit();
     UnloadParamList();
-    EnableToolbar(true);
+    // The buttons come back as the current set has them.
+    SetCurrentToolbar(CurrentToolbar());
     if (QMdiSubWindow* sub = frameOf(this)) sub->hide();
     else hide();
+}
+
+void frmTableSettings::closeEvent(QCloseEvent* event) {
+    UnloadParamList();
+    SetCurrentToolbar(CurrentToolbar());
+    QWidget::closeEvent(event);
 }
 
 void frmTableSettings::save() {

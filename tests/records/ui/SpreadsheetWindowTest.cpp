@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "DemoDatabase.h"
@@ -18,6 +20,7 @@
 #include "ScopedParameterCodes.h"
 #include "Screenshot.h"
 #include "base/ByteCodec.h"
+#include "chemistry/ui/ParameterDragDrop.h"
 #include "base/NumberFormat.h"
 #include "base/PathHelpers.h"
 #include "database/ChemistryHooks.h"
@@ -245,6 +248,39 @@ TEST_F(SpreadsheetWindow, SaveWritesTheSettingsAndLoadNeverChangesTheFileItReads
     EXPECT_EQ(Dialog().ColumnNames(), (std::vector<std::string>{"Ca", "Cl"}));
     EXPECT_EQ(Dialog().CB_Unit->currentText(), "meq/l");
     EXPECT_EQ(Dialog().TB[0]->text(), "2");
+}
+
+TEST_F(SpreadsheetWindow, TheColumnListTakesDropsAndMovesAndRemovesRows) {
+    ASSERT_TRUE(mnu_Records_Click(3));
+    Columns({"Ca", "Cl"});
+    FlexGrid& list = *Dialog().grd_SelPar;
+    list.resize(list.width(), 300);
+    auto drop = [&list](const QPoint& at) {
+        std::unique_ptr<QMimeData> data(ParameterMimeData({"Mg", "Na"}));
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+    // Onto a name: the last dropped name stays there. Beside the names: each is appended.
+    drop(list.visualRect(list.Model().CellIndex(2, 1)).center());
+    drop({list.viewport()->width() - 2, list.viewport()->height() - 2});
+    EXPECT_EQ(Dialog().ColumnNames(), (std::vector<std::string>{"Ca", "Na", "Mg", "Na"}));
+    EXPECT_EQ(list.TextMatrix(4, 0), "4");
+
+    list.SetRow(1);
+    Dialog().cmdOrder[0]->click();
+    EXPECT_EQ(list.Row(), 2);
+    list.SetRow(2);
+    list.SetCol(1);
+    list.SetRowSel(4);
+    Dialog().cmdRemove->click();
+    EXPECT_EQ(Dialog().ColumnNames(), (std::vector<std::string>{"Na"}));
+    EXPECT_EQ(list.Col(), 2);
+    Dialog().cmdRemove->click();  // parked in the hidden column: nothing
+    list.SetCol(1);
+    Dialog().cmdRemove->click();  // the last row stays
+    EXPECT_EQ(Dialog().ColumnNames(), (std::vector<std::string>{"Na"}));
 }
 
 }  // namespace
