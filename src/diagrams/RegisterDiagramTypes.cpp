@@ -3,10 +3,14 @@
 #include "diagrams/DurovDiagram.h"
 #include "diagrams/GlyphFillers.h"
 #include "diagrams/HistogramDiagram.h"
+#include "diagrams/PieDiagram.h"
 #include "diagrams/PiperDiagram.h"
 #include "diagrams/PointComputation.h"
+#include "diagrams/RadialDiagram.h"
 #include "diagrams/ScatterDiagram.h"
+#include "diagrams/StiffDiagram.h"
 #include "diagrams/TernaryDiagram.h"
+#include "diagrams/WaterTypeSymbols.h"
 #include "graph/DiagramProcedures.h"
 
 namespace tembrel {
@@ -14,9 +18,6 @@ namespace tembrel {
 void RegisterDiagramTypes() {
     DiagramProcedures& d = Diagrams();
     d.FillXYData = FillXYData;
-    d.GlyphFill["FillPieXY"] = FillPieXY;
-    d.GlyphFill["FillRadialXY"] = FillRadialXY;
-    d.GlyphFill["FillStiffXY"] = FillStiffXY;
     d.Refresh["Refresh_Piper"] = Refresh_Piper;
     d.Refresh["Refresh_Durov"] = Refresh_Durov;
     // Also the geothermometer triangles THERMOMETER2 and THERMOMETER3.
@@ -25,6 +26,18 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
     d.Refresh["Refresh_Histo"] = Refresh_Histo;
     d.PlotHistoBars = PlotHistoBars;
+    // The one-sample glyph diagrams, and the glyphs and water-type symbols the point drawing and
+    // the legend draw at points of other graphs.
+    d.Refresh["Refresh_Pie"] = Refresh_Pie;
+    d.Refresh["Refresh_Radial"] = Refresh_Radial;
+    d.Refresh["Refresh_Stiff"] = Refresh_Stiff;
+    d.FillPieXY = FillPieXY;
+    d.FillRadialXY = FillRadialXY;
+    d.FillStiffXY = FillStiffXY;
+    d.Prepare_Pie = Prepare_Pie;
+    d.Prepare_Radial = Prepare_Radial;
+    d.Prepare_Stiff = Prepare_Stiff;
+    d.PlotWaterType = PlotWaterType;
 }
 
 }  // namespace tembrel

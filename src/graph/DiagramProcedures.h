@@ -43,9 +43,6 @@ struct DiagramProcedures {
     // The full redraws by their names: "Refresh_Scatter", "Refresh_Piper", ...
     std::map<std::string, RedrawProcedure, std::less<>> Refresh;
     FillXYDataProcedure FillXYData;
-    // The glyph fillers by their names ("FillPieXY", "FillRadialXY", "FillStiffXY"): each computes
-    // the glyph of its graph's GlyphSample, as a map does before every glyph it draws.
-    std::map<std::string, FillXYDataProcedure, std::less<>> GlyphFill;
     PlotXYProcedure PlotXY;
     PlotHistoBarsProcedure PlotHistoBars;
     DrawSchLinesProcedure DrawSchLines;

@@ -374,7 +374,9 @@ TEST_F(PointComputationTest, RegistrationPutsTheComputationAndTheFillersIntoTheE
     DiagramProceduresScope scope;
     RegisterDiagramTypes();
     EXPECT_TRUE(Diagrams().FillXYData);
-    for (const char* name : {"FillPieXY", "FillRadialXY", "FillStiffXY"}) EXPECT_TRUE(Diagrams().GlyphFill.count(name));
+    EXPECT_TRUE(Diagrams().FillPieXY && Diagrams().FillRadialXY && Diagrams().FillStiffXY);
+    for (const char* name : {"Refresh_Pie", "Refresh_Radial", "Refresh_Stiff"}) EXPECT_TRUE(Diagrams().Refresh.count(name));
+    EXPECT_TRUE(Diagrams().Prepare_Pie && Diagrams().Prepare_Radial && Diagrams().Prepare_Stiff && Diagrams().PlotWaterType);
 }
 
 TEST_F(PointComputationTest, AnEmptyListOrAStrangeGraphComputesNothing) {
