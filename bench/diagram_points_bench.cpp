@@ -6,16 +6,14 @@
 // floor). The first computation in a fresh process is measured against the floor's first run.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "Floors.h"
 #include "FreshProcess.h"
 #include "SampleDatabaseGenerator.h"
 #include "Targets.h"
@@ -114,38 +112,6 @@ bench::BenchDatabase& Largest() {
     return d;
 }
 
-// The floor: every record read once by read() through one reused buffer of whole records, and the
-// case's stored values (and the sampling day) decoded out of each.
-std::vector<char>& FloorBuffer(int recordLength) {
-    static std::vector<char> buffer;
-    buffer.resize((std::size_t{1} << 20) / static_cast<std::size_t>(recordLength) * static_cast<std::size_t>(recordLength), 1);
-    return buffer;
-}
-
-double ReadTheSameValues(const std::string& path, int recordLength, const std::vector<std::size_t>& offsets, bool date) {
-    std::vector<char>& buffer = FloorBuffer(recordLength);
-    const std::size_t block = buffer.size();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    double sum = 0;
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer.data(), block)) > 0)
-        for (const char* r = buffer.data(); r + recordLength <= buffer.data() + got; r += recordLength) {
-            for (std::size_t at : offsets) {
-                float v = 0;
-                std::memcpy(&v, r + at, sizeof v);
-                if (v > -998) sum += v;
-            }
-            if (date) {
-                double d = 0;
-                std::memcpy(&d, r + header_offset::DATE, sizeof d);
-                sum += d;
-            }
-        }
-    ::close(fd);
-    return sum;
-}
-
 std::vector<std::size_t> ValueOffsets(const Case& c) {
     std::vector<std::size_t> offsets;
     for (const char* name : c.values)
@@ -161,7 +127,7 @@ void Floor(benchmark::State& state) {
     const Case& c = CaseOf(state);
     const std::vector<std::size_t> offsets = ValueOffsets(c);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadTheSameValues(d.database.databasePath, d.recordLength(), offsets, c.date));
+        benchmark::DoNotOptimize(bench::DecodeValuesOfEveryRecord(d.database.databasePath, d.recordLength(), offsets, c.date ? header_offset::DATE : -1));
     state.SetLabel(c.name);
 }
 
@@ -212,9 +178,10 @@ int fresh(const std::vector<std::string>& args, bool floor) {
     MakeGraph(c);
     const std::vector<std::size_t> offsets = ValueOffsets(c);
     const int recordLength = Database().RecordLength();
-    FloorBuffer(recordLength);  // as touched as the program's block buffer, which the opening used
+    // The floor's buffer as touched as the program's block buffer, which the opening used.
+    bench::DecodeValuesOfEveryRecord(database.databasePath, recordLength, {}, -1);
     const double start = bench::NowMs();
-    if (floor) benchmark::DoNotOptimize(ReadTheSameValues(database.databasePath, recordLength, offsets, c.date));
+    if (floor) benchmark::DoNotOptimize(bench::DecodeValuesOfEveryRecord(database.databasePath, recordLength, offsets, c.date ? header_offset::DATE : -1));
     else FillXYData(Graph);
     bench::ReportFigure("ms", bench::NowMs() - start);
     return 0;

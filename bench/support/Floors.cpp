@@ -66,6 +66,32 @@ double parseLines(std::string_view text) {
 
 }  // namespace
 
+double DecodeValuesOfEveryRecord(const std::string& path, int recordLength, const std::vector<std::size_t>& offsets,
+                                 int dateOffset) {
+    static std::vector<char> records;
+    const auto length = static_cast<std::size_t>(recordLength);
+    records.resize(Block / length * length, 1);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    double sum = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, records.data(), records.size())) > 0)
+        for (const char* r = records.data(); r + length <= records.data() + got; r += length) {
+            for (std::size_t at : offsets) {
+                float v = 0;
+                std::memcpy(&v, r + at, sizeof v);
+                if (v > -998) sum += v;
+            }
+            if (dateOffset >= 0) {
+                double d = 0;
+                std::memcpy(&d, r + dateOffset, sizeof d);
+                sum += d;
+            }
+        }
+    ::close(fd);
+    return sum;
+}
+
 std::int64_t SequentialRead(const std::string& path) {
     std::vector<char>& b = buffer();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tembrel::bench {
 
@@ -34,6 +35,12 @@ double DecodeEveryValue(std::string_view records, int recordLength, int headerLe
 // The Single stored at offset in every record of records (in memory), summed: the least a pass
 // that looks at one value of each record does.
 double DecodeOneValuePerRecord(std::string_view records, int recordLength, int offset);
+
+// Reads the file by read() through one reused buffer of whole records and decodes the Single at
+// each of the offsets of every record (and, when dateOffset is not negative, the Double there),
+// summing what is present: the least a pass over chosen values of every record costs.
+double DecodeValuesOfEveryRecord(const std::string& path, int recordLength, const std::vector<std::size_t>& offsets,
+                                 int dateOffset = -1);
 
 // Reads the file through the same buffer as the sequential read, splits it into lines and the
 // lines into tab- or blank-separated fields, parses every field with std::from_chars as a double

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "DemoGraphs.h"
-#include "ProgramTestSupport.h"
+#include "GraphScreenProgramTest.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "diagrams/ScatterDiagram.h"
 #include "graph/DiagramDefaults.h"
@@ -34,22 +34,12 @@ namespace {
 
 constexpr Colour Blue = 0xFF0000;
 
-class CartesianDiagramsInTheProgram : public testing::ProgramTest {
+class CartesianDiagramsInTheProgram : public testing::GraphScreenProgramTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        Start(DemoIn("a"));
-        ASSERT_TRUE(Shell().DatabaseOpen);
-        factory.emplace(MakeQtGraphWindows(*window->mdiArea()));
-        RegisterDiagramTypes();
+        GraphScreenProgramTest::SetUp();
         graphTables().SetHistogramClassCount(8);
         for (int i = 1; i <= 3; ++i) ListBox().Selected[static_cast<std::size_t>(i)] = 1;
-    }
-    void TearDown() override {
-        CloseGraphScreens();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        factory.reset();
-        ProgramTest::TearDown();
     }
     // A graph from the demo's default record of a diagram with Auto axes, changed as its option
     // dialog would change it, computed, named and shown.
@@ -66,47 +56,14 @@ protected:
         }
         if (change) change(t.GraphStates[at], t.XAxes[at], t.YAxes[at]);
         Diagrams().FillXYData(g);
-        NameGraph(g);
-        QApplication::processEvents();
-        if (QWidget* frame = Window(g) ? Window(g)->parentWidget() : nullptr) frame->resize(560, 480);
-        QApplication::processEvents();
-        RefreshWindow(g);
-        QApplication::processEvents();
+        Show(g);
         return g;
     }
-    static std::string Dump(int g) { return Drawing().pictures.Find(g)->list().Dump(); }
     static int Count(const std::string& dump, std::string_view what) {
         int n = 0;
         for (std::size_t at = dump.find(what); at != std::string::npos; at = dump.find(what, at + 1)) ++n;
         return n;
     }
-    // The picture as PNG, SVG and PDF in the test's folder; the PNG also where screenshots go.
-    void Export(int g, const std::string& name) {
-        const GraphPicture& picture = *Drawing().pictures.Find(g);
-        const QSizeF extent(picture.geometry.scaleWidth, picture.geometry.scaleHeight);
-        for (const char* kind : {".png", ".svg", ".pdf"}) {
-            const std::string path = tmp.file(name + kind);
-            const QString file = QString::fromStdString(path);
-            const bool saved = kind == std::string(".png")   ? SavePicturePng(picture.list(), extent, 96, file)
-                               : kind == std::string(".svg") ? SavePictureSvg(picture.list(), extent, file)
-                                                             : SavePicturePdf(picture.list(), extent, file);
-            ASSERT_TRUE(saved) << path;
-            EXPECT_GT(std::filesystem::file_size(path), 1000u) << path;
-        }
-        if (const char* keep = std::getenv("TEMBREL_SCREENSHOTS"))
-            std::filesystem::copy_file(tmp.file(name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-    static frmGraphScrType* Window(int id) {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* g = qobject_cast<frmGraphScrType*>(w); g && g->GraphStateID() == id) return g;
-        return nullptr;
-    }
-
-    DiagramProceduresScope procedures;
-    ListGraphSlot::Scope<> engine{MakeListGraphLink()};
-    TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
-    std::optional<GraphWindowFactorySlot::Scope<>> factory;
 };
 
 TEST_F(CartesianDiagramsInTheProgram, EachDiagramShowsAndExports) {
