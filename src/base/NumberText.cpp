@@ -245,6 +245,7 @@ double Val(std::string_view text) {
 }
 
 std::optional<double> ReadUserNumber(std::string_view text, char decimalSeparator) {
+    if (decimalSeparator == '.') return ParseNumber(text);
     std::string copy(text);
     if (decimalSeparator != '.') {
         size_t pos = copy.find(decimalSeparator);

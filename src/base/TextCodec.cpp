@@ -1,5 +1,8 @@
 #include "base/TextCodec.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <array>
 
 namespace tembrel {
@@ -85,10 +88,30 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The number of plain ASCII bytes from i on: they stand for themselves in both encodings, and a
+// text brought by the user is mostly made of them, so they are passed eight at a time.
+size_t asciiRun(std::string_view text, size_t i) {
+    size_t j = i;
+    for (std::uint64_t word = 0; j + sizeof word <= text.size(); j += sizeof word) {
+        std::memcpy(&word, text.data() + j, sizeof word);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (j < text.size() && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+    return j - i;
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        const size_t run = asciiRun(text, i);
+        out.append(text.data() + i, run);
+        i += run;
+        if (i == text.size()) break;
         int byte = UnicodeToCp1252(DecodeUtf8(text, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
@@ -96,14 +119,34 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();)
+    for (size_t i = asciiRun(text, 0); i < text.size(); i += asciiRun(text, i))
         if (DecodeUtf8(text, i) == BrokenUtf8) return false;
     return true;
 }
 
 std::string UserTextToCp1252(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    return IsValidUtf8(bytes) ? Utf8ToCp1252(bytes) : std::string(bytes);
+    std::string text(bytes);
+    UserTextToCp1252InPlace(text);
+    return text;
+}
+
+void UserTextToCp1252InPlace(std::string& bytes) {
+    const std::string_view all = bytes;
+    const std::size_t start = all.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    if (!IsValidUtf8(all.substr(start))) return;
+    // Windows-1252 takes one byte where UTF-8 takes one or more, so the text shrinks as it is
+    // rewritten and the writing never overtakes the reading.
+    std::size_t w = 0;
+    for (std::size_t i = start; i < all.size();) {
+        const std::size_t run = asciiRun(all, i);
+        if (w != i) std::memmove(bytes.data() + w, all.data() + i, run);
+        w += run;
+        i += run;
+        if (i == all.size()) break;
+        const int byte = UnicodeToCp1252(DecodeUtf8(all, i));
+        bytes[w++] = byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    bytes.resize(w);
 }
 
 }  // namespace tembrel

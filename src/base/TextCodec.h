@@ -27,5 +27,7 @@ char32_t DecodeUtf8(std::string_view text, size_t& i);
 // A text file brought by the user: UTF-8 when it is valid UTF-8 (a byte-order mark is dropped),
 // Windows-1252 otherwise. The result is in Windows-1252.
 std::string UserTextToCp1252(std::string_view bytes);
+// The same in the text's own memory: a long file is not copied.
+void UserTextToCp1252InPlace(std::string& bytes);
 
 }  // namespace tembrel

@@ -9,14 +9,14 @@
 namespace tembrel {
 
 ValueText ReadValueText(std::string_view text, char decimalSeparator) {
-    const std::string trimmed = TrimBlanks(text);
-    std::string_view rest = trimmed;
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     std::uint8_t qualifier = 0;
     if (!rest.empty() && (rest.front() == '<' || rest.front() == '>')) {
         qualifier = rest.front() == '<' ? 1 : 2;
         rest.remove_prefix(1);
     }
-    if (TrimBlanks(rest).empty()) {
+    if (rest.find_first_not_of(' ') == std::string_view::npos) {
         if (qualifier == 0) return {};
         return {ValueTextKind::QualifierAlone, ValueSlot{qualifier, 0.0f}};
     }

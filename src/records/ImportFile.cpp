@@ -32,12 +32,13 @@ std::optional<ImportFile> ImportFile::Read(const std::string& path, ShownText* w
         if (why) *why = "The file " + ShownPath(path) + " cannot be read: " + error;
         return std::nullopt;
     }
-    return FromBytes(bytes);
+    return FromBytes(std::move(bytes));
 }
 
-ImportFile ImportFile::FromBytes(std::string_view bytes) {
+ImportFile ImportFile::FromBytes(std::string bytes) {
     ImportFile file;
-    file.text_ = UserTextToCp1252(bytes);
+    file.text_ = std::move(bytes);
+    UserTextToCp1252InPlace(file.text_);
     const std::string_view text = file.text_;
     std::size_t position = 0;
     auto place = [text](std::string_view line) { return Line{static_cast<std::size_t>(line.data() - text.data()), line.size()}; };

@@ -17,8 +17,8 @@ public:
     // Reads the file at path (the file system's bytes); nothing, with why set, when it cannot be
     // read.
     static std::optional<ImportFile> Read(const std::string& path, ShownText* why = nullptr);
-    // The same over bytes already in memory.
-    static ImportFile FromBytes(std::string_view bytes);
+    // The same over bytes already in memory, converted where they lie.
+    static ImportFile FromBytes(std::string bytes);
 
     // C: the tabs of line 1 plus 1 (1 for an empty file).
     int ColumnCount() const { return columnCount_; }

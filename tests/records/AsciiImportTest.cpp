@@ -63,7 +63,7 @@ protected:
     }
 
     ImportSummary Import(std::string_view text, bool overwrite, const std::vector<Assign>& assign = {}) {
-        const ImportFile file = ImportFile::FromBytes(text);
+        const ImportFile file = ImportFile::FromBytes(std::string(text));
         std::vector<ImportRow> rows = FillImportParameters(file);
         for (const Assign& a : assign) {
             rows[a.column].parameter = a.parameter;
@@ -113,7 +113,7 @@ TEST(ImportFileScan, CountsColumnsFromLineOneAndSamplesUpToTheFirstBlankLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bytes));
-        const ImportFile file = ImportFile::FromBytes(c.bytes);
+        const ImportFile file = ImportFile::FromBytes(std::string(c.bytes));
         EXPECT_EQ(file.ColumnCount(), c.columns);
         ASSERT_EQ(file.SampleCount(), c.samples);
         if (c.samples > 0) {

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(OpenDatabaseFile(db.DatabasePath).ok);
     InitIndArr();
 
-    const ImportFile file = ImportFile::FromBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    const ImportFile file = ImportFile::FromBytes(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     std::vector<ImportRow> rows = FillImportParameters(file);
     for (ImportRow& row : rows) row.unit = ImportUnitNames[(switches >> 1) & 3];
     const PlannedImport planned = PlanImport(rows, switches & 1);
