@@ -11,6 +11,7 @@
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "diagrams/PointComputation.h"
+#include "diagrams/ScatterDiagram.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphConversions.h"
 #include "graph/GraphFile.h"
@@ -39,6 +40,59 @@ const char* KeywordOf(int index) {
         "",        "DUROV",  "MAP", "LL",        "HISTOGRAM", "TERNARY", "PIPER",
         "THERMOMETER1", "RADIAL", "PIE", "SCHOELLER", "STIFF",     "SCATTER", "TIME"};
     return index >= 1 && index <= diagram_default::Count ? keywords[static_cast<std::size_t>(index)] : "";
+}
+
+// A graph of a default record with Auto axes, as its dialog makes it when the parameters change.
+GraphTables& WithAutoAxes(int g) {
+    GraphTables& t = graphTables();
+    for (GraphAxis* a : {&t.XAxes[static_cast<std::size_t>(g)], &t.YAxes[static_cast<std::size_t>(g)]}) {
+        a->Start = a->End = a->MajorStep = -999;
+        a->Format = "Auto";
+    }
+    return t;
+}
+
+// log SiO2 = a + b (1000 / T), a silica geothermometer's equation as a line.
+Curve SilicaLine(const char* name, float a, float b) {
+    Curve c;
+    c.Kind = 1;
+    c.Coefficients = {a, b, 0, 0, 0, 0};
+    c.Color = 0xC00000;
+    c.Width = 1;
+    c.Name = name;
+    c.XFrom = c.XTo = -999;
+    return c;
+}
+
+// Na against Cl on logarithmic axes, a Langelier-Ludwig plot, a histogram of Ca in counts, and
+// log SiO2 against 1000/T with the quartz and chalcedony equations. False when a slot is refused.
+bool OpenCartesianGraphs() {
+    const int scatter = OpenDefaultGraph(diagram_default::Scatter);
+    const int ll = OpenDefaultGraph(diagram_default::LangelierLudwig);
+    const int histogram = OpenDefaultGraph(diagram_default::Histogram);
+    const int silica = OpenDefaultGraph(diagram_default::Geothermometer);
+    if (!scatter || !ll || !histogram || !silica) return false;
+    GraphTables& t = WithAutoAxes(scatter);
+    t.XAxes[static_cast<std::size_t>(scatter)].IsLog = t.YAxes[static_cast<std::size_t>(scatter)].IsLog = -1;
+    for (GraphAxis* a : {&t.XAxes[static_cast<std::size_t>(ll)], &t.YAxes[static_cast<std::size_t>(ll)]}) a->Length = 1;
+    SetLangelierLudwigAxes(ll);
+    WithAutoAxes(histogram);
+    GraphAxis& counted = t.YAxes[static_cast<std::size_t>(histogram)];
+    counted.Parameter = t.XAxes[static_cast<std::size_t>(histogram)].Parameter;  // as the dialog writes it
+    counted.ValueMode = 1;
+    WithAutoAxes(silica);
+    GraphAxis& x = t.XAxes[static_cast<std::size_t>(silica)];
+    GraphAxis& y = t.YAxes[static_cast<std::size_t>(silica)];
+    x.Parameter = "0";  // mode 0: log SiO2
+    y.Parameter = "SiO2 Qz";
+    x.Title = "1000/T (K)";
+    y.Title = "log SiO2 (mg/l)";
+    // Fournier 1977: log SiO2 = 5.19 - 1.309 (1000 / T) for quartz, 4.69 - 1.032 (1000 / T) for
+    // chalcedony.
+    t.Curves[static_cast<std::size_t>(silica)][1] = SilicaLine("Quartz", 5.19f, -1.309f);
+    t.Curves[static_cast<std::size_t>(silica)][2] = SilicaLine("Chalcedony", 4.69f, -1.032f);
+    FillXYData(silica);
+    return true;
 }
 
 // The demo database is closed again however the writing ends.
@@ -79,8 +133,10 @@ bool MakeDemoGraphs(const std::string& folder) {
         const int n = Records().ListOrder[p];
         list.push_back({static_cast<std::int16_t>(n), Records().RecordTable[n].GroupNumber});
     }
+    graphTables().SetHistogramClassCount(10);
     for (int index : {diagram_default::Piper, diagram_default::Durov, diagram_default::Ternary})
         if (OpenDefaultGraph(index) == 0) return false;
+    if (!OpenCartesianGraphs()) return false;
     return SaveGraphFile(folder + "/" + DemoBaseName + ".GRF", std::string(DemoBaseName) + ".QX3", graphTables(), list,
                          {});
 }

@@ -11,8 +11,10 @@ namespace tembrel::demo {
 // Single-sample glyphs show the first listed record.
 int OpenDefaultGraph(int index);
 
-// Writes folder/Demo.GRF anew: a Piper, a Durov and a ternary graph of the demo database in that
-// folder (every record listed, in its symbol group), as Graphics > Open Configuration reads them.
+// Writes folder/Demo.GRF anew: a Piper, a Durov and a ternary graph, Na against Cl on logarithmic
+// axes, a Langelier-Ludwig plot, a histogram of Ca in counts and log SiO2 against 1000/T with the
+// quartz and chalcedony equations, of the demo database in that folder (every record listed, in
+// its symbol group), as Graphics > Open Configuration reads them.
 // Opens the demo database for this and leaves no database open. False after a message.
 bool MakeDemoGraphs(const std::string& folder);
 

@@ -61,15 +61,17 @@ void Refresh_Scatter(std::string_view device, int graph) {
     step([&] { At(graphTables().GraphStates, graph).CoordsStale = 0; });
 }
 
+void SetLangelierLudwigAxes(int graph) {
+    GraphTables& t = graphTables();
+    fixLangelierLudwigAxis(At(t.XAxes, graph));
+    fixLangelierLudwigAxis(At(t.YAxes, graph));
+}
+
 void Refresh_LL(std::string_view device, int graph) {
     const RedrawScope redraw;
     const RedrawSteps step("sub", "Refresh_LL");
     BeginCartesianRedraw(device, graph, step);
-    step([&] {
-        GraphTables& t = graphTables();
-        fixLangelierLudwigAxis(At(t.XAxes, graph));
-        fixLangelierLudwigAxis(At(t.YAxes, graph));
-    });
+    step([&] { SetLangelierLudwigAxes(graph); });
     proportionalRange(graph, step);
     drawOnAxes(device, graph, step);
 }

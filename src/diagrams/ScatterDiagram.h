@@ -17,4 +17,8 @@ void Refresh_Scatter(std::string_view device, int graph);
 // does, leaving CoordsStale to the transform. Failures show "Error in sub Refresh_LL: ".
 void Refresh_LL(std::string_view device, int graph);
 
+// Writes the fixed Langelier-Ludwig axes into the graph's axis records; their Scale needs a
+// Length (throws "Division by zero" without one, the other values written).
+void SetLangelierLudwigAxes(int graph);
+
 }  // namespace tembrel

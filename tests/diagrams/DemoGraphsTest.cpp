@@ -87,7 +87,7 @@ TEST_F(DemoGraphsTest, SeawaterLiesInTheSodiumChlorideCornerAndRiverWaterInTheCa
     EXPECT_EQ(NearestDiamondVertex(row[15]), 3);
 }
 
-TEST_F(DemoGraphsTest, TheDemoGraphFileOpensAPiperADurovAndATernaryOfEveryRecord) {
+TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleAndCartesianGraphsOfEveryRecord) {
     const int records = static_cast<int>(RecordCount());
     const GraphFileContext context{.RecordCount = records,
                                    .SchoellerParamCount = Settings().CurrentSettings.SchoellerParamCount,
@@ -96,9 +96,13 @@ TEST_F(DemoGraphsTest, TheDemoGraphFileOpensAPiperADurovAndATernaryOfEveryRecord
     std::optional<GraphFileContents> file = OpenGraphFile(tmp.file("Demo.GRF"), context);
     ASSERT_TRUE(file);
     EXPECT_TRUE(GraphFileMatchesDatabase(file->DatabaseName, tmp.file("Demo.QX3")));
-    ASSERT_EQ(file->Tables.SlotCount(), 3);
-    const char* types[] = {"", "PIPER", "DUROV", "TERNARY"};
-    for (int g = 1; g <= 3; ++g) EXPECT_EQ(file->Tables.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+    const GraphTables& t = file->Tables;
+    ASSERT_EQ(t.SlotCount(), 7);
+    const char* types[] = {"", "PIPER", "DUROV", "TERNARY", "SCATTER", "LL", "HISTOGRAM", "THERMOMETER1"};
+    for (int g = 1; g <= 7; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+    EXPECT_EQ(t.XAxes[5].End, 50);                         // the fixed Langelier-Ludwig axes
+    EXPECT_EQ(t.YAxes[6].Parameter, t.XAxes[6].Parameter);  // the histogram's parameter on both axes
+    EXPECT_EQ(GetNumberOfCurves(t.Curves[7]), 2);           // quartz and chalcedony
     EXPECT_EQ(static_cast<int>(file->List.size()), records);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
 }
