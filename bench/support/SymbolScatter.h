@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "database/RecordTable.h"
 #include "graph/DrawingContext.h"
@@ -74,10 +75,11 @@ void MakeSymbolScatter(X x, Y y) {
     graphWindows().IdentifyMode = 1;
 }
 
-// Graph 1's symbols at their device places (pixels of 15 twips): each group's shape filled in its
-// colour with a black outline, then the selected ones in solid red.
-inline void PaintSymbolsDirectly(QPainter& painter) {
-    const auto& row = graphTables().PlotPoints[1];
+// The symbols of a row at their device places (pixels of 15 twips), perSample entries for each
+// sample (3 for a Piper's or Durov's TrianglePoints): each group's shape filled in its colour with
+// a black outline, then the selected ones in solid red. Graph 1's PlotPoints by default.
+inline void PaintSymbolsDirectly(QPainter& painter, const std::vector<PlotPoint>* points = nullptr, int perSample = 1) {
+    const auto& row = points ? *points : graphTables().PlotPoints[1];
     const double r = 0.1 * 567 / 15;
     auto shape = [&](int k, QPointF c) {
         switch (kShapes[k]) {
@@ -91,19 +93,21 @@ inline void PaintSymbolsDirectly(QPainter& painter) {
             painter.drawPolygon(QPolygonF({{c.x() - r, c.y() - r / 2}, {c.x() + r, c.y() - r / 2}, {c.x(), c.y() + r}}));
         }
     };
+    auto each = [&](bool selectedOnly) {
+        for (int p = 1; p <= kPoints; ++p) {
+            if (selectedOnly && !ListBox().Selected[static_cast<std::size_t>(p)]) continue;
+            if (!selectedOnly) painter.setBrush(ToQColor(kColours[p % kGroups]));
+            for (int e = perSample * (p - 1) + 1; e <= perSample * p; ++e) {
+                const PlotPoint& pt = row[static_cast<std::size_t>(e)];
+                shape(p % kGroups, QPointF(pt.DevX / 15, pt.DevY / 15));
+            }
+        }
+    };
     painter.setPen(QPen(Qt::black, 1));
-    for (int p = 1; p <= kPoints; ++p) {
-        const PlotPoint& pt = row[static_cast<std::size_t>(p)];
-        painter.setBrush(ToQColor(kColours[p % kGroups]));
-        shape(p % kGroups, QPointF(pt.DevX / 15, pt.DevY / 15));
-    }
+    each(false);
     painter.setPen(QPen(Qt::red, 1));
     painter.setBrush(Qt::red);
-    for (int p = 1; p <= kPoints; ++p)
-        if (ListBox().Selected[static_cast<std::size_t>(p)]) {
-            const PlotPoint& pt = row[static_cast<std::size_t>(p)];
-            shape(p % kGroups, QPointF(pt.DevX / 15, pt.DevY / 15));
-        }
+    each(true);
 }
 
 }  // namespace tembrel::bench
