@@ -14,6 +14,7 @@
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
+#include "reports/ui/ChemistryReports.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
 #include "workspace/ConvertDatabase.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     tembrel::TextScreenSlot::Install(tembrel::MakeTextScreens());
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
+    tembrel::ChemistryReports reports;
     window.SetTemplateEditor([&window] { tembrel::OpenTemplateEditor(*window.mdiArea()); });
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/LocaleSettings.h"
+
 namespace tembrel {
 namespace {
 
@@ -185,6 +187,19 @@ std::string PlainNumberText(long long value) { return std::to_string(value); }
 std::string PlainNumberText(double value) { return layout(value, 15); }
 std::string PrintNumberText(double value) { return SignedNumberText(value) + " "; }
 std::string PrintNumberText(float value) { return SignedNumberText(value) + " "; }
+
+namespace {
+std::string withSystemSeparator(std::string text) {
+    const char separator = CurrentLocale().decimalSeparator;
+    if (separator != '.')
+        for (char& c : text)
+            if (c == '.') c = separator;
+    return text;
+}
+}  // namespace
+
+std::string NumberItemText(double value) { return withSystemSeparator(PrintNumberText(value)); }
+std::string NumberItemText(float value) { return withSystemSeparator(PrintNumberText(value)); }
 
 std::optional<double> ParseNumber(std::string_view text) {
     size_t b = 0, e = text.size();

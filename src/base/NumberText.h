@@ -24,6 +24,10 @@ std::string PlainNumberText(double value);
 // A number written to a text file: the signed-number text and one blank after it.
 std::string PrintNumberText(double value);
 std::string PrintNumberText(float value);
+// A number as a report shows it (a number item): the signed-number text with the system's
+// decimal separator, and one blank after it.
+std::string NumberItemText(double value);
+std::string NumberItemText(float value);
 
 // A whole text read as a number written with "." (blanks around it allowed, "+" allowed, ".5"
 // allowed); nullopt when it is not exactly one number.

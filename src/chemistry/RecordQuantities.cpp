@@ -173,6 +173,11 @@ float QuantityCalculator::Value(const RecordView& record, int code) {
     }
 }
 
+const IonValues& QuantityCalculator::Ions(const RecordView& record, int unitCode) {
+    use(record);
+    return ions(unitCode);
+}
+
 void QuantityCalculator::takeForWaterType(const Group& g, const std::vector<float>& meq, bool cations) {
     for (std::size_t i = 0; i < meq.size(); ++i)
         if (meq[i] != MissingValue) typeIons_.push_back({meq[i], cations, g.names[i]});

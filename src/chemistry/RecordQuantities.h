@@ -41,6 +41,9 @@ public:
     // All twenty and the water type.
     void Calculate(const RecordView& record, RecordQuantities& out);
     std::string WaterTypeOf(const RecordView& record);
+    // The record's cations, anions and (in mg/l, without free CO2) uncharged values in mg/l,
+    // mmol/l or meq/l, as the sums read them; in meq/l with the hydrogen ion of its pH.
+    const IonValues& Ions(const RecordView& record, int unitCode);
 
 private:
     // One group of the template (cations, anions, uncharged): the record's stored values, read

@@ -1,0 +1,32 @@
+#include "reports/ReportOutput.h"
+
+#include "base/ScratchFile.h"
+#include "platform/UserInterface.h"
+#include "records/TextWindows.h"
+
+namespace tembrel {
+
+void ReportFailure(const ReportProcedure& procedure, const ShownText& description) {
+    ShowError(procedure.kind, procedure.name, description);
+}
+
+bool ShowReport(const ReportWriter& report, const std::string& scratchPath, HandOver how,
+                const ReportProcedure& procedure) {
+    bool ok = true;
+    if (FileResult written = WriteScratchFile(scratchPath, report.FileBytes()); !written) {
+        ReportFailure(procedure, "the report file " + ShownPath(scratchPath) + " could not be written: " + written.error);
+        ok = false;
+    }
+    TextDocument* window = ActiveTextWindow();
+    if (!window) {
+        ReportFailure(procedure, "no text window is active to show the report in");
+        return false;
+    }
+    if (how == HandOver::Replace)
+        window->ReplaceText(report.WindowText());
+    else
+        window->AppendText(report.WindowText());
+    return ok;
+}
+
+}  // namespace tembrel
