@@ -183,4 +183,17 @@ double ParseEveryNumber(const std::string& path) {
     return sum + parseLines(std::string_view(b.data(), kept));
 }
 
+std::int64_t WriteNumberTexts(std::int64_t count) {
+    char text[64];
+    std::int64_t written = 0;
+    // Values of the size reports show: from thousandths to tens of thousands.
+    double value = 0.001;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+        written += end - text;
+        value = value < 50000 ? value * 1.37 : 0.001;
+    }
+    return written;
+}
+
 }  // namespace tembrel::bench

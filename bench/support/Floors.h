@@ -8,6 +8,8 @@
 //                    over the target, and the folder flushed: a careful whole-file replacement
 //   plain copy       a copy to a new file without flushes (what a copy costs in the page cache)
 //   value floor      decoding every stored Single of records already in memory
+//   number texts     std::to_chars of numbers (fixed, three decimals) into one reused buffer:
+//                    what writing the numbers of a report costs at least
 //   text floor       splitting a text into lines and fields and parsing every number with
 //                    std::from_chars
 #include <cstdint>
@@ -46,5 +48,9 @@ double DecodeValuesOfEveryRecord(const std::string& path, int recordLength, cons
 // lines into tab- or blank-separated fields, parses every field with std::from_chars as a double
 // and sums what parses.
 double ParseEveryNumber(const std::string& path);
+
+// Writes count numbers with std::to_chars, fixed with three decimals, into one reused buffer;
+// returns the characters written.
+std::int64_t WriteNumberTexts(std::int64_t count);
 
 }  // namespace tembrel::bench

@@ -7,8 +7,17 @@
 #include "records/ListBox.h"
 #include "records/ListSelection.h"
 #include "records/RecordList.h"
+#include "shell/MenuDispatch.h"
 
 namespace tembrel::testing {
+
+void ShowOpenDatabase() {
+    EnableMainMenus(true);
+    SetDatabaseOpen(true);
+    BuildRecListTitle();
+    FillRecListArr();
+    BuildRecList();
+}
 
 SampleHeader RecordListFixture::Site(std::string site, std::int16_t status) {
     SampleHeader header;

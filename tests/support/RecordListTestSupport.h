@@ -36,6 +36,10 @@ public:
     std::vector<std::string> calls;
 };
 
+// What the program does once a database is open: the database menus shown, the record list built
+// with its title.
+void ShowOpenDatabase();
+
 // The menu states the list last set.
 class NotingMenus final : public ListMenuLink {
 public:

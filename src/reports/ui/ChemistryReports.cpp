@@ -9,7 +9,7 @@ namespace {
 
 const std::string& reportPath() { return Shell().Program.ReportPath; }
 
-class OneSampleReports final : public OneSampleReportLink {
+class ReportsOfOneSample final : public OneSampleReportLink {
 public:
     void General_Output(int record, int mode) override { tembrel::General_Output(record, mode, reportPath()); }
     void quality_Output(int) override {}
@@ -27,7 +27,7 @@ public:
 }  // namespace
 
 ChemistryReports::ChemistryReports()
-    : oneSample_(std::make_unique<OneSampleReports>()),
+    : oneSample_(std::make_unique<ReportsOfOneSample>()),
       entryScreen_(std::make_unique<EntryScreenCalculatedValues>()),
       plugs_(Shell().Commands) {
     PlugMenuCommand(plugs_, MenuArray::Report, {6}, [](int) { ShowGeneralReport(reportPath()); });

@@ -56,11 +56,7 @@ protected:
         entry.emplace(MakeEntryScreenLink(*main->mdiArea()));
         main->resize(1400, 900);
         main->show();
-        EnableMainMenus(true);
-        SetDatabaseOpen(true);
-        BuildRecListTitle();
-        FillRecListArr();
-        BuildRecList();
+        testing::ShowOpenDatabase();
         QApplication::processEvents();
         ui->messages.clear();
     }
