@@ -4,6 +4,7 @@
 // of as many numbers as the report wrote (target: at most 4 times the floor).
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -29,14 +30,19 @@ namespace {
 
 using namespace tembrel;
 
-// The numbers a text holds: runs of digits, with their decimal point.
+// The numbers a text holds: its blank-separated words that read wholly as a number.
 std::int64_t numbersIn(std::string_view text) {
     std::int64_t count = 0;
-    bool inNumber = false;
-    for (char c : text) {
-        const bool digit = c >= '0' && c <= '9';
-        if (digit && !inNumber) ++count;
-        inNumber = digit || (inNumber && c == '.');
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \r\n", at);
+        if (start == std::string_view::npos) break;
+        std::size_t end = text.find_first_of(" \r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (ec == std::errc() && ptr == text.data() + end) ++count;
+        at = end;
     }
     return count;
 }

@@ -1,5 +1,6 @@
 #include "base/NumberFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -258,8 +259,28 @@ std::string format(const Pattern& p, double value, int precision) {
     return out;
 }
 
+// Reports, lists and grids format thousands of values through a handful of patterns: each is
+// taken apart once and kept among the last few used.
+const Pattern& parsed(std::string_view text) {
+    struct Entry {
+        std::string text;
+        Pattern pattern;
+        bool used = false;
+    };
+    thread_local std::array<Entry, 16> kept;
+    thread_local std::size_t next = 0;
+    for (const Entry& e : kept)
+        if (e.used && e.text == text) return e.pattern;
+    Entry& e = kept[next];
+    next = (next + 1) % kept.size();
+    e.text.assign(text);
+    e.pattern = parse(text);
+    e.used = true;
+    return e.pattern;
+}
+
 std::string formatValue(double value, std::string_view pattern, int precision) {
-    const Pattern p = parse(pattern);
+    const Pattern& p = parsed(pattern);
     // "", "Auto" and patterns of literals alone show the number in its general form.
     if (p.intPlaces + p.fracPlaces == 0) return generalText(value, precision);
     return format(p, value, precision);

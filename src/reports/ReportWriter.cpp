@@ -1,5 +1,6 @@
 #include "reports/ReportWriter.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "base/DateText.h"
@@ -57,14 +58,19 @@ std::string ReportWriter::WindowText() const {
 double ValueAsWritten(std::string_view formatted) {
     const char separator = CurrentLocale().decimalSeparator;
     const char groupMark = separator == '.' ? ',' : '.';
-    std::string text;
-    text.reserve(formatted.size());
-    for (char c : formatted)
+    char text[64];
+    std::size_t length = 0;
+    for (char c : formatted) {
+        if (length == sizeof text) break;
         if (c == separator)
-            text.push_back('.');
-        else if (c != groupMark)
-            text.push_back(c);
-    return Val(text);
+            text[length++] = '.';
+        else if (c != groupMark && !(length == 0 && c == ' '))
+            text[length++] = c;
+    }
+    // The leading number, as Val reads it; a pattern writes no "+" and no exponent letter but E.
+    double value = 0;
+    std::from_chars(text, text + length, value);
+    return value;
 }
 
 void ReportWriter::Clear() {
