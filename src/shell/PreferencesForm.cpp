@@ -436,7 +436,9 @@ bool PreferencesForm::Save() {
     }
     BuildRecListTitle();
     FillRecListArr();
-    BuildRecList();
+    // The rebuilt list reaches graphs opened while the dialog was open too: their point tables
+    // follow the Schoeller count, and they redraw with the new settings.
+    DataChangedProc();
     return true;
 }
 

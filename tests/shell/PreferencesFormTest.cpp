@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LifecycleTestSupport.h"
+#include "base/FileFaults.h"
 #include "base/LocaleSettings.h"
 #include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
@@ -364,6 +365,34 @@ TEST_F(PreferencesFormTest, ALongPhreeqcPathIsStoredRelativeToTheDatabaseOrRefus
     EXPECT_EQ(form.Text(PrefBox::PhrThermoFile), inside);
     ASSERT_TRUE(form.Save());
     EXPECT_EQ(PhreeqcDatabaseFile(), inside);
+}
+
+// A settings or template file that cannot be written: one message, the old file as it was, and
+// memory keeping what the boxes took.
+TEST_F(PreferencesFormTest, AFailedWriteKeepsTheOldFileAndWhatMemoryHolds) {
+    for (const char* failing : {"YANG.CFG", "YANG.MSK"}) {
+        SCOPED_TRACE(failing);
+        const std::string settings = settingsBytes(), mask = templateBytes();
+        PreferencesForm form = PreferencesForm::Load();
+        ASSERT_TRUE(form.Leave(PrefBox::Gradient, "45"));
+        form.Columns.Row = 3;
+        ASSERT_TRUE(form.Columns.Drop({"Cl"}));
+        const std::string target = tmp.file(failing);
+        SetFileFaultHook([target](FileStep step, const std::string& p) -> std::optional<std::string> {
+            if (step == FileStep::Rename && p == target) return "injected failure";
+            return std::nullopt;
+        });
+        ui->messages.clear();
+        EXPECT_FALSE(form.Save());
+        SetFileFaultHook({});
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find("injected failure"), std::string::npos);
+        EXPECT_EQ(templateBytes(), mask);
+        if (std::string(failing) == "YANG.CFG") {
+            EXPECT_EQ(settingsBytes(), settings);
+        }
+        EXPECT_EQ(Settings().CurrentGradient.Gradient, 45.0f);
+    }
 }
 
 }  // namespace
