@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "ProgramTestSupport.h"
 #include "Screenshot.h"
@@ -29,6 +30,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/ui/frmPreferences.h"
 
 namespace tembrel {
@@ -173,7 +175,18 @@ TEST_F(PreferencesWindow, NoToTheGraphsQuestionOpensNothingAndCloseKeepsWhatTheB
     EXPECT_EQ(NoOfGraphs(), 0);
     frmPreferences* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->SSTab1->setCurrentIndex(2);
+
+    // Each tab has its topic for F1 and its page for "Help", as numbered.
+    SetHelpFolder(TEMBREL_SOURCE_DIR "/help");
+    const int f1[] = {11, 14, 12}, button[] = {201, 15, 200};
+    for (int tab = 0; tab < 3; ++tab) {
+        dialog->SSTab1->setCurrentIndex(tab);
+        EXPECT_EQ(dialog->property("helpContextID").toInt(), f1[tab]);
+        dialog->BT_Help->click();
+        EXPECT_EQ(HelpWindow::Instance().Browser().source().fragment(), QString("ctx-%1").arg(button[tab]));
+    }
+    HelpWindow::Instance().close();
+
     Type(*dialog->Boxes.at(PrefBox::T0), "12.5");
     dialog->cmd_exit[2]->click();  // "Close"
     ProcessEvents();
