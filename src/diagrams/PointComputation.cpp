@@ -330,8 +330,17 @@ void FillTime(const GraphInputs& in) {
     auto& order = in.t.DateOrder[static_cast<std::size_t>(in.g)];
     ListedRecords listed = in.Listed(GraphInputs::Positions(row, 1));
     const int n = static_cast<int>(std::min<long long>(in.Count(), GraphInputs::Positions(row, 1)));
-    // (day, list position); a sample without a place sorts as (0, 0).
-    std::vector<std::pair<long long, int>> keys(static_cast<std::size_t>(std::max(n, 0)), {0, 0});
+    // One key per position, sorted in place: its day (offset to stay positive), its position and
+    // whether it has a place. Equal days keep list order; a sample without a place sorts as day 0
+    // and stands as 0 in the order. The keys' memory is kept from one computation to the next.
+    static std::vector<std::uint64_t> keys;
+    constexpr std::uint64_t DayOffset = std::uint64_t{1} << 31;
+    const auto key = [&](long long day, int position, bool placed) {
+        return (static_cast<std::uint64_t>(day + static_cast<long long>(DayOffset)) << 32) |
+               (static_cast<std::uint64_t>(position) << 1) | (placed ? 1u : 0u);
+    };
+    keys.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i - 1)] = key(0, i, false);
     listed.ForEach([&](int i, const RecordView& r) {
         PlotPoint& p = row[static_cast<std::size_t>(i)];
         auto v = SampleValue(values, r);
@@ -343,12 +352,14 @@ void FillTime(const GraphInputs& in) {
         if (*v < 0 && ion) *v = std::fabs(*v);
         const double day = std::trunc(date);
         Place(p, static_cast<float>(day), *v, r.Number());
-        keys[static_cast<std::size_t>(i - 1)] = {std::llround(day), i};
+        keys[static_cast<std::size_t>(i - 1)] = key(std::llround(day), i, true);
         if (*v <= 0 && in.y.IsLog) p.Valid = 0;
     });
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int k = 1; k <= n && static_cast<std::size_t>(k) < order.size(); ++k)
-        order[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(keys[static_cast<std::size_t>(k - 1)].second);
+    std::sort(keys.begin(), keys.end());
+    for (int k = 1; k <= n && static_cast<std::size_t>(k) < order.size(); ++k) {
+        const std::uint64_t entry = keys[static_cast<std::size_t>(k - 1)];
+        order[static_cast<std::size_t>(k)] = static_cast<std::int16_t>((entry & 1) != 0 ? (entry & 0xFFFFFFFFu) >> 1 : 0);
+    }
 }
 
 void FillMap(const GraphInputs& in) {

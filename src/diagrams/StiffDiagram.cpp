@@ -78,11 +78,13 @@ void Prepare_Stiff(std::string_view device, int graph, const GraphAxis& box, con
         SetFillStyle(device, graph, 1);
         LineProc(device, graph, static_cast<float>(x0), entry(1).DevY, static_cast<float>(x0), entry(n).DevY, kBlack);
     }
-    GraphFont tickFont = state.TickLabelFont;
-    float h = 0;
-    SetFont(device, graph, tickFont, static_cast<float>(ratio), h);
     const bool glyph = state.SymbolMode == 6;
-    if (!glyph && state.LabelField != 0) ValueAxis(device, graph, box, h, x0);
+    float h = 0;
+    if (!glyph && state.LabelField != 0) {
+        GraphFont tickFont = state.TickLabelFont;
+        SetFont(device, graph, tickFont, static_cast<float>(ratio), h);
+        ValueAxis(device, graph, box, h, x0);
+    }
     if (state.DiagramType == "MAP") return;
     GraphFont legendFont = state.LegendFont;
     SetFont(device, graph, legendFont, static_cast<float>(ratio), h);

@@ -135,7 +135,12 @@ void PointPlotter::Glyph(const PlotPoint& p) {
     }
     if (diagrams.FillStiffXY) diagrams.FillStiffXY(graph_);
     const double rowStep = static_cast<double>(box.Length) / (state_.GlyphParamCount - 1);
-    for (PlotPoint& v : graphTables().GlyphPoints[static_cast<std::size_t>(graph_)]) {
+    // Only the glyph's own 2n entries: the row is as long as the list times the Schoeller count,
+    // and a map has a glyph at every listed sample.
+    auto& glyphs = graphTables().GlyphPoints[static_cast<std::size_t>(graph_)];
+    const std::size_t entries = std::min<std::size_t>(glyphs.size(), 2 * static_cast<std::size_t>(std::clamp(state_.GlyphParamCount, 0, 10)) + 1);
+    for (std::size_t k = 1; k < entries; ++k) {
+        PlotPoint& v = glyphs[k];
         v.DevX = static_cast<float>(box.Origin + (static_cast<double>(v.DataX) - box.Start) / box.Scale);
         v.DevY = static_cast<float>(box.Bottom - (static_cast<double>(v.DataY) - 1) * rowStep);
     }
