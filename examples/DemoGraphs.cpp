@@ -122,6 +122,19 @@ int OpenDefaultGraph(int index) {
     return g;
 }
 
+// One-sample pie (shares in per cent), radial and Stiff diagrams of the first listed sample, a
+// seawater, with their ranges left to the redraw. False when a slot is refused.
+bool OpenGlyphGraphs() {
+    for (int index : {diagram_default::Pie, diagram_default::Radial, diagram_default::Stiff}) {
+        const int g = OpenDefaultGraph(index);
+        if (g == 0) return false;
+        GraphState& state = WithAutoAxes(g).GraphStates[static_cast<std::size_t>(g)];
+        state.CoordsStale = -1;
+        if (index == diagram_default::Pie) state.LabelField = 3;
+    }
+    return true;
+}
+
 bool MakeDemoGraphs(const std::string& folder) {
     ResetDatabaseState();
     ResetRecordsState();
@@ -136,7 +149,7 @@ bool MakeDemoGraphs(const std::string& folder) {
     graphTables().SetHistogramClassCount(10);
     for (int index : {diagram_default::Piper, diagram_default::Durov, diagram_default::Ternary})
         if (OpenDefaultGraph(index) == 0) return false;
-    if (!OpenCartesianGraphs()) return false;
+    if (!OpenCartesianGraphs() || !OpenGlyphGraphs()) return false;
     return SaveGraphFile(folder + "/" + DemoBaseName + ".GRF", std::string(DemoBaseName) + ".QX3", graphTables(), list,
                          {});
 }

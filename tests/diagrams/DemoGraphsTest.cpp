@@ -87,7 +87,7 @@ TEST_F(DemoGraphsTest, SeawaterLiesInTheSodiumChlorideCornerAndRiverWaterInTheCa
     EXPECT_EQ(NearestDiamondVertex(row[15]), 3);
 }
 
-TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleAndCartesianGraphsOfEveryRecord) {
+TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianAndOneSampleGraphs) {
     const int records = static_cast<int>(RecordCount());
     const GraphFileContext context{.RecordCount = records,
                                    .SchoellerParamCount = Settings().CurrentSettings.SchoellerParamCount,
@@ -97,9 +97,11 @@ TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleAndCartesianGraphsOfEvery
     ASSERT_TRUE(file);
     EXPECT_TRUE(GraphFileMatchesDatabase(file->DatabaseName, tmp.file("Demo.QX3")));
     const GraphTables& t = file->Tables;
-    ASSERT_EQ(t.SlotCount(), 7);
-    const char* types[] = {"", "PIPER", "DUROV", "TERNARY", "SCATTER", "LL", "HISTOGRAM", "THERMOMETER1"};
-    for (int g = 1; g <= 7; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+    ASSERT_EQ(t.SlotCount(), 10);
+    const char* types[] = {"",          "PIPER",        "DUROV", "TERNARY", "SCATTER", "LL",
+                           "HISTOGRAM", "THERMOMETER1", "PIE",   "RADIAL",  "STIFF"};
+    for (int g = 1; g <= 10; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+    for (int g = 8; g <= 10; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].GlyphSample, 1) << "a seawater";
     EXPECT_EQ(t.XAxes[5].End, 50);                         // the fixed Langelier-Ludwig axes
     EXPECT_EQ(t.YAxes[6].Parameter, t.XAxes[6].Parameter);  // the histogram's parameter on both axes
     EXPECT_EQ(GetNumberOfCurves(t.Curves[7]), 2);           // quartz and chalcedony
