@@ -7,7 +7,7 @@
 
 namespace tembrel {
 
-void BeginCartesianRedraw(std::string_view device, int graph, const RedrawSteps& step) {
+void BeginCartesianRedraw(std::string_view device, int graph, RedrawSteps& step) {
     step([&] { At(graphTables().GraphStates, graph).RedrawEnabled = -1; });
     step([&] { Drawing().YShift = GetYShift(device, graph); });
     if (device != "SCREEN") return;

@@ -54,7 +54,7 @@ std::vector<Segment> grid() {
 }  // namespace
 
 void Prepare_Durov(std::string_view device, int graph) {
-    Steps step("Prepare_Durov", OnFailure::Stop);
+    RedrawSteps step("Prepare_Durov", OnFailure::Stop);
     GraphTables& t = graphTables();
     DataToDevice at;
     step([&] {
@@ -92,7 +92,7 @@ void Prepare_Durov(std::string_view device, int graph) {
 }
 
 void Refresh_Durov(std::string_view device, int graph) {
-    Steps step("Refresh_Durov", OnFailure::Report);
+    RedrawSteps step("Refresh_Durov", OnFailure::Report);
     RefreshFixedAxesDiagram(device, graph, step, End, End, Prepare_Durov);
 }
 

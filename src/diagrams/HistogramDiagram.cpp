@@ -82,7 +82,7 @@ void countClasses(int graph) {
 }
 
 // The Y axis from 0 to above the highest class; an End the classes pass becomes Auto.
-void yAxis(int graph, const RedrawSteps& step) {
+void yAxis(int graph, RedrawSteps& step) {
     GraphTables& t = graphTables();
     float highest = 0;
     step([&] {
@@ -117,7 +117,7 @@ void mark(std::string_view device, int graph, double x, double axisLine) {
 
 void Refresh_Histo(std::string_view device, int graph) {
     const RedrawScope redraw;
-    const RedrawSteps step("function", "Refresh_Histo");
+    RedrawSteps step("Refresh_Histo", OnFailure::Report);
     GraphTables& t = graphTables();
     try {
         if (TrimBlanks(At(t.YAxes, graph).Parameter).empty()) return;

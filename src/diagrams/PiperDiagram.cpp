@@ -70,7 +70,7 @@ std::vector<Segment> grid() {
 }  // namespace
 
 void Prepare_Piper(std::string_view device, int graph) {
-    Steps step("Prepare_Piper", OnFailure::Stop);
+    RedrawSteps step("Prepare_Piper", OnFailure::Stop);
     GraphTables& t = graphTables();
     DataToDevice at;
     step([&] {
@@ -110,7 +110,7 @@ void Prepare_Piper(std::string_view device, int graph) {
 }
 
 void Refresh_Piper(std::string_view device, int graph) {
-    Steps step("Refresh_Piper", OnFailure::Skip);
+    RedrawSteps step("Refresh_Piper", OnFailure::Skip);
     RefreshFixedAxesDiagram(device, graph, step, XEnd, YEnd, Prepare_Piper);
 }
 

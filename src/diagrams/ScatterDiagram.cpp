@@ -15,7 +15,7 @@ namespace tembrel {
 namespace {
 
 // The proportional symbols' Auto range, when the symbols follow a parameter.
-void proportionalRange(int graph, const RedrawSteps& step) {
+void proportionalRange(int graph, RedrawSteps& step) {
     step([&] {
         GraphTables& t = graphTables();
         const int mode = At(t.GraphStates, graph).SymbolMode;
@@ -24,7 +24,7 @@ void proportionalRange(int graph, const RedrawSteps& step) {
 }
 
 // The points to the device, the background, the points and the lines.
-void drawOnAxes(std::string_view device, int graph, const RedrawSteps& step) {
+void drawOnAxes(std::string_view device, int graph, RedrawSteps& step) {
     GraphTables& t = graphTables();
     step([&] { TransformToScreenCoordinates(device, graph, t.PlotPoints); });
     const BusyPointer busy;
@@ -52,7 +52,7 @@ void fixLangelierLudwigAxis(GraphAxis& a) {
 
 void Refresh_Scatter(std::string_view device, int graph) {
     const RedrawScope redraw;
-    const RedrawSteps step("function", "Refresh_Scatter");
+    RedrawSteps step("Refresh_Scatter", OnFailure::Report);
     BeginCartesianRedraw(device, graph, step);
     AutoAxis(graph, AxisLetter::X, graphTables().PlotPoints, step.procedure());
     AutoAxis(graph, AxisLetter::Y, graphTables().PlotPoints, step.procedure());
@@ -69,7 +69,7 @@ void SetLangelierLudwigAxes(int graph) {
 
 void Refresh_LL(std::string_view device, int graph) {
     const RedrawScope redraw;
-    const RedrawSteps step("sub", "Refresh_LL");
+    RedrawSteps step("Refresh_LL", OnFailure::Report, "sub");
     BeginCartesianRedraw(device, graph, step);
     step([&] { SetLangelierLudwigAxes(graph); });
     proportionalRange(graph, step);

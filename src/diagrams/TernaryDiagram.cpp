@@ -48,7 +48,7 @@ void asPlaced(float&, float&) {}
 }  // namespace
 
 void Prepare_Ternary(std::string_view device, int graph) {
-    Steps step("Prepare_Ternary", OnFailure::Stop);
+    RedrawSteps step("Prepare_Ternary", OnFailure::Stop);
     GraphTables& t = graphTables();
     step([&] {
         GetRatio(device, graph, Drawing().DrawRatio);
@@ -118,7 +118,7 @@ void Prepare_Ternary(std::string_view device, int graph) {
 
 void Refresh_Ternary(std::string_view device, int graph) {
     RedrawScope scope;
-    Steps step("Refresh_Ternary", OnFailure::Report);
+    RedrawSteps step("Refresh_Ternary", OnFailure::Report);
     GraphTables& t = graphTables();
     step([&] {
         At(t.GraphStates, graph).RedrawEnabled = -1;

@@ -116,7 +116,7 @@ void DrawTitleAndLegend(std::string_view device, int graph) {
     if (At(graphTables().GraphStates, graph).ShowLegend != 0) PlotLegend(device, graph);
 }
 
-void RefreshFixedAxesDiagram(std::string_view device, int graph, Steps& step, float xEnd, float yEnd,
+void RefreshFixedAxesDiagram(std::string_view device, int graph, RedrawSteps& step, float xEnd, float yEnd,
                              void (*prepare)(std::string_view, int)) {
     RedrawScope scope;
     GraphTables& t = graphTables();

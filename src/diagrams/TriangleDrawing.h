@@ -2,49 +2,17 @@
 // What the triangle diagrams (Piper, Durov, ternary) share: the steps of their redraws and
 // backgrounds, the mapping of a fixed data space onto the plot area, the tables of tick labels and
 // ion labels they write, and their dotted grids.
-#include <exception>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "diagrams/RedrawSteps.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphRecords.h"
 
 namespace tembrel {
-
-// What a procedure does when one of its steps fails.
-enum class OnFailure {
-    Skip,    // goes on with the next step, without a message
-    Report,  // shows "Error in function <procedure>: <description>" and goes on
-    Stop,    // shows the message and runs no further step
-};
-
-// The steps of one procedure, each run under the procedure's rule for failures.
-class Steps {
-public:
-    Steps(std::string_view procedure, OnFailure rule) : procedure_(procedure), rule_(rule) {}
-
-    // Runs the step unless an earlier one stopped the procedure; true when it ran through.
-    template <class F>
-    bool operator()(F&& step) {
-        if (stopped_) return false;
-        try {
-            step();
-            return true;
-        } catch (const std::exception& e) {
-            if (rule_ != OnFailure::Skip) ReportDrawingError("function", procedure_, e.what());
-            stopped_ = rule_ == OnFailure::Stop;
-            return false;
-        }
-    }
-
-private:
-    std::string procedure_;
-    OnFailure rule_;
-    bool stopped_ = false;
-};
 
 // The scale of an axis that shows range data units over length twips. A length not above 0 (a
 // box without size, a window not laid out yet) and a result that is 0 or not finite fail, so no
@@ -125,7 +93,7 @@ void DrawTitleAndLegend(std::string_view device, int graph);
 // RedrawEnabled, YShift, on "SCREEN" the window cleared and laid out; the fixed axes and their
 // scales, the proportional range, the transform, then the background and the points. Nothing is
 // drawn when the scales cannot be set.
-void RefreshFixedAxesDiagram(std::string_view device, int graph, Steps& step, float xEnd, float yEnd,
+void RefreshFixedAxesDiagram(std::string_view device, int graph, RedrawSteps& step, float xEnd, float yEnd,
                              void (*prepare)(std::string_view, int));
 
 }  // namespace tembrel
