@@ -7,6 +7,7 @@
 #include "base/ByteCodec.h"
 #include "base/TextHelpers.h"
 #include "diagrams/AxisTicks.h"
+#include "diagrams/DateTicks.h"
 #include "graph/Checked.h"
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
@@ -65,6 +66,20 @@ void xTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& tick
     }
 }
 
+// The date axis: ticks of the unscaled tick lengths, the labels a tenth of the window ratio below
+// the major tick.
+void dateTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ticks) {
+    const DrawingContext& d = Drawing();
+    for (const AxisTick& t : ticks) {
+        const double at = p.left + t.offset;
+        const bool major = t.kind != TickKind::Minor;
+        line(p, at, p.bottom, at, p.bottom + (major ? d.MajorTickLength : d.MinorTickLength));
+        if (!major) continue;
+        const std::string label = DateTickLabel(t.value, x.DateFormat);
+        text(p, label, at - TextW(p.device, p.graph, label) / 2, p.bottom + d.MajorTickLength + 0.1 * p.ratio);
+    }
+}
+
 void yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& ticks) {
     const double gap = p.textHeight / 10 * p.ratio;
     const double majorLength = Drawing().MajorTickLength * p.ratio;
@@ -83,19 +98,34 @@ void yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& tick
     }
 }
 
-// A grid line at every labelled tick; on a logarithmic axis only at the decades after the origin.
-bool gridAt(const AxisTick& t, const GraphAxis& axis) {
+// Which ticks carry a grid line. Value axes: every labelled tick, on a logarithmic axis only the
+// decades after the origin. Date axes: every major tick day before the end. The time series' value
+// axis: every tick of every decade on a logarithmic axis.
+enum class GridRule { Value, Date, EveryDecadeTick };
+
+bool gridAt(const AxisTick& t, const GraphAxis& axis, GridRule rule) {
+    switch (rule) {
+    case GridRule::Date: return t.kind == TickKind::Major && t.value < axis.End;
+    case GridRule::EveryDecadeTick:
+        if (axis.IsLog != 0) return t.kind != TickKind::Closing;
+        break;
+    case GridRule::Value: break;
+    }
     if (t.kind == TickKind::Minor) return false;
     return axis.IsLog == 0 || t.offset > 0;
 }
 
+struct Grid {
+    GridRule x, y;
+};
+
 void grid(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& xs, const GraphAxis& y,
-          const std::vector<AxisTick>& ys) {
+          const std::vector<AxisTick>& ys, Grid rules) {
     SetDrawStyle(p.device, p.graph, Dotted);
     for (const AxisTick& t : xs)
-        if (gridAt(t, x)) line(p, p.left + t.offset, p.bottom, p.left + t.offset, p.top);
+        if (gridAt(t, x, rules.x)) line(p, p.left + t.offset, p.bottom, p.left + t.offset, p.top);
     for (const AxisTick& t : ys)
-        if (gridAt(t, y)) line(p, p.left, p.bottom - t.offset, p.right, p.bottom - t.offset);
+        if (gridAt(t, y, rules.y)) line(p, p.left, p.bottom - t.offset, p.right, p.bottom - t.offset);
 }
 
 void frame(const Plot& p) {
@@ -105,9 +135,9 @@ void frame(const Plot& p) {
     line(p, p.left, p.top, p.left, p.bottom);
 }
 
-}  // namespace
-
-void Prepare_Scatter(std::string_view device, int graph) {
+// The background with a value axis or a date axis along X; a failing step shows "Error in function
+// <procedure>: " and the description and ends the drawing.
+void drawBackground(std::string_view device, int graph, std::string_view procedure, bool dates) {
     try {
         GraphTables& t = graphTables();
         GraphState& state = At(t.GraphStates, graph);
@@ -121,21 +151,29 @@ void Prepare_Scatter(std::string_view device, int graph) {
         const double bottom = static_cast<double>(d.YShift) - x.Bottom;
         const Plot p{device, graph, x.Origin, static_cast<double>(x.Origin) + x.Length, y.Origin, bottom, bottom - y.Length,
                      d.DrawRatio, h};
-        const std::vector<AxisTick> xs = AxisTicks(x);
+        const std::vector<AxisTick> xs = dates ? DateTicks(x) : AxisTicks(x);
         const std::vector<AxisTick> ys = AxisTicks(y);
-        xTicks(p, x, xs);
+        if (dates) dateTicks(p, x, xs);
+        else xTicks(p, x, xs);
         yTicks(p, y, ys);
         PrintYTitle(device, graph, d.DrawRatio, d.YShift);
         PrintXTitle(device, graph, d.DrawRatio, d.YShift);
-        if (state.ShowGrid != 0) grid(p, x, xs, y, ys);
+        const Grid rules = dates ? Grid{GridRule::Date, GridRule::EveryDecadeTick} : Grid{GridRule::Value, GridRule::Value};
+        if (state.ShowGrid != 0) grid(p, x, xs, y, ys, rules);
         SetDefault(device, graph);
         frame(p);
         PrintPlotTitle(device, graph);
         if (state.ShowLegend != 0 && UpperCase(TrimBlanks(state.DiagramType)) != "MAP") PlotLegend(device, graph);
         SetDefault(device, graph);
     } catch (const std::exception& e) {
-        ReportDrawingError("function", "Prepare_Scatter", e.what());
+        ReportDrawingError("function", procedure, e.what());
     }
 }
+
+}  // namespace
+
+void Prepare_Scatter(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_Scatter", false); }
+
+void Prepare_TimeSerie(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_TimeSerie", true); }
 
 }  // namespace tembrel

@@ -1,6 +1,6 @@
 #pragma once
 // The background of the x-y diagrams (scatter, Langelier-Ludwig, geothermometer plot, histogram,
-// map): linear or logarithmic axes with their ticks and labels, the axis titles, the dotted grid,
+// map, time series): linear or logarithmic axes with their ticks and labels, the axis titles, the dotted grid,
 // the frame, the graph title and the legend.
 #include <string_view>
 
@@ -11,5 +11,12 @@ namespace tembrel {
 // the Y ticks stand left of the Y axis line, labels right-aligned beside them. A failing step
 // shows "Error in function Prepare_Scatter: " and the description and ends the drawing.
 void Prepare_Scatter(std::string_view device, int graph);
+
+// The same with a date axis along X: ticks of the unscaled MajorTickLength and MinorTickLength
+// below the axis line, each major tick day labelled in the axis's DateFormat, centred, its top a
+// tenth of the window ratio below the major tick; dotted grid lines at the major tick days before
+// X End, and on a logarithmic Y axis at each of the five ticks of every decade. A failing step
+// shows "Error in function Prepare_TimeSerie: " and the description and ends the drawing.
+void Prepare_TimeSerie(std::string_view device, int graph);
 
 }  // namespace tembrel

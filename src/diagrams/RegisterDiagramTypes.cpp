@@ -10,6 +10,7 @@
 #include "diagrams/ScatterDiagram.h"
 #include "diagrams/StiffDiagram.h"
 #include "diagrams/TernaryDiagram.h"
+#include "diagrams/TimeSeriesDiagram.h"
 #include "diagrams/WaterTypeSymbols.h"
 #include "graph/DiagramProcedures.h"
 
@@ -26,6 +27,8 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
     d.Refresh["Refresh_Histo"] = Refresh_Histo;
     d.PlotHistoBars = PlotHistoBars;
+    // A refused time series frees its own slot; the dispatch looks at the slot again afterwards.
+    d.Refresh["Refresh_TimeSerie"] = [](std::string_view device, int graph) { Refresh_TimeSerie(device, graph); };
     // The one-sample glyph diagrams, and the glyphs and water-type symbols the point drawing and
     // the legend draw at points of other graphs.
     d.Refresh["Refresh_Pie"] = Refresh_Pie;

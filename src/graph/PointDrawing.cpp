@@ -26,16 +26,6 @@ constexpr float TwipsPerCm = 567;
 
 bool IsTriangle(const std::string& type) { return type == "PIPER" || type == "DUROV"; }
 
-// The symbol group of a record, or nullptr for a record or group that does not exist.
-const SymbolGroup* GroupOf(int record) {
-    const RecordTable& records = Records().RecordTable;
-    if (!records.Contains(record)) return nullptr;
-    const int group = records[record].GroupNumber;
-    const auto& groups = graphTables().SymbolGroups;
-    if (group < 0 || static_cast<std::size_t>(group) >= groups.size()) return nullptr;
-    return &groups[static_cast<std::size_t>(group)];
-}
-
 bool Shown(const SymbolGroup* group) { return group && group->Visible == 1; }
 
 const PlotPoint* PointAt(const std::vector<PlotPoint>& row, long long i) {
@@ -225,6 +215,15 @@ void PointPlotter::Pass(bool selectedOnly) {
 }
 
 }  // namespace
+
+SymbolGroup* GroupOf(int record) {
+    const RecordTable& records = Records().RecordTable;
+    if (!records.Contains(record)) return nullptr;
+    const int group = records[record].GroupNumber;
+    auto& groups = graphTables().SymbolGroups;
+    if (group < 0 || static_cast<std::size_t>(group) >= groups.size()) return nullptr;
+    return &groups[static_cast<std::size_t>(group)];
+}
 
 void PlotXY(std::string_view device, PerGraph<PlotPoint>& points, int graph, int& which) {
     try {

@@ -15,4 +15,7 @@ namespace tembrel {
 // (Schoeller). Leaves the device in its default state.
 void PlotXY(std::string_view device, PerGraph<PlotPoint>& points, int graph, int& which);
 
+// The symbol group of a record, or nullptr for a record or group that does not exist.
+SymbolGroup* GroupOf(int record);
+
 }  // namespace tembrel
