@@ -1,5 +1,6 @@
 #include "diagrams/CartesianAxes.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/TextHelpers.h"
 #include "diagrams/AxisTicks.h"
 #include "diagrams/DateTicks.h"
+#include "diagrams/GlyphDrawing.h"
 #include "graph/Checked.h"
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
@@ -101,11 +103,13 @@ void yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& tick
 // Which ticks carry a grid line. Value axes: every labelled tick, on a logarithmic axis only the
 // decades after the origin. Date axes: every major tick day before the end. The time series' value
 // axis: every tick of every decade on a logarithmic axis.
-enum class GridRule { Value, Date, EveryDecadeTick };
+// The Schoeller's columns: each but the last.
+enum class GridRule { Value, Date, EveryDecadeTick, Column };
 
 bool gridAt(const AxisTick& t, const GraphAxis& axis, GridRule rule) {
     switch (rule) {
     case GridRule::Date: return t.kind == TickKind::Major && t.value < axis.End;
+    case GridRule::Column: return t.value < std::round(axis.End);
     case GridRule::EveryDecadeTick:
         if (axis.IsLog != 0) return t.kind != TickKind::Closing;
         break;
@@ -135,9 +139,45 @@ void frame(const Plot& p) {
     line(p, p.left, p.top, p.left, p.bottom);
 }
 
-// The background with a value axis or a date axis along X; a failing step shows "Error in function
-// <procedure>: " and the description and ends the drawing.
-void drawBackground(std::string_view device, int graph, std::string_view procedure, bool dates) {
+// The Schoeller's columns: a tick of MinorTickLength x R x R at each, its parameter's label in the
+// axis title font centred under it.
+void columnTicks(Plot& p, GraphState& state, const std::vector<AxisTick>& ticks) {
+    const std::vector<std::int32_t>& codes = At(graphTables().SchoellerElements, p.graph);
+    float h = 0;
+    SetFont(p.device, p.graph, state.AxisTitleFont, ToSingle(p.ratio), h);
+    const double length = Drawing().MinorTickLength * p.ratio * p.ratio;
+    for (const AxisTick& t : ticks) {
+        const double at = p.left + t.offset;
+        line(p, at, p.bottom, at, p.bottom + length);
+        const auto k = static_cast<std::size_t>(t.value);
+        const std::string label = k < codes.size() ? GlyphLabel(codes[k]) : std::string();
+        text(p, label, at - TextW(p.device, p.graph, label) / 2, p.bottom + length + h / 10 * p.ratio);
+    }
+    SetFont(p.device, p.graph, state.TickLabelFont, ToSingle(p.ratio), h);
+    p.textHeight = h;
+}
+
+// Column i of c at (i - 1) / Scale from the origin; the first needs no scale.
+std::vector<AxisTick> columns(const GraphAxis& x, int count) {
+    std::vector<AxisTick> ticks;
+    for (int i = 1; i <= count; ++i)
+        ticks.push_back({i == 1 ? 0.0 : Divide(i - 1, x.Scale), TickKind::Major, static_cast<double>(i)});
+    return ticks;
+}
+
+// The Schoeller's Y title in the axis title font, 1 cm left of the origin and 1.8 text heights
+// above the plot area.
+void schoellerYTitle(const Plot& p, GraphState& state, const GraphAxis& y) {
+    float h = 0;
+    SetFont(p.device, p.graph, state.AxisTitleFont, ToSingle(p.ratio), h);
+    text(p, y.Title, p.left - 567, p.top - 1.8 * h);
+}
+
+enum class XKind { Value, Date, Columns };
+
+// The background with a value axis, a date axis or the Schoeller's columns along X; a failing
+// step shows "Error in function <procedure>: " and the description and ends the drawing.
+void drawBackground(std::string_view device, int graph, std::string_view procedure, XKind kind, int count = 0) {
     try {
         GraphTables& t = graphTables();
         GraphState& state = At(t.GraphStates, graph);
@@ -149,16 +189,24 @@ void drawBackground(std::string_view device, int graph, std::string_view procedu
         float h = 0;
         SetFont(device, graph, state.TickLabelFont, d.DrawRatio, h);
         const double bottom = static_cast<double>(d.YShift) - x.Bottom;
-        const Plot p{device, graph, x.Origin, static_cast<double>(x.Origin) + x.Length, y.Origin, bottom, bottom - y.Length,
+        Plot p{device, graph, x.Origin, static_cast<double>(x.Origin) + x.Length, y.Origin, bottom, bottom - y.Length,
                      d.DrawRatio, h};
-        const std::vector<AxisTick> xs = dates ? DateTicks(x) : AxisTicks(x);
+        const std::vector<AxisTick> xs =
+            kind == XKind::Date ? DateTicks(x) : kind == XKind::Columns ? columns(x, count) : AxisTicks(x);
         const std::vector<AxisTick> ys = AxisTicks(y);
-        if (dates) dateTicks(p, x, xs);
+        if (kind == XKind::Date) dateTicks(p, x, xs);
+        else if (kind == XKind::Columns) columnTicks(p, state, xs);
         else xTicks(p, x, xs);
         yTicks(p, y, ys);
-        PrintYTitle(device, graph, d.DrawRatio, d.YShift);
-        PrintXTitle(device, graph, d.DrawRatio, d.YShift);
-        const Grid rules = dates ? Grid{GridRule::Date, GridRule::EveryDecadeTick} : Grid{GridRule::Value, GridRule::Value};
+        if (kind == XKind::Columns) {
+            schoellerYTitle(p, state, y);
+        } else {
+            PrintYTitle(device, graph, d.DrawRatio, d.YShift);
+            PrintXTitle(device, graph, d.DrawRatio, d.YShift);
+        }
+        const Grid rules = kind == XKind::Date      ? Grid{GridRule::Date, GridRule::EveryDecadeTick}
+                           : kind == XKind::Columns ? Grid{GridRule::Column, GridRule::Value}
+                                                    : Grid{GridRule::Value, GridRule::Value};
         if (state.ShowGrid != 0) grid(p, x, xs, y, ys, rules);
         SetDefault(device, graph);
         frame(p);
@@ -172,8 +220,14 @@ void drawBackground(std::string_view device, int graph, std::string_view procedu
 
 }  // namespace
 
-void Prepare_Scatter(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_Scatter", false); }
+void Prepare_Scatter(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_Scatter", XKind::Value); }
 
-void Prepare_TimeSerie(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_TimeSerie", true); }
+void Prepare_TimeSerie(std::string_view device, int graph) {
+    drawBackground(device, graph, "Prepare_TimeSerie", XKind::Date);
+}
+
+void Prepare_Schoeller(std::string_view device, int graph, int columnCount) {
+    drawBackground(device, graph, "Prepare_Schoeller", XKind::Columns, columnCount);
+}
 
 }  // namespace tembrel

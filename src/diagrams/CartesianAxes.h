@@ -19,4 +19,11 @@ void Prepare_Scatter(std::string_view device, int graph);
 // shows "Error in function Prepare_TimeSerie: " and the description and ends the drawing.
 void Prepare_TimeSerie(std::string_view device, int graph);
 
+// The same with the Schoeller's columns along X: at column i of columnCount, (i - 1) / X Scale
+// from the origin, a tick of MinorTickLength x R x R and the label of its parameter code (empty
+// for a code the database does not know) in the axis title font; the Y title in that font 1 cm
+// left of the origin and 1.8 text heights above the plot area; dotted grid lines at the columns
+// but the last. A failing step shows "Error in function Prepare_Schoeller: " and ends the drawing.
+void Prepare_Schoeller(std::string_view device, int graph, int columnCount);
+
 }  // namespace tembrel

@@ -8,6 +8,7 @@
 #include "diagrams/PointComputation.h"
 #include "diagrams/RadialDiagram.h"
 #include "diagrams/ScatterDiagram.h"
+#include "diagrams/SchoellerDiagram.h"
 #include "diagrams/StiffDiagram.h"
 #include "diagrams/TernaryDiagram.h"
 #include "diagrams/TimeSeriesDiagram.h"
@@ -27,6 +28,8 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
     d.Refresh["Refresh_Histo"] = Refresh_Histo;
     d.PlotHistoBars = PlotHistoBars;
+    d.Refresh["Refresh_Schoeller"] = Refresh_Schoeller;
+    d.DrawSchLines = DrawSchLines;
     // A refused time series frees its own slot; the dispatch looks at the slot again afterwards.
     d.Refresh["Refresh_TimeSerie"] = [](std::string_view device, int graph) { Refresh_TimeSerie(device, graph); };
     // The one-sample glyph diagrams, and the glyphs and water-type symbols the point drawing and

@@ -102,8 +102,13 @@ void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule
     if (!found) return;
     GraphAxis& a = *found;
     if (rule == AutoAxisRule::Linear) a.IsLog = 0;
+    const bool decades = rule == AutoAxisRule::Decades && a.IsLog != 0;
     if (a.Start == Auto) {
         step([&] {
+            if (decades) {
+                a.Start = ToSingle(std::floor(data.minimum));
+                return;
+            }
             if (data.minimum <= 0 && a.IsLog != 0) {
                 a.IsLog = 0;
                 if (!isX) ui().Beep();
@@ -118,7 +123,8 @@ void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule
     }
     if (a.End == Auto) {
         step([&] {
-            a.End = a.IsLog != 0 ? ToSingle(std::floor(tembrel::log10(data.maximum)) + 1)
+            a.End = decades         ? ToSingle(std::floor(data.maximum) + 1)
+                    : a.IsLog != 0 ? ToSingle(std::floor(tembrel::log10(data.maximum)) + 1)
                                  : NextToVal(data.maximum, data.maximum, data.minimum, 1, 0);
         });
     }
@@ -133,17 +139,18 @@ void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule
         if (a.MajorStep <= 0 || Divide(static_cast<double>(a.End) - a.Start, a.MajorStep) > 50)
             a.MajorStep = ToSingle((static_cast<double>(a.End) - a.Start) / 5);
     });
-    if (a.Format == "Auto") a.Format = a.IsLog != 0 ? "" : AutoFormat(a.End, a.Start, a.MajorStep, 1);
+    if (a.Format == "Auto") a.Format = decades ? "0.#####" : a.IsLog != 0 ? "" : AutoFormat(a.End, a.Start, a.MajorStep, 1);
 }
 
-void AutoAxis(int graph, AxisLetter letter, const PerGraph<PlotPoint>& points, std::string_view procedure) {
+void AutoAxis(int graph, AxisLetter letter, const PerGraph<PlotPoint>& points, std::string_view procedure,
+              AutoAxisRule rule) {
     AxisExtremes data;
     const bool isX = letter == AxisLetter::X;
     const std::vector<GraphAxis>& axes = isX ? graphTables().XAxes : graphTables().YAxes;
     const bool needsData = graph >= 0 && static_cast<std::size_t>(graph) < axes.size() &&
                            (axes[static_cast<std::size_t>(graph)].Start == Auto || axes[static_cast<std::size_t>(graph)].End == Auto);
     if (needsData) Points_MaxMin(points, graph, isX ? "X" : "Y", data.maximum, data.minimum);
-    AutoAxis(graph, letter, data, AutoAxisRule::Scatter, procedure);
+    AutoAxis(graph, letter, data, rule, procedure);
 }
 
 }  // namespace tembrel

@@ -37,6 +37,9 @@ enum class AutoAxisRule {
     Scatter,
     // The histogram: the axis is made linear (without a beep) and a start of 1 stays 1.
     Linear,
+    // The Schoeller: the data of a logarithmic axis are already decade exponents, so it takes
+    // Int(min) and Int(max) + 1 of them, stays logarithmic, and is labelled "0.#####".
+    Decades,
 };
 
 // Completes the Auto values of one axis of the graph from the extremes of its data, and its
@@ -54,8 +57,9 @@ enum class AutoAxisRule {
 // A failing step shows "Error in function <procedure>: " and the description, and the next step
 // runs.
 void AutoAxis(int graph, AxisLetter axis, AxisExtremes data, AutoAxisRule rule, std::string_view procedure);
-// The same by the Scatter rule, from the DataX or DataY extremes of the graph's points
+// The same by the rule (Scatter unless given), from the DataX or DataY extremes of the graph's points
 // (Points_MaxMin), taken only when Start or End is Auto.
-void AutoAxis(int graph, AxisLetter axis, const PerGraph<PlotPoint>& points, std::string_view procedure);
+void AutoAxis(int graph, AxisLetter axis, const PerGraph<PlotPoint>& points, std::string_view procedure,
+              AutoAxisRule rule = AutoAxisRule::Scatter);
 
 }  // namespace tembrel
