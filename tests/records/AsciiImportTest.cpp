@@ -226,6 +226,25 @@ TEST_F(AsciiImport, AnAppendThatWouldPassTheRecordLimitIsRefusedBeforeAnythingIs
     ASSERT_EQ(ui->messages.size(), 1u);
 }
 
+TEST_F(AsciiImport, AnOverwriteRowThatNeedsARecordBeyondTheLimitStopsTheImport) {
+    std::string bytes;
+    for (int n = 1; n <= MaxRecordCount; ++n) {
+        SampleHeader header = Site("w");
+        header.DBINDEX = static_cast<std::int16_t>(n);
+        bytes += EncodeFreshRecord(header, wells::ParameterCount - wells::FirstValueParameter + 1);
+    }
+    OpenWells(bytes);
+    ui->answers = {vbYes, vbOK};
+    const ImportSummary summary = Import("DBINDEX\tNa\n1\t5\n0\t6\n2\t7\n", true);
+    EXPECT_TRUE(summary.Stopped);
+    EXPECT_EQ(summary.Imported, 1);
+    EXPECT_EQ(RecordsInFile(), MaxRecordCount);
+    EXPECT_EQ(SlotAt(DatabaseBytes(), 1, wells::Na), Slot(0, 5));
+    EXPECT_EQ(SlotAt(DatabaseBytes(), 2, wells::Na), Slot(0, -999));
+    ASSERT_EQ(ui->messages.size(), 4u);  // the question, out of range, the limit, what was imported
+    EXPECT_EQ(ui->messages[3].text, "1 sample was imported.");
+}
+
 TEST_F(AsciiImport, OverwriteWithoutExactlyOneDbIndexColumnIsRefused) {
     for (std::string_view text : {"SITE\tNa\n1\t2\n", "DBINDEX\tSITE\tDBINDEX\n1\tx\t2\n"}) {
         ui->messages.clear();
