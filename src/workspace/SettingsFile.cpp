@@ -347,8 +347,10 @@ bool WriteNumdefaults() {
     return true;
 }
 
-bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
-                        const IonSet& ions, const std::string& list) {
+namespace {
+
+bool storeGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions, const std::string* list) {
     if (defaultIndex < 1 || defaultIndex > diagram_default::Count) {
         ShowError("Sub", "WriteGraphDefaults",
                   "there is no diagram default " + PlainNumberText(static_cast<long long>(defaultIndex)));
@@ -366,13 +368,27 @@ bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAx
     GraphAxis x = xAxis;
     GraphAxis y = yAxis;
     IonSet i = ions;
-    std::string text = list;
     Assign_Graphstate(s, record, AssignDirection::Store);
     Assign_Axes(x, record.XAxis, AssignDirection::Store);
     Assign_Axes(y, record.YAxis, AssignDirection::Store);
     Assign_Ternary(i, record, AssignDirection::Store);
-    Assign_frmSchoellerParams(record, text, AssignDirection::Store);
+    if (list != nullptr) {
+        std::string text = *list;
+        Assign_frmSchoellerParams(record, text, AssignDirection::Store);
+    }
     return writeWholeFile("Sub", "WriteGraphDefaults");
+}
+
+}  // namespace
+
+bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions, const std::string& list) {
+    return storeGraphDefaults(state, defaultIndex, xAxis, yAxis, ions, &list);
+}
+
+bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions) {
+    return storeGraphDefaults(state, defaultIndex, xAxis, yAxis, ions, nullptr);
 }
 
 void InitDataset() {

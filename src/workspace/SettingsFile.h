@@ -44,6 +44,9 @@ bool WriteNumdefaults();
 // then writes the complete file. The record keeps whatever the conversions do not pass.
 bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
                         const IonSet& ions, const std::string& list);
+// The same, leaving the record's Schoeller list as its bytes stand (the diagrams that have none).
+bool WriteGraphDefaults(const GraphState& state, int defaultIndex, const GraphAxis& xAxis, const GraphAxis& yAxis,
+                        const IonSet& ions);
 
 // The 51 default symbol groups (0 "Default" in use, 1 .. 50 defined and not in use), and no graph.
 void InitDataset();

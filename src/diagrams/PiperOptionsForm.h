@@ -1,0 +1,72 @@
+#pragma once
+// The Piper and Durov options without a window: the boxes as texts, the checks and lists, the
+// five fonts; filled from a defaults record or from a graph, written back into a graph. Piper or
+// Durov is chosen by the opener and kept for the dialog's life.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "diagrams/OptionDialogFrame.h"
+#include "graph/GraphRecords.h"
+#include "graph/StoredGraphRecords.h"
+
+namespace tembrel {
+
+enum class TriangleKind { Piper, Durov };
+
+struct PiperOptionsForm {
+    std::array<std::string, 3> Cation{"Ca", "Na", "Mg"};
+    std::array<std::string, 3> CatFact{"1", "1", "1"};
+    std::array<std::string, 3> Anion{"HCO3", "Cl", "SO4"};
+    std::array<std::string, 3> AnFact{"1", "1", "1"};
+    int Label = 0;
+    std::string PropPar;
+    std::string MinSymbolSize = "0.05";
+    std::string MaxSymbolSize = "0.2";
+    std::string ParStart = "0";
+    std::string ParEnd = "Auto";
+    bool Legend = false;
+    bool Grid = true;
+    bool LabelTicks = false;
+    bool SelectedOnly = false;
+    std::string Title;
+    int Position = 0;
+    int Alignment = 0;
+    std::string Shift = "1.0";
+    GraphFont TitleFont{"ARIAL", 11.25F, -1, 0};
+    GraphFont TickLabelFont{"ARIAL", 6, 0, 0};
+    GraphFont LegendFont{"ARIAL", 9.75F, 0, 0};
+    GraphFont LabelFont{"ARIAL", 6, 0, 0};
+    GraphFont AxisTitleFont{"ARIAL", 8.25F, 0, 0};
+    bool operator==(const PiperOptionsForm&) const = default;
+
+    // The tick-label font is offered only for labelled ticks.
+    bool TickLabelFontEnabled() const { return LabelTicks; }
+};
+
+// Typing stops at the width of the stored field.
+inline constexpr int TitleWidth = 30;
+inline constexpr int PropParameterWidth = 10;
+
+std::string_view TriangleKeyword(TriangleKind kind);            // "PIPER", "DUROV"
+int TriangleDefaultIndex(TriangleKind kind);                    // 6, 1
+int TriangleHelpContext(TriangleKind kind);                     // 65, 60
+std::string TriangleCaption(TriangleKind kind);                 // "Piper plot...", "Durov plot..."
+
+// From a defaults record (creation mode). Sets DataChanged in the frame the caller keeps.
+void InitGraphstate(PiperOptionsForm& form, const StoredGraphState& record);
+// From a graph (edit mode, and after every Apply).
+void GetGraphstate(PiperOptionsForm& form, const GraphState& state, const GraphAxis& xAxis, const IonSet& ions);
+
+// The ions in the order Cation 1, Anion 1, Cation 2 ... : the first that names no parameter is
+// reported ("<text> : Element not found", under the product name for a cation and "ERROR" for an
+// anion) and gives false.
+bool CheckPiperIons(const PiperOptionsForm& form);
+
+// The form into a graph's records.
+void WritePiperForm(const PiperOptionsForm& form, GraphState& state, GraphAxis& xAxis, GraphAxis& yAxis, IonSet& ions);
+
+// The frame's Apply steps of the dialog.
+OptionApplySteps PiperApplySteps(const PiperOptionsForm& form, TriangleKind kind);
+
+}  // namespace tembrel

@@ -1,0 +1,15 @@
+#include "workspace/OptionDialogDefaults.h"
+
+#include "graph/GraphTables.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+
+bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex) {
+    if (!frame.SetDefaultEnabled()) return false;
+    const GraphTables& t = graphTables();
+    const auto id = static_cast<std::size_t>(frame.GraphStateID);
+    return WriteGraphDefaults(t.GraphStates[id], defaultIndex, t.XAxes[id], t.YAxes[id], t.IonSets[id]);
+}
+
+}  // namespace tembrel

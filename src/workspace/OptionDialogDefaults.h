@@ -1,0 +1,12 @@
+#pragma once
+// Set Default of a diagram option dialog: the graph the dialog last applied becomes its diagram
+// type's default in the settings file. The form is never read: unapplied edits are not stored.
+#include "diagrams/OptionDialogFrame.h"
+
+namespace tembrel {
+
+// Stores the frame's graph (state, axes, ion set) as default index 1 .. 13, leaving the record's
+// Schoeller list as it is. False, writing nothing, when Set Default is not enabled.
+bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex);
+
+}  // namespace tembrel
