@@ -138,19 +138,10 @@ BENCHMARK(ShowAllAfterOmitting)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirstSequentialReadOfTheDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(FirstOpeningOfTheList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-bench::GeneratedDatabase generatedIn(const std::string& folder) {
-    bench::GeneratedDatabase database;
-    database.databasePath = folder + "/BENCH.QX3";
-    database.maskPath = folder + "/BENCH.MSK";
-    database.records = bench::LargestDatabaseRecords;
-    database.valueParameters = bench::BenchValueParameters;
-    return database;
-}
-
 // The fresh process's side: the folder of the generated database as its argument. The list is
 // built after the opening has read the record states, as opening builds it.
 int freshOpenList(const std::vector<std::string>& args) {
-    openWithColumns(generatedIn(args.at(0)));
+    openWithColumns(bench::LargestDatabaseIn(args.at(0)));
     selectHalf();
     double start = bench::NowMs();
     openList();
@@ -159,7 +150,7 @@ int freshOpenList(const std::vector<std::string>& args) {
 }
 
 int freshRead(const std::vector<std::string>& args) {
-    const std::string path = generatedIn(args.at(0)).databasePath;
+    const std::string path = bench::LargestDatabaseIn(args.at(0)).databasePath;
     double start = bench::NowMs();
     bench::SequentialRead(path);
     bench::ReportFigure("ms", bench::NowMs() - start);

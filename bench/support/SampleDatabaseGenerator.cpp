@@ -247,4 +247,13 @@ BenchDatabase& DatabaseOfSize(int records) {
     return *d;
 }
 
+GeneratedDatabase LargestDatabaseIn(const std::string& folder) {
+    GeneratedDatabase database;
+    database.databasePath = folder + "/BENCH.QX3";
+    database.maskPath = folder + "/BENCH.MSK";
+    database.records = LargestDatabaseRecords;
+    database.valueParameters = BenchValueParameters;
+    return database;
+}
+
 }  // namespace tembrel::bench

@@ -53,4 +53,7 @@ struct BenchDatabase {
 };
 BenchDatabase& DatabaseOfSize(int records);
 
+// The largest bench database as a fresh process finds it in the folder its parent made it in.
+GeneratedDatabase LargestDatabaseIn(const std::string& folder);
+
 }  // namespace tembrel::bench
