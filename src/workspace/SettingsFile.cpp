@@ -168,6 +168,10 @@ FileResult writeBytes(std::string_view bytes) {
     const std::string& path = db.SettingsPath;
     if (path.empty()) return {false, "no database is open"};
     if (DatabaseReadOnly()) return {};
+    // A rewrite that would leave the file's bytes as they are is not made: it would cost two
+    // flushes (the copy's and the new file's) and change nothing on the disk. One byte more than
+    // the new bytes is read, so that a longer file never compares equal.
+    if (std::string current; ReadFileStart(path, bytes.size() + 1, current) && current == bytes) return {};
     // The copy made at opening goes to the disk before the file it keeps is replaced. A copy that
     // cannot get there is as if it could not be made at opening: the database is read-only from
     // then on, and this message is the one that says so.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numeric>
 #include <vector>
@@ -122,8 +123,35 @@ TEST_F(LoadDatabaseTest, TheSettingsCopyIsFlushedBeforeTheSettingsFileIsFirstRep
     EXPECT_EQ(flushed, (std::vector<std::string>{copy, tmp.file("YANG.CFG")}));
     EXPECT_NE(ReadFileBytes(tmp.file("YANG.CFG")), settings);
     flushed.clear();
+    Records().RecordTable[2].GroupNumber = 4;
     EXPECT_TRUE(WriteDatasetDefaults());  // flushed once is enough
     EXPECT_EQ(flushed, (std::vector<std::string>{tmp.file("YANG.CFG")}));
+    SetFileFaultHook({});
+}
+
+// A settings write that would leave the file's bytes as they are writes, flushes and renames
+// nothing, so an unchanged database never pays for the copy's flush; the first real change still
+// flushes the copy first.
+TEST_F(LoadDatabaseTest, ASettingsWriteThatChangesNoByteTouchesNoFile) {
+    const std::string path = Yang(5);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);  // now there is a copy, unflushed
+    const std::string settings = ReadFileBytes(tmp.file("YANG.CFG"));
+    std::vector<std::string> steps;
+    SetFileFaultHook([&](FileStep, const std::string& file) -> std::optional<std::string> {
+        steps.push_back(file);
+        return std::nullopt;
+    });
+    EXPECT_TRUE(WriteDatasetDefaults());
+    EXPECT_TRUE(WriteNumdefaults());
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+
+    Settings().CurrentSettings.SchoellerParamCount = 7;  // a change in the head
+    EXPECT_TRUE(WriteNumdefaults());
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), tmp.file("YANG.CFG.BAK")), 1);
+    EXPECT_NE(ReadFileBytes(tmp.file("YANG.CFG")), settings);
+    EXPECT_TRUE(ui->messages.empty());
     SetFileFaultHook({});
 }
 
