@@ -49,6 +49,7 @@ struct Setup {
     bench::BenchDatabase& d;
     std::string settings, settingsCopy;
     std::string withDeleted;  // the database with every tenth record deleted
+    std::string settingsBytes;  // its settings file before compressing: a group for every record
     std::string compressed;   // a file holding what compressing withDeleted gives
     std::string copy;
 
@@ -66,9 +67,12 @@ struct Setup {
             PutInteger(withDeleted, (n - 1) * length + header_offset::Status, n % 10 == 0 ? DeletedStatus : 0);
         // The first opening makes the settings file; compressing once gives the kept bytes.
         bench::WriteAll(d.database.databasePath, withDeleted);
-        if (!load(d.database.databasePath) || !CompressDatabase()) std::abort();
+        if (!load(d.database.databasePath)) std::abort();
+        settingsBytes = bench::ReadAll(settings);
+        if (!CompressDatabase()) std::abort();
         bench::WriteAll(compressed, bench::ReadAll(d.database.databasePath));
         bench::WriteAll(d.database.databasePath, original);
+        bench::WriteAll(settings, settingsBytes);
         if (!load(d.database.databasePath)) std::abort();
     }
 };
@@ -168,12 +172,16 @@ void CompressWithATenthDeleted(benchmark::State& state) {
     const std::string original = bench::ReadAll(path);
     for (auto _ : state) {
         state.PauseTiming();
+        // The settings file as the user's would be: it names the groups of the records about to
+        // go, so compressing has to rewrite it.
         bench::WriteAll(path, s.withDeleted);
+        bench::WriteAll(s.settings, s.settingsBytes);
         if (!load(path)) state.SkipWithError("not loaded");
         state.ResumeTiming();
         if (!CompressDatabase()) state.SkipWithError("not compressed");
     }
     bench::WriteAll(path, original);
+    bench::WriteAll(s.settings, s.settingsBytes);
     load(path);
     bench::HoldTo(state, "DurableCopyOfTheCompressedBytes" + arg(state), 2,
                   "compress with a tenth deleted, " + records(state));
