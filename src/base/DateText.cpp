@@ -26,8 +26,10 @@ struct DayAndTime {
     int seconds;
 };
 
+bool inCalendar(double dayNumber) { return dayNumber >= FirstDay && dayNumber < LastDay + 1; }
+
 std::optional<DayAndTime> split(double dayNumber) {
-    if (!(dayNumber >= FirstDay && dayNumber < LastDay + 1)) return std::nullopt;
+    if (!inCalendar(dayNumber)) return std::nullopt;
     const double whole = std::trunc(dayNumber);
     DayAndTime t{static_cast<long>(whole), static_cast<int>(std::lround(std::fabs(dayNumber - whole) * SecondsPerDay))};
     if (t.seconds >= SecondsPerDay) {
@@ -125,8 +127,7 @@ void showNotADate(std::string_view text) {
 double DayNumber(year_month_day date) { return static_cast<double>((sys_days(date) - DayZero).count()); }
 
 std::optional<year_month_day> CalendarDate(double dayNumber) {
-    const auto t = split(dayNumber);
-    if (!t) return std::nullopt;
+    if (!inCalendar(dayNumber)) return std::nullopt;
     return year_month_day(DayZero + days(static_cast<long>(std::trunc(dayNumber))));
 }
 

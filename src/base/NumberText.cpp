@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "base/LocaleSettings.h"
@@ -35,27 +36,48 @@ Decimal decompose(double value, int precision) {
     return d;
 }
 
+// 1E-10 .. 1E+08: entry j is 10^(j - 10), as near as a Double comes.
+constexpr double PowersOfTenFrom1Em10[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                                           1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8};
+
 constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         1000,         10000,         100000,
                                          1000000,   10000000,   100000000,   1000000000,   10000000000,   100000000000,
                                          1000000000000, 10000000000000, 100000000000000, 1000000000000000,
                                          10000000000000000};
 
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The seven digits of 1000000 .. 9999999 into out, without a loop.
+void sevenDigits(std::uint32_t v, char* out) {
+    out[0] = static_cast<char>('0' + v / 1000000);
+    v %= 1000000;
+    std::memcpy(out + 1, DigitPairs + 2 * (v / 10000), 2);
+    v %= 10000;
+    std::memcpy(out + 3, DigitPairs + 2 * (v / 100), 2);
+    std::memcpy(out + 5, DigitPairs + 2 * (v % 100), 2);
+}
+
 // A Single's seven significant digits rounded half to even, worked out exactly with integers
 // for the magnitudes from 1E-10 up to 2^24, where nearly every stored value lies; the same digits
 // as the general road gives, several times faster. Nothing outside that range.
-std::optional<Decimal> singleDigits(double value) {
+bool singleDigits(double value, Decimal& d) {
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-10 && magnitude < 16777216.0)) return std::nullopt;
+    if (!(magnitude >= 1e-10 && magnitude < 16777216.0)) return false;
     // magnitude = m / 2^shift exactly: a Single's significand has 24 bits, the top 24 of the
     // Double's 53 (the range above holds no subnormal Double).
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int e2 = static_cast<int>(bits >> 52) - 1022;  // magnitude = fraction x 2^e2, fraction in [0.5, 1)
     const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
     const int shift = 24 - e2;
-    // floor((e2 - 1) x log10 2); a first guess that the loop below corrects by one either way.
+    // floor((e2 - 1) x log10 2), one more when the magnitude reaches the next power of ten; a
+    // guess that the loop below corrects by one either way where a power below 1 is inexact.
     int e10 = ((e2 - 1) * 1233) >> 12;
+    if (e10 >= -11 && e10 <= 7 && magnitude >= PowersOfTenFrom1Em10[e10 + 11]) ++e10;
     for (int tries = 0; tries < 3; ++tries) {
-        if (e10 > 7 || e10 < -10) return std::nullopt;
+        if (e10 > 7 || e10 < -10) return false;
         // truncated = floor(magnitude x 10^(6 - e10)); the remainder against the divisor rounds it.
         unsigned __int128 truncated = 0, twiceRemainder = 0, divisor = 0;
         if (e10 <= 6) {
@@ -82,15 +104,14 @@ std::optional<Decimal> singleDigits(double value) {
             digits = 1000000;
             ++e10;
         }
-        Decimal d;
         d.negative = std::signbit(value);
-        std::to_chars(d.digits, d.digits + 7, digits);
+        sevenDigits(static_cast<std::uint32_t>(digits), d.digits);
         d.count = 7;
         d.exponent = e10;
         while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-        return d;
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // The fewest significant digits that read back as the same Single (at most 9).
@@ -152,8 +173,9 @@ size_t layoutInto(double value, int precision, char* out) {
     if (std::isnan(value)) return put("NaN");
     if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
     if (value == 0) return put("0");
-    const std::optional<Decimal> single = precision == 7 ? singleDigits(value) : std::nullopt;
-    return layoutDigits(single ? *single : decompose(value, precision), precision, out);
+    Decimal d;
+    if (precision != 7 || !singleDigits(value, d)) d = decompose(value, precision);
+    return layoutDigits(d, precision, out);
 }
 
 std::string layout(double value, int precision) {
@@ -161,12 +183,18 @@ std::string layout(double value, int precision) {
     return std::string(out, layoutInto(value, precision, out));
 }
 
-// A leading blank unless negative.
-std::string signedLayout(double value, int precision) {
-    char out[49];
+// A leading blank unless negative, into out (room for 49 characters); the length.
+size_t signedLayoutInto(double value, int precision, char* out) {
     out[0] = ' ';
     const size_t length = layoutInto(value, precision, out + 1);
-    return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
+    if (out[1] != '-') return length + 1;
+    std::memmove(out, out + 1, length);
+    return length;
+}
+
+std::string signedLayout(double value, int precision) {
+    char out[49];
+    return std::string(out, signedLayoutInto(value, precision, out));
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
@@ -183,6 +211,7 @@ std::string ExactSignedNumberText(float value) {
     const size_t length = layoutDigits(d, d.count > 7 ? d.count : 7, out + 1);
     return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
 }
+std::size_t WriteSignedNumberText(float value, char* out) { return signedLayoutInto(static_cast<double>(value), 7, out); }
 std::string PlainNumberText(long long value) { return std::to_string(value); }
 std::string PlainNumberText(double value) { return layout(value, 15); }
 std::string PrintNumberText(double value) { return SignedNumberText(value) + " "; }

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as text. The program's own files hold numbers as signed-number text with "." as the
 // decimal point, whatever the user's locale; what the user types may use the system separator.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ std::string SignedNumberText(float value);
 // the same Single (7 as a rule, up to 9): for files that are read back, where a value must not
 // move.
 std::string ExactSignedNumberText(float value);
+// The same for a Single written into out, which has room for 49 characters; its length. For long
+// lists, which write one number a line.
+std::size_t WriteSignedNumberText(float value, char* out);
 // The same without the leading blank, for whole numbers such as record numbers and counters.
 std::string PlainNumberText(long long value);
 std::string PlainNumberText(double value);

@@ -27,31 +27,67 @@ bool standsForWaterType(int code, int waterType) {
     return waterType > 0 && (code == waterType || code > Database().ParameterCount);
 }
 
-// Writes a line from left to right into a buffer that is long enough for it.
+// Room a LineWriter may write past the end of what it writes: it copies and fills in words.
+constexpr std::size_t WriterSlack = 16;
+
+// Two decimal digits of 0 .. 99.
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes a line from left to right into a buffer that is long enough for it and WriterSlack
+// more. Lines are written for every record of a list, so the short copies and fills go a word at
+// a time rather than through calls.
 class LineWriter {
 public:
     explicit LineWriter(char* start) : start_(start), at_(start) {}
 
     void Char(char c) { *at_++ = c; }
+    // Copies text; reads nothing outside it.
     void Text(std::string_view text) {
-        if (text.empty()) return;  // an empty view may have no data at all
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
+        const char* from = text.data();
+        const std::size_t n = text.size();
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(at_ + i, from + i, 8);
+            std::memcpy(at_ + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(at_, from, 4);
+            std::memcpy(at_ + n - 4, from + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) at_[i] = from[i];
+        }
+        at_ += n;
     }
     void Blanks(std::size_t n) {
-        std::memset(at_, ' ', n);
+        constexpr std::uint64_t EightBlanks = 0x2020202020202020ull;
+        for (std::size_t i = 0; i < n; i += 8) std::memcpy(at_ + i, &EightBlanks, 8);
         at_ += n;
     }
     // At least `digits` digits, zeros in front.
     void Padded(long long value, int digits) {
-        char buffer[24];
-        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        const auto written = static_cast<int>(end - buffer);
-        if (written < digits) {
-            std::memset(at_, '0', static_cast<std::size_t>(digits - written));
-            at_ += digits - written;
+        if (value < 0 || value > 99999999) {
+            paddedAnyWidth(value, digits);
+            return;
         }
-        Text(std::string_view(buffer, static_cast<std::size_t>(written)));
+        auto v = static_cast<std::uint32_t>(value);
+        int written = 1;
+        for (std::uint32_t power = 10; written < 8 && v >= power; power *= 10) ++written;
+        const int width = std::max(written, digits);
+        char* p = at_ + width;
+        while (v >= 100) {
+            p -= 2;
+            std::memcpy(p, DigitPairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        if (v >= 10) {
+            p -= 2;
+            std::memcpy(p, DigitPairs + 2 * v, 2);
+        } else {
+            *--p = static_cast<char>('0' + v);
+        }
+        while (p > at_) *--p = '0';
+        at_ += width;
     }
     // One blank, then the first `width` characters of text left-justified in 50.
     void Column(std::string_view text, int width) {
@@ -60,6 +96,22 @@ public:
         const std::size_t shown = std::min(text.size(), w);
         Text(text.substr(0, shown));
         Blanks(w - shown);
+    }
+    // The same for a text that write writes here (at most 24 characters).
+    template <class Write>
+    void ColumnOf(int width, Write write) {
+        Char(' ');
+        char* const begin = at_;
+        write(*this);
+        const auto w = static_cast<std::size_t>(width);
+        const auto written = static_cast<std::size_t>(at_ - begin);
+        if (written > w) at_ = begin + w;
+        else Blanks(w - written);
+    }
+    // The same for a Single's signed-number text.
+    void NumberColumn(float value, int width) {
+        char text[49];
+        Column(std::string_view(text, WriteSignedNumberText(value, text)), width);
     }
     void RecordNumber(int n) {
         Char(' ');
@@ -77,6 +129,17 @@ public:
     std::string_view Written() const { return {start_, static_cast<std::size_t>(at_ - start_)}; }
 
 private:
+    void paddedAnyWidth(long long value, int digits) {
+        char buffer[24];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        const auto written = static_cast<int>(end - buffer);
+        if (written < digits) {
+            std::memset(at_, '0', static_cast<std::size_t>(digits - written));
+            at_ += digits - written;
+        }
+        Text(std::string_view(buffer, static_cast<std::size_t>(written)));
+    }
+
     char* start_;
     char* at_;
 };
@@ -84,6 +147,9 @@ private:
 // The most characters a line of the layout can take: the record number and the group (each at
 // most a blank, brackets and 20 digits), the columns and the mark.
 std::size_t longestLine(const ListLayout& layout) { return 2 * 24 + layout.columns.size() * (ColumnField + 1) + 1; }
+
+// Room for a line and what the writer may write past it.
+std::size_t lineRoom(const ListLayout& layout) { return longestLine(layout) + WriterSlack; }
 
 // A buffer for the line being written; lines are written one at a time.
 std::string& lineBuffer(std::size_t size) {
@@ -93,23 +159,21 @@ std::string& lineBuffer(std::size_t size) {
 }
 
 std::string groupField(int group) {
-    char buffer[32];
+    char buffer[24 + WriterSlack];
     LineWriter out(buffer);
     out.GroupField(group);
     return std::string(out.Written());
 }
 
 // The date part as year, month and day joined by the separator; nothing outside the calendar.
-std::string_view sortableDate(double date, char separator, char (&buffer)[16]) {
+void sortableDate(LineWriter& out, double date, char separator) {
     auto ymd = CalendarDate(date);
-    if (!ymd) return {};
-    LineWriter out(buffer);
+    if (!ymd) return;
     out.Padded(static_cast<int>(ymd->year()), 4);
     out.Char(separator);
     out.Padded(static_cast<unsigned>(ymd->month()), 2);
     out.Char(separator);
     out.Padded(static_cast<unsigned>(ymd->day()), 2);
-    return out.Written();
 }
 
 // The column of a header field, straight from the record's bytes: a text field up to its first
@@ -118,10 +182,9 @@ void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::C
     const HeaderField field = column.field;
     if (field == HeaderField::DATE || field == HeaderField::TIME) {
         const double value = GetDouble(record, field == HeaderField::DATE ? header_offset::DATE : header_offset::TIME);
-        char buffer[16];
         if (!(value >= MissingDate + 1)) out.Column({}, column.width);
         else if (field == HeaderField::DATE && layout.datesSortable)
-            out.Column(sortableDate(value, layout.dateSeparator, buffer), column.width);
+            out.ColumnOf(column.width, [&](LineWriter& text) { sortableDate(text, value, layout.dateSeparator); });
         else out.Column(GeneralDateText(value), column.width);
         return;
     }
@@ -130,10 +193,12 @@ void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::C
     out.Column(bytes.substr(0, bytes.find('\0')), column.width);
 }
 
-void valueColumn(LineWriter& out, const ListLayout::Column& column, std::string_view record) {
+void valueColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column, std::string_view record) {
     const std::size_t at = HeaderLength + static_cast<std::size_t>(column.slot) * SlotLength;
-    const float value = at + SlotLength <= record.size() ? ElementValue(DecodeSlot(record.data() + at)) : MissingValue;
-    if (value > -990) out.Column(SignedNumberText(value), column.width);
+    const float value = at + SlotLength <= record.size()
+                            ? SlotValue(DecodeSlot(record.data() + at), layout.useApproximate)
+                            : MissingValue;
+    if (value > -990) out.NumberColumn(value, column.width);
     else out.Column({}, column.width);
 }
 
@@ -146,6 +211,7 @@ ListLayout CurrentListLayout() {
     layout.indexFirst = settings.IndexColumnFirst != 0;
     layout.datesSortable = settings.ListDatesSortable != 0;
     layout.dateSeparator = CurrentLocale().dateSeparator;
+    layout.useApproximate = db.UseApproximate;
     const int waterType = WellKnownCode("WTYPE");
     for (const RecListColumn& c : db.RecListColumns) {
         if (c.Code == 0) break;
@@ -162,10 +228,10 @@ ListLayout CurrentListLayout() {
 void FormatListLine(const ListLayout& layout, int n, std::string_view record, int group, std::string& line) {
     line.clear();
     if (record.size() < static_cast<std::size_t>(HeaderLength)) return;
-    LineWriter out(lineBuffer(longestLine(layout)).data());
+    LineWriter out(lineBuffer(lineRoom(layout)).data());
     if (layout.indexFirst) out.RecordNumber(n);
     for (const ListLayout::Column& column : layout.columns) {
-        if (column.slot >= 0) valueColumn(out, column, record);
+        if (column.slot >= 0) valueColumn(out, layout, column, record);
         else headerColumn(out, layout, column, record);
     }
     if (!layout.indexFirst) out.RecordNumber(n);
@@ -191,7 +257,7 @@ bool BuildRecListString(int n, std::string& text) {
 std::string ListTitle() {
     DatabaseState& db = Database();
     const int waterType = WellKnownCode("WTYPE");
-    std::string columns(db.RecListColumns.size() * (ColumnField + 1), ' ');
+    std::string columns(db.RecListColumns.size() * (ColumnField + 1) + WriterSlack, ' ');
     LineWriter out(columns.data());
     for (RecListColumn& c : db.RecListColumns) {
         if (c.Code == 0) break;

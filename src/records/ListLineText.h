@@ -30,6 +30,7 @@ struct ListLayout {
     std::vector<Column> columns;
     bool indexFirst = false;
     bool datesSortable = false;
+    bool useApproximate = false;  // qualified values show their number
     char dateSeparator = '/';
 };
 

@@ -34,24 +34,22 @@ std::uint64_t upperAscii(std::uint64_t word) {
     return word ^ (((seven + FromA) & ~(seven + PastZ) & HighBits) >> 2);
 }
 
-// Appends text upper-cased as UpperChar does, eight bytes at a time where they are ASCII.
-void appendFolded(std::string& out, std::string_view text) {
+// Writes text upper-cased as UpperChar does to out, eight bytes at a time where they are ASCII.
+void foldInto(std::string_view text, unsigned char* out) {
     const auto& upper = upperBytes();
-    const std::size_t at = out.size();
-    out.append(text);
-    auto* bytes = reinterpret_cast<unsigned char*>(out.data() + at);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, 8);
         if (word & HighBits) {
-            for (std::size_t k = i; k < i + 8; ++k) bytes[k] = upper[bytes[k]];
+            for (std::size_t k = i; k < i + 8; ++k) out[k] = upper[bytes[k]];
             continue;
         }
         word = upperAscii(word);
-        std::memcpy(bytes + i, &word, 8);
+        std::memcpy(out + i, &word, 8);
     }
-    for (; i < text.size(); ++i) bytes[i] = upper[bytes[i]];
+    for (; i < text.size(); ++i) out[i] = upper[bytes[i]];
 }
 
 // Whether text upper-cased is folded.
@@ -93,18 +91,22 @@ int prefixByte(const ListSortKey& key, std::uint32_t depth) {
 }
 
 // The order of two keys: their prefixes, then the rest of their texts, then their lengths, then
-// their record numbers.
+// their record numbers. Text i lies in bytes from offsets[i] to offsets[i + 1].
 struct KeyOrder {
     const unsigned char* bytes;
+    const std::uint32_t* offsets;
     bool operator()(const ListSortKey& a, const ListSortKey& b) const {
         for (int w = 0; w < 3; ++w)
             if (a.prefix[w] != b.prefix[w]) return a.prefix[w] < b.prefix[w];
-        const std::uint32_t common = std::min(a.length, b.length);
-        const int order = common > PrefixBytes ? std::memcmp(bytes + a.offset + PrefixBytes, bytes + b.offset + PrefixBytes,
-                                                             common - PrefixBytes)
-                                               : 0;
+        const std::uint32_t aLength = offsets[a.text + 1] - offsets[a.text];
+        const std::uint32_t bLength = offsets[b.text + 1] - offsets[b.text];
+        const std::uint32_t common = std::min(aLength, bLength);
+        const int order = common > PrefixBytes
+                              ? std::memcmp(bytes + offsets[a.text] + PrefixBytes,
+                                            bytes + offsets[b.text] + PrefixBytes, common - PrefixBytes)
+                              : 0;
         if (order != 0) return order < 0;
-        return a.length != b.length ? a.length < b.length : a.record < b.record;
+        return aLength != bLength ? aLength < bLength : a.record < b.record;
     }
 };
 
@@ -122,45 +124,101 @@ std::uint32_t firstDifference(const ListSortKey* first, const ListSortKey* last,
     return PrefixBytes;
 }
 
-// Sorts the keys by distributing them on the first byte of their prefixes in which they differ,
-// then each group on its next such byte, and each short group by comparing. The lines of a list
-// share long beginnings (blanks, a site's name), over which comparing would go again and again.
-void distribute(ListSortKey* first, ListSortKey* last, std::uint32_t depth, ListSortKey* spare, const KeyOrder& order) {
-    if (last - first > SmallRun) depth = firstDifference(first, last, depth);
-    if (last - first <= SmallRun || depth >= PrefixBytes) {
-        std::sort(first, last, order);
+// The eight bytes of a key's prefix from depth on, as one number (bytes past the prefix count as 0).
+std::uint64_t windowAt(const ListSortKey& key, std::uint32_t depth) {
+    const std::uint32_t w = depth / 8, shift = depth % 8 * 8;
+    const std::uint64_t next = shift != 0 && w + 1 < 3 ? key.prefix[w + 1] >> (64 - shift) : 0;
+    return key.prefix[w] << shift | next;
+}
+
+// Sorts a short run of keys that share their first depth bytes, into to (run itself or the same
+// place in the other buffer). What is compared and moved is the next eight bytes of each key and
+// its place in the run, not the key; only keys equal in those bytes are compared whole.
+void sortShortRun(ListSortKey* run, std::ptrdiff_t n, std::uint32_t depth, ListSortKey* to, const KeyOrder& order) {
+    struct Window {
+        std::uint64_t bytes;
+        std::ptrdiff_t at;
+    };
+    Window windows[SmallRun];
+    for (std::ptrdiff_t i = 0; i < n; ++i) windows[i] = {windowAt(run[i], depth), i};
+    std::sort(windows, windows + n, [&](const Window& a, const Window& b) {
+        return a.bytes != b.bytes ? a.bytes < b.bytes : order(run[a.at], run[b.at]);
+    });
+    ListSortKey sorted[SmallRun];
+    for (std::ptrdiff_t i = 0; i < n; ++i) sorted[i] = run[windows[i].at];
+    std::copy(sorted, sorted + n, to);
+}
+
+// Sorts the n keys at run by distributing them on the first byte of their prefixes in which they
+// differ, then each group on its next such byte, and each short group by comparing. The lines of a
+// list share long beginnings (blanks, a site's name), over which comparing would go again and
+// again. The keys go back and forth between the two buffers, one pass a level: other is the same
+// place in the other buffer, and the sorted keys must end in the buffer the sort began in, which
+// is run's when runIsHome.
+void distribute(ListSortKey* run, ListSortKey* other, std::ptrdiff_t n, std::uint32_t depth, bool runIsHome,
+                const KeyOrder& order) {
+    if (n < 2) {
+        if (n == 1 && !runIsHome) *other = *run;
+        return;
+    }
+    depth = firstDifference(run, run + n, depth);
+    if (depth >= PrefixBytes) {
+        std::sort(run, run + n, order);
+        if (!runIsHome) std::copy(run, run + n, other);
+        return;
+    }
+    if (n <= SmallRun) {
+        sortShortRun(run, n, depth, runIsHome ? run : other, order);
         return;
     }
     std::ptrdiff_t count[256] = {};
-    for (ListSortKey* k = first; k != last; ++k) ++count[prefixByte(*k, depth)];
+    for (const ListSortKey* k = run; k != run + n; ++k) ++count[prefixByte(*k, depth)];
     std::ptrdiff_t start[256], next[256];
     std::ptrdiff_t at = 0;
     for (int b = 0; b < 256; ++b) {
         start[b] = next[b] = at;
         at += count[b];
     }
-    for (ListSortKey* k = first; k != last; ++k) spare[next[prefixByte(*k, depth)]++] = *k;
-    std::copy(spare, spare + (last - first), first);
-    for (int b = 0; b < 256; ++b)
-        if (count[b] > 1) distribute(first + start[b], first + start[b] + count[b], depth + 1, spare, order);
+    for (const ListSortKey* k = run; k != run + n; ++k) other[next[prefixByte(*k, depth)]++] = *k;
+    for (int b = 0; b < 256; ++b) {
+        if (count[b] > 1) distribute(other + start[b], run + start[b], count[b], depth + 1, !runIsHome, order);
+        else if (count[b] == 1 && runIsHome) run[start[b]] = other[start[b]];
+    }
 }
 
-// Sorts records by their upper-cased texts, which lie one after another in folded (that of
-// records[i] from offsets[i] to offsets[i + 1]), using keys and spare as the sort's room.
-void sortByFolded(std::string_view folded, const std::vector<std::uint32_t>& offsets, std::vector<int>& records,
-                  std::vector<ListSortKey>& keys, std::vector<ListSortKey>& spare) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(folded.data());
+// The texts of records, upper-cased one after another into folded (that of records[i] from
+// offsets[i] to offsets[i + 1]), and the key of each, made while its text is at hand.
+void foldTexts(const RecordTable& table, const std::vector<int>& records, std::string& folded,
+               std::vector<std::uint32_t>& offsets, std::vector<ListSortKey>& keys) {
+    std::size_t total = 0;
+    for (int n : records) total += table[n].ListText.size();
+    if (folded.size() < total) folded.resize(total);  // never smaller: what lies past total is not read
+    offsets.resize(records.size() + 1);
     keys.resize(records.size());
-    spare.resize(records.size());
+    auto* bytes = reinterpret_cast<unsigned char*>(folded.data());
+    std::uint32_t at = 0;
+    offsets[0] = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string& text = table[records[i]].ListText;
+        const auto length = static_cast<std::uint32_t>(text.size());
+        foldInto(text, bytes + at);
         ListSortKey& key = keys[i];
-        key.offset = offsets[i];
-        key.length = offsets[i + 1] - offsets[i];
+        key.text = static_cast<std::uint32_t>(i);
         key.record = records[i];
         for (std::uint32_t w = 0; w < 3; ++w)
-            key.prefix[w] = bigEndian(bytes + key.offset + 8 * w, key.length > 8 * w ? key.length - 8 * w : 0);
+            key.prefix[w] = bigEndian(bytes + at + 8 * w, length > 8 * w ? length - 8 * w : 0);
+        at += length;
+        offsets[i + 1] = at;
     }
-    distribute(keys.data(), keys.data() + keys.size(), 0, spare.data(), KeyOrder{bytes});
+}
+
+// Sorts the keys of the texts in folded and writes their records in order to records, using spare
+// as the sort's room.
+void sortKeys(std::string_view folded, const std::vector<std::uint32_t>& offsets, std::vector<ListSortKey>& keys,
+              std::vector<ListSortKey>& spare, std::vector<int>& records) {
+    spare.resize(keys.size());
+    distribute(keys.data(), spare.data(), static_cast<std::ptrdiff_t>(keys.size()), 0, true,
+               KeyOrder{reinterpret_cast<const unsigned char*>(folded.data()), offsets.data()});
     for (std::size_t i = 0; i < keys.size(); ++i) records[i] = keys[i].record;
 }
 
@@ -172,18 +230,14 @@ void ListSortOrder::Sort(const RecordTable& table, bool byRecordNumber, std::vec
         return;
     }
     std::string folded;
-    std::vector<std::uint32_t> offsets(1, 0);
-    for (int n : records) {
-        appendFolded(folded, table[n].ListText);
-        offsets.push_back(static_cast<std::uint32_t>(folded.size()));
-    }
+    std::vector<std::uint32_t> offsets;
     std::vector<ListSortKey> keys, spare;
-    sortByFolded(folded, offsets, records, keys, spare);
+    foldTexts(table, records, folded, offsets, keys);
+    sortKeys(folded, offsets, keys, spare, records);
 }
 
 void ListSortOrder::Forget() {
     sorted_.clear();
-    folded_.clear();
     offsets_.clear();
 }
 
@@ -204,18 +258,10 @@ const std::vector<int>& ListSortOrder::Sorted(const RecordTable& table, bool byR
     byRecordNumber_ = byRecordNumber;
     sorted_.resize(static_cast<std::size_t>(table.Count()));
     std::iota(sorted_.begin(), sorted_.end(), 1);
-    folded_.clear();
     offsets_.assign(1, 0);
     if (!byRecordNumber) {
-        std::size_t total = 0;
-        for (int n = 1; n <= table.Count(); ++n) total += table[n].ListText.size();
-        folded_.reserve(total);
-        offsets_.reserve(sorted_.size() + 1);
-        for (int n = 1; n <= table.Count(); ++n) {
-            appendFolded(folded_, table[n].ListText);
-            offsets_.push_back(static_cast<std::uint32_t>(folded_.size()));
-        }
-        sortByFolded(folded_, offsets_, sorted_, keys_, spare_);
+        foldTexts(table, sorted_, folded_, offsets_, keys_);
+        sortKeys(folded_, offsets_, keys_, spare_, sorted_);
     }
     return sorted_;
 }

@@ -13,13 +13,12 @@ namespace tembrel {
 
 class RecordTable;
 
-// A record's place in a sort by text: where its upper-cased text lies in the sort's buffer, with
-// the first 24 bytes of it as three numbers, so that most comparisons compare numbers and move
-// nothing but the key.
+// A record's place in a sort by text: the first 24 bytes of its upper-cased text as three
+// numbers, so that most comparisons compare numbers and move nothing but the key, and which of the
+// sorted texts it is (where the rest of the text lies). 32 bytes, half a cache line.
 struct ListSortKey {
     std::uint64_t prefix[3] = {0, 0, 0};
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
+    std::uint32_t text = 0;
     int record = 0;
 };
 
@@ -38,8 +37,8 @@ private:
 
     std::vector<int> sorted_;
     // The texts the order was made from, upper-cased as the order compares them, one after the
-    // other (record n's from offsets_[n - 1] to offsets_[n]): a change of case alone changes no
-    // order. And the kind of order.
+    // other (record n's from offsets_[n - 1] to offsets_[n]; the buffer may be longer): a change
+    // of case alone changes no order. And the kind of order.
     std::string folded_;
     std::vector<std::uint32_t> offsets_;
     bool byRecordNumber_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <random>
 
 #include "ProgramTables.h"
 #include "RecordListTestSupport.h"
@@ -244,6 +245,16 @@ TEST(RecordListWithoutDatabase, WithTheNumberFirstLinesFollowTheRecordNumbersPas
     EXPECT_EQ(LineOfRecord(10001), 10001);
 }
 
+// The list order of records listed in text order regardless of case, equal texts by record number.
+Ints TextOrder(const std::vector<ListedRecord>& records) {
+    Ints order(records.size() + 1, 0);  // position 0 belongs to no line
+    std::iota(order.begin() + 1, order.end(), 1);
+    std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) {
+        return CompareNoCase(records[static_cast<std::size_t>(a - 1)].text, records[static_cast<std::size_t>(b - 1)].text) < 0;
+    });
+    return order;
+}
+
 // Lines in text order regardless of case, accented capitals included; equal texts by record
 // number. Many lines share long beginnings, as lines of one site do, and some differ only past
 // their first 24 characters.
@@ -258,12 +269,31 @@ TEST(RecordListWithoutDatabase, LinesFollowTheCaseInsensitiveTextOrder) {
         records.push_back({text, 1});
     }
     ListRecordsWithoutDatabase(records);
-    std::vector<int> expected(records.size() + 1, 0);  // position 0 belongs to no line
-    std::iota(expected.begin() + 1, expected.end(), 1);
-    std::stable_sort(expected.begin() + 1, expected.end(), [&](int a, int b) {
-        return CompareNoCase(records[static_cast<std::size_t>(a - 1)].text, records[static_cast<std::size_t>(b - 1)].text) < 0;
-    });
-    EXPECT_EQ(Records().ListOrder, expected);
+    EXPECT_EQ(Records().ListOrder, TextOrder(records));
+}
+
+// The same over a list long enough to be sorted in several rounds: lines of every length up to
+// 60, sharing beginnings of every length (so that they first differ before, at and past their
+// 24th character), in both cases and with accented letters, some of them equal.
+TEST(RecordListWithoutDatabase, ALongListFollowsTheCaseInsensitiveTextOrder) {
+    FreshTables fresh;
+    std::mt19937 random(20261217);
+    const std::string letters = "aAbB zZ\xE9\xC9~0";
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::vector<std::string> beginnings;
+    for (int b = 0; b < 40; ++b) {
+        std::string text;
+        for (std::size_t k = pick(41); k > 0; --k) text += letters[pick(letters.size())];
+        beginnings.push_back(text);
+    }
+    std::vector<ListedRecord> records;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = beginnings[pick(beginnings.size())];
+        for (std::size_t k = pick(4) * pick(8); k > 0 && text.size() < 60; --k) text += letters[pick(letters.size())];
+        records.push_back({text, 1});
+    }
+    ListRecordsWithoutDatabase(records);
+    EXPECT_EQ(Records().ListOrder, TextOrder(records));
 }
 
 TEST(RecordListWithoutDatabase, ARecordGivenState2ByAnotherPartShowsSelectedAfterDataChangedProc) {

@@ -88,6 +88,7 @@ TEST_F(RecordStatus, ADeleteThatCannotWriteStopsThereWithOneMessageAndTheListFol
 }
 
 TEST_F(RecordStatus, UndeleteRestoresTheChosenRecordsSelectedAmongTheListedOnes) {
+    EXPECT_TRUE(DeletedRecords().empty());  // none deleted yet
     ui->answers = {vbYes};
     Select({1, 4});  // alpha, Delta
     DeleteSelectedRecords();
