@@ -34,7 +34,7 @@ public:
         CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText"});
     }
     void UnloadDatabaseDialogs() override {
-        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
+        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList", "frmPiperParams"});
     }
     void EmptyWindowTables() override { shellWindows().GridWindows.Clear(); }
     void SetMainCaption(const ShownText& caption) override {
