@@ -74,6 +74,8 @@ void GalleryMenuProc(int index) {
         if (index == GalleryPiper) GraphMode() = "PIPERNEW";
         reopen(*dialog, 0);
     } catch (const std::exception& e) {
+        // A dialog that failed to open must not leave "NEW" behind for the next Edit > Axes.
+        GraphMode() = "";
         ShowError("sub", "GalleryMenuProc", e.what());
     }
 }
