@@ -107,6 +107,7 @@ void frmPiperParams::build() {
         p->setFixedWidth(28);
         connect(p, &QPushButton::clicked, this, [] { ShowfrmParamList(1); });
         grid->addWidget(p, 4, 0);
+        grid->setRowStretch(5, 1);
         return frame;
     };
     auto* ionRow = new QHBoxLayout(parameters);

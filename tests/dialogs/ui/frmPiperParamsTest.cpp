@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QKeyEvent>
 
+#include "Screenshot.h"
 #include "SettingsTestSupport.h"
 #include "database/ProgramMode.h"
 #include "dialogs/ui/frmPiperParams.h"
@@ -83,6 +85,12 @@ TEST_F(PiperWindow, ApplyMakesOneGraphAndEnablesSetDefault) {
     EXPECT_TRUE(window.cmd_ExitPiperDurov[4]->isEnabled());
     EXPECT_EQ(graphTables().IonSets[static_cast<std::size_t>(redrawn[0])].FactorsA[2], 2.5F);
     EXPECT_EQ(graphTables().XAxes[static_cast<std::size_t>(redrawn[0])].LabelTicks, -1);
+
+    auto* tabs = window.findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    testing::SaveScreenshot(window, tmp, "piper-options-parameters.png");
+    tabs->setCurrentIndex(1);
+    testing::SaveScreenshot(window, tmp, "piper-options-options.png");
 }
 
 }  // namespace
