@@ -245,7 +245,8 @@ void frmPiperParams::mirror() {
         Anion[i]->setText(ToQt(form_.Anion[i]));
         An_Fact[i]->setText(ToQt(form_.AnFact[i]));
     }
-    cb_Label->setCurrentIndex(form_.Label);
+    // A label field the template no longer offers shows, and is applied, as "none".
+    cb_Label->setCurrentIndex(form_.Label >= 0 && form_.Label < cb_Label->count() ? form_.Label : 0);
     PropPar->setText(ToQt(form_.PropPar));
     Min_Symbol_Size->setText(ToQt(form_.MinSymbolSize));
     Max_Symbol_Size->setText(ToQt(form_.MaxSymbolSize));
@@ -257,7 +258,7 @@ void frmPiperParams::mirror() {
     cbSelSymbOnly->setChecked(form_.SelectedOnly);
     TB_Title->setText(ToQt(form_.Title));
     CB_Position->setCurrentIndex(form_.Position == 1 ? 1 : 0);
-    CB_Alignement->setCurrentIndex(form_.Alignment);
+    CB_Alignement->setCurrentIndex(form_.Alignment >= 0 && form_.Alignment <= 2 ? form_.Alignment : 0);
     TB_Shift->setText(ToQt(form_.Shift));
     cmd_font_TickLabel->setEnabled(form_.TickLabelFontEnabled());
     cmd_ExitPiperDurov[4]->setEnabled(frame_.SetDefaultEnabled());
