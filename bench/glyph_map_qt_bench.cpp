@@ -99,14 +99,7 @@ struct Map {
         glyph.Start = mode == 6 ? -10 : 0;
         glyph.End = 10;
         glyph.Scale = mode == 6 ? 20 / glyph.Length : 0;
-        Drawing().YShift = GetYShift("SCREEN", 1);
-        DimScreenAxis(1);
-        for (GraphAxis* a : {&graphTables().XAxes[1], &graphTables().YAxes[1]}) {
-            a->Start = 0;
-            a->End = 100;
-            a->Scale = 100 / a->Length;
-        }
-        TransformToScreenCoordinates("SCREEN", 1, graphTables().PlotPoints);
+        bench::LayOutOnAxesOf100();
     }
 };
 

@@ -59,14 +59,7 @@ struct Graph {
     }
 
     void Layout() {
-        Drawing().YShift = GetYShift("SCREEN", 1);
-        DimScreenAxis(1);
-        for (GraphAxis* a : {&graphTables().XAxes[1], &graphTables().YAxes[1]}) {
-            a->Start = 0;
-            a->End = 100;
-            a->Scale = 100 / a->Length;
-        }
-        TransformToScreenCoordinates("SCREEN", 1, graphTables().PlotPoints);
+        bench::LayOutOnAxesOf100();
     }
 
     void Replay() { bench::ReplayPicture(image); }

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "database/RecordTable.h"
+#include "graph/AxisTransforms.h"
 #include "graph/DrawingContext.h"
 #include "graph/ui/DisplayListPainter.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
+#include "graph/PlotLayout.h"
+#include "graph/DrawingLayer.h"
 #include "records/ListBox.h"
 
 namespace tembrel::bench {
@@ -33,6 +36,18 @@ inline void OpenFullHdGraph() {
     GraphPicture& picture = Drawing().pictures.Open(1);
     picture.geometry = {.width = 1920 * 15.0f, .height = 1080 * 15.0f, .scaleWidth = 1920 * 15.0f,
                         .scaleHeight = 1080 * 15.0f, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
+}
+
+// Graph 1 laid out on the screen with both axes running 0 .. 100, and its points placed.
+inline void LayOutOnAxesOf100() {
+    Drawing().YShift = GetYShift("SCREEN", 1);
+    DimScreenAxis(1);
+    for (GraphAxis* a : {&graphTables().XAxes[1], &graphTables().YAxes[1]}) {
+        a->Start = 0;
+        a->End = 100;
+        a->Scale = 100 / a->Length;
+    }
+    TransformToScreenCoordinates("SCREEN", 1, graphTables().PlotPoints);
 }
 
 // Graph 1's picture replayed onto the image, as the graph window paints it.

@@ -10,7 +10,7 @@
 
 #include "DemoGraphs.h"
 #include "ExportExtent.h"
-#include "ProgramTestSupport.h"
+#include "GraphScreenProgramTest.h"
 #include "Screenshot.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "graph/DiagramDefaults.h"
@@ -30,22 +30,12 @@
 namespace tembrel {
 namespace {
 
-class TriangleDiagramsInTheProgram : public testing::ProgramTest {
+class TriangleDiagramsInTheProgram : public testing::GraphScreenProgramTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        Start(DemoIn("a"));
-        ASSERT_TRUE(Shell().DatabaseOpen);
-        factory.emplace(MakeQtGraphWindows(*window->mdiArea()));
-        RegisterDiagramTypes();
+        GraphScreenProgramTest::SetUp();
         window->show();
         ProcessEvents();
-    }
-    void TearDown() override {
-        CloseGraphScreens();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        factory.reset();
-        ProgramTest::TearDown();
     }
     // A graph of a diagram default in its window, named and drawn as its dialog leaves it.
     static int Open(int index) {
@@ -57,15 +47,6 @@ protected:
         ProcessEvents(100);
         return id;
     }
-    static frmGraphScrType* Window(int id) {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* g = qobject_cast<frmGraphScrType*>(w); g && g->GraphStateID() == id) return g;
-        return nullptr;
-    }
-
-    TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
-    DiagramProceduresScope procedures;
-    std::optional<GraphWindowFactorySlot::Scope<>> factory;
 };
 
 TEST_F(TriangleDiagramsInTheProgram, EachOpensInAWindowAndExportsInOneExtent) {
