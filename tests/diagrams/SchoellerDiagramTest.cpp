@@ -165,6 +165,51 @@ TEST_F(SchoellerDiagramTest, AMissingColumnBreaksTheLine) {
     EXPECT_EQ(graphTables().SymbolGroups[0].LineWidth, 1);
 }
 
+// The page: the plot area placed by hand (origin and bottom 1000, 3000 twips both ways), below
+// what the page already holds; the window and the placing are left alone. Columns 1500 twips
+// apart, Y 0 to 30 at 100 twips a unit, the axis line at 14704 and the top at 11704, the ratio 1
+// and whole twips. The second sample is selected with an identify mode on: on the page its line
+// keeps its group's colour.
+TEST_F(SchoellerDiagramTest, OnThePage) {
+    const int g = Graph(3, {{3, 15, 30}, {30, 15, 3}}, 0);
+    GraphAxis& x = X(g);
+    GraphAxis& y = Y(g);
+    y.Start = 0;
+    y.End = 30;
+    y.MajorStep = 10;
+    y.MinorTicks = 0;
+    y.Format = "0";
+    y.Title = "meq/l";
+    for (GraphAxis* a : {&x, &y}) a->Origin = a->Bottom = 1000, a->Length = 3000;
+    graphWindows().IdentifyMode = identify_mode::Linked;
+    ListBox().Selected[2] = 1;
+    Drawing().page.OpenPage();
+    PrintProc("PREVIEW", g, "already on the page", 0, 0);
+    PrintProc("SCREEN", g, "already in the window", 0, 0);
+    const std::string window = Dump("SCREEN", g);
+    Refresh_Schoeller("PREVIEW", g);
+    const std::string page = Dump("PREVIEW", g);
+    EXPECT_EQ(page.rfind("text 0 0 \"already on the page\"", 0), 0u);
+    EXPECT_EQ(Dump("SCREEN", g), window);
+    EXPECT_EQ(x.Origin, 1000);
+    EXPECT_EQ(y.Length, 3000);
+    // Column ticks of 56.7 with their (empty) labels 172.5 / 10 below (the 10-point font draws
+    // 7.5 points on the page, lines of 172.5); the Y title 567 left of the origin and 1.8 x 172.5
+    // above the top: 11704 - 310.5, to the even 11394.
+    for (const char* entry : {"line 1000 14704 1000 14761 pen=0/0.567/0\ntext 1000 14778 \"\"",
+                              "line 2500 14704 2500 14761 pen=0/0.567/0\ntext 2500 14778 \"\"",
+                              "line 4000 14704 4000 14761 pen=0/0.567/0\ntext 4000 14778 \"\"",
+                              "text 433 11394 \"meq/l\""})
+        EXPECT_NE(page.find(entry), std::string::npos) << entry;
+    // The unselected sample first, then the selected one: (1, 3), (2, 15), (3, 30) and back.
+    EXPECT_EQ(Lines(page, Green), (std::vector<std::string>{"line 1000 14404 2500 13204 pen=65280/5.67/0",
+                                                            "line 2500 13204 4000 11704 pen=65280/5.67/0",
+                                                            "line 1000 11704 2500 13204 pen=65280/5.67/0",
+                                                            "line 2500 13204 4000 14404 pen=65280/5.67/0"}));
+    EXPECT_TRUE(Lines(page, 255).empty());
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 // Two samples of three columns, the second selected: the green and red lines of each call.
 TEST_F(SchoellerDiagramTest, PassesOfTheLines) {
     struct Case {

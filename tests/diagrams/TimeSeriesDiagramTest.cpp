@@ -261,6 +261,70 @@ TEST_F(TimeSeriesDiagramTest, AnEmptyDateRangeRefusesTheGraph) {
     }
 }
 
+// The page: the plot area placed by hand (origin and bottom 1000, 3000 twips both ways), below
+// what the page already holds; the window and the placing are left alone. Two-year steps over
+// 3000 days from 1 January 2000, a day a twip; Y 0 to 30, 100 twips a unit, the axis line at
+// 14704 and the top at 11704. The page keeps whole twips and the ratio 1.
+TEST_F(TimeSeriesDiagramTest, OnThePage) {
+    const int g = Graph({{Y2000, 3}, {Y2000 + 1500, 15}, {Y2000 + 3000, 30}});
+    GraphAxis& x = X(g);
+    x.Start = Y2000;
+    x.End = Y2000 + 3000;
+    x.MajorStep = 2;
+    x.MinorTicks = 0;
+    GraphAxis& y = Y(g);
+    y.Start = 0;
+    y.End = 30;
+    y.MajorStep = 10;
+    y.MinorTicks = 0;
+    y.Format = "0";
+    for (GraphAxis* a : {&x, &y}) a->Origin = a->Bottom = 1000, a->Length = 3000;
+    SymbolGroup red;
+    red.Visible = 1;
+    red.LineColor = 255;
+    graphTables().SymbolGroups.assign(1, red);
+    graphTables().DateOrder[static_cast<std::size_t>(g)] = {0, 1, 2, 3};
+    Drawing().page.OpenPage();
+    PrintProc("PREVIEW", g, "already on the page", 0, 0);
+    PrintProc("SCREEN", g, "already in the window", 0, 0);
+    const std::string window = Dump(g);
+    int id = g;
+    Refresh_TimeSerie("PREVIEW", id);
+    EXPECT_EQ(id, g);
+    const std::string page = Drawing().page.drawing().Dump();
+    EXPECT_EQ(page.rfind("text 0 0 \"already on the page\"", 0), 0u);
+    EXPECT_EQ(Dump(g), window);
+    EXPECT_EQ(x.Origin, 1000);
+    EXPECT_EQ(y.Length, 3000);
+    // 2002 is 731 days in, 2008 2922; unscaled ticks of 85.05; "2002" (4 x 75 wide) centred, its
+    // top 85.05 + 0.1 below the axis line.
+    for (const char* entry : {"line 1000 14704 1000 14789 pen=0/0.567/0\ntext 850 14789 \"2000\"",
+                              "line 1731 14704 1731 14789 pen=0/0.567/0\ntext 1581 14789 \"2002\"",
+                              "line 3922 14704 3922 14789 pen=0/0.567/0\ntext 3772 14789 \"2008\"",
+                              "line 1000 13704 915 13704 pen=0/0.567/0\n"})
+        EXPECT_NE(page.find(entry), std::string::npos) << entry;
+    // (day 0, 3), (day 1500, 15) and (day 3000, 30), joined in date order; width 1 is 5.67 twips.
+    EXPECT_EQ(ColouredLines(page),
+              "line 1000 14404 2500 13204 pen=255/5.67/0\n"
+              "line 2500 13204 4000 11704 pen=255/5.67/0\n");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// A refused graph draws nothing on the page either, and the page keeps what it held.
+TEST_F(TimeSeriesDiagramTest, ARefusedGraphLeavesThePageAsItWas) {
+    const int g = Graph({{Y2000, 3}, {Y2000, 5}});
+    for (GraphAxis* a : {&X(g), &Y(g)}) a->Origin = a->Bottom = 1000, a->Length = 3000;
+    Drawing().page.OpenPage();
+    PrintProc("PREVIEW", g, "already on the page", 0, 0);
+    const std::string before = Drawing().page.drawing().Dump();
+    int id = g;
+    Refresh_TimeSerie("PREVIEW", id);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(State(g).SlotFree, -1);
+    EXPECT_EQ(Drawing().page.drawing().Dump(), before);
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{EmptyDateRangeText});
+}
+
 // Through the dispatch: the refused graph's slot is free afterwards and nothing more is drawn.
 TEST_F(TimeSeriesDiagramTest, TheDispatchLeavesARefusedGraphAlone) {
     const int g = Graph({{Y2000, 3}, {Y2000, 5}});
