@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "DemoDatabase.h"
+#include "base/ByteCodec.h"
 #include "chemistry/ParameterListText.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "database/UnitFactor.h"
 #include "diagrams/PointComputation.h"
 #include "diagrams/ScatterDiagram.h"
 #include "graph/DiagramDefaults.h"
@@ -21,8 +23,9 @@
 namespace tembrel::demo {
 namespace {
 
-// The Schoeller list's codes into the graph's row, code 0 for an unknown name.
-void RestoreSchoellerCodes(StoredGraphState& record, std::vector<std::int32_t>& row) {
+// The Schoeller list's codes into the graph's row, code 0 for an unknown name. The number of
+// columns taken: the list's names, at most the row's.
+int RestoreSchoellerCodes(StoredGraphState& record, std::vector<std::int32_t>& row) {
     std::string text;
     Assign_frmSchoellerParams(record, text, AssignDirection::Restore);
     int count = 0;
@@ -31,7 +34,24 @@ void RestoreSchoellerCodes(StoredGraphState& record, std::vector<std::int32_t>& 
     std::vector<int> codes;
     if (count > 0) FillParameterArr(count, text, names, codes);
     std::fill(row.begin(), row.end(), 0);
-    for (std::size_t k = 1; k < codes.size() && k < row.size(); ++k) row[k] = codes[k];
+    std::size_t k = 1;
+    for (; k < codes.size() && k < row.size(); ++k) row[k] = codes[k];
+    return static_cast<int>(k - 1);
+}
+
+// What the Schoeller dialog writes into a new graph: X from column 1 to the last column taken,
+// an Auto Y axis with one minor tick, the lines joined, and a Y title naming the unit when the
+// record has none.
+void SchoellerAxes(GraphState& state, GraphAxis& x, GraphAxis& y, int columns) {
+    x.Start = 1;
+    x.End = static_cast<float>(columns);
+    y.Start = y.End = y.MajorStep = -999;
+    y.Format = "Auto";
+    y.MinorTicks = 1;
+    state.ConnectLines = -1;
+    const auto unit = static_cast<std::size_t>(state.UnitCode);
+    if (TrimBlanks(y.Title).empty() && unit >= 1 && unit < UnitNames.size())
+        y.Title = std::string("Concentration (") + UnitNames[unit] + ")";
 }
 
 // The type keyword each default's dialog writes into a new graph (the records do not hold it).
@@ -112,8 +132,9 @@ int OpenDefaultGraph(int index) {
     Assign_Axes(t.XAxes[at], record.XAxis, AssignDirection::Restore);
     Assign_Axes(t.YAxes[at], record.YAxis, AssignDirection::Restore);
     Assign_Ternary(t.IonSets[at], record, AssignDirection::Restore);
-    RestoreSchoellerCodes(record, t.SchoellerElements[at]);
+    const int columns = RestoreSchoellerCodes(record, t.SchoellerElements[at]);
     t.GraphStates[at].DiagramType = KeywordOf(index);
+    if (index == diagram_default::Schoeller) SchoellerAxes(t.GraphStates[at], t.XAxes[at], t.YAxes[at], columns);
     if (index == diagram_default::Ternary)  // the ternary dialog writes its axes into every graph
         for (GraphAxis* axis : {&t.XAxes[at], &t.YAxes[at]}) axis->Start = 0, axis->End = 100, axis->MajorStep = 10;
     const std::vector<int>& order = Records().ListOrder;
@@ -150,6 +171,7 @@ bool MakeDemoGraphs(const std::string& folder) {
     for (int index : {diagram_default::Piper, diagram_default::Durov, diagram_default::Ternary})
         if (OpenDefaultGraph(index) == 0) return false;
     if (!OpenCartesianGraphs() || !OpenGlyphGraphs()) return false;
+    if (OpenDefaultGraph(diagram_default::Schoeller) == 0) return false;
     return SaveGraphFile(folder + "/" + DemoBaseName + ".GRF", std::string(DemoBaseName) + ".QX3", graphTables(), list,
                          {});
 }

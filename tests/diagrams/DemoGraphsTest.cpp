@@ -2,8 +2,10 @@
 // analyses without a message, and the published water types land where they belong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "DemoDatabase.h"
 #include "DemoGraphs.h"
@@ -87,7 +89,35 @@ TEST_F(DemoGraphsTest, SeawaterLiesInTheSodiumChlorideCornerAndRiverWaterInTheCa
     EXPECT_EQ(NearestDiamondVertex(row[15]), 3);
 }
 
-TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianAndOneSampleGraphs) {
+// The default Schoeller (Mg, Ca, Na+K, Cl, SO4, HCO3, logarithmic, meq/l) spans its six columns.
+// Seawater in meq/l: Cl 546, Na+K 479, Mg 106, SO4 56, Ca 21, HCO3 2, so its columns rank
+// 4, 3, 1, 5, 2, 6 from the top.
+TEST_F(DemoGraphsTest, TheSchoellerOfTheDefaultListRanksTheSeawaterIons) {
+    const int g = demo::OpenDefaultGraph(diagram_default::Schoeller);
+    ASSERT_GT(g, 0);
+    const GraphTables& t = graphTables();
+    const auto at = static_cast<std::size_t>(g);
+    EXPECT_EQ(t.XAxes[at].Start, 1);
+    EXPECT_EQ(t.XAxes[at].End, 6);
+    EXPECT_EQ(t.YAxes[at].IsLog, -1);
+    EXPECT_EQ(t.YAxes[at].Start, -999);
+    EXPECT_EQ(t.YAxes[at].Title, "Concentration (meq/l)");
+    for (int k = 1; k <= 6; ++k) EXPECT_NE(t.SchoellerElements[at][static_cast<std::size_t>(k)], 0) << k;
+    const int m = Settings().CurrentSettings.SchoellerParamCount;
+    const auto& row = t.GlyphPoints[at];
+    ASSERT_GE(static_cast<int>(row.size()), m + 7);
+    std::vector<int> ranked = {1, 2, 3, 4, 5, 6};
+    for (int k : ranked) ASSERT_EQ(row[static_cast<std::size_t>(k)].Valid, -1) << k;
+    std::sort(ranked.begin(), ranked.end(), [&](int a, int b) {
+        return row[static_cast<std::size_t>(a)].DataY > row[static_cast<std::size_t>(b)].DataY;
+    });
+    EXPECT_EQ(ranked, (std::vector<int>{4, 3, 1, 5, 2, 6}));
+    // log10 of 546 meq/l.
+    EXPECT_NEAR(row[4].DataY, 2.74, 0.02);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
+}
+
+TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianOneSampleAndSchoellerGraphs) {
     const int records = static_cast<int>(RecordCount());
     const GraphFileContext context{.RecordCount = records,
                                    .SchoellerParamCount = Settings().CurrentSettings.SchoellerParamCount,
@@ -97,14 +127,18 @@ TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianAndOneSampleGrap
     ASSERT_TRUE(file);
     EXPECT_TRUE(GraphFileMatchesDatabase(file->DatabaseName, tmp.file("Demo.QX3")));
     const GraphTables& t = file->Tables;
-    ASSERT_EQ(t.SlotCount(), 10);
+    ASSERT_EQ(t.SlotCount(), 11);
     const char* types[] = {"",          "PIPER",        "DUROV", "TERNARY", "SCATTER", "LL",
-                           "HISTOGRAM", "THERMOMETER1", "PIE",   "RADIAL",  "STIFF"};
-    for (int g = 1; g <= 10; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
+                           "HISTOGRAM", "THERMOMETER1", "PIE",   "RADIAL",  "STIFF",   "SCHOELLER"};
+    for (int g = 1; g <= 11; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
     for (int g = 8; g <= 10; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].GlyphSample, 1) << "a seawater";
     EXPECT_EQ(t.XAxes[5].End, 50);                         // the fixed Langelier-Ludwig axes
     EXPECT_EQ(t.YAxes[6].Parameter, t.XAxes[6].Parameter);  // the histogram's parameter on both axes
     EXPECT_EQ(GetNumberOfCurves(t.Curves[7]), 2);           // quartz and chalcedony
+    // The Schoeller's six columns, logarithmic, in meq/l.
+    EXPECT_EQ(t.XAxes[11].End, 6);
+    EXPECT_EQ(t.YAxes[11].IsLog, -1);
+    EXPECT_EQ(t.GraphStates[11].UnitCode, 3);
     EXPECT_EQ(static_cast<int>(file->List.size()), records);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
 }

@@ -196,10 +196,10 @@ TEST_F(SchoellerDiagramTest, OnThePage) {
     // Column ticks of 56.7 with their (empty) labels 172.5 / 10 below (the 10-point font draws
     // 7.5 points on the page, lines of 172.5); the Y title 567 left of the origin and 1.8 x 172.5
     // above the top: 11704 - 310.5, to the even 11394.
-    for (const char* entry : {"line 1000 14704 1000 14761 pen=0/0.567/0\ntext 1000 14778 \"\"",
-                              "line 2500 14704 2500 14761 pen=0/0.567/0\ntext 2500 14778 \"\"",
-                              "line 4000 14704 4000 14761 pen=0/0.567/0\ntext 4000 14778 \"\"",
-                              "text 433 11394 \"meq/l\""})
+    for (const char* entry :
+         {"line 1000 14704 1000 14761 pen=0/0.567/0\ntext 1000 14778 \"\"",
+          "line 2500 14704 2500 14761 pen=0/0.567/0\ntext 2500 14778 \"\"",
+          "line 4000 14704 4000 14761 pen=0/0.567/0\ntext 4000 14778 \"\"", "text 433 11394 \"meq/l\""})
         EXPECT_NE(page.find(entry), std::string::npos) << entry;
     // The unselected sample first, then the selected one: (1, 3), (2, 15), (3, 30) and back.
     EXPECT_EQ(Lines(page, Green), (std::vector<std::string>{"line 1000 14404 2500 13204 pen=65280/5.67/0",
