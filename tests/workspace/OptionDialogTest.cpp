@@ -13,6 +13,7 @@
 #include "diagrams/PiperOptionsForm.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphTables.h"
 #include "workspace/OptionDialogDefaults.h"
 #include "workspace/SettingsFile.h"
@@ -208,6 +209,37 @@ TEST_F(OptionDialog, FormRoundTripsThroughTheGraphAndTheDefaultsRecord) {
     expected.ParStart = "0";
     expected.ParEnd = "Auto";
     EXPECT_EQ(fresh, expected);
+}
+
+// A Piper graph saved in a graph file and opened again shows the same form, next to a Durov graph
+// saved with it.
+TEST_F(OptionDialog, FormRoundTripsThroughAGraphFile) {
+    form = EveryFieldChanged();
+    ASSERT_TRUE(Apply(TriangleKind::Durov));
+    frame = OptionDialogFrame::ForNewGraph();
+    form.Title = "Second graph";
+    form.CatFact = {"7", "0.125", "999"};
+    ASSERT_TRUE(Apply(TriangleKind::Piper));
+    ASSERT_EQ(frame.GraphStateID, 2);
+
+    const std::string path = tmp.file("WELLS.GRF");
+    ASSERT_TRUE(SaveGraphFile(path, "WELLS", graphTables(), {}, {}));
+    GraphFileContext context;
+    context.RecordCount = 3;
+    const std::optional<GraphFileContents> read = OpenGraphFile(path, context);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->Tables.SlotsInUse(), 2);
+
+    const GraphTables& t = read->Tables;
+    EXPECT_EQ(t.GraphStates[1].DiagramType, "DUROV");
+    EXPECT_EQ(t.GraphStates[2].DiagramType, "PIPER");
+    PiperOptionsForm back;
+    GetGraphstate(back, t.GraphStates[2], t.XAxes[2], t.IonSets[2]);
+    EXPECT_EQ(back, form);
+    PiperOptionsForm first;
+    GetGraphstate(first, t.GraphStates[1], t.XAxes[1], t.IonSets[1]);
+    EXPECT_EQ(first.Title, "Wells of the valley");
+    EXPECT_EQ(first.CatFact, (std::array<std::string, 3>{"2", "3.5", "0.25"}));
 }
 
 TEST_F(OptionDialog, SetDefaultNeedsAnAppliedGraphInUse) {
