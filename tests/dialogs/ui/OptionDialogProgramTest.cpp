@@ -1,0 +1,140 @@
+// The Piper/Durov options window in the running program on the demo database: opened from the
+// gallery and from a graph window's Edit > Axes, one at a time, with the gallery off while it is
+// there; closed with its graph window or with the database; its Help button.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <algorithm>
+#include <vector>
+
+#include "GraphScreenProgramTest.h"
+#include "dialogs/ui/frmPiperParams.h"
+#include "database/ProgramMode.h"
+#include "graph/GraphTables.h"
+#include "graph/OptionDialogs.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ShellState.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/MainMenuBar.h"
+
+namespace tembrel {
+namespace {
+
+constexpr int GalleryDurov = 1, GalleryPiper = 7, FileClose = 3;
+const char* const AlreadyOpen = "A Graphics Options window is already open. Please close it before opening another one";
+
+class OptionDialogInTheProgram : public testing::GraphScreenProgramTest {
+protected:
+    void SetUp() override {
+        GraphScreenProgramTest::SetUp();
+        RegisterPiperDialog();
+        window->show();
+        ProcessEvents();
+    }
+    void TearDown() override {
+        HelpWindow::Instance().close();
+        GraphScreenProgramTest::TearDown();
+    }
+    // The options windows that exist once the deferred deletions have run.
+    static std::vector<frmPiperParams*> Dialogs() {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<frmPiperParams*> found;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = dynamic_cast<frmPiperParams*>(w)) found.push_back(d);
+        return found;
+    }
+    void Gallery(int index) {
+        window->menus()->Item(MenuArray::Gallery, index)->trigger();
+        ProcessEvents();
+    }
+    bool GalleryEnabled() const { return ItemEnabled(MenuArray::Gallery, GalleryPiper); }
+    static void Axes(int id) {
+        Window(id)->RefreshMenus();
+        ASSERT_TRUE(Window(id)->Item("Edit", 2)->isEnabled());
+        Window(id)->Item("Edit", 2)->trigger();
+        ProcessEvents();
+    }
+
+    OptionDialogsScope dialogs;
+};
+
+TEST_F(OptionDialogInTheProgram, OneDialogAtATimeFromTheGalleryAndEditAxes) {
+    ASSERT_TRUE(GalleryEnabled());
+    Gallery(GalleryDurov);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    frmPiperParams* dialog = Dialogs()[0];
+    EXPECT_EQ(dialog->windowTitle(), "Durov plot...");
+    EXPECT_TRUE(dialog->Frame().IsNewGraph);
+    EXPECT_FALSE(GalleryEnabled());
+    EXPECT_FALSE(ItemEnabled(MenuArray::Gallery, GalleryDurov));
+
+    dialog->cmd_ExitPiperDurov[0]->click();  // Apply: the graph and its window, the dialog stays
+    ProcessEvents();
+    ASSERT_EQ(graphTables().SlotsInUse(), 1);
+    const int id = dialog->Frame().GraphStateID;
+    ASSERT_NE(Window(id), nullptr);
+    EXPECT_EQ(graphTables().GraphStates[static_cast<std::size_t>(id)].DiagramType, "DUROV");
+    EXPECT_EQ(Dialogs().size(), 1u);
+    EXPECT_FALSE(GalleryEnabled());
+    Window(id)->RefreshMenus();
+    EXPECT_FALSE(Window(id)->Item("New", GalleryPiper)->isEnabled()) << "the graph window's gallery too";
+
+    // Edit > Axes while the dialog is open says so and opens nothing.
+    Axes(id);
+    EXPECT_EQ(Messages(), std::vector<std::string>{AlreadyOpen});
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0], dialog);
+
+    dialog->cmd_ExitPiperDurov[1]->click();  // OK
+    ProcessEvents();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(GalleryEnabled());
+    Window(id)->RefreshMenus();
+    EXPECT_TRUE(Window(id)->Item("New", GalleryPiper)->isEnabled());
+
+    // Now Edit > Axes opens the graph's own dialog in edit mode.
+    Axes(id);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    dialog = Dialogs()[0];
+    EXPECT_EQ(dialog->windowTitle(), "Durov plot...");
+    EXPECT_FALSE(dialog->Frame().IsNewGraph);
+    EXPECT_EQ(dialog->Frame().GraphStateID, id);
+    EXPECT_FALSE(GalleryEnabled());
+    EXPECT_EQ(Messages().size(), 1u);
+
+    // Help shows the Durov page.
+    SetHelpFolder(TEMBREL_SOURCE_DIR "/help");
+    dialog->cmd_ExitPiperDurov[3]->click();
+    EXPECT_EQ(HelpWindow::Instance().Browser().source().fragment(), "ctx-60");
+
+    // Closing the graph window closes its dialog, without a graph left behind.
+    Window(id)->Item("Graph", 2)->trigger();
+    ProcessEvents();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(graphTables().SlotsInUse(), 0);
+    EXPECT_TRUE(GalleryEnabled());
+    EXPECT_EQ(GraphMode(), "");
+}
+
+TEST_F(OptionDialogInTheProgram, ClosingTheDatabaseClosesADialogThatHasNoGraphYet) {
+    Gallery(GalleryPiper);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    frmPiperParams* dialog = Dialogs()[0];
+    EXPECT_EQ(dialog->windowTitle(), "Piper plot...");
+    SetHelpFolder(TEMBREL_SOURCE_DIR "/help");
+    dialog->cmd_ExitPiperDurov[3]->click();
+    EXPECT_EQ(HelpWindow::Instance().Browser().source().fragment(), "ctx-65");
+
+    ASSERT_TRUE(File(FileClose));
+    ProcessEvents();
+    EXPECT_FALSE(Shell().DatabaseOpen);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(graphTables().SlotsInUse(), 0);
+    EXPECT_EQ(GraphMode(), "");
+}
+
+}  // namespace
+}  // namespace tembrel
