@@ -1,5 +1,6 @@
 #include "base/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -102,9 +103,11 @@ Pattern parse(std::string_view text) {
     return p;
 }
 
-// A value's significant digits: value = 0.digits x 10^point.
+// A value's significant digits: value = 0.digits x 10^point. At most 15 digits, one more after
+// rounding up past the first.
 struct Digits {
-    std::string digits;
+    std::array<char, 24> digits;
+    int count = 0;
     int point = 0;
     bool negative = false;
     bool zero = false;
@@ -117,30 +120,34 @@ Digits decompose(double value, int precision) {
     if (d.zero) return d;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
-    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-    const size_t e = s.find('e');
-    for (char c : s.substr(0, e))
-        if (c != '.') d.digits += c;
+    const char* c = buf;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') d.digits[static_cast<size_t>(d.count++)] = *c;
+    ++c;  // "e"
+    const bool negativeExponent = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
     int exponent = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exponent);
-    d.point = exponent + 1;
+    for (; c < res.ptr; ++c) exponent = exponent * 10 + (*c - '0');
+    d.point = (negativeExponent ? -exponent : exponent) + 1;
     return d;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the next one.
 void roundTo(Digits& d, int keep) {
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         return;
     }
-    if (static_cast<size_t>(keep) >= d.digits.size()) return;
+    if (keep >= d.count) return;
     const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<size_t>(keep));
+    d.count = keep;
     if (!up) return;
     int i = keep - 1;
     while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
     if (i < 0) {
-        d.digits.insert(d.digits.begin(), '1');
+        std::copy_backward(d.digits.begin(), d.digits.begin() + d.count, d.digits.begin() + d.count + 1);
+        d.digits[0] = '1';
+        ++d.count;
         ++d.point;
     } else {
         ++d.digits[static_cast<size_t>(i)];
@@ -148,17 +155,14 @@ void roundTo(Digits& d, int keep) {
 }
 
 // Digit k of the digit string, "0" beyond its ends.
-char digitAt(const Digits& d, int k) {
-    return k >= 0 && static_cast<size_t>(k) < d.digits.size() ? d.digits[static_cast<size_t>(k)] : '0';
-}
+char digitAt(const Digits& d, int k) { return k >= 0 && k < d.count ? d.digits[static_cast<size_t>(k)] : '0'; }
 
-std::string digitRange(const Digits& d, int from, int count) {
-    std::string s;
-    for (int k = 0; k < count; ++k) s += digitAt(d, from + k);
-    return s;
+// Whether digits [from, from + count) hold one that is not "0".
+bool anyNonZero(const Digits& d, int from, int count) {
+    for (int k = std::max(from, 0); k < std::min(from + count, d.count); ++k)
+        if (d.digits[static_cast<size_t>(k)] != '0') return true;
+    return false;
 }
-
-bool allZero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
 
 char groupMark() { return CurrentLocale().decimalSeparator == ',' ? '.' : ','; }
 
@@ -174,67 +178,58 @@ std::string generalText(double value, int precision) {
     return t;
 }
 
-// The integer digits as the placeholders show them: leading zeros dropped, then zeros put back
-// up to the places that are always shown.
-std::string shownInteger(std::string digits, int shown) {
-    const size_t first = digits.find_first_not_of('0');
-    digits.erase(0, first == std::string::npos ? digits.size() : first);
-    if (static_cast<int>(digits.size()) < shown) digits.insert(0, static_cast<size_t>(shown) - digits.size(), '0');
-    return digits;
-}
+// The integer digits as the placeholders show them: the digits [from, from + count) with leading
+// zeros dropped, then zeros put back up to the places that are always shown. Read in place.
+struct ShownInteger {
+    const Digits& d;
+    int from;      // digit index of the first significant integer digit
+    int length;    // digits shown
+    int padding;   // zeros put in front
 
-void appendExponent(std::string& out, const Pattern& p, char letter, int exponent) {
-    out += letter;
-    if (exponent < 0) out += '-';
-    else if (p.exponentSignAlways) out += '+';
-    std::string e = std::to_string(std::abs(exponent));
-    const size_t width = static_cast<size_t>(std::max(p.exponentShown, 1));
-    if (e.size() < width) e.insert(0, width - e.size(), '0');
-    out += e;
-}
-
-std::string format(const Pattern& p, double value, int precision) {
-    if (!std::isfinite(value)) return generalText(value, precision);
-    Digits d = decompose(value, precision);
-    d.point += 2 * p.percent;
-
-    std::string integer, fraction;
-    int exponent = 0;
-    if (p.exponent) {
-        if (!d.zero) {
-            roundTo(d, p.intPlaces + p.fracPlaces);
-            exponent = d.point - p.intPlaces;
-        }
-        integer = digitRange(d, 0, p.intPlaces);
-        fraction = digitRange(d, p.intPlaces, p.fracPlaces);
-    } else {
-        roundTo(d, d.point + p.fracPlaces);
-        integer = d.point > 0 ? digitRange(d, 0, d.point) : "";
-        fraction = digitRange(d, d.point, p.fracPlaces);
+    ShownInteger(const Digits& digits, int start, int count, int shown) : d(digits) {
+        int lead = 0;
+        while (lead < count && digitAt(d, start + lead) == '0') ++lead;
+        from = start + lead;
+        length = std::max(count - lead, shown);
+        padding = length - (count - lead);
     }
-    const bool negative = d.negative && !(allZero(integer) && allZero(fraction));
-    integer = shownInteger(std::move(integer), p.intShown);
-    while (static_cast<int>(fraction.size()) > p.fracShown && fraction.back() == '0') fraction.pop_back();
+    char operator[](int k) const { return k < padding ? '0' : digitAt(d, from + k - padding); }
+};
 
-    const int length = static_cast<int>(integer.size());
+// Writes the exponent and gives the end of what it wrote.
+char* writeExponent(char* out, const Pattern& p, char letter, int exponent) {
+    *out++ = letter;
+    if (exponent < 0) *out++ = '-';
+    else if (p.exponentSignAlways) *out++ = '+';
+    char e[16];
+    const auto res = std::to_chars(e, e + sizeof e, std::abs(exponent));
+    const int written = static_cast<int>(res.ptr - e);
+    for (int k = written; k < std::max(p.exponentShown, 1); ++k) *out++ = '0';
+    return std::copy(e, res.ptr, out);
+}
+
+// Writes the value through the pattern into out, which has room for all of it; gives the end.
+char* formatInto(char* out, const Pattern& p, const Digits& d, int exponent, const ShownInteger& integer,
+                 int fractionFrom, int fractionLength, bool negative) {
+    const int length = integer.length;
     const char mark = groupMark();
-    std::string out;
+    const char separator = CurrentLocale().decimalSeparator;
     bool signWritten = !negative;
     auto writeSign = [&] {
-        if (!signWritten) out += '-';
+        if (!signWritten) *out++ = '-';
         signWritten = true;
     };
     auto writeDigits = [&](int from, int to) {
         for (int k = std::max(from, 0); k < to; ++k) {
-            out += integer[static_cast<size_t>(k)];
+            *out++ = integer[k];
             const int fromRight = length - 1 - k;
-            if (p.grouping && fromRight > 0 && fromRight % 3 == 0) out += mark;
+            if (p.grouping && fromRight > 0 && fromRight % 3 == 0) *out++ = mark;
         }
     };
     int place = 0, decimal = 0;
     for (const Token& t : p.tokens) {
         switch (t.kind) {
-        case Kind::Literal: out += t.ch; break;
+        case Kind::Literal: *out++ = t.ch; break;
         case Kind::Integer: {
             writeSign();
             // The first place takes every digit beyond the pattern's width; the others one each,
@@ -247,15 +242,54 @@ std::string format(const Pattern& p, double value, int precision) {
         case Kind::Point:
             writeSign();
             if (p.intPlaces == 0) writeDigits(0, length);  // integer digits are never cut
-            out += CurrentLocale().decimalSeparator;
+            *out++ = separator;
             break;
         case Kind::Fraction:
-            if (static_cast<size_t>(decimal) < fraction.size()) out += fraction[static_cast<size_t>(decimal)];
+            if (decimal < fractionLength) *out++ = digitAt(d, fractionFrom + decimal);
             ++decimal;
             break;
-        case Kind::Exponent: appendExponent(out, p, t.ch, exponent); break;
+        case Kind::Exponent: out = writeExponent(out, p, t.ch, exponent); break;
         }
     }
+    return out;
+}
+
+std::string format(const Pattern& p, double value, int precision) {
+    if (!std::isfinite(value)) return generalText(value, precision);
+    Digits d = decompose(value, precision);
+    d.point += 2 * p.percent;
+
+    int exponent = 0, integerCount = 0, fractionFrom = 0;
+    if (p.exponent) {
+        if (!d.zero) {
+            roundTo(d, p.intPlaces + p.fracPlaces);
+            exponent = d.point - p.intPlaces;
+        }
+        integerCount = p.intPlaces;
+        fractionFrom = p.intPlaces;
+    } else {
+        roundTo(d, d.point + p.fracPlaces);
+        integerCount = std::max(d.point, 0);
+        fractionFrom = d.point;
+    }
+    const bool negative =
+        d.negative && (anyNonZero(d, 0, integerCount) || anyNonZero(d, fractionFrom, p.fracPlaces));
+    const ShownInteger integer(d, 0, integerCount, p.intShown);
+    int fractionLength = p.fracPlaces;
+    while (fractionLength > p.fracShown && digitAt(d, fractionFrom + fractionLength - 1) == '0') --fractionLength;
+
+    // Every token writes one char, but the integer places write the digits, their group marks and
+    // the sign, and the exponent its sign and digits.
+    const std::size_t bound = p.tokens.size() + 2 * static_cast<std::size_t>(integer.length) + 24 +
+                              static_cast<std::size_t>(p.exponentShown);
+    std::array<char, 256> small;
+    if (bound <= small.size()) {
+        char* end = formatInto(small.data(), p, d, exponent, integer, fractionFrom, fractionLength, negative);
+        return std::string(small.data(), end);
+    }
+    std::string out(bound, '\0');
+    char* end = formatInto(out.data(), p, d, exponent, integer, fractionFrom, fractionLength, negative);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
