@@ -201,6 +201,11 @@ TEST(FormatNumber, HugeAndOddValuesGiveText) {
     EXPECT_EQ(FormatNumber(-1.5e300, "0.0E+00"), "-1.5E+300");
     EXPECT_EQ(FormatNumber(1e-300, "0.00"), "0.00");
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.0"), "NaN");
+    // Texts of hundreds of chars: every digit and group mark kept, the percent shifting the point.
+    std::string grouped = "-1";
+    for (int k = 0; k < 100; ++k) grouped += ",000";
+    EXPECT_EQ(FormatNumber(-1e300, "#,##0.00"), grouped + ".00");
+    EXPECT_EQ(FormatNumber(1e298, "0%"), "1" + std::string(300, '0') + "%");
 }
 
 TEST(ValidFormat, AcceptsAutoAndEveryPatternOfTheFormatLists) {
