@@ -120,10 +120,11 @@ Digits decompose(double value, int precision) {
     if (d.zero) return d;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
-    const char* c = buf;
-    for (; *c != 'e'; ++c)
-        if (*c != '.') d.digits[static_cast<size_t>(d.count++)] = *c;
-    ++c;  // "e"
+    // "D.DDDe+XX": the first digit, the point, precision - 1 digits, the exponent.
+    d.digits[0] = buf[0];
+    std::copy(buf + 2, buf + 1 + precision, d.digits.begin() + 1);
+    d.count = precision;
+    const char* c = buf + 1 + precision + 1;  // after "e"
     const bool negativeExponent = *c == '-';
     if (*c == '-' || *c == '+') ++c;
     int exponent = 0;
@@ -163,8 +164,6 @@ bool anyNonZero(const Digits& d, int from, int count) {
         if (d.digits[static_cast<size_t>(k)] != '0') return true;
     return false;
 }
-
-char groupMark() { return CurrentLocale().decimalSeparator == ',' ? '.' : ','; }
 
 std::string generalText(double value, int precision) {
     if (std::isnan(value)) return "NaN";
@@ -212,8 +211,8 @@ char* writeExponent(char* out, const Pattern& p, char letter, int exponent) {
 char* formatInto(char* out, const Pattern& p, const Digits& d, int exponent, const ShownInteger& integer,
                  int fractionFrom, int fractionLength, bool negative) {
     const int length = integer.length;
-    const char mark = groupMark();
     const char separator = CurrentLocale().decimalSeparator;
+    const char mark = separator == ',' ? '.' : ',';
     bool signWritten = !negative;
     auto writeSign = [&] {
         if (!signWritten) *out++ = '-';
