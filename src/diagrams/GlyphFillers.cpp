@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "database/RecordTable.h"
@@ -53,11 +54,23 @@ std::optional<float> LargestListedValue(const std::vector<ValueSource>& sources,
     return largest;
 }
 
-// The glyph's sample read once; a view without bytes (every value missing) for no sample. The
-// layout must outlive the read.
-RecordRead GlyphSampleRead(const GraphState& state, const RecordLayout& layout) {
-    return RecordRead(GlyphRecord(state), layout);
-}
+// What each filler starts from: the graph's state, its glyph row, how many entries the glyph has,
+// and its sample read once (a view without bytes, every value missing, for no sample). The layout
+// is declared before the read, which must not outlive it.
+struct GlyphSample {
+    GlyphSample(GraphTables& t, int graph)
+        : state(t.GraphStates[static_cast<std::size_t>(graph)]),
+          row(t.GlyphPoints[static_cast<std::size_t>(graph)]),
+          n(GlyphCount(state)),
+          read(GlyphRecord(state), layout) {}
+    const RecordView& View() const { return read.View(); }
+
+    GraphState& state;
+    std::vector<PlotPoint>& row;
+    const int n;
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();
+    const RecordRead read;
+};
 
 constexpr float Auto = -999;
 
@@ -66,13 +79,9 @@ constexpr float Auto = -999;
 void FillPieXY(int graph) {
     GraphTables& t = graphTables();
     if (!GraphInTables(t, graph)) return;
-    const auto g = static_cast<std::size_t>(graph);
-    GraphState& state = t.GraphStates[g];
-    auto& row = t.GlyphPoints[g];
-    const int n = GlyphCount(state);
-    const RecordLayout layout = RecordLayout::OfOpenDatabase();
-    const RecordRead read = GlyphSampleRead(state, layout);
-    const RecordView& sample = read.View();
+    GlyphSample glyph(t, graph);
+    auto [state, row, n] = std::tie(glyph.state, glyph.row, glyph.n);
+    const RecordView& sample = glyph.View();
     float sum = 0;
     for (int i = 1; i <= n; ++i) {
         PlotPoint* p = RowEntry(row, i);
@@ -85,7 +94,7 @@ void FillPieXY(int graph) {
     for (int i = 1; i <= n; ++i)
         if (PlotPoint* p = RowEntry(row, i)) p->DevX = sum > 0 && std::isfinite(sum) ? p->DataX / sum * 360 : 0;
     const ValueSource inner(Parindex(std::string_view(state.PropParameter)), unit_code::MgPerL);
-    if (PlotPoint* p = RowEntry(t.PlotPoints[g], 1)) {
+    if (PlotPoint* p = RowEntry(t.PlotPoints[static_cast<std::size_t>(graph)], 1)) {
         const auto v = SampleValue(inner, sample);
         p->PropValue = v && *v > 0 ? *v : 0;
     }
@@ -96,17 +105,13 @@ void FillPieXY(int graph) {
 void FillRadialXY(int graph) {
     GraphTables& t = graphTables();
     if (!GraphInTables(t, graph)) return;
-    const auto g = static_cast<std::size_t>(graph);
-    GraphState& state = t.GraphStates[g];
-    auto& row = t.GlyphPoints[g];
-    const int n = GlyphCount(state);
-    const RecordLayout layout = RecordLayout::OfOpenDatabase();
-    const RecordRead read = GlyphSampleRead(state, layout);
+    GlyphSample glyph(t, graph);
+    auto [state, row, n] = std::tie(glyph.state, glyph.row, glyph.n);
     const std::vector<ValueSource> spokes = Sources(state.GlyphParams, n, state.UnitCode);
     for (int i = 1; i <= n; ++i) {
         PlotPoint* p = RowEntry(row, i);
         if (!p) break;
-        const auto v = SampleValue(spokes[static_cast<std::size_t>(i - 1)], read.View());
+        const auto v = SampleValue(spokes[static_cast<std::size_t>(i - 1)], glyph.View());
         p->DataX = v ? std::fabs(*v) : 0;
         p->DataY = static_cast<float>(std::cos((i - 1) * 6.2831854820251465 / n));
         p->Valid = -1;
@@ -119,23 +124,19 @@ void FillRadialXY(int graph) {
 void FillStiffXY(int graph) {
     GraphTables& t = graphTables();
     if (!GraphInTables(t, graph)) return;
-    const auto g = static_cast<std::size_t>(graph);
-    GraphState& state = t.GraphStates[g];
-    auto& row = t.GlyphPoints[g];
-    const int n = GlyphCount(state);
-    const RecordLayout layout = RecordLayout::OfOpenDatabase();
-    const RecordRead read = GlyphSampleRead(state, layout);
+    GlyphSample glyph(t, graph);
+    auto [state, row, n] = std::tie(glyph.state, glyph.row, glyph.n);
     for (int i = 1; i <= n; ++i) {
         const auto row_i = static_cast<std::size_t>(i);
         const float y = static_cast<float>(n - i + 1);
         if (PlotPoint* p = RowEntry(row, i)) {
-            const auto v = SampleValue(ValueSource(state.GlyphListA[row_i], unit_code::MeqPerL), read.View());
+            const auto v = SampleValue(ValueSource(state.GlyphListA[row_i], unit_code::MeqPerL), glyph.View());
             p->DataX = v ? -std::fabs(*v) : 0;
             p->DataY = y;
             p->Valid = -1;
         }
         if (PlotPoint* p = RowEntry(row, n + i)) {
-            const auto v = SampleValue(ValueSource(state.GlyphListB[row_i], unit_code::MeqPerL), read.View());
+            const auto v = SampleValue(ValueSource(state.GlyphListB[row_i], unit_code::MeqPerL), glyph.View());
             p->DataX = v ? std::fabs(*v) : 0;
             p->DataY = y;
             p->Valid = -1;
