@@ -9,8 +9,6 @@ namespace tembrel {
 
 namespace {
 
-constexpr float AutoValue = -999.0F;
-
 void ShowIon(std::string& box, std::int32_t code) {
     if (const std::optional<std::string> label = KnownElLabel(code)) box = TrimBlanks(*label);
 }
@@ -24,23 +22,15 @@ void FillIons(PiperOptionsForm& form, const IonSet& ions) {
     }
 }
 
-void FillTitleLayout(PiperOptionsForm& form, const GraphTitle& title) {
-    form.Position = title.Position;
-    form.Alignment = title.Alignment;
-    form.Shift = BoxNumberText(title.Shift);
-}
-
-void FillFonts(PiperOptionsForm& form, const GraphState& state) {
-    form.TitleFont = state.TitleFont;
-    form.TickLabelFont = state.TickLabelFont;
-    form.LegendFont = state.LegendFont;
-    form.LabelFont = state.LabelFont;
-    form.AxisTitleFont = state.AxisTitleFont;
-}
-
-std::int16_t Flag(bool on) { return on ? -1 : 0; }
-
 }  // namespace
+
+PiperOptionsForm::PiperOptionsForm() {
+    TitleFont = {"ARIAL", 11.25F, -1, 0};
+    TickLabelFont = {"ARIAL", 6, 0, 0};
+    LegendFont = {"ARIAL", 9.75F, 0, 0};
+    LabelFont = {"ARIAL", 6, 0, 0};
+    AxisTitleFont = {"ARIAL", 8.25F, 0, 0};
+}
 
 std::string_view TriangleKeyword(TriangleKind kind) { return kind == TriangleKind::Durov ? "DUROV" : "PIPER"; }
 int TriangleDefaultIndex(TriangleKind kind) { return kind == TriangleKind::Durov ? 1 : 6; }
@@ -50,40 +40,16 @@ std::string TriangleCaption(TriangleKind kind) {
 }
 
 void InitGraphstate(PiperOptionsForm& form, const StoredGraphState& record) {
-    StoredGraphState stored = record;
-    GraphState state;
-    GraphAxis xAxis;
-    IonSet ions;
-    Assign_Graphstate(state, stored, AssignDirection::Restore);
-    Assign_Axes(xAxis, stored.XAxis, AssignDirection::Restore);
-    Assign_Ternary(ions, stored, AssignDirection::Restore);
-    FillIons(form, ions);
-    form.Grid = state.ShowGrid != 0;
-    form.Legend = state.ShowLegend != 0;
-    form.SelectedOnly = state.SelectedOnly != 0;
-    form.Label = state.LabelField;
-    FillTitleLayout(form, state.Title);
-    form.LabelTicks = xAxis.LabelTicks != 0;
-    FillFonts(form, state);
+    const RestoredDefaults r = RestoreDefaults(record);
+    FillIons(form, r.Ions);
+    InitCommon(form, r.State);
+    form.LabelTicks = r.XAxis.LabelTicks != 0;
 }
 
 void GetGraphstate(PiperOptionsForm& form, const GraphState& state, const GraphAxis& xAxis, const IonSet& ions) {
     FillIons(form, ions);
-    form.Grid = state.ShowGrid != 0;
-    form.Legend = state.ShowLegend != 0;
-    if (state.SymbolMode > 0) {
-        form.MinSymbolSize = BoxNumberText(state.MinSymbolSize);
-        form.MaxSymbolSize = BoxNumberText(state.MaxSymbolSize);
-        form.PropPar = state.PropParameter;
-        form.ParStart = AutoNumberText(state.PropStart);
-        form.ParEnd = AutoNumberText(state.PropEnd);
-    }
-    form.SelectedOnly = state.SelectedOnly != 0;
-    form.Title = state.Title.Text;
-    form.Label = state.LabelField;
-    FillTitleLayout(form, state.Title);
+    GetCommon(form, state);
     form.LabelTicks = xAxis.LabelTicks != 0;
-    FillFonts(form, state);
 }
 
 bool CheckPiperIons(const PiperOptionsForm& form) {
@@ -101,36 +67,14 @@ bool CheckPiperIons(const PiperOptionsForm& form) {
 }
 
 void WritePiperForm(const PiperOptionsForm& form, GraphState& state, GraphAxis& xAxis, GraphAxis& yAxis, IonSet& ions) {
-    state.ShowSymbols = -1;
     for (std::size_t j = 0; j < 3; ++j) {
         ions.ParamsB[j + 1] = Parindex(form.Anion[j]);
         ions.ParamsA[j + 1] = Parindex(form.Cation[j]);
         ions.FactorsB[j + 1] = BoxNumber(form.AnFact[j], 1);
         ions.FactorsA[j + 1] = BoxNumber(form.CatFact[j], 1);
     }
-    if (!form.PropPar.empty()) {
-        state.MinSymbolSize = BoxNumber(form.MinSymbolSize, 0.05F);
-        state.MaxSymbolSize = BoxNumber(form.MaxSymbolSize, 0.2F);
-        state.PropParameter = form.PropPar;
-        state.PropStart = AutoBoxNumber(form.ParStart, 0);
-        state.PropEnd = AutoBoxNumber(form.ParEnd, AutoValue);
-        state.SymbolMode = 1;
-    } else {
-        state.SymbolMode = 0;
-    }
-    state.ShowLegend = Flag(form.Legend);
-    state.ShowGrid = Flag(form.Grid);
-    state.LabelField = static_cast<std::int16_t>(form.Label);
-    state.SelectedOnly = Flag(form.SelectedOnly);
-    state.ConnectLines = 0;
-    state.Title = {form.Title, static_cast<std::int16_t>(form.Position), static_cast<std::int16_t>(form.Alignment),
-                   BoxNumber(form.Shift, 1)};
+    WriteCommon(form, state, PropNameWrite::OnlyWhenSet);
     xAxis.LabelTicks = Flag(form.LabelTicks);
-    state.TitleFont = form.TitleFont;
-    state.TickLabelFont = form.TickLabelFont;
-    state.LegendFont = form.LegendFont;
-    state.LabelFont = form.LabelFont;
-    state.AxisTitleFont = form.AxisTitleFont;
     xAxis.IsLog = 0;
     yAxis.IsLog = 0;
 }

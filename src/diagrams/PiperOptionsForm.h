@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "diagrams/OptionDialogFrame.h"
+#include "diagrams/OptionFormCommon.h"
 #include "graph/GraphRecords.h"
 #include "graph/StoredGraphRecords.h"
 
@@ -14,39 +15,18 @@ namespace tembrel {
 
 enum class TriangleKind { Piper, Durov };
 
-struct PiperOptionsForm {
+struct PiperOptionsForm : OptionFormCommon {
+    PiperOptionsForm();
     std::array<std::string, 3> Cation{"Ca", "Na", "Mg"};
     std::array<std::string, 3> CatFact{"1", "1", "1"};
     std::array<std::string, 3> Anion{"HCO3", "Cl", "SO4"};
     std::array<std::string, 3> AnFact{"1", "1", "1"};
-    int Label = 0;
-    std::string PropPar;
-    std::string MinSymbolSize = "0.05";
-    std::string MaxSymbolSize = "0.2";
-    std::string ParStart = "0";
-    std::string ParEnd = "Auto";
-    bool Legend = false;
-    bool Grid = true;
     bool LabelTicks = false;
-    bool SelectedOnly = false;
-    std::string Title;
-    int Position = 0;
-    int Alignment = 0;
-    std::string Shift = "1.0";
-    GraphFont TitleFont{"ARIAL", 11.25F, -1, 0};
-    GraphFont TickLabelFont{"ARIAL", 6, 0, 0};
-    GraphFont LegendFont{"ARIAL", 9.75F, 0, 0};
-    GraphFont LabelFont{"ARIAL", 6, 0, 0};
-    GraphFont AxisTitleFont{"ARIAL", 8.25F, 0, 0};
     bool operator==(const PiperOptionsForm&) const = default;
 
     // The tick-label font is offered only for labelled ticks.
     bool TickLabelFontEnabled() const { return LabelTicks; }
 };
-
-// Typing stops at the width of the stored field.
-inline constexpr int TitleWidth = 30;
-inline constexpr int PropParameterWidth = 10;
 
 std::string_view TriangleKeyword(TriangleKind kind);            // "PIPER", "DUROV"
 int TriangleDefaultIndex(TriangleKind kind);                    // 6, 1

@@ -38,10 +38,10 @@ bool galleryChecksPass(int index) {
     }
 }
 
-// Closes the dialog when it is loaded and opens it afresh for the graph.
-void reopen(OptionDialog& dialog, int graph) {
+// Closes the dialog when it is loaded; its closing empties the mode word, so the opener sets the
+// word afterwards.
+void closeRunning(OptionDialog& dialog) {
     if (dialog.Loaded()) dialog.Close();
-    dialog.Open(graph);
 }
 
 std::array<MenuCommands::PlugId, 14>& galleryPlugs() {
@@ -69,10 +69,11 @@ void GalleryMenuProc(int index) {
         // A refused item leaves the mode word as it was: "NEW" would keep every graph window
         // from redrawing on resize.
         if (!galleryChecksPass(index)) return;
+        closeRunning(*dialog);
         GraphMode() = "NEW";
         if (index == GalleryDurov) GraphMode() = "DUROVNEW";
         if (index == GalleryPiper) GraphMode() = "PIPERNEW";
-        reopen(*dialog, 0);
+        dialog->Open(0);
     } catch (const std::exception& e) {
         // A dialog that failed to open must not leave "NEW" behind for the next Edit > Axes.
         GraphMode() = "";
@@ -93,8 +94,9 @@ void OpenGraphOptions(int id) {
     const std::string& type = t.GraphStates[static_cast<std::size_t>(id)].DiagramType;
     OptionDialog* dialog = OptionDialogs().Find(TypeDialogForm(type));
     if (!dialog) return;
+    closeRunning(*dialog);
     if (type == "PIPER" || type == "DUROV") GraphMode() = type;
-    reopen(*dialog, id);
+    dialog->Open(id);
 }
 
 void PlugGalleryItems() {

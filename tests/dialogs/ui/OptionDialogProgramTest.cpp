@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMdiArea>
 #include <QApplication>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -16,6 +17,7 @@
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
 #include "shell/MenuDispatch.h"
+#include "shell/OptionWindows.h"
 #include "shell/ShellState.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
@@ -134,6 +136,44 @@ TEST_F(OptionDialogInTheProgram, ClosingTheDatabaseClosesADialogThatHasNoGraphYe
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(graphTables().SlotsInUse(), 0);
     EXPECT_EQ(GraphMode(), "");
+}
+
+// A dialog closed and another opened before the event loop runs (the gallery reopening its
+// dialog): the closed one's late deletion leaves the gallery off while the new one is there.
+TEST_F(OptionDialogInTheProgram, TheGalleryStaysOffWhileAReopenedDialogIsThere) {
+    Gallery(GalleryPiper);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    GalleryMenuProc(GalleryDurov);
+    ProcessEvents();
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0]->windowTitle(), "Durov plot...");
+    EXPECT_FALSE(GalleryEnabled());
+    Dialogs()[0]->cmd_ExitPiperDurov[2]->click();  // Cancel
+    ProcessEvents();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(GalleryEnabled());
+    EXPECT_EQ(graphTables().SlotsInUse(), 0);
+}
+
+// OK hands the focus to the dialog's own graph window, also when another graph window is active.
+TEST_F(OptionDialogInTheProgram, OkBringsTheEditedGraphWindowForward) {
+    std::vector<int> ids;
+    for (int item : {GalleryDurov, GalleryPiper}) {
+        Gallery(item);
+        ASSERT_EQ(Dialogs().size(), 1u);
+        Dialogs()[0]->cmd_ExitPiperDurov[1]->click();
+        ProcessEvents();
+        ASSERT_EQ(graphTables().SlotsInUse(), static_cast<int>(ids.size()) + 1);
+        ids.push_back(graphTables().SlotsInUse());
+    }
+    QMdiArea* area = Window(ids[0])->SubWindow()->mdiArea();
+    EXPECT_EQ(area->activeSubWindow(), Window(ids[1])->SubWindow());
+    Axes(ids[0]);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    area->setActiveSubWindow(Window(ids[1])->SubWindow());
+    Dialogs()[0]->cmd_ExitPiperDurov[1]->click();
+    ProcessEvents();
+    EXPECT_EQ(area->activeSubWindow(), Window(ids[0])->SubWindow());
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+#include "dialogs/ui/OptionDialogBase.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "chemistry/ui/frmParamList.h"
+#include "graph/GraphWindows.h"
+#include "graph/ui/frmGraphScrType.h"
+#include "platform/UserInterface.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TopmostWindow.h"
+#include "platform/ui/WindowCentering.h"
+#include "shell/MenuDispatch.h"
+#include "shell/Toolbar.h"
+#include "shell/ui/HelpWindow.h"
+#include "workspace/OptionDialogDefaults.h"
+
+namespace tembrel {
+
+namespace {
+
+// OK hands the focus to the graph's window: shown, the active child of the main window, and the
+// main window active.
+void FocusGraphWindow(int id) {
+    if (GraphWindow* window = graphWindows().Window(id)) window->Show();
+    QWidget* main = ProgramMainWindow();
+    if (!main) return;
+    for (frmGraphScrType* graph : main->findChildren<frmGraphScrType*>()) {
+        if (graph->GraphStateID() != id) continue;
+        if (QMdiArea* area = graph->SubWindow()->mdiArea()) area->setActiveSubWindow(graph->SubWindow());
+        main->activateWindow();
+        main->raise();
+    }
+}
+
+}  // namespace
+
+OptionDialogBase::OptionDialogBase(const char* formName, const std::string& caption, int helpContext,
+                                   int graphStateID, QWidget* parent)
+    : QDialog(parent, TopmostWindowFlags(Qt::Dialog)),
+      frame_(graphStateID == 0 ? OptionDialogFrame::ForNewGraph() : OptionDialogFrame::ForGraph(graphStateID)),
+      helpContext_(helpContext) {
+    setObjectName(formName);
+    setWindowTitle(ToQt(caption));
+    SetHelpContextID(*this, helpContext);
+    EnableGallery(false);
+}
+
+void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray) {
+    const char* captions[] = {"&Apply", "&OK", "&Cancel", "&Help", "Set &Default"};
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(captions[i], this);
+        b->setObjectName(QString("%1_%2").arg(buttonArray).arg(i));
+        b->setAutoDefault(false);
+        buttons_[static_cast<std::size_t>(i)] = b;
+        row->addWidget(b);
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, [this] { apply(false); });
+    connect(buttons_[1], &QPushButton::clicked, this, [this] { apply(true); });
+    connect(buttons_[2], &QPushButton::clicked, this, [this] { Discard(); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
+    connect(buttons_[4], &QPushButton::clicked, this, [this] { setDefault(); });
+
+    foot_ = new QLabel(this);
+    foot_->setObjectName("LB_Reason");
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(tabs);
+    all->addWidget(foot_);
+    all->addLayout(row);
+
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, foot_, &QLabel::clear);
+    }
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
+}
+
+void OptionDialogBase::load() {
+    if (frame_.IsNewGraph) initFromDefaults();
+    else getFromGraph();
+    mirror();
+    Button(4)->setEnabled(frame_.SetDefaultEnabled());
+    if (parentWidget()) CenterMDIForm(*parentWidget(), *this);
+}
+
+void OptionDialogBase::SetLeaveRule(QLineEdit* box, LeaveRule rule) { rules_[box] = std::move(rule); }
+
+QString OptionDialogBase::FootLine() const { return foot_->text(); }
+
+// The rule of the box the focus leaves; false when it refused the text.
+bool OptionDialogBase::leave(QLineEdit* box) {
+    const auto found = rules_.find(box);
+    if (found == rules_.end()) return true;
+    collect();
+    const BoxLeave result = found->second(FromQt(box->text()), oldText_);
+    mirror();
+    box->setText(ToQt(result.Text));
+    if (result.DataChanged) frame_.DataChanged = true;
+    if (result.Beep) ui().Beep();
+    foot_->setText(ToQt(result.Reason));
+    return !result.Refused;
+}
+
+// Apply and OK are pressed with the focus still in a box: its rule runs first.
+bool OptionDialogBase::leavePending() {
+    if (!focused_) return true;
+    const bool accepted = leave(focused_);
+    oldText_ = FromQt(focused_->text());
+    return accepted;
+}
+
+bool OptionDialogBase::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        focused_ = box;
+        oldText_ = FromQt(box->text());
+    } else if (box && event->type() == QEvent::FocusOut && box == focused_) {
+        focused_ = nullptr;
+        leave(box);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OptionDialogBase::changeEvent(QEvent* event) {
+    if (disablesToolbar_ && event->type() == QEvent::ActivationChange && isActiveWindow()) EnableToolbar(false);
+    QDialog::changeEvent(event);
+}
+
+void OptionDialogBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Discard();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // Enter never applies
+    QDialog::keyPressEvent(event);
+}
+
+void OptionDialogBase::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Discard();
+}
+
+// The window goes: hidden at once, deleted after the running event (a redraw during Apply can
+// close graph windows, and with them this one).
+void OptionDialogBase::leaveWindow() {
+    UnloadParamList();
+    hide();
+    SyncGallery();
+    deleteLater();
+}
+
+void OptionDialogBase::Discard() {
+    CancelOptionDialog();
+    leaveWindow();
+}
+
+void OptionDialogBase::apply(bool ok) {
+    if (!leavePending()) return;
+    collect();
+    if (!applyForm()) return;
+    if (ok) {
+        const int id = frame_.GraphStateID;
+        leaveWindow();
+        FocusGraphWindow(id);
+        return;
+    }
+    getFromGraph();
+    mirror();
+    Button(4)->setEnabled(frame_.SetDefaultEnabled());
+}
+
+void OptionDialogBase::setDefault() { SetOptionDefault(frame_, defaultIndex()); }
+
+void OptionDialogManager::Close() {
+    if (window_) window_->Discard();
+    window_ = nullptr;
+}
+
+void OptionDialogManager::Open(int graphStateID) {
+    window_ = make_(graphStateID, ProgramMainWindow());
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    window_->show();
+    SyncGallery();
+}
+
+void RegisterOptionDialog(const std::string& form, OptionDialogManager::Factory make) {
+    OptionDialogs().Register(form, std::make_unique<OptionDialogManager>(std::move(make)));
+}
+
+void SyncGallery() { EnableGallery(!OptionDialogs().AnyLoaded()); }
+
+}  // namespace tembrel

@@ -1,0 +1,106 @@
+#pragma once
+// What every diagram options window shares: its mode (the frame), the button row numbered as the
+// command array (Apply, OK, Cancel, Help, Set Default), each box's leave rule run when the focus
+// leaves it and again before Apply, the foot line that says why a box refused its text, Enter
+// moving on as Tab, Esc as the close box, help on its context number, and closing that never
+// runs inside the window's own handler. A window derives from it, builds its tabs, binds its
+// boxes to its form and names its Apply; OptionDialogManager opens and closes it for the gallery
+// and the graph windows.
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "diagrams/OptionDialogFrame.h"
+#include "graph/OptionDialogs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tembrel {
+
+class OptionDialogBase : public QDialog {
+public:
+    // graphStateID 0: a new graph.
+    OptionDialogBase(const char* formName, const std::string& caption, int helpContext, int graphStateID,
+                     QWidget* parent);
+
+    const OptionDialogFrame& Frame() const { return frame_; }
+    // The reason of the last refusal, as the foot line shows it.
+    QString FootLine() const;
+    // Cancel: nothing more is written; the window goes after the running event.
+    void Discard();
+    // The button of the command array's index (0 Apply, 1 OK, 2 Cancel, 3 Help, 4 Set Default).
+    QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
+
+    // A box's rule when the focus leaves it: text and remembered text in, the outcome out. The
+    // form is collected before it runs and shown again after it, so a rule may change other
+    // fields of the form.
+    using LeaveRule = std::function<BoxLeave(const std::string& text, const std::string& oldText)>;
+    void SetLeaveRule(QLineEdit* box, LeaveRule rule);
+    // The frame's DataChanged, for drops and lists that change what is plotted.
+    void MarkDataChanged() { frame_.DataChanged = true; }
+
+protected:
+    // The window's tabs, the foot line and the button row; then the filters on every box. Call
+    // once, at the end of the derived constructor's build, then load().
+    void finishLayout(QTabWidget* tabs, const char* buttonArray);
+    // Fills the form from the defaults record or the graph, by mode, and shows it.
+    void load();
+    // Whether activating the window turns the main toolbar off.
+    bool disablesToolbar_ = true;
+
+    virtual void initFromDefaults() = 0;
+    virtual void getFromGraph() = 0;
+    virtual void mirror() = 0;
+    virtual void collect() = 0;
+    virtual bool applyForm() = 0;
+    virtual int defaultIndex() const = 0;
+
+    OptionDialogFrame frame_;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool leave(QLineEdit* box);
+    bool leavePending();
+    void apply(bool ok);
+    void setDefault();
+    void leaveWindow();
+
+    int helpContext_;
+    std::array<QPushButton*, 5> buttons_{};
+    std::map<QLineEdit*, LeaveRule> rules_;
+    QLineEdit* focused_ = nullptr;
+    std::string oldText_;
+    QLabel* foot_ = nullptr;
+};
+
+// The one instance of a form's window: opening closes a running one first; the gallery is on
+// again only when no options window of any kind is loaded.
+class OptionDialogManager final : public OptionDialog {
+public:
+    using Factory = std::function<OptionDialogBase*(int graphStateID, QWidget* parent)>;
+    explicit OptionDialogManager(Factory make) : make_(std::move(make)) {}
+    bool Loaded() const override { return window_ && window_->isVisible(); }
+    void Close() override;
+    void Open(int graphStateID) override;
+
+private:
+    Factory make_;
+    QPointer<OptionDialogBase> window_;
+};
+
+void RegisterOptionDialog(const std::string& form, OptionDialogManager::Factory make);
+
+// The gallery items on exactly when no options window is loaded.
+void SyncGallery();
+
+}  // namespace tembrel

@@ -1,0 +1,167 @@
+#include "dialogs/ui/OptionDialogWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "chemistry/ParameterDrop.h"
+#include "chemistry/ParameterPickers.h"
+#include "chemistry/ui/ParameterDragDrop.h"
+#include "chemistry/ui/frmParamList.h"
+#include "dialogs/ui/OptionDialogBase.h"
+#include "platform/ui/QtText.h"
+#include "shell/ui/FontProcedures.h"
+
+namespace tembrel {
+
+QLineEdit* OptionBox(QWidget* parent, const QString& name, int width, int maxLength) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMinimumWidth(width);
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    return box;
+}
+
+QPushButton* FontButton(QWidget* parent, const char* name, GraphFont& font) {
+    auto* button = new QPushButton("A", parent);
+    button->setObjectName(name);
+    button->setFixedWidth(28);
+    QObject::connect(button, &QPushButton::clicked, button, [&font] { ChooseFontRecord(font); });
+    return button;
+}
+
+QPushButton* ParamsButton(QWidget* parent, int index) {
+    auto* p = new QPushButton("P", parent);
+    p->setObjectName(QString("CMD_Params_%1").arg(index));
+    p->setFixedWidth(28);
+    QObject::connect(p, &QPushButton::clicked, p, [] { ShowfrmParamList(param_list::Measured); });
+    return p;
+}
+
+void TypeAuto(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        if (text.contains('a', Qt::CaseInsensitive)) box->setText("Auto");
+    });
+}
+
+void SelectIndex(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0); }
+
+TitleFrame::TitleFrame(QWidget* parent, OptionFormCommon& form, OptionDialogBase& dialog) {
+    Box = new QGroupBox("Plot Title", parent);
+    TB_Title = OptionBox(Box, "TB_Title", 200, TitleWidth);
+    CB_Position = new QComboBox(Box);
+    CB_Position->setObjectName("CB_Position");
+    CB_Position->addItems({"Above plot", "Below plot"});
+    CB_Alignement = new QComboBox(Box);
+    CB_Alignement->setObjectName("CB_Alignement");
+    CB_Alignement->addItems({"Left justify", "Right justify", "Center justify"});
+    TB_Shift = OptionBox(Box, "TB_Shift");
+    dialog.SetLeaveRule(TB_Shift, [](const std::string& t, const std::string& old) { return LeaveNumberBox(t, old); });
+    cmd_font_Title = FontButton(Box, "cmd_font_Title", form.TitleFont);
+    auto* t = new QGridLayout(Box);
+    t->addWidget(TB_Title, 0, 0, 1, 3);
+    t->addWidget(cmd_font_Title, 0, 3);
+    t->addWidget(CB_Position, 1, 0);
+    t->addWidget(CB_Alignement, 1, 1);
+    t->addWidget(new QLabel("Shift (cm)", Box), 1, 2);
+    t->addWidget(TB_Shift, 1, 3);
+}
+
+void TitleFrame::Show(const OptionFormCommon& form) const {
+    TB_Title->setText(ToQt(form.Title));
+    CB_Position->setCurrentIndex(form.Position == 1 ? 1 : 0);
+    SelectIndex(CB_Alignement, form.Alignment);
+    TB_Shift->setText(ToQt(form.Shift));
+}
+
+void TitleFrame::Collect(OptionFormCommon& form) const {
+    form.Title = FromQt(TB_Title->text());
+    form.Position = CB_Position->currentIndex();
+    form.Alignment = CB_Alignement->currentIndex();
+    form.Shift = FromQt(TB_Shift->text());
+}
+
+SymbolFrame::SymbolFrame(QWidget* parent, const char* labelName, OptionFormCommon& form, OptionDialogBase& dialog,
+                         bool propRule) {
+    Box = new QGroupBox("Symbol Options", parent);
+    Label = new QComboBox(Box);
+    Label->setObjectName(labelName);
+    for (const std::string& item : ComboItems(combo::HeaderParameters)) Label->addItem(ToQt(item));
+    cmd_font_Label = FontButton(Box, "cmd_font_Label", form.LabelFont);
+    PropPar = OptionBox(Box, "PropPar", 80, PropParameterWidth);
+    CMD_Params = ParamsButton(Box, 2);
+    Par_Start = OptionBox(Box, "Par_Start");
+    Par_End = OptionBox(Box, "Par_End");
+    Min_Symbol_Size = OptionBox(Box, "Min_Symbol_Size");
+    Max_Symbol_Size = OptionBox(Box, "Max_Symbol_Size");
+    BT_Symbol = new QPushButton("&Symbols", Box);
+    BT_Symbol->setObjectName("BT_Symbol");
+    BT_Symbol->setEnabled(false);  // the symbol-group window is not there yet
+    cbSelSymbOnly = new QCheckBox("Display Selected Records Only", Box);
+    cbSelSymbOnly->setObjectName("cbSelSymbOnly");
+
+    QLineEdit* end = Par_End;
+    OptionDialogBase* d = &dialog;
+    AcceptParameterDrops(*PropPar, drop_target::OneParameter, [end, d] {
+        end->setText("Auto");
+        d->MarkDataChanged();
+    });
+    QObject::connect(PropPar, &QLineEdit::textEdited, PropPar, [d] { d->MarkDataChanged(); });
+    if (propRule)
+        dialog.SetLeaveRule(PropPar, [](const std::string& t, const std::string& old) { return LeavePropParameterBox(t, old); });
+    for (QLineEdit* range : {Par_Start, Par_End}) {
+        TypeAuto(range);
+        dialog.SetLeaveRule(range, [](const std::string& t, const std::string& old) { return LeaveRangeBox(t, old); });
+    }
+    for (QLineEdit* size : {Min_Symbol_Size, Max_Symbol_Size})
+        dialog.SetLeaveRule(size, [](const std::string& t, const std::string& old) { return LeaveNumberBox(t, old); });
+
+    auto* s = new QGridLayout(Box);
+    s->addWidget(new QLabel("Label", Box), 0, 0);
+    s->addWidget(Label, 0, 1);
+    s->addWidget(cmd_font_Label, 0, 2);
+    s->addWidget(new QLabel("Symbol Size Proportional To ", Box), 1, 0);
+    s->addWidget(PropPar, 1, 1);
+    s->addWidget(CMD_Params, 1, 2);
+    s->addWidget(new QLabel("Lower Limit", Box), 2, 0);
+    s->addWidget(Par_Start, 2, 1);
+    s->addWidget(new QLabel("Upper Limit", Box), 3, 0);
+    s->addWidget(Par_End, 3, 1);
+    auto* sizes = new QHBoxLayout;
+    sizes->addWidget(new QLabel("Symbol Size From ", Box));
+    sizes->addWidget(Min_Symbol_Size);
+    sizes->addWidget(new QLabel("to", Box));
+    sizes->addWidget(Max_Symbol_Size);
+    sizes->addWidget(new QLabel("cm", Box));
+    s->addLayout(sizes, 4, 0, 1, 3);
+    s->addWidget(BT_Symbol, 5, 0);
+    s->addWidget(cbSelSymbOnly, 5, 1, 1, 2);
+}
+
+void SymbolFrame::Show(const OptionFormCommon& form) const {
+    // A label field the template no longer offers shows, and is applied, as "none".
+    SelectIndex(Label, form.Label);
+    PropPar->setText(ToQt(form.PropPar));
+    Min_Symbol_Size->setText(ToQt(form.MinSymbolSize));
+    Max_Symbol_Size->setText(ToQt(form.MaxSymbolSize));
+    Par_Start->setText(ToQt(form.ParStart));
+    Par_End->setText(ToQt(form.ParEnd));
+    cbSelSymbOnly->setChecked(form.SelectedOnly);
+}
+
+void SymbolFrame::Collect(OptionFormCommon& form) const {
+    form.Label = Label->currentIndex();
+    form.PropPar = FromQt(PropPar->text());
+    form.MinSymbolSize = FromQt(Min_Symbol_Size->text());
+    form.MaxSymbolSize = FromQt(Max_Symbol_Size->text());
+    form.ParStart = FromQt(Par_Start->text());
+    form.ParEnd = FromQt(Par_End->text());
+    form.SelectedOnly = cbSelSymbOnly->isChecked();
+}
+
+}  // namespace tembrel
