@@ -16,6 +16,7 @@
 #include "diagrams/ScatterDiagram.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphConversions.h"
+#include "graph/GraphConfiguration.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
@@ -173,7 +174,7 @@ bool MakeDemoGraphs(const std::string& folder) {
     if (!OpenCartesianGraphs() || !OpenGlyphGraphs()) return false;
     if (OpenDefaultGraph(diagram_default::Schoeller) == 0) return false;
     return SaveGraphFile(folder + "/" + DemoBaseName + ".GRF", std::string(DemoBaseName) + ".QX3", graphTables(), list,
-                         {});
+                         SchoellerListCodec());
 }
 
 }  // namespace tembrel::demo

@@ -8,6 +8,7 @@
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphCaption.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
@@ -103,6 +104,16 @@ int NewPlotProc() {
     window->SetGraphStateID(id);
     t.GraphStates[static_cast<std::size_t>(id)].SlotFree = 0;
     return id;
+}
+
+void OpenGraphWindows() {
+    const int slots = graphTables().SlotCount();
+    graphWindows().GraphWindows.resize(static_cast<std::size_t>(slots) + 1);
+    for (int id = 1; id <= slots; ++id) {
+        giveNewWindow(id);
+        graphWindows().Window(id)->SetGraphStateID(id);
+        NameGraph(id);
+    }
 }
 
 void GetActFormNo(int& id) {

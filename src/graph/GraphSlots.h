@@ -17,6 +17,10 @@ namespace tembrel {
 // and draws it. 0 when the tables cannot grow (after the message).
 int NewPlotProc();
 
+// Gives every graph of the tables (ids 1 .. S, all in use, as a graph file put them there) a new
+// window with its id, and names it (NameGraph), which shows it.
+void OpenGraphWindows();
+
 // Sets id to the lowest free slot and marks it in use, or to 0, changing nothing, when no slot
 // is free. Grows no table and makes no window.
 void GetActFormNo(int& id);

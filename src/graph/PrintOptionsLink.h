@@ -14,12 +14,15 @@ public:
     virtual void FillAvailablePlots() = 0;
     // Closes the preview window when it is open.
     virtual void ClosePreview() = 0;
+    // Closes the print options window when it is loaded (its list names graphs that are gone).
+    virtual void ClosePrintOptions() = 0;
 };
 
 class NoPrintOptions final : public PrintOptionsLink {
 public:
     void FillAvailablePlots() override {}
     void ClosePreview() override {}
+    void ClosePrintOptions() override {}
 };
 
 using PrintOptionsSlot = Installable<PrintOptionsLink, NoPrintOptions>;

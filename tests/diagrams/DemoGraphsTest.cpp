@@ -23,7 +23,9 @@
 #include "diagrams/RegisterDiagramTypes.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphConfiguration.h"
 #include "graph/GraphFile.h"
+#include "graph/ListGraphs.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
 #include "workspace/SettingsFile.h"
@@ -141,6 +143,30 @@ TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianOneSampleAndScho
     EXPECT_EQ(t.GraphStates[11].UnitCode, 3);
     EXPECT_EQ(static_cast<int>(file->List.size()), records);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
+}
+
+// As a new user opens it: the demo database open, Graphics > Open Configuration, Demo.GRF.
+TEST_F(DemoGraphsTest, TheDemoGraphFileOpensFromTheMenuWithEveryGraphComputed) {
+    ASSERT_TRUE(demo::MakeDemoGraphs(PathText(tmp.path())));
+    ASSERT_TRUE(demo::OpenDemoDatabase(PathText(tmp.path())));
+    ListGraphSlot::Scope<ListGraphLink> engine{MakeListGraphLink()};
+    const int records = static_cast<int>(RecordCount());
+    ui->messages.clear();
+    ui->files.push_back(tmp.file("Demo.GRF"));
+    OpenGraphProc();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
+    const GraphTables& t = graphTables();
+    ASSERT_EQ(t.SlotCount(), 11);
+    EXPECT_EQ(NoOfScreens(), 11);
+    EXPECT_EQ(static_cast<int>(Records().ListOrder.size()) - 1, records);
+    EXPECT_EQ(t.GraphStates[11].DiagramType, "SCHOELLER");
+    // The Schoeller's six codes came back by name, and its lines were computed from them.
+    int valid = 0;
+    for (const PlotPoint& p : t.GlyphPoints[11]) valid += p.Valid != 0;
+    EXPECT_GE(valid, records * 6 / 2);
+    int plotted = 0;
+    for (const PlotPoint& p : t.TrianglePoints[1]) plotted += p.Valid != 0;
+    EXPECT_GT(plotted, 0) << "the Piper was computed";
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ class CountedPrintOptions final : public PrintOptionsLink {
 public:
     void FillAvailablePlots() override { ++fills; }
     void ClosePreview() override { ++previewCloses; }
+    void ClosePrintOptions() override { ++optionsCloses; }
     int fills = 0;
     int previewCloses = 0;
+    int optionsCloses = 0;
 };
 
 }  // namespace tembrel::testing
