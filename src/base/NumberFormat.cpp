@@ -8,6 +8,7 @@
 
 #include "base/LocaleSettings.h"
 #include "base/NumberText.h"
+#include "base/SignificantDigits.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -118,18 +119,10 @@ Digits decompose(double value, int precision) {
     d.negative = value < 0;
     d.zero = value == 0;
     if (d.zero) return d;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
-    // "D.DDDe+XX": the first digit, the point, precision - 1 digits, the exponent.
-    d.digits[0] = buf[0];
-    std::copy(buf + 2, buf + 1 + precision, d.digits.begin() + 1);
-    d.count = precision;
-    const char* c = buf + 1 + precision + 1;  // after "e"
-    const bool negativeExponent = *c == '-';
-    if (*c == '-' || *c == '+') ++c;
-    int exponent = 0;
-    for (; c < res.ptr; ++c) exponent = exponent * 10 + (*c - '0');
-    d.point = (negativeExponent ? -exponent : exponent) + 1;
+    const SignificantDigits s = DigitsOf(std::fabs(value), precision);
+    std::copy(s.digits.begin(), s.digits.begin() + s.count, d.digits.begin());
+    d.count = s.count;
+    d.point = s.exponent + 1;
     return d;
 }
 

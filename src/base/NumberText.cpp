@@ -1,6 +1,6 @@
 #include "base/NumberText.h"
 
-#include <bit>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/LocaleSettings.h"
+#include "base/SignificantDigits.h"
 
 namespace tembrel {
 namespace {
@@ -25,93 +26,12 @@ struct Decimal {
 Decimal decompose(double value, int precision) {
     Decimal d;
     d.negative = std::signbit(value) && value != 0;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
-    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-    size_t e = s.find('e');
-    for (char c : s.substr(0, e))
-        if (c != '.' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = c;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
+    const SignificantDigits s = DigitsOf(std::fabs(value), precision);
+    std::copy(s.digits.begin(), s.digits.begin() + s.count, d.digits);
+    d.count = s.count;
+    d.exponent = s.exponent;
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
-}
-
-// 1E-10 .. 1E+08: entry j is 10^(j - 10), as near as a Double comes.
-constexpr double PowersOfTenFrom1Em10[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
-                                           1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8};
-
-constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         1000,         10000,         100000,
-                                         1000000,   10000000,   100000000,   1000000000,   10000000000,   100000000000,
-                                         1000000000000, 10000000000000, 100000000000000, 1000000000000000,
-                                         10000000000000000};
-
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The seven digits of 1000000 .. 9999999 into out, without a loop.
-void sevenDigits(std::uint32_t v, char* out) {
-    out[0] = static_cast<char>('0' + v / 1000000);
-    v %= 1000000;
-    std::memcpy(out + 1, DigitPairs + 2 * (v / 10000), 2);
-    v %= 10000;
-    std::memcpy(out + 3, DigitPairs + 2 * (v / 100), 2);
-    std::memcpy(out + 5, DigitPairs + 2 * (v % 100), 2);
-}
-
-// A Single's seven significant digits rounded half to even, worked out exactly with integers
-// for the magnitudes from 1E-10 up to 2^24, where nearly every stored value lies; the same digits
-// as the general road gives, several times faster. Nothing outside that range.
-bool singleDigits(double value, Decimal& d) {
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-10 && magnitude < 16777216.0)) return false;
-    // magnitude = m / 2^shift exactly: a Single's significand has 24 bits, the top 24 of the
-    // Double's 53 (the range above holds no subnormal Double).
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int e2 = static_cast<int>(bits >> 52) - 1022;  // magnitude = fraction x 2^e2, fraction in [0.5, 1)
-    const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
-    const int shift = 24 - e2;
-    // floor((e2 - 1) x log10 2), one more when the magnitude reaches the next power of ten; a
-    // guess that the loop below corrects by one either way where a power below 1 is inexact.
-    int e10 = ((e2 - 1) * 1233) >> 12;
-    if (e10 >= -11 && e10 <= 7 && magnitude >= PowersOfTenFrom1Em10[e10 + 11]) ++e10;
-    for (int tries = 0; tries < 3; ++tries) {
-        if (e10 > 7 || e10 < -10) return false;
-        // truncated = floor(magnitude x 10^(6 - e10)); the remainder against the divisor rounds it.
-        unsigned __int128 truncated = 0, twiceRemainder = 0, divisor = 0;
-        if (e10 <= 6) {
-            const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * PowersOfTen[6 - e10];
-            truncated = scaled >> shift;
-            twiceRemainder = (scaled - (truncated << shift)) << 1;
-            divisor = static_cast<unsigned __int128>(1) << shift;
-        } else {  // 1E+07 and up: a whole number, shift 0
-            truncated = m / 10;
-            twiceRemainder = (m % 10) * 2;
-            divisor = 10;
-        }
-        if (truncated >= 10000000) {
-            ++e10;
-            continue;
-        }
-        if (truncated < 1000000) {
-            --e10;
-            continue;
-        }
-        auto digits = static_cast<std::uint64_t>(truncated);
-        if (twiceRemainder > divisor || (twiceRemainder == divisor && (digits & 1))) ++digits;
-        if (digits == 10000000) {
-            digits = 1000000;
-            ++e10;
-        }
-        d.negative = std::signbit(value);
-        sevenDigits(static_cast<std::uint32_t>(digits), d.digits);
-        d.count = 7;
-        d.exponent = e10;
-        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-        return true;
-    }
-    return false;
 }
 
 // The fewest significant digits that read back as the same Single (at most 9).
@@ -173,8 +93,7 @@ size_t layoutInto(double value, int precision, char* out) {
     if (std::isnan(value)) return put("NaN");
     if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
     if (value == 0) return put("0");
-    Decimal d;
-    if (precision != 7 || !singleDigits(value, d)) d = decompose(value, precision);
+    const Decimal d = decompose(value, precision);
     return layoutDigits(d, precision, out);
 }
 
