@@ -64,7 +64,12 @@ void CellTable::RemoveRow(int row) {
 }
 
 void CellTable::ClearTexts() {
-    for (Row& row : rows_) row = Row{};
+    // The rows keep their memory: a grid emptied is as a rule filled again at once (the entry
+    // screen's calculated values at every record shown).
+    for (Row& row : rows_) {
+        row.bytes.clear();
+        row.ends.clear();
+    }
 }
 
 void CellTable::ClearRow(int row) {
