@@ -18,6 +18,7 @@
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
 #include "graph/PlotLayout.h"
+#include "graph/RedrawDispatch.h"
 #include "records/ListBox.h"
 
 namespace tembrel {
@@ -207,6 +208,35 @@ TEST_F(SchoellerDiagramTest, OnThePage) {
                                                             "line 1000 11704 2500 13204 pen=65280/5.67/0",
                                                             "line 2500 13204 4000 14404 pen=65280/5.67/0"}));
     EXPECT_TRUE(Lines(page, 255).empty());
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// The selection redraw through the dispatch: after a full redraw with nothing selected, selecting
+// the second sample with an identify mode on adds exactly its two segments in red, width 2, over
+// the picture, and leaves what was drawn before in place. Unselecting it and redrawing the points
+// again adds nothing red.
+TEST_F(SchoellerDiagramTest, TheSelectionRedrawAddsTheSelectedLinesInRed) {
+    const int g = Graph(3, {{1, 2, 3}, {3, 2, 1}}, 0);
+    graphWindows().IdentifyMode = identify_mode::Linked;
+    RefreshWindow(g);
+    const std::string full = Dump("SCREEN", g);
+    ASSERT_EQ(Lines(full, Green).size(), 4u);
+    ASSERT_TRUE(Lines(full, 255).empty());
+
+    ListBox().Selected[2] = 1;
+    RefreshPoints(g, 1);
+    const std::string after = Dump("SCREEN", g);
+    ASSERT_EQ(after.rfind(full, 0), 0u) << "the selection redraw keeps the picture";
+    // Y at Auto 1 to 4, 900 twips a unit, columns 1350 apart: (1, 3) at 1800, (3, 1) on the axis.
+    EXPECT_EQ(
+        Lines(after.substr(full.size()), 255),
+        (std::vector<std::string>{"line 750 1800 2100 2700 pen=255/30/0", "line 2100 2700 3450 3600 pen=255/30/0"}));
+    EXPECT_EQ(Lines(after, Green).size(), 4u) << "no group line drawn again";
+
+    ListBox().Selected[2] = 0;
+    const std::size_t before = Dump("SCREEN", g).size();
+    RefreshPoints(g, 1);
+    EXPECT_TRUE(Lines(Dump("SCREEN", g).substr(before), 255).empty());
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -30,7 +30,7 @@ class GraphScreenProgramTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        Start(DemoIn("a"));
+        Start(DatabaseToOpen());
         ASSERT_TRUE(Shell().DatabaseOpen);
         factory.emplace(MakeQtGraphWindows(*window->mdiArea()));
         RegisterDiagramTypes();
@@ -41,6 +41,8 @@ protected:
         factory.reset();
         ProgramTest::TearDown();
     }
+    // The database the program opens at start: the demo unless a test says otherwise.
+    virtual std::string DatabaseToOpen() { return DemoIn("a"); }
     // Names the graph, gives its window a size and redraws it.
     void Show(int g) {
         NameGraph(g);
