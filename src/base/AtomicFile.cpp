@@ -91,13 +91,17 @@ FileResult TemporaryFile::flushAndClose(const std::string& target) {
     return {};
 }
 
+FileResult TemporaryFile::renameTo(const std::string& target) {
+    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
+    if (::rename(path_.c_str(), FileSystemPath(target).c_str()) != 0) return {false, systemError()};
+    path_.clear();
+    return {};
+}
+
 FileResult TemporaryFile::CommitTo(const std::string& target) {
     if (auto r = flushAndClose(target); !r) return r;
-    if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
-    const std::string native = FileSystemPath(target).string();
-    if (::rename(path_.c_str(), native.c_str()) != 0) return {false, systemError()};
-    path_.clear();
-    syncFolder(folderOf(native));
+    if (auto r = renameTo(target); !r) return r;
+    syncFolder(folderOf(FileSystemPath(target).string()));
     return {};
 }
 
@@ -147,16 +151,20 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
     return {};
 }
 
-FileResult FlushToDisk(const std::string& path) {
+FileResult FlushFileToDisk(const std::string& path) {
     if (auto fault = InjectedFileFault(FileStep::Sync, path)) return {false, *fault};
-    const std::string native = FileSystemPath(path).string();
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {false, systemError()};
     const bool flushed = ::fsync(fd) == 0;
     const std::string error = flushed ? std::string() : systemError();
     ::close(fd);
     if (!flushed) return {false, error};
-    syncFolder(folderOf(native));
+    return {};
+}
+
+FileResult FlushToDisk(const std::string& path) {
+    if (FileResult r = FlushFileToDisk(path); !r) return r;
+    syncFolder(folderOf(FileSystemPath(path).string()));
     return {};
 }
 
@@ -265,26 +273,43 @@ private:
 
 }  // namespace
 
+FileResult CommitTogether(const std::vector<Replacement>& replacements) {
+    auto failed = [](const Replacement& r, const FileResult& result) -> FileResult {
+        return {false, ShownPath(r.target) + ": " + result.error};
+    };
+    for (const Replacement& r : replacements)
+        if (FileResult flushed = r.file->flushAndClose(r.target); !flushed) return failed(r, flushed);
+    // The last target never has to be given back: nothing comes after it that could fail.
+    std::vector<std::unique_ptr<KeptAside>> kept;
+    for (std::size_t i = 0; i + 1 < replacements.size(); ++i) {
+        kept.push_back(std::make_unique<KeptAside>(replacements[i].target));
+        if (FileResult r = kept.back()->Keep(); !r) return failed(replacements[i], r);
+    }
+    std::vector<std::string> folders;
+    for (std::size_t i = 0; i < replacements.size(); ++i) {
+        const Replacement& r = replacements[i];
+        if (FileResult renamed = r.file->renameTo(r.target); !renamed) {
+            for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
+            return failed(r, renamed);
+        }
+        std::string folder = folderOf(FileSystemPath(r.target).string());
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    for (const std::string& folder : folders) syncFolder(folder);
+    return {};
+}
+
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
     std::vector<std::unique_ptr<TemporaryFile>> written;
+    std::vector<Replacement> replacements;
     for (const WholeFile& file : files) {
         auto temp = std::make_unique<TemporaryFile>(file.path);
         if (!temp->ok()) return {false, ShownPath(file.path) + ": " + temp->error()};
         if (FileResult r = temp->Write(file.bytes); !r) return {false, ShownPath(file.path) + ": " + r.error};
+        replacements.push_back({temp.get(), file.path});
         written.push_back(std::move(temp));
     }
-    std::vector<std::unique_ptr<KeptAside>> kept;
-    for (const WholeFile& file : files) {
-        kept.push_back(std::make_unique<KeptAside>(file.path));
-        if (FileResult r = kept.back()->Keep(); !r) return {false, ShownPath(file.path) + ": " + r.error};
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (FileResult r = written[i]->CommitTo(files[i].path); !r) {
-            for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
-            return {false, ShownPath(files[i].path) + ": " + r.error};
-        }
-    }
-    return {};
+    return CommitTogether(replacements);
 }
 
 namespace {

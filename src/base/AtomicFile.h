@@ -28,6 +28,11 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes);
 // Flushes a file and its folder to the disk.
 FileResult FlushToDisk(const std::string& path);
+// Flushes a file's bytes only. Its name reaches the disk with the next flush of its folder, which
+// the caller makes (CommitTo and CommitTogether flush the folder of what they rename).
+FileResult FlushFileToDisk(const std::string& path);
+
+struct Replacement;
 
 // A temporary file beside a target, for callers that write in several steps (a compressed or
 // converted database). Removed on destruction unless committed. Its name is the target's with
@@ -53,7 +58,9 @@ public:
     FileResult CommitAsNewFile(const std::string& target);
 
 private:
+    friend FileResult CommitTogether(const std::vector<Replacement>& replacements);
     FileResult flushAndClose(const std::string& target);
+    FileResult renameTo(const std::string& target);
 
     std::string beside_;
     std::string path_;
@@ -69,6 +76,19 @@ struct WholeFile {
     std::string path;
     std::string bytes;
 };
+
+// A temporary file, written, that is to take the name target.
+struct Replacement {
+    TemporaryFile* file;
+    std::string target;
+};
+
+// Several temporary files that replace their targets as one step (a compressed database with its
+// settings): every file is flushed to the disk before any target changes, then each takes its
+// target's name in turn, in the order given. When one cannot, every target already replaced gets
+// back what it held before: the old file put back, or the new one removed where there was none.
+// Each folder is flushed once, after the last rename. The error names the target that failed.
+FileResult CommitTogether(const std::vector<Replacement>& replacements);
 
 // Writes several files as one step (a database with its companions): every file goes to its
 // temporary file first and every existing file of those names is kept aside, then each takes its

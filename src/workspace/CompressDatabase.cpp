@@ -1,6 +1,7 @@
 #include "workspace/CompressDatabase.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/AtomicFile.h"
@@ -13,7 +14,6 @@
 #include "database/RecordView.h"
 #include "database/RecordTable.h"
 #include "platform/UserInterface.h"
-#include "records/RecordList.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/SettingsFile.h"
 
@@ -102,17 +102,16 @@ std::vector<int> writeCompressed(TemporaryFile& temp) {
     return kept;
 }
 
-// Each kept record's entry (list state, list line, symbol group, list position) moves to its new
-// number; a new number is never above the old one, so the moves run upwards in place.
-void renumberRecordTable(const std::vector<int>& kept) {
-    RecordTable& table = Records().RecordTable;
-    const int count = static_cast<int>(kept.size()) - 1;
-    for (int n = 1; n <= count; ++n) {
-        const int old = kept[static_cast<std::size_t>(n)];
-        if (old == n) continue;
-        table[n] = table.Contains(old) ? std::move(table[old]) : RecordEntry{};
+// The symbol group of each kept record, by its new number from 1.
+std::vector<std::int16_t> groupsOf(const std::vector<int>& kept) {
+    const RecordTable& table = Records().RecordTable;
+    std::vector<std::int16_t> groups;
+    groups.reserve(kept.size());
+    for (std::size_t n = 1; n < kept.size(); ++n) {
+        const int old = kept[n];
+        groups.push_back(table.Contains(old) ? table[old].GroupNumber : std::int16_t{0});
     }
-    table.Resize(count);
+    return groups;
 }
 
 }  // namespace
@@ -130,32 +129,27 @@ bool CompressDatabase() {
     if (!confirmed()) return false;
     DatabaseState& db = Database();
     BusyPointer busy;
-    std::vector<int> kept;
     try {
         if (!DatabaseWritable()) throw Failure{"the database " + ShownPath(db.DatabasePath) + " cannot be written"};
         TemporaryFile temp(db.DatabasePath);
         if (!temp.ok()) throw Failure{"a file beside " + ShownPath(db.DatabasePath) + ": " + temp.error()};
-        kept = writeCompressed(temp);
-        if (FileResult replaced = temp.CommitTo(db.DatabasePath); !replaced)
-            throw Failure{ShownPath(db.DatabasePath) + ": " + replaced.error};
+        const std::vector<int> kept = writeCompressed(temp);
+        // The symbol groups of the kept records, under their new numbers, replace the settings
+        // file together with the database: both files reach the disk before either name changes,
+        // and a failure at any step leaves the two as they were, so they always agree.
+        std::optional<TemporaryFile> settings;
+        if (FileResult prepared = PrepareSettingsWithGroups(groupsOf(kept), settings); !prepared)
+            throw Failure{prepared.error};
+        std::vector<Replacement> files;
+        if (settings) files.push_back({&*settings, db.SettingsPath});
+        files.push_back({&temp, db.DatabasePath});
+        if (FileResult replaced = CommitTogether(files); !replaced) throw Failure{replaced.error};
     } catch (const Failure& failure) {
         ShowError("Sub", "CompressDatabase", failure.description + ". The database was not changed.");
         return false;
     }
-    // The database file now holds the kept records; what is known of them moves to their new
-    // numbers, and their symbol groups are saved under those numbers before the database is
-    // loaded anew.
-    renumberRecordTable(kept);
+    // The record table, the list and the settings come from the new files.
     CloseDatabaseFile();
-    if (!WriteDatasetDefaults()) {
-        // Memory holds the groups under their new numbers; the settings file still has the old
-        // ones, so reading it again would mix them up. They are written when the database closes.
-        OpenDatabaseFile(db.DatabasePath);
-        InitIndArr();
-        FillRecListArr();
-        BuildRecList();
-        return true;
-    }
     LoadDatabase();
     return true;
 }

@@ -2,11 +2,11 @@
 // Compressing the open database (File > Compress Database): its records without the deleted
 // ones, renumbered 1, 2, ... with their header texts repaired, then the database loaded anew.
 //
-// The compressed file is written to a temporary file of a unique name beside the database,
-// flushed to the disk and renamed over the database in one step; only then do the record table
-// and the settings file (the symbol groups of the kept records under their new numbers) change.
-// On any failure before that the temporary file is removed and the database, its settings file
-// and the record table stay as they were.
+// The compressed file and the settings file with the symbol groups of the kept records under
+// their new numbers are written to temporary files of unique names beside them, flushed to the
+// disk, and renamed over the settings file and then the database; only then does the record
+// table change. On any failure the temporary files are removed and the database, its settings
+// file and the record table stay as they were (a settings file already replaced is put back).
 #include <string>
 
 namespace tembrel {

@@ -62,17 +62,29 @@ void fillNumberSections(SettingsFileContents& c) {
     c.UseApproximate = Database().UseApproximate ? -1 : 0;
 }
 
-SettingsFileContents fromMemory() {
+// Everything but the records' groups.
+SettingsFileContents withoutGroups() {
     SettingsFileContents c;
     fillNumberSections(c);
     c.DiagramDefaults = diagramDefaults();
     c.Thermometers = Chemistry().Thermometers;
     c.ActiveSwitches = activeSwitches();
     c.SymbolGroups = graphTables().SymbolGroups;
+    return c;
+}
+
+// The pairs of records 1, 2, ... with group(n), as far as a record number can go.
+template <class GroupOf>
+void addGroups(SettingsFileContents& c, int records, GroupOf group) {
+    records = std::min(records, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+    c.Groups.reserve(static_cast<std::size_t>(std::max(records, 0)));
+    for (int n = 1; n <= records; ++n) c.Groups.push_back({static_cast<std::int16_t>(n), group(n)});
+}
+
+SettingsFileContents fromMemory() {
+    SettingsFileContents c = withoutGroups();
     const RecordTable& table = Records().RecordTable;
-    const int records = std::min(table.Count(), static_cast<int>(std::numeric_limits<std::int16_t>::max()));
-    c.Groups.reserve(static_cast<std::size_t>(records));
-    for (int n = 1; n <= records; ++n) c.Groups.push_back({static_cast<std::int16_t>(n), table[n].GroupNumber});
+    addGroups(c, table.Count(), [&](int n) { return table[n].GroupNumber; });
     return c;
 }
 
@@ -160,33 +172,41 @@ bool readSettingsBytes(const std::string& path, std::string& bytes, std::string&
     return ReadFileStart(path, MaxSettingsFileSize, bytes, &error);
 }
 
+// Whether the settings file already holds bytes: a rewrite that would leave them as they are is
+// not made, as it would cost flushes and change nothing on the disk. One byte more than bytes is
+// read, so that a longer file never compares equal.
+bool holdsAlready(const std::string& path, std::string_view bytes) {
+    std::string current;
+    return ReadFileStart(path, bytes.size() + 1, current) && current == bytes;
+}
+
+// The copy made at opening goes to the disk before the file it keeps is replaced: its bytes here,
+// its name with the flush of the folder that the replacement makes (the name dates from opening,
+// and the folder's entries reach the disk in the order they were made). A copy that cannot get
+// there is as if it could not be made at opening: the database is read-only from then on, and
+// the error is the message that says so.
+FileResult flushOpeningCopy() {
+    DatabaseState& db = Database();
+    if (db.UnflushedSettingsCopy.empty()) return {};
+    const std::string copy = std::exchange(db.UnflushedSettingsCopy, {});
+    FileResult flushed = FlushFileToDisk(copy);
+    if (flushed) return {};
+    MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" + flushed.error + ")");
+    return {false, ShownPath(copy) +
+                       " (the copy of the settings file made at opening) could not be written to the disk: " +
+                       flushed.error +
+                       "; the settings file was not changed, and nothing of this database will be written "
+                       "until it is opened again"};
+}
+
 // A database that is kept unwritten (DatabaseReadOnly) gets no settings written either: its
 // settings file still holds what the records cut off from it had, and memory serves until it is
 // closed. The user was told at its opening.
 FileResult writeBytes(std::string_view bytes) {
-    DatabaseState& db = Database();
-    const std::string& path = db.SettingsPath;
+    const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};
-    if (DatabaseReadOnly()) return {};
-    // A rewrite that would leave the file's bytes as they are is not made: it would cost two
-    // flushes (the copy's and the new file's) and change nothing on the disk. One byte more than
-    // the new bytes is read, so that a longer file never compares equal.
-    if (std::string current; ReadFileStart(path, bytes.size() + 1, current) && current == bytes) return {};
-    // The copy made at opening goes to the disk before the file it keeps is replaced. A copy that
-    // cannot get there is as if it could not be made at opening: the database is read-only from
-    // then on, and this message is the one that says so.
-    if (!db.UnflushedSettingsCopy.empty()) {
-        const std::string copy = std::exchange(db.UnflushedSettingsCopy, {});
-        if (FileResult flushed = FlushToDisk(copy); !flushed) {
-            MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" + flushed.error +
-                                 ")");
-            return {false, ShownPath(copy) +
-                               " (the copy of the settings file made at opening) could not be written to the disk: " +
-                               flushed.error +
-                               "; the settings file was not changed, and nothing of this database will be written "
-                               "until it is opened again"};
-        }
-    }
+    if (DatabaseReadOnly() || holdsAlready(path, bytes)) return {};
+    if (FileResult flushed = flushOpeningCopy(); !flushed) return flushed;
     FileResult r = WriteFileAtomically(path, bytes);
     if (!r) r.error = ShownPath(path) + ": " + r.error;
     return r;
@@ -334,6 +354,24 @@ void InitDefaults() {
 }
 
 bool WriteDatasetDefaults() { return writeWholeFile("sub", "WriteDatasetDefaults"); }
+
+FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file) {
+    const std::string& path = Database().SettingsPath;
+    if (path.empty()) return {false, "no database is open"};
+    if (DatabaseReadOnly()) return {false, "the database is open read-only"};
+    SettingsFileContents c = withoutGroups();
+    addGroups(c, static_cast<int>(groups.size()), [&](int n) { return groups[static_cast<std::size_t>(n - 1)]; });
+    const std::string bytes = EncodeSettingsFile(c);
+    if (holdsAlready(path, bytes)) return {};
+    if (FileResult flushed = flushOpeningCopy(); !flushed) return flushed;
+    file.emplace(path);
+    FileResult written = file->ok() ? file->Write(bytes) : FileResult{false, file->error()};
+    if (!written) {
+        file.reset();
+        written.error = ShownPath(path) + ": " + written.error;
+    }
+    return written;
+}
 
 bool WriteNumdefaults() {
     if (DatabaseReadOnly()) return true;  // nothing is written, as the user was told when it opened

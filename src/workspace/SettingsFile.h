@@ -11,8 +11,12 @@
 // one only when complete, so a failed write leaves the old file as it was. Nothing is written
 // for a read-only database (DatabaseReadOnly): the writers return false without a message, as
 // the user was told when it opened, and reading makes, sets aside and rewrites no file.
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
+#include "base/AtomicFile.h"
 #include "graph/GraphRecords.h"
 
 namespace tembrel {
@@ -34,6 +38,14 @@ void InitDefaults();
 
 // The complete file from memory. False after a message when it could not be written.
 bool WriteDatasetDefaults();
+
+// For a caller that replaces the settings file together with the database (compression): the
+// complete file from memory, but with groups[n - 1] as the symbol group of record n and as many
+// records as groups holds, written to a temporary file beside the settings file for the caller
+// to commit (CommitTogether). Before that, the copy made at opening is flushed, as before every
+// replacement of the settings file; when it cannot be, the database is read-only from then on,
+// and the error says so. No file when the settings file already holds these bytes.
+FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file);
 
 // Rewrites the first four settings records (through the approximate-values switch), leaving
 // every byte after them as the file holds it. A file too short to hold them is written whole.

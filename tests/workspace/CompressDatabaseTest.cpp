@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "LifecycleTestSupport.h"
 #include "base/ByteCodec.h"
@@ -119,42 +120,80 @@ TEST_F(CompressDatabaseTest, DeletedRecordsGoTheRestAreRenumberedRepairedAndKeep
     EXPECT_EQ(ui->progressLog.front(), "stage:Checking database");
 }
 
+// Every step of writing, flushing and renaming either file can fail, the flush of the settings
+// copy made at opening included; the settings file is replaced first, so a database that then
+// cannot take its name must give the settings file back. Each case starts from a fresh opening,
+// whose copy of the settings file is not yet on the disk.
 TEST_F(CompressDatabaseTest, AnyInterruptionLeavesDatabaseSettingsAndRecordTableAsTheyWere) {
-    auto failing = [this](FileStep which) {
-        return [this, which](FileStep step, const std::string& target) -> std::optional<std::string> {
-            if (step == which && target == path) return "injected failure";
-            return std::nullopt;
-        };
+    const std::string settings = tmp.file("Temp.CFG");
+    const std::string copy = settings + ".BAK";
+    struct Case {
+        const char* name;
+        std::optional<FileStep> step;  // none: the user answers No
+        std::string target;
+        std::string said;  // in the message, before ". The database was not changed."
     };
-    const std::vector<std::pair<const char*, FileFaultHook>> cases = {
-        {"answered No", {}},
-        {"a write fails", failing(FileStep::Write)},
-        {"the flush fails", failing(FileStep::Sync)},
-        {"the rename fails", failing(FileStep::Rename)},
+    const std::vector<Case> cases = {
+        {"answered No", std::nullopt, "", ""},
+        {"a write of the database fails", FileStep::Write, path, path + ": injected failure"},
+        {"a write of the settings fails", FileStep::Write, settings, settings + ": injected failure"},
+        {"the copy's flush fails", FileStep::Sync, copy,
+         copy + " (the copy of the settings file made at opening) could not be written to the disk: injected failure; "
+                "the settings file was not changed, and nothing of this database will be written until it is opened "
+                "again"},
+        {"the settings' flush fails", FileStep::Sync, settings, settings + ": injected failure"},
+        {"the database's flush fails", FileStep::Sync, path, path + ": injected failure"},
+        {"the settings' rename fails", FileStep::Rename, settings, settings + ": injected failure"},
+        {"the database's rename fails", FileStep::Rename, path, path + ": injected failure"},
     };
-    for (const auto& [name, hook] : cases) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        const std::vector<std::string> opened = FolderNames(tmp.path());
         ui->messages.clear();
-        ui->answers = {hook ? vbYes : vbNo};
-        SetFileFaultHook(hook);
+        ui->answers = {c.step ? vbYes : vbNo};
+        SetFileFaultHook([&](FileStep step, const std::string& target) -> std::optional<std::string> {
+            if (step == c.step && target == c.target) return "injected failure";
+            return std::nullopt;
+        });
         EXPECT_FALSE(CompressDatabase());
         SetFileFaultHook({});
         EXPECT_EQ(ReadFileBytes(path), databaseBytes);
-        EXPECT_EQ(ReadFileBytes(tmp.file("Temp.CFG")), settingsBytes);
+        EXPECT_EQ(ReadFileBytes(settings), settingsBytes);
         EXPECT_EQ(TableNow(), table);
-        EXPECT_EQ(FolderNames(tmp.path()), files);
-        if (hook) {
+        EXPECT_EQ(FolderNames(tmp.path()), opened);
+        if (c.step) {
             ASSERT_EQ(ui->messages.size(), 2u);
-            // The failure names the file it concerns.
             const std::string& text = ui->messages[1].text;
             EXPECT_EQ(text.rfind("Error in Sub CompressDatabase: ", 0), 0u) << text;
-            EXPECT_NE(text.find(path + ": injected failure. The database was not changed."), std::string::npos) << text;
+            EXPECT_NE(text.find(c.said + ". The database was not changed."), std::string::npos) << text;
         } else {
             EXPECT_EQ(ui->messages.size(), 1u);
         }
+        // A copy that never reached the disk leaves nothing of the database to be written.
+        EXPECT_EQ(DatabaseReadOnly(), c.target == copy);
         // The database is still usable as it was.
         EXPECT_EQ(RecordCount(), 10);
     }
+}
+
+// Nothing is renamed before the copy of the settings made at opening and both new files are on
+// the disk; the settings file takes its name first.
+TEST_F(CompressDatabaseTest, BothFilesReachTheDiskBeforeEitherIsReplaced) {
+    ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+    const std::string settings = tmp.file("Temp.CFG");
+    std::vector<std::string> steps;
+    SetFileFaultHook([&](FileStep step, const std::string& target) -> std::optional<std::string> {
+        if (step == FileStep::Sync) steps.push_back("flush " + target);
+        if (step == FileStep::Rename) steps.push_back("rename " + target);
+        return std::nullopt;
+    });
+    ui->answers = {vbYes};
+    EXPECT_TRUE(CompressDatabase());
+    SetFileFaultHook({});
+    EXPECT_EQ(steps, (std::vector<std::string>{"flush " + settings + ".BAK", "flush " + settings, "flush " + path,
+                                               "rename " + settings, "rename " + path}));
+    EXPECT_EQ(RecordCount(), 8);
 }
 
 // A file cut inside its last record (more than half of it left, so it still counts): a live
