@@ -16,6 +16,7 @@
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
 #include "reports/ui/ChemistryReports.h"
+#include "shell/PhreeqcTablesLink.h"
 #include "shell/ui/SystemLocale.h"
 #include "shell/ui/frmMainMDI.h"
 #include "workspace/ConvertDatabase.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     tembrel::UserInterfaceSlot::Install(std::move(qtui));
     tembrel::SettingsStoreSlot::Install(std::make_unique<tembrel::QtSettingsStore>());
     tembrel::ChemistryHooksSlot::Install(tembrel::MakeParameterCodeHooks());
+    tembrel::PhreeqcSlot::Install(tembrel::MakePhreeqcTablesLink());
     tembrel::ConversionQuestionsSlot::Install(tembrel::MakeQtConversionQuestions(&window));
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();
     tembrel::SettingsStoreSlot::Install(nullptr);  // writes the settings file
+    tembrel::PhreeqcSlot::Install(nullptr);
     tembrel::UserInterfaceSlot::Install(nullptr);
     return rc;
 }
