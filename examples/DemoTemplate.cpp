@@ -46,7 +46,7 @@ const Entry Entries[] = {
      "C)",
      "T(WA)", nullptr, None, "0.0"},
     {group::General, "pH", "PH", nullptr, None, "0.00"},
-    {group::General, "Redox potential Eh (mV)", "EH", nullptr, None, "0"},
+    {group::General, "Redox potential Eh (V)", "EH", nullptr, None, "0.000"},
     {group::General, "Electrical conductivity (\xB5S/cm)", "COND", nullptr, None, "0"},
     {group::General, "Total dissolved solids (mg/l)", "TDS", nullptr, None, "0.#"},
     {group::General, "Density (g/cm\xB3)", "DENSITY", nullptr, None, "0.#####"},

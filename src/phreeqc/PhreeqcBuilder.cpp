@@ -1,0 +1,132 @@
+#include "phreeqc/PhreeqcBuilder.h"
+
+#include <array>
+
+#include "base/AtomicFile.h"
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "chemistry/ChemistryState.h"
+#include "chemistry/RedoxConversion.h"
+#include "database/DatabaseFile.h"
+#include "platform/UserInterface.h"
+
+namespace tembrel {
+
+bool PhreeqcBuilder::Load(const std::string& folder) {
+    std::string extension = "IN";
+    const std::string path = GetUntitledFileName(extension, folder);
+    if (const FileResult created = WriteFileUnflushed(path, ""); !created) {
+        Message(ShownText("Error in PHREEQC File: ") + created.error, mb::Exclamation);
+        return false;
+    }
+    return SetInputfile(path);
+}
+
+bool PhreeqcBuilder::SetInputfile(const std::string& path) {
+    SolutionList found;
+    OpenFile(path, found);
+    if (!FileExists(path)) return false;
+    input_ = path;
+    solutions_ = std::move(found);
+    outputs_ = SetOutputFile(path);
+    return true;
+}
+
+std::string PhreeqcBuilder::Caption() const {
+    return input_.empty() ? "Create PHREEQC input file" : "PHREEQC Input - " + input_;
+}
+
+void PhreeqcBuilder::AddSolutionToLists(std::string_view numberText, std::string_view description, int saved) {
+    solutions_.Add(numberText, description, saved);
+}
+
+bool PhreeqcBuilder::append(std::string text) {
+    const std::string title = PhreeqcLineText(Title);
+    const std::size_t b = title.find_first_not_of(' '), e = title.find_last_not_of(' ');
+    const bool withTitle = titleEnabled_ && b != std::string::npos;
+    if (withTitle) text.insert(0, "TITLE " + title.substr(b, e - b + 1) + "\n");
+    if (!Attached() || !AppendInputBlock(input_, text)) return false;
+    if (withTitle) titleEnabled_ = false;
+    return true;
+}
+
+std::optional<SolutionBlock> PhreeqcBuilder::AddSolution(int source, const SolutionTab& tab, int modelledIndex,
+                                                         const std::vector<RecordLine>& selected,
+                                                         const std::vector<MasterSpecies>& masters) {
+    SolutionBlock block;
+    if (source == solution_source::Modelled) {
+        const SolutionEntry* entry = solutions_.EntryAt(modelledIndex, false);
+        if (entry == nullptr) return std::nullopt;
+        block = UseSolutionBlock(*entry);
+    } else if (source == solution_source::Records && selected.size() >= 2) {
+        block = RecordSolutionBlocks(selected, masters, tab);
+    } else if (source == solution_source::Records && selected.empty()) {
+        return std::nullopt;
+    } else {
+        block = TabSolutionBlock(tab);
+    }
+    if (block.Refusal) {
+        Message(*block.Refusal, mb::Exclamation);
+        return std::nullopt;
+    }
+    if (block.Text.empty() || !append(block.Text)) return std::nullopt;
+    for (const SolutionBlock::Added& added : block.Solutions) solutions_.Add(added.NumberText, added.Description, 0);
+    summarySolutions_.insert(summarySolutions_.end(), block.Summary.begin(), block.Summary.end());
+    return block;
+}
+
+bool PhreeqcBuilder::Clear() {
+    if (AskYesNo("Are you sure you want to clear the current simulation ?\nAll Information will be lost.") != vbYes)
+        return false;
+    if (const FileResult emptied = WriteFileAtomically(input_, ""); !emptied) {
+        Message(ShownText("Error in PHREEQC File: ") + emptied.error, mb::Exclamation);
+        return false;
+    }
+    SetInputfile(input_);
+    Title.clear();
+    titleEnabled_ = true;
+    summarySolutions_.clear();
+    return true;
+}
+
+std::vector<std::string> RowUnits(std::string_view defaultUnit) {
+    static const std::array<std::array<const char*, 3>, 7> families = {{
+        {"mol/l", "mmol/l", "umol/l"},
+        {"g/l", "mg/l", "ug/l"},
+        {"mol/kgs", "mmol/kgs", "umol/kgs"},
+        {"g/kgs", "mg/kgs", "ug/kgs"},
+        {"ppt", "ppm", "ppb"},
+        {"mol/kgw", "mmol/kgw", "umol/kgw"},
+        {"g/kgw", "mg/kgw", "ug/kgw"},
+    }};
+    for (const auto& family : families)
+        for (const char* unit : family)
+            if (defaultUnit == unit) return {family[0], family[1], family[2]};
+    return {};
+}
+
+RecordReview ReviewRecord(int record, const std::vector<MasterSpecies>& masters) {
+    const WellKnownCodeSet& codes = Chemistry().WellKnownCodes;
+    auto stored = [&](int code) { return code > 0 ? Element(record, code) : -999999.0f; };
+    RecordReview review;
+    const float t = stored(codes.TWA);
+    review.Temperature = t < 0 ? "" : GeneralSingleText(t);
+    const float ph = stored(codes.PH);
+    review.PH = ph <= 0 ? "7" : GeneralSingleText(ph);
+    double pe = -999;
+    if (codes.PE > 0) {
+        pe = stored(codes.PE);
+        if (pe > -998) review.PE = GeneralSingleText(static_cast<float>(pe));
+    } else if (codes.EH > 0) {
+        const float eh = stored(codes.EH);
+        const std::optional<double> converted = eh > -998 ? EhToPe(eh, Val(review.Temperature)) : std::nullopt;
+        if (converted) review.PE = FormatNumber(*converted, "0.000");
+    }
+    const float density = stored(codes.DENSITY);
+    review.Density = density <= 0 ? "1" : GeneralSingleText(density);
+    review.Concentrations = GetConcentrations(record, masters);
+    return review;
+}
+
+}  // namespace tembrel

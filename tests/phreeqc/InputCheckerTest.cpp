@@ -1,0 +1,82 @@
+// What the builder writes, read by the checker against each published database; and the checker
+// itself refusing the files the old writer could produce.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoBuilderFixture.h"
+#include "InputChecker.h"
+#include "chemistry/ChemistryState.h"
+#include "database/DatabaseFile.h"
+#include "phreeqc/PhreeqcBuilder.h"
+#include "phreeqc/PhreeqcTables.h"
+#include "phreeqc/ThermoDatabaseReader.h"
+
+namespace tembrel::testing {
+namespace {
+
+TEST(InputChecker, RefusesWhatPhreeqcWouldMisread) {
+    const InputChecker checker(PublishedThermoDatabase("phreeqc.dat"));
+    const std::string head = "SOLUTION 1 Well\n\tunits\tmg/l\n";
+    const struct {
+        const char* fault;
+        std::string text;
+    } cases[] = {
+        {"the unit after as", head + "\tCa\t40  as CaCO3\tmg/l\n"},
+        {"alkalinity without its formula", head + "\tAlkalinity\t2.5\n"},
+        {"free text cut by a semicolon", "SOLUTION 1 Well 3; deep\n"},
+        {"free text over two lines", "SOLUTION 1 Well 3\ndeep\n"},
+        {"a decimal comma", head + "\tpH\t7,2\n"},
+        {"a phase option without a phase", head + "\tpH 7  0.0\n"},
+        {"an unknown phase", head + "\tCa\t1\tCalcit\t0\n"},
+        {"an unknown element", head + "\tCalcium\t40\n"},
+        {"a unit PHREEQC does not know", "SOLUTION 1\n\tunits\tmeq/l\n"},
+        {"a solution number with a point", "SOLUTION 1.5 Well\n"},
+        {"a formula that cannot be weighed", head + "\tSi\t12  as Silica\n"},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(checker.Check(c.text).empty()) << c.fault;
+    EXPECT_EQ(checker.Check("TITLE a; b\nSOLUTION 1-5 Well\n\tunits\tmg/l\n\tpH 7 Calcite 0\n\tN(5)\t3  as NO3\n"
+                            "\tAlkalinity\t100  as CaCO3\tCalcite\t0.1\nUSE solution 1\nEND\n"),
+              std::vector<std::string>{});
+}
+
+class WrittenForEachDatabase : public DemoBuilderFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WrittenForEachDatabase, EveryDemoSampleAndATypedWaterPassTheChecker) {
+    const std::string database = PublishedThermoDatabase(GetParam());
+    ASSERT_TRUE(ReadPhreeqcDatabase(database));
+    const std::vector<MasterSpecies>& masters = PhreeqcNames().MasterSpeciesTable;
+    PhreeqcBuilder builder;
+    ASSERT_TRUE(builder.Load(tmp.file("")));
+    builder.Title = "Demo samples";
+    const std::vector<RecordLine> lines = ListedLines();
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_TRUE(builder.AddSolution(solution_source::Records, SolutionTab{}, -1, lines, masters));
+
+    // A typed pure water in mg/l: every mapped element, alkalinity as CaCO3, pH by calcite.
+    SolutionTab tab;
+    tab.Index = std::to_string(lines.size() + 1);
+    tab.DefaultUnit = "mg/l";
+    tab.PhOption = ph_option::Phase;
+    tab.PhPhase = "Calcite";
+    tab.Redox = "O(0)/O(-2)";
+    for (const MasterSpecies& m : masters)
+        tab.Rows.push_back({m.Element, "2.5", "", "", "", m.Element == "Alkalinity" ? "CaCO3" : m.AsFormula});
+    ASSERT_TRUE(builder.AddSolution(solution_source::PureWater, tab, -1, {}, masters));
+    ASSERT_TRUE(builder.AddSolution(solution_source::Modelled, tab, 0, {}, masters));
+
+    const InputChecker checker(database);
+    const std::string written = tmp.read("UNTIT1.IN");
+    EXPECT_EQ(checker.Check(written), std::vector<std::string>{}) << written.substr(0, 2000);
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(FourDatabases, WrittenForEachDatabase,
+                         ::testing::Values("phreeqc.dat", "wateq4f.dat", "minteq.v4.dat", "llnl.dat"),
+                         [](const auto& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
+
+}  // namespace
+}  // namespace tembrel::testing

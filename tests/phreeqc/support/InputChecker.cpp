@@ -1,0 +1,175 @@
+#include "InputChecker.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
+#include "chemistry/FormulaParser.h"
+#include "phreeqc/PhreeqcKeywords.h"
+#include "phreeqc/ThermoDatabaseReader.h"
+
+namespace tembrel::testing {
+
+namespace {
+
+constexpr const char* Units[] = {"mol/l",    "mmol/l",   "umol/l",   "g/l",      "mg/l",   "ug/l",   "mol/kgs",
+                                 "mmol/kgs", "umol/kgs", "g/kgs",    "mg/kgs",   "ug/kgs", "ppt",    "ppm",
+                                 "ppb",      "mol/kgw",  "mmol/kgw", "umol/kgw", "g/kgw",  "mg/kgw", "ug/kgw"};
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        std::size_t e = i;
+        while (e < text.size() && text[e] != ' ' && text[e] != '\t') ++e;
+        if (e > i) out.emplace_back(text.substr(i, e - i));
+        i = e;
+    }
+    return out;
+}
+
+bool isUnit(std::string_view word) {
+    return std::any_of(std::begin(Units), std::end(Units), [&](const char* u) { return EqualsNoCase(u, word); });
+}
+
+// A number as PHREEQC reads it: "." only.
+bool isNumber(std::string_view word) { return ParseNumber(word).has_value(); }
+
+bool isSolutionNumber(std::string_view word) {
+    static const std::regex pattern(R"(\d+(-\d+)?)");
+    return std::regex_match(word.begin(), word.end(), pattern);
+}
+
+std::string option(std::string word) {
+    if (!word.empty() && word.front() == '-') word.erase(0, 1);
+    return LowerCase(word);
+}
+
+}  // namespace
+
+InputChecker::InputChecker(const std::string& databasePath) {
+    std::string bytes;
+    ReadWholeFile(databasePath, bytes);
+    bool inMasters = false;
+    for (std::string_view line : SplitLines(bytes)) {
+        const std::string_view code = line.substr(0, line.find('#'));
+        const std::vector<std::string> w = words(code);
+        if (w.empty()) continue;
+        if (IsPhreeqcKeyword(w[0])) {
+            inMasters = EqualsNoCase(w[0], "SOLUTION_MASTER_SPECIES");
+            continue;
+        }
+        if (inMasters && w.size() >= 2) elements_.push_back(w[0]);
+    }
+    for (const PhaseEntry& p : ReadThermoDatabase(bytes, [](std::string_view) { return 0; }).Tables.PhaseTable)
+        phases_.push_back(p.Name);
+}
+
+bool InputChecker::KnowsElement(std::string_view element) const {
+    // Valence states by number: N(5) is N(+5).
+    auto normal = [](std::string_view e) {
+        std::string s(e);
+        const std::size_t open = s.find('(');
+        if (open == std::string::npos || s.back() != ')') return s;
+        const std::optional<double> v = ParseNumber(s.substr(open + 1, s.size() - open - 2));
+        return v ? s.substr(0, open) + "(" + PlainNumberText(*v) + ")" : s;
+    };
+    return std::any_of(elements_.begin(), elements_.end(),
+                       [&](const std::string& e) { return normal(e) == normal(element); });
+}
+
+bool InputChecker::KnowsPhase(std::string_view phase) const {
+    return std::any_of(phases_.begin(), phases_.end(), [&](const std::string& p) { return EqualsNoCase(p, phase); });
+}
+
+std::vector<std::string> InputChecker::Check(std::string_view input) const {
+    std::vector<std::string> faults;
+    FormulaParser parser;
+    std::string block;
+    int number = 0;
+    for (std::string_view physical : SplitLines(input)) {
+        ++number;
+        if (!physical.empty() && physical.back() == '\r') physical.remove_suffix(1);
+        std::string_view rest = physical.substr(0, physical.find('#'));
+        while (true) {
+            const std::size_t semicolon = rest.find(';');
+            const std::string_view statement = rest.substr(0, semicolon);
+            const std::vector<std::string> w = words(statement);
+            auto fault = [&](const std::string& what) {
+                faults.push_back("line " + std::to_string(number) + ": " + what + " in '" + std::string(statement) +
+                                 "'");
+            };
+            if (!w.empty()) {
+                const std::string first = UpperCase(w[0]);
+                if (IsPhreeqcKeyword(w[0])) {
+                    block = first;
+                    if (first == "SOLUTION" && (w.size() < 2 || !isSolutionNumber(w[1]))) fault("no solution number");
+                    if (first == "USE" && (w.size() != 3 || !EqualsNoCase(w[1], "solution") || !isSolutionNumber(w[2])))
+                        fault("not a USE of a solution");
+                    if (first != "SOLUTION" && first != "USE" && first != "TITLE" && first != "END")
+                        fault("a block the checker does not know");
+                } else if (block == "TITLE") {
+                    // The title goes on to the next keyword.
+                } else if (block == "SOLUTION") {
+                    const std::string o = option(w[0]);
+                    auto numberAt = [&](std::size_t i, const char* what) {
+                        if (i >= w.size() || !isNumber(w[i])) fault(std::string("no number for ") + what);
+                    };
+                    if (o == "units") {
+                        if (w.size() != 2 || !isUnit(w[1])) fault("not a unit");
+                    } else if (o == "ph" || o == "pe") {
+                        numberAt(1, "pH or pe");
+                        if (w.size() >= 3 && !EqualsNoCase(w[2], "charge")) {
+                            if (!KnowsPhase(w[2])) fault("unknown phase");
+                            if (w.size() >= 4) numberAt(3, "the saturation index");
+                            if (w.size() > 4) fault("words after the saturation index");
+                        } else if (w.size() > 3) {
+                            fault("words after charge");
+                        }
+                    } else if (o == "density" || o == "temp" || o == "temperature") {
+                        numberAt(1, o.c_str());
+                        if (w.size() > 2) fault("words after the number");
+                    } else if (o == "redox") {
+                        const std::size_t slash = w.size() == 2 ? w[1].find('/') : std::string::npos;
+                        if (!(w.size() == 2 && (EqualsNoCase(w[1], "pe") ||
+                                                (slash != std::string::npos && KnowsElement(w[1].substr(0, slash)) &&
+                                                 KnowsElement(w[1].substr(slash + 1))))))
+                            fault("not a redox couple");
+                    } else if (KnowsElement(w[0])) {
+                        numberAt(1, "the concentration");
+                        std::size_t i = 2;
+                        if (i < w.size() && isUnit(w[i])) ++i;
+                        bool as = false;
+                        if (i < w.size() && EqualsNoCase(w[i], "as")) {
+                            as = true;
+                            if (i + 1 >= w.size() || !(parser.Weight(w[i + 1]) > 0))
+                                fault("an 'as' formula that cannot be weighed");
+                            i += 2;
+                        }
+                        if (EqualsNoCase(w[0], "Alkalinity") && !as) fault("alkalinity without its formula");
+                        if (i < w.size() && EqualsNoCase(w[i], "charge")) {
+                            ++i;
+                        } else if (i < w.size()) {
+                            if (!KnowsPhase(w[i])) fault("unknown phase or misplaced word '" + w[i] + "'");
+                            ++i;
+                            if (i < w.size() && isNumber(w[i])) ++i;
+                        }
+                        if (i < w.size()) fault("words after the element's fields");
+                    } else {
+                        fault("not an option or element of the database");
+                    }
+                } else {
+                    fault("a statement outside a block");
+                }
+            }
+            if (semicolon == std::string_view::npos) break;
+            rest.remove_prefix(semicolon + 1);
+        }
+    }
+    return faults;
+}
+
+}  // namespace tembrel::testing

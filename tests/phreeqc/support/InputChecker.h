@@ -1,0 +1,29 @@
+#pragma once
+// A checker of PHREEQC input files for the tests: it reads a file by PHREEQC's line rules ("#"
+// starts a comment, ";" splits a line, a keyword opens a block) and checks each statement of the
+// blocks the builder writes against a thermodynamic database: keywords and options, elements and
+// valence states, phases, the 21 units, "as" formulas that the formula parser can weigh, numbers
+// written with ".", and solution numbers (whole, or a range such as 1-10). It knows PHREEQC only
+// as far as the builder's blocks need it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tembrel::testing {
+
+class InputChecker {
+public:
+    // Reads the database's element names (SOLUTION_MASTER_SPECIES) and phases.
+    explicit InputChecker(const std::string& databasePath);
+    // One line per fault, naming the line; none for a file PHREEQC would read as meant.
+    std::vector<std::string> Check(std::string_view input) const;
+
+    bool KnowsElement(std::string_view element) const;
+    bool KnowsPhase(std::string_view phase) const;
+
+private:
+    std::vector<std::string> elements_;
+    std::vector<std::string> phases_;
+};
+
+}  // namespace tembrel::testing
