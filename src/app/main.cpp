@@ -6,7 +6,7 @@
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "diagrams/RegisterDiagramTypes.h"
-#include "dialogs/ui/frmPiperParams.h"
+#include "dialogs/ui/RegisterOptionDialogs.h"
 #include "graph/ListGraphs.h"
 #include "graph/ui/frmGraphScrType.h"
 #include "platform/ui/ProgramPrinter.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
     tembrel::RegisterDiagramTypes();
-    tembrel::RegisterPiperDialog();
+    tembrel::RegisterOptionDialogs();
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::TextPrinterSlot::Install(std::make_unique<tembrel::QtTextPrinter>());

@@ -23,9 +23,6 @@ struct PiperOptionsForm : OptionFormCommon {
     std::array<std::string, 3> AnFact{"1", "1", "1"};
     bool LabelTicks = false;
     bool operator==(const PiperOptionsForm&) const = default;
-
-    // The tick-label font is offered only for labelled ticks.
-    bool TickLabelFontEnabled() const { return LabelTicks; }
 };
 
 std::string_view TriangleKeyword(TriangleKind kind);            // "PIPER", "DUROV"

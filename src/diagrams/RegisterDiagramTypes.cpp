@@ -26,6 +26,7 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Ternary"] = Refresh_Ternary;
     // Also LL and THERMOMETER1.
     d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
+    d.Refresh["Refresh_LL"] = Refresh_LL;
     d.Refresh["Refresh_Histo"] = Refresh_Histo;
     d.PlotHistoBars = PlotHistoBars;
     d.Refresh["Refresh_Schoeller"] = Refresh_Schoeller;

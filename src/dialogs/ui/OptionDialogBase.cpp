@@ -56,14 +56,24 @@ OptionDialogBase::OptionDialogBase(const char* formName, const std::string& capt
     EnableGallery(false);
 }
 
-void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray) {
+QTabWidget* OptionDialogBase::makeTabs(const char* first, QWidget*& firstPage, QWidget*& options) {
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("SSTab1");
+    firstPage = new QWidget;
+    options = new QWidget;
+    tabs->addTab(firstPage, first);
+    tabs->addTab(options, "Options");
+    return tabs;
+}
+
+void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named) {
     const char* captions[] = {"&Apply", "&OK", "&Cancel", "&Help", "Set &Default"};
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(QString("%1_%2").arg(buttonArray).arg(i));
         b->setAutoDefault(false);
-        buttons_[static_cast<std::size_t>(i)] = b;
+        buttons_[static_cast<std::size_t>(i)] = named[static_cast<std::size_t>(i)] = b;
         row->addWidget(b);
     }
     connect(buttons_[0], &QPushButton::clicked, this, [this] { apply(false); });

@@ -46,9 +46,14 @@ public:
     void MarkDataChanged() { frame_.DataChanged = true; }
 
 protected:
-    // The window's tabs, the foot line and the button row; then the filters on every box. Call
-    // once, at the end of the derived constructor's build, then load().
-    void finishLayout(QTabWidget* tabs, const char* buttonArray);
+    // The tabs "SSTab1": the dialog's first page (named first) and "Options".
+    QTabWidget* makeTabs(const char* first, QWidget*& firstPage, QWidget*& options);
+    // The window's tabs, the foot line and the button row (also into the dialog's own array);
+    // then the filters on every box. Call once, at the end of the derived constructor's build,
+    // then load().
+    void finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named);
+    // The dialog's graph: its state, axes and ion set.
+    std::size_t graphSlot() const { return static_cast<std::size_t>(frame_.GraphStateID); }
     // Fills the form from the defaults record or the graph, by mode, and shows it.
     void load();
     // Whether activating the window turns the main toolbar off.

@@ -1,6 +1,7 @@
 #include "dialogs/ui/OptionDialogWidgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,6 +42,28 @@ QPushButton* ParamsButton(QWidget* parent, int index) {
     p->setFixedWidth(28);
     QObject::connect(p, &QPushButton::clicked, p, [] { ShowfrmParamList(param_list::Measured); });
     return p;
+}
+
+namespace {
+
+// Runs before the drop filter: with nothing selected, the whole text is what the names replace.
+class SelectAllOnDrop final : public QObject {
+public:
+    explicit SelectAllOnDrop(QLineEdit& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Drop && !box_.hasSelectedText()) box_.selectAll();
+        return false;
+    }
+
+private:
+    QLineEdit& box_;
+};
+
+}  // namespace
+
+void AcceptOneParameterDrop(QLineEdit& box, std::function<void()> afterDrop) {
+    AcceptParameterDrops(box, drop_target::OneParameter, std::move(afterDrop));
+    new SelectAllOnDrop(box);
 }
 
 void TypeAuto(QLineEdit* box) {
@@ -107,7 +130,7 @@ SymbolFrame::SymbolFrame(QWidget* parent, const char* labelName, OptionFormCommo
 
     QLineEdit* end = Par_End;
     OptionDialogBase* d = &dialog;
-    AcceptParameterDrops(*PropPar, drop_target::OneParameter, [end, d] {
+    AcceptOneParameterDrop(*PropPar, [end, d] {
         end->setText("Auto");
         d->MarkDataChanged();
     });
@@ -162,6 +185,69 @@ void SymbolFrame::Collect(OptionFormCommon& form) const {
     form.ParStart = FromQt(Par_Start->text());
     form.ParEnd = FromQt(Par_End->text());
     form.SelectedOnly = cbSelSymbOnly->isChecked();
+}
+
+DisplayFrame::DisplayFrame(QWidget* parent, OptionFormCommon& form, Names names, bool* labelTicks)
+    : labelTicks_(labelTicks) {
+    Box = new QGroupBox("Diagram", parent);
+    Legend = new QCheckBox("Legend", Box);
+    Legend->setObjectName(names.Legend);
+    cmd_font_Legend = FontButton(Box, names.LegendFont, form.LegendFont);
+    Grid = new QCheckBox("&Grid", Box);
+    Grid->setObjectName("Grid");
+    auto* l = new QGridLayout(Box);
+    l->addWidget(Legend, 0, 0);
+    l->addWidget(cmd_font_Legend, 0, 1);
+    l->addWidget(Grid, 1, 0);
+    if (!labelTicks) return;
+    cb_labelTicks = new QCheckBox("Labeled Ticks", Box);
+    cb_labelTicks->setObjectName("cb_labelTicks");
+    cmd_font_TickLabel = FontButton(Box, "cmd_font_TickLabel", form.TickLabelFont);
+    cmd_font_AxTitle = FontButton(Box, "cmd_font_AxTitle", form.AxisTitleFont);
+    QPushButton* tickFont = cmd_font_TickLabel;
+    QObject::connect(cb_labelTicks, &QCheckBox::clicked, tickFont, [tickFont](bool on) { tickFont->setEnabled(on); });
+    l->addWidget(cb_labelTicks, 2, 0);
+    l->addWidget(cmd_font_TickLabel, 2, 1);
+    l->addWidget(new QLabel("Axis titles", Box), 3, 0);
+    l->addWidget(cmd_font_AxTitle, 3, 1);
+}
+
+void DisplayFrame::Show(const OptionFormCommon& form) const {
+    Legend->setChecked(form.Legend);
+    Grid->setChecked(form.Grid);
+    if (!labelTicks_) return;
+    cb_labelTicks->setChecked(*labelTicks_);
+    cmd_font_TickLabel->setEnabled(*labelTicks_);
+}
+
+void DisplayFrame::Collect(OptionFormCommon& form) const {
+    form.Legend = Legend->isChecked();
+    form.Grid = Grid->isChecked();
+    if (labelTicks_) *labelTicks_ = cb_labelTicks->isChecked();
+}
+
+OptionsTab::OptionsTab(QWidget* page, OptionFormCommon& form, OptionDialogBase& dialog, const Parts& parts,
+                       QWidget* extra)
+    : Symbols(page, parts.LabelList, form, dialog, parts.PropRule),
+      Display(page, form, parts.DisplayNames, parts.LabelTicks),
+      Title(page, form, dialog) {
+    auto* o = new QGridLayout(page);
+    o->addWidget(Symbols.Box, 0, 0, 2, 1);
+    o->addWidget(Display.Box, 0, 1);
+    if (extra) o->addWidget(extra, 1, 1);
+    o->addWidget(Title.Box, 2, 0, 1, 2);
+}
+
+void OptionsTab::Show(const OptionFormCommon& form) const {
+    Symbols.Show(form);
+    Display.Show(form);
+    Title.Show(form);
+}
+
+void OptionsTab::Collect(OptionFormCommon& form) const {
+    Symbols.Collect(form);
+    Display.Collect(form);
+    Title.Collect(form);
 }
 
 }  // namespace tembrel

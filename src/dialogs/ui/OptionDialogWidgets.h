@@ -3,6 +3,7 @@
 // the plot-title frame and the symbol-options frame, each shown from and collected into the
 // common part of a form.
 #include <QString>
+#include <functional>
 
 #include "diagrams/OptionFormCommon.h"
 
@@ -22,6 +23,9 @@ QLineEdit* OptionBox(QWidget* parent, const QString& name, int width = 60, int m
 QPushButton* FontButton(QWidget* parent, const char* name, GraphFont& font);
 // "P": the floating list of the measured parameters.
 QPushButton* ParamsButton(QWidget* parent, int index);
+// A box that holds one parameter takes a dropped name as its whole text, or in place of the
+// selected part; afterDrop runs after it.
+void AcceptOneParameterDrop(QLineEdit& box, std::function<void()> afterDrop);
 // A box whose typed text turns into "Auto" as soon as it holds the letter A.
 void TypeAuto(QLineEdit* box);
 // The list's entry, or its first when the index lies outside it.
@@ -58,6 +62,49 @@ struct SymbolFrame {
 
     SymbolFrame(QWidget* parent, const char* labelName, OptionFormCommon& form, OptionDialogBase& dialog,
                 bool propRule = true);
+    void Show(const OptionFormCommon& form) const;
+    void Collect(OptionFormCommon& form) const;
+};
+
+// "Diagram": the legend with its font, the grid, and where a dialog has them, "Labeled Ticks"
+// (which offers the tick-label font only while checked) and the axis-title font.
+struct DisplayFrame {
+    struct Names {
+        const char* Legend;
+        const char* LegendFont;
+    };
+    QGroupBox* Box = nullptr;
+    QCheckBox* Legend = nullptr;
+    QPushButton* cmd_font_Legend = nullptr;
+    QCheckBox* Grid = nullptr;
+    QCheckBox* cb_labelTicks = nullptr;
+    QPushButton* cmd_font_TickLabel = nullptr;
+    QPushButton* cmd_font_AxTitle = nullptr;
+
+    // labelTicks: the form's switch of labelled ticks, or nullptr for a dialog without one.
+    DisplayFrame(QWidget* parent, OptionFormCommon& form, Names names, bool* labelTicks);
+    void Show(const OptionFormCommon& form) const;
+    void Collect(OptionFormCommon& form) const;
+
+private:
+    bool* labelTicks_;
+};
+
+// The "Options" tab most options windows share: symbol options, the display frame (and below it
+// an extra button of the dialog's, if any) and the plot title.
+struct OptionsTab {
+    struct Parts {
+        const char* LabelList;            // the name of the point-label list
+        DisplayFrame::Names DisplayNames;
+        bool* LabelTicks = nullptr;       // the form's labelled-ticks switch, if the dialog has one
+        bool PropRule = true;             // the proportional parameter is checked on leaving
+    };
+    SymbolFrame Symbols;
+    DisplayFrame Display;
+    TitleFrame Title;
+
+    OptionsTab(QWidget* page, OptionFormCommon& form, OptionDialogBase& dialog, const Parts& parts,
+               QWidget* extra = nullptr);
     void Show(const OptionFormCommon& form) const;
     void Collect(OptionFormCommon& form) const;
 };

@@ -22,8 +22,9 @@ public:
     const PiperOptionsForm& Form() const { return form_; }
 
     std::array<QLineEdit*, 3> Cation{}, Cat_Fact{}, Anion{}, An_Fact{};
-    QCheckBox *Legend = nullptr, *Grid = nullptr, *cb_labelTicks = nullptr;
-    QPushButton *cmd_font_TickLabel = nullptr, *cmd_font_legend = nullptr, *cmd_font_AxTitle = nullptr;
+    std::unique_ptr<OptionsTab> Options;
+    QCheckBox* cb_labelTicks = nullptr;
+    QPushButton* cmd_font_TickLabel = nullptr;
     std::array<QPushButton*, 5> cmd_ExitPiperDurov{};
 
 private:
@@ -37,8 +38,6 @@ private:
 
     TriangleKind kind_;
     PiperOptionsForm form_;
-    std::unique_ptr<SymbolFrame> symbols_;
-    std::unique_ptr<TitleFrame> title_;
 };
 
 // Registers the window under its form name with the option dialogs, for the gallery's Piper and

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "graph/OptionDialogs.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
 #include "shell/ui/WindowPositions.h"
@@ -34,7 +35,9 @@ public:
         CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText"});
     }
     void UnloadDatabaseDialogs() override {
-        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList", "frmPiperParams"});
+        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
+        // An options window in creation mode has no graph window to close it with the database.
+        for (const std::string& form : OptionDialogForms()) CloseWindowsNamed({form.c_str()});
     }
     void EmptyWindowTables() override { shellWindows().GridWindows.Clear(); }
     void SetMainCaption(const ShownText& caption) override {

@@ -1,0 +1,309 @@
+// The Scatter, Langelier-Ludwig and Ternary options without a window, against the graph engine
+// with recorded redraws and the wells database's settings file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SettingsTestSupport.h"
+#include "database/ProgramMode.h"
+#include "diagrams/LLOptionsForm.h"
+#include "diagrams/ScatterOptionsForm.h"
+#include "diagrams/TernaryOptionsForm.h"
+#include "graph/DiagramDefaults.h"
+#include "graph/DiagramProcedures.h"
+#include "graph/GraphFile.h"
+#include "graph/GraphTables.h"
+#include "workspace/OptionDialogDefaults.h"
+#include "workspace/SettingsFile.h"
+
+namespace tembrel {
+namespace {
+
+using testing::SettingsFixture;
+
+class CartesianTernaryOptions : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        AddRecords(3);
+        MakeFreshFile();
+        ResetGraphTables();
+        ResetGraphMode();
+        for (const char* name : {"Refresh_Scatter", "Refresh_LL", "Refresh_Ternary"})
+            Diagrams().Refresh[name] = [this, name](std::string_view, int id) {
+                calls.push_back(std::string(name) + " " + std::to_string(id));
+            };
+        Diagrams().FillXYData = [this](int id) { calls.push_back("fill " + std::to_string(id)); };
+    }
+    void TearDown() override {
+        ResetGraphTables();
+        ResetGraphMode();
+        SettingsFixture::TearDown();
+    }
+    static std::size_t Slot(int id) { return static_cast<std::size_t>(id); }
+    static const GraphState& State(int id) { return graphTables().GraphStates[Slot(id)]; }
+    static const GraphAxis& X(int id) { return graphTables().XAxes[Slot(id)]; }
+    static const GraphAxis& Y(int id) { return graphTables().YAxes[Slot(id)]; }
+    static const IonSet& Ions(int id) { return graphTables().IonSets[Slot(id)]; }
+
+    // Saved in a graph file and read back: the tables as they were read.
+    GraphTables ThroughAGraphFile() {
+        const std::string path = tmp.file("WELLS.GRF");
+        EXPECT_TRUE(SaveGraphFile(path, "WELLS", graphTables(), {}, {}));
+        GraphFileContext context;
+        context.RecordCount = 3;
+        std::optional<GraphFileContents> read = OpenGraphFile(path, context);
+        EXPECT_TRUE(read.has_value());
+        return read ? read->Tables : GraphTables{};
+    }
+    // Set Default of the frame's graph, then the record read back from the file.
+    const StoredGraphState& ThroughTheDefaults(const OptionDialogFrame& frame, int index) {
+        EXPECT_TRUE(SetOptionDefault(frame, index));
+        ResetTables();
+        EXPECT_TRUE(ReadDefaults());
+        return diagramDefaults()[static_cast<std::size_t>(index)];
+    }
+
+    std::vector<std::string> calls;
+    OptionDialogFrame frame = OptionDialogFrame::ForNewGraph();
+    DiagramProceduresScope procedures;
+};
+
+void SetCommon(OptionFormCommon& f) {
+    f.Label = 2;
+    f.Legend = true;
+    f.Grid = false;
+    f.SelectedOnly = true;
+    f.Title = "Wells of the valley";
+    f.Position = 1;
+    f.Alignment = 2;
+    f.Shift = "2.5";
+    f.PropPar = "Cl";
+    f.MinSymbolSize = "0.1";
+    f.MaxSymbolSize = "0.4";
+    f.ParStart = "Auto";
+    f.ParEnd = "250";
+    f.TitleFont = {"COURIER", 14, 0, -1};
+    f.TickLabelFont = {"ARIAL", 7, -1, 0};
+    f.LegendFont = {"TIMES", 10, 0, 0};
+    f.LabelFont = {"ARIAL", 5, 0, -1};
+    f.AxisTitleFont = {"ARIAL", 9, -1, -1};
+}
+
+ScatterOptionsForm EveryScatterFieldChanged() {
+    ScatterOptionsForm f;
+    SetCommon(f);
+    f.X = {"Ca", "5", "1000", "Auto", "Auto", "0.0E+00", "", true};
+    f.Y = {"PH", "6", "9", "0.5", "4", "0.00", "Acidity", false};
+    f.Unit = 2;
+    return f;
+}
+
+TEST_F(CartesianTernaryOptions, ScatterAppliesItsAxesUnitAndSymbols) {
+    ScatterOptionsForm form = EveryScatterFieldChanged();
+    ASSERT_TRUE(ApplyOptionDialog(frame, ScatterApplySteps(form)));
+    const int id = frame.GraphStateID;
+    EXPECT_EQ(calls, (std::vector<std::string>{"fill 1", "Refresh_Scatter 1"}));
+    EXPECT_EQ(State(id).DiagramType, "SCATTER");
+    EXPECT_EQ(State(id).UnitCode, 3);
+    EXPECT_EQ(State(id).SymbolMode, 1);
+    EXPECT_EQ(State(id).ShowSymbols, -1);
+    EXPECT_EQ(State(id).ConnectLines, 0);
+    EXPECT_EQ(X(id).Title, "Ca (meq/l)");
+    EXPECT_FLOAT_EQ(X(id).End, 3);
+    EXPECT_TRUE(LinesEnabled(frame));
+
+    // No proportional parameter: mode 0, the range and sizes stay as they were.
+    form.PropPar = "";
+    form.MaxSymbolSize = "0.9";
+    ASSERT_TRUE(ApplyOptionDialog(frame, ScatterApplySteps(form)));
+    EXPECT_EQ(State(id).SymbolMode, 0);
+    EXPECT_EQ(State(id).PropParameter, "");
+    EXPECT_FLOAT_EQ(State(id).MaxSymbolSize, 0.4F);
+    EXPECT_FALSE(LinesEnabled(OptionDialogFrame::ForNewGraph()));
+}
+
+// Limits that CheckAxes refuses: its warning, and neither a graph nor a redraw.
+TEST_F(CartesianTernaryOptions, ScatterLimitsRefusedWriteNothing) {
+    ScatterOptionsForm form;
+    form.Y.Start = "10";
+    form.Y.End = "5";
+    EXPECT_FALSE(ApplyOptionDialog(frame, ScatterApplySteps(form)));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Axes start >= Axes end");
+    EXPECT_EQ(graphTables().SlotsInUse(), 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(frame.IsNewGraph);
+}
+
+TEST_F(CartesianTernaryOptions, ScatterRoundTrips) {
+    const ScatterOptionsForm form = EveryScatterFieldChanged();
+    ASSERT_TRUE(ApplyOptionDialog(frame, ScatterApplySteps(form)));
+    ScatterOptionsForm expected = form;
+    expected.X.Title = "Ca (meq/l)";
+    expected.Y.MTicks = "4";
+    expected.X.MTicks = "0";  // "Auto" is stored as no minor ticks
+
+    const GraphTables read = ThroughAGraphFile();
+    ScatterOptionsForm back;
+    GetGraphstate(back, read.GraphStates[1], read.XAxes[1], read.YAxes[1]);
+    EXPECT_EQ(back, expected);
+
+    ScatterOptionsForm fresh;
+    InitGraphstate(fresh, ThroughTheDefaults(frame, diagram_default::Scatter));
+    // A new graph starts on Auto axes that are not logarithmic, without a title text.
+    ScatterOptionsForm loaded = expected;
+    loaded.Title = "";
+    for (AxisOptionsForm* a : {&loaded.X, &loaded.Y}) {
+        a->Start = a->End = a->LTicks = a->Format = "Auto";
+        a->MTicks = "1";
+        a->Log = false;
+    }
+    EXPECT_EQ(fresh, loaded);
+}
+
+TEST_F(CartesianTernaryOptions, LLListsTitlesAndPlus) {
+    EXPECT_EQ(LLAxisTitle("Na,K,Ca"), "Na+K+Ca (%)");
+    EXPECT_EQ(LLAxisTitle(" Na , K,"), "Na+K (%)");
+
+    std::string list = "HCO3,SO4";
+    std::string title = "Anions";
+    const BoxLeave plus = LeaveLLList(list, title, "Na+K", "HCO3,SO4");
+    EXPECT_TRUE(plus.Refused);
+    EXPECT_EQ(plus.Text, "HCO3,SO4");
+    EXPECT_EQ(title, "Anions");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Use comma as delimiter");
+    EXPECT_EQ(ui->messages[0].title, ProductName);
+
+    const BoxLeave same = LeaveLLList(list, title, "HCO3,SO4", "HCO3,SO4");
+    EXPECT_FALSE(same.DataChanged);
+    EXPECT_EQ(title, "Anions");
+    // Names the database lacks are the point computation's business, not the box's.
+    const BoxLeave other = LeaveLLList(list, title, "HCO3,SO4,NOTHING", "HCO3,SO4");
+    EXPECT_FALSE(other.Refused);
+    EXPECT_TRUE(other.DataChanged);
+    EXPECT_EQ(list, "HCO3,SO4,NOTHING");
+    EXPECT_EQ(title, "");
+}
+
+TEST_F(CartesianTernaryOptions, LLAppliesListsAndRoundTrips) {
+    LLOptionsForm form;
+    SetCommon(form);
+    form.XPar = "Na,Ca";
+    form.YTitle = "Anions";
+    ASSERT_TRUE(ApplyOptionDialog(frame, LLApplySteps(form)));
+    const int id = frame.GraphStateID;
+    EXPECT_EQ(calls, (std::vector<std::string>{"fill 1", "Refresh_LL 1"}));
+    EXPECT_EQ(State(id).DiagramType, "LL");
+    EXPECT_EQ(X(id).Parameter, "Na,Ca");
+    EXPECT_EQ(X(id).Title, "Na+Ca (%)");
+    EXPECT_EQ(Y(id).Title, "Anions");
+
+    LLOptionsForm expected = form;
+    expected.XTitle = "Na+Ca (%)";
+    const GraphTables read = ThroughAGraphFile();
+    LLOptionsForm back;
+    GetGraphstate(back, read.GraphStates[1], read.XAxes[1], read.YAxes[1]);
+    EXPECT_EQ(back, expected);
+
+    LLOptionsForm fresh;
+    InitGraphstate(fresh, ThroughTheDefaults(frame, diagram_default::LangelierLudwig));
+    LLOptionsForm loaded = expected;
+    loaded.Title = "";
+    const LLOptionsForm design;
+    loaded.PropPar = design.PropPar;
+    loaded.MinSymbolSize = design.MinSymbolSize;
+    loaded.MaxSymbolSize = design.MaxSymbolSize;
+    loaded.ParStart = design.ParStart;
+    loaded.ParEnd = design.ParEnd;
+    EXPECT_EQ(fresh, loaded);
+}
+
+TernaryOptionsForm EveryTernaryFieldChanged() {
+    TernaryOptionsForm f;
+    SetCommon(f);
+    f.Ion = {"Cl", "SO4", "Na"};
+    f.IonFact = {"1", "10", "0.1"};
+    f.Unit = 1;
+    f.LabelTicks = true;
+    return f;
+}
+
+// The axes are 0 to 100 by 10 whatever the graph held; unknown corners warn one by one, keep
+// their previous codes, and the redraw still runs.
+TEST_F(CartesianTernaryOptions, TernaryFixedAxesAndUnknownCorners) {
+    TernaryOptionsForm form = EveryTernaryFieldChanged();
+    ASSERT_TRUE(ApplyOptionDialog(frame, TernaryApplySteps(form)));
+    const int id = frame.GraphStateID;
+    EXPECT_EQ(Ions(id).FactorsA, (std::array<float, 4>{0, 1, 10, 0.1F}));
+    graphTables().XAxes[Slot(id)].End = 55;
+    graphTables().YAxes[Slot(id)].MajorStep = -999;
+    const IonSet before = Ions(id);
+
+    form.Ion = {"Ca2", "Na", "Mg9"};
+    form.IonFact = {"3", "4", "5"};
+    calls.clear();
+    ASSERT_TRUE(ApplyOptionDialog(frame, TernaryApplySteps(form)));
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].text, "Ca2 : Element not found");
+    EXPECT_EQ(ui->messages[1].text, "Mg9 : Element not found");
+    EXPECT_EQ(ui->messages[1].title, "ERROR");
+    EXPECT_EQ(Ions(id).ParamsA[1], before.ParamsA[1]);
+    EXPECT_EQ(Ions(id).FactorsA[1], before.FactorsA[1]);
+    EXPECT_EQ(Ions(id).FactorsA[2], 4.0F);
+    EXPECT_EQ(Ions(id).ParamsA[3], before.ParamsA[3]);
+    EXPECT_EQ(calls, std::vector<std::string>{"Refresh_Ternary 1"});
+    for (const GraphAxis* a : {&X(id), &Y(id)}) {
+        EXPECT_EQ(a->Start, 0);
+        EXPECT_EQ(a->End, 100);
+        EXPECT_EQ(a->MajorStep, 10);
+        EXPECT_EQ(a->LabelTicks, -1);
+        EXPECT_EQ(a->IsLog, 0);
+    }
+}
+
+TEST_F(CartesianTernaryOptions, TernaryRoundTripsAndTakesSizesOnlyFromProportionalDefaults) {
+    const TernaryOptionsForm form = EveryTernaryFieldChanged();
+    ASSERT_TRUE(ApplyOptionDialog(frame, TernaryApplySteps(form)));
+    const GraphTables read = ThroughAGraphFile();
+    TernaryOptionsForm back;
+    GetGraphstate(back, read.GraphStates[1], read.XAxes[1], read.IonSets[1]);
+    EXPECT_EQ(back, form);
+
+    TernaryOptionsForm fresh;
+    InitGraphstate(fresh, ThroughTheDefaults(frame, diagram_default::Ternary));
+    TernaryOptionsForm loaded = form;
+    const TernaryOptionsForm design;
+    loaded.Title = design.Title;
+    loaded.PropPar = design.PropPar;
+    loaded.ParStart = design.ParStart;
+    loaded.ParEnd = design.ParEnd;
+    EXPECT_EQ(fresh, loaded);  // the sizes come with the proportional record
+
+    TernaryOptionsForm plain;
+    InitGraphstate(plain, StoredGraphState{});
+    EXPECT_EQ(plain.MinSymbolSize, "0.05");
+    EXPECT_EQ(plain.MaxSymbolSize, "0.2");
+}
+
+TEST_F(CartesianTernaryOptions, TernaryBoxesBeepOnRefusal) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"5000", "5000"}, Case{"0.1", "0.1"}, Case{"5001", nullptr}, Case{"0", nullptr},
+                          Case{"x", nullptr}}) {
+        const BoxLeave leave = LeaveTernaryFactorBox(c.typed, "1");
+        EXPECT_EQ(leave.Refused, c.shown == nullptr) << c.typed;
+        EXPECT_EQ(leave.Beep, c.shown == nullptr) << c.typed;
+        EXPECT_EQ(leave.Text, c.shown ? c.shown : "1") << c.typed;
+    }
+    EXPECT_TRUE(LeaveCornerBox("Na2", "Na").Beep);
+    EXPECT_EQ(LeaveCornerBox("Na2", "Na").Text, "Na");
+    EXPECT_TRUE(LeaveCornerBox(" Cl ", "Na").DataChanged);
+}
+
+}  // namespace
+}  // namespace tembrel
