@@ -22,10 +22,7 @@ float FormationTemperature(float depth, float surfaceTemperature, float gradient
     return static_cast<float>(t);
 }
 
-namespace {
-
-// The formation temperature of a stored depth with the open database's gradient.
-float formationTempOf(float depth) {
+float FormationTempOf(float depth) {
     const GradientSettings& settings = Settings().CurrentGradient;
     const float t = FormationTemperature(depth, settings.SurfaceTemperature, settings.Gradient);
     if (!std::isfinite(t)) {
@@ -35,14 +32,12 @@ float formationTempOf(float depth) {
     return t;
 }
 
-}  // namespace
-
-float FormationTemp(int record) { return formationTempOf(Stored(record, Chemistry().WellKnownCodes.DEPTH)); }
+float FormationTemp(int record) { return FormationTempOf(Stored(record, Chemistry().WellKnownCodes.DEPTH)); }
 
 float SampleTemperature(float tFor, float tWA, float depth) {
     if (tFor > 0) return tFor;
     if (tWA > 0) return tWA;
-    return formationTempOf(depth);
+    return FormationTempOf(depth);
 }
 
 void GetTemperature(int record, float& temperature) {

@@ -11,6 +11,8 @@ float FormationTemperature(float depth, float surfaceTemperature, float gradient
 // (Settings().CurrentGradient); 0 without a depth above 0. A result beyond the Single range
 // shows "Error in Function FormationTemp: Overflow" and gives 0.
 float FormationTemp(int record);
+// The same for a stored DEPTH already read.
+float FormationTempOf(float depth);
 
 // The sample's temperature in degrees C: T(For) when above 0, else T(WA) when above 0, else its
 // formation temperature.

@@ -7,6 +7,7 @@
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/Statistics.h"
+#include "chemistry/ValueSource.h"
 #include "database/DatabaseFile.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
@@ -159,18 +160,18 @@ ThermometerResult Compute(const cThermometer& t, const ThermometerInputs& in, co
 }
 
 // A stored value as it stands in the record (no unit conversion); -999 for code 0.
-float Stored(int record, int code) { return code > 0 ? Element(record, code) : NoTemperature; }
+float Stored(const RecordView& record, int code) { return code > 0 ? record.Element(code) : NoTemperature; }
 
 // Silica in mg/l as SiO2, whatever form the template keeps it in: its mmol/l times the formula
 // weight of SiO2 (60.08 g/mol), so that a template storing SiO2 gives its stored value.
-float SilicaOf(int record, int code) {
+float SilicaOf(const RecordView& record, int code) {
     constexpr float SilicaWeight = 60.08f;
-    float mmol = NoTemperature;
-    return Fillvalue(record, code, unit::MmolPerL, mmol) ? mmol * SilicaWeight : NoTemperature;
+    const float mmol = ValueSource(code, unit::MmolPerL).Of(record);
+    return mmol > MissingValue ? mmol * SilicaWeight : NoTemperature;
 }
 
 // Reads what the type of t needs, nothing more.
-ThermometerInputs ReadInputs(int record, const cThermometer& t) {
+ThermometerInputs ReadInputs(const RecordView& record, const cThermometer& t) {
     const WellKnownCodeSet& known = Chemistry().WellKnownCodes;
     ThermometerInputs in;
     switch (t.mType) {
@@ -196,10 +197,11 @@ ThermometerInputs ReadInputs(int record, const cThermometer& t) {
 }
 
 float TemperatureOf(int record, const cThermometer& t, std::string& remark) {
-    const ThermometerResult result = EvaluateThermometer(t, ReadInputs(record, t), Chemistry().Thermometers);
-    if (!result.failure.empty()) ShowError("sub", "CalcTemperatures", result.failure);
-    if (result.remark) remark = *result.remark;
-    return result.temperature;
+    const RecordLayout layout = RecordLayout::OfOpenDatabase();  // the view keeps a pointer to it
+    const RecordRead read(record, layout);
+    float temperature = NoTemperature;
+    CalcTemperatures(read.View(), t, temperature, remark);
+    return temperature;
 }
 
 }  // namespace
@@ -218,6 +220,13 @@ float ThermometerTemperatureAt(int record, int position) {
     const cThermometer* t = Chemistry().Thermometers.Item(position);
     std::string remark;
     return t != nullptr ? TemperatureOf(record, *t, remark) : NoTemperature;
+}
+
+void CalcTemperatures(const RecordView& record, const cThermometer& t, float& temperature, std::string& remark) {
+    const ThermometerResult result = EvaluateThermometer(t, ReadInputs(record, t), Chemistry().Thermometers);
+    if (!result.failure.empty()) ShowError("sub", "CalcTemperatures", result.failure);
+    if (result.remark) remark = *result.remark;
+    temperature = result.temperature;
 }
 
 ThermometerResult EvaluateThermometer(const cThermometer& t, const ThermometerInputs& inputs,

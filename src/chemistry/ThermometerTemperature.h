@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "chemistry/Thermometers.h"
+#include "database/RecordView.h"
 
 namespace tembrel {
 
@@ -44,6 +45,8 @@ ThermometerResult EvaluateThermometer(const cThermometer& t, const ThermometerIn
 // otherwise. An unknown short name or a failing equation shows "Error in sub CalcTemperatures: "
 // and why, and gives -999.
 void CalcTemperatures(int record, std::string_view shortName, float& temperature, std::string& remark);
+// The same for geothermometer t of the open database's list on a record already read.
+void CalcTemperatures(const RecordView& record, const cThermometer& t, float& temperature, std::string& remark);
 
 // The same for the geothermometer at a 1-based position of the list (the one that parameter
 // code 300 + position names), without its remark; -999 for a position beyond the list.

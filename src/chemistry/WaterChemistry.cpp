@@ -229,6 +229,10 @@ void FillMissing(int ion, int record, int unitCode, float& value) {
 
 bool CheckIfAccepted(int record, int code, float& value, std::string& recommended, std::string& tolerated) {
     value = Element(record, code);
+    return ValueAccepted(value, code, recommended, tolerated);
+}
+
+bool ValueAccepted(float value, int code, std::string& recommended, std::string& tolerated) {
     if (value <= -998 || code < 1 || code > Database().ParameterCount) return true;
     const ParameterDef& p = Database().Parameters[static_cast<std::size_t>(code)];
     recommended = rangeText(p.RecommendedLower, p.RecommendedUpper);

@@ -100,5 +100,7 @@ void FillMissing(int ion, int record, int unitCode, float& value);
 // missing, or when it lies strictly inside every limit that is set. recommended and tolerated get
 // the range texts (" 6.5- 9.5", "< 50" ...); they are left as they are for a missing value.
 bool CheckIfAccepted(int record, int code, float& value, std::string& recommended, std::string& tolerated);
+// The same for a stored value already read (a report reads its record once).
+bool ValueAccepted(float value, int code, std::string& recommended, std::string& tolerated);
 
 }  // namespace tembrel

@@ -10,13 +10,16 @@ void ReportFailure(const ReportProcedure& procedure, const ShownText& descriptio
     ShowError(procedure.kind, procedure.name, description);
 }
 
+bool WriteReportFile(const ReportWriter& report, const std::string& scratchPath, const ReportProcedure& procedure) {
+    const FileResult written = WriteScratchFile(scratchPath, report.FileBytes());
+    if (!written)
+        ReportFailure(procedure, "the report file " + ShownPath(scratchPath) + " could not be written: " + written.error);
+    return static_cast<bool>(written);
+}
+
 bool ShowReport(const ReportWriter& report, const std::string& scratchPath, HandOver how,
                 const ReportProcedure& procedure) {
-    bool ok = true;
-    if (FileResult written = WriteScratchFile(scratchPath, report.FileBytes()); !written) {
-        ReportFailure(procedure, "the report file " + ShownPath(scratchPath) + " could not be written: " + written.error);
-        ok = false;
-    }
+    const bool ok = WriteReportFile(report, scratchPath, procedure);
     TextDocument* window = ActiveTextWindow();
     if (!window) {
         ReportFailure(procedure, "no text window is active to show the report in");

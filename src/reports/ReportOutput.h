@@ -33,6 +33,10 @@ enum class HandOver {
     Append,   // the report follows what the window shows
 };
 
+// Writes the report into the scratch file at scratchPath; false, after a message naming the file,
+// when it cannot be written.
+bool WriteReportFile(const ReportWriter& report, const std::string& scratchPath, const ReportProcedure& procedure);
+
 // Writes the report into the scratch file at scratchPath and gives its text to the active text
 // window. A scratch file that cannot be written is named in one message and the report still
 // reaches the window; without an active text window the report stays in the file, after a

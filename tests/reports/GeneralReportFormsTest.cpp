@@ -25,13 +25,8 @@ namespace tembrel {
 namespace {
 
 using testing::LineStarting;
+using testing::Labelled;
 using testing::Param;
-
-MaskParameter Labelled(int group, std::string_view name, const char* label, float fmw = -999, int charge = -999) {
-    MaskParameter p = Param(group, name, fmw, charge);
-    p.Label = label;
-    return p;
-}
 
 // A thermal spring's template: the header, temperature, depth and dissolved solids, the major
 // ions with bromide, silica and eight dissolved gases.

@@ -22,6 +22,12 @@ MaskParameter Param(int group, std::string_view name, float fmw, int charge) {
     return p;
 }
 
+MaskParameter Labelled(int group, std::string_view name, std::string_view label, float fmw, int charge) {
+    MaskParameter p = Param(group, name, fmw, charge);
+    p.Label = std::string(label);
+    return p;
+}
+
 std::vector<MaskParameter> AnalysesTemplate() {
     std::vector<MaskParameter> t;
     for (const char* name :

@@ -31,6 +31,8 @@ inline constexpr int ParameterCount = 28;
 std::vector<MaskParameter> AnalysesTemplate();
 // A parameter of a group with a weight and charge (-999 when not given).
 MaskParameter Param(int group, std::string_view name, float fmw = -999, int charge = -999);
+// The same with the label reports show.
+MaskParameter Labelled(int group, std::string_view name, std::string_view label, float fmw = -999, int charge = -999);
 
 // One stored value: its number in mg/l and its qualifier (0, 1 "<", 2 ">").
 struct Stored {

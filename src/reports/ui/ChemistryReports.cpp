@@ -1,6 +1,11 @@
 #include "reports/ui/ChemistryReports.h"
 
+#include "platform/UserInterface.h"
+#include "reports/DataListing.h"
 #include "reports/GeneralOutput.h"
+#include "reports/IsotopeReport.h"
+#include "reports/QualityReport.h"
+#include "reports/ThermometerReport.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 
@@ -12,16 +17,19 @@ const std::string& reportPath() { return Shell().Program.ReportPath; }
 class ReportsOfOneSample final : public OneSampleReportLink {
 public:
     void General_Output(int record, int mode) override { tembrel::General_Output(record, mode, reportPath()); }
-    void quality_Output(int) override {}
-    void Isotope_Output(int) override {}
-    void Thermometer_Output(int) override {}
+    void quality_Output(int record) override { tembrel::quality_Output(record, reportPath()); }
+    void Isotope_Output(int record) override {
+        const BusyPointer busy;
+        tembrel::Isotope_Output(record, reportPath());
+    }
+    void Thermometer_Output(int record) override { tembrel::Thermometer_Output(record, reportPath()); }
 };
 
 class EntryScreenCalculatedValues final : public EntryScreenReportLink {
 public:
     void FillCalculatedValues(int record, CellTable& grid) override { tembrel::FillCalculatedValues(record, grid); }
-    bool CanPrintRecord() const override { return false; }
-    void PrintRecord(int) override {}
+    bool CanPrintRecord() const override { return true; }
+    void PrintRecord(int record) override { PrintRecordWithCalculatedValues(record, reportPath()); }
 };
 
 }  // namespace
@@ -30,7 +38,11 @@ ChemistryReports::ChemistryReports()
     : oneSample_(std::make_unique<ReportsOfOneSample>()),
       entryScreen_(std::make_unique<EntryScreenCalculatedValues>()),
       plugs_(Shell().Commands) {
+    PlugMenuCommand(plugs_, MenuArray::Report, {3}, [](int) { ShowThermometerReport(reportPath()); });
     PlugMenuCommand(plugs_, MenuArray::Report, {6}, [](int) { ShowGeneralReport(reportPath()); });
+    PlugMenuCommand(plugs_, MenuArray::Report, {7}, [](int) { ShowIsotopeReport(reportPath()); });
+    PlugMenuCommand(plugs_, MenuArray::Report, {8}, [](int) { ShowQualityReport(reportPath()); });
+    PlugMenuCommand(plugs_, MenuArray::Report, {11}, [](int) { PrintAllData(reportPath()); });
 }
 
 }  // namespace tembrel

@@ -1,6 +1,6 @@
-// Reports > General on the demo database as a user meets it: a report window for the sample the
-// list stands on, stepping through the samples, saving and printing the report, and the entry
-// screen's "Calculated values" tab.
+// The chemistry reports on the demo database as a user meets them: a report window for the sample
+// the list stands on, stepping through the samples, saving and printing a report, the listing of
+// the selected samples, and the entry screen's "Calculated values" tab and Record > Print.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +22,10 @@
 #include "Screenshot.h"
 #include "base/ByteCodec.h"
 #include "base/PathHelpers.h"
+#include "chemistry/ChemistryState.h"
 #include "database/DatabaseState.h"
+#include "database/RecordTable.h"
+#include "records/EntryScreenCommands.h"
 #include "database/SampleText.h"
 #include "platform/TextPrinter.h"
 #include "platform/ui/FlexGrid.h"
@@ -43,7 +46,7 @@
 namespace tembrel {
 namespace {
 
-class GeneralReportWindow : public ::testing::Test {
+class ReportWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         // Printing goes through the scratch file of the program folder.
@@ -95,7 +98,7 @@ protected:
     std::optional<ChemistryReports> reports;
 };
 
-TEST_F(GeneralReportWindow, EachSampleGetsItsWindowAndTheWindowStepsThroughTheList) {
+TEST_F(ReportWindows, EachSampleGetsItsWindowAndTheWindowStepsThroughTheList) {
     for (int p = 1; p <= LineCount(); ++p) {
         SetFocusLine(p);
         ASSERT_TRUE(mnu_Report_Click(6));
@@ -125,7 +128,7 @@ TEST_F(GeneralReportWindow, EachSampleGetsItsWindowAndTheWindowStepsThroughTheLi
     EXPECT_EQ(testing::ReadFileBytes(tmp.file("UNTITLED.TXT")).rfind("\r\n   SampleID", 0), 0u);
 }
 
-TEST_F(GeneralReportWindow, TheSeawaterReportIsSavedAndPrinted) {
+TEST_F(ReportWindows, TheSeawaterReportIsSavedAndPrinted) {
     SetFocusLine(LineOf("SW-REF-S35"));
     ASSERT_TRUE(mnu_Report_Click(6));
     frmTextScrType* window = ActiveReport();
@@ -151,7 +154,7 @@ TEST_F(GeneralReportWindow, TheSeawaterReportIsSavedAndPrinted) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(GeneralReportWindow, TheEntryScreenShowsTheCalculatedValues) {
+TEST_F(ReportWindows, TheEntryScreenShowsTheCalculatedValues) {
     const int n = RecordOfLine(LineOf("RIVER-WORLD-MEAN"));
     SetFocusLine(LineOf("RIVER-WORLD-MEAN"));
     ASSERT_TRUE(mnu_Records_Click(2));  // Records > Edit
@@ -165,6 +168,82 @@ TEST_F(GeneralReportWindow, TheEntryScreenShowsTheCalculatedValues) {
     EXPECT_EQ(grid.TextMatrix(1, 0), "Sum of Anions (meq/l)");
     EXPECT_EQ(grid.TextMatrix(1, 1), "1.43");
     EXPECT_EQ(grid.TextMatrix(3, 1), "0.6%");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ReportWindows, TheReportsOfOneSampleOpenWithTheirCaptionsAndStep) {
+    Chemistry().Thermometers.Init();  // what a new settings file holds
+    BuildRecList();                   // which offers Reports > Geothermometers
+    struct Item {
+        int index;
+        std::string (*caption)(int n);
+        const char* opening;  // how the report begins
+    };
+    const Item items[] = {
+        {8, [](int n) { return "Water Quality Regulations:" + GetSampleID(n); }, "\n   SampleID"},
+        {3, [](int n) { return "Chemical Thermometers: sample " + std::to_string(n); }, nullptr},
+        {7, [](int n) { return "Isotopes:" + GetSampleID(n); }, "\n   SampleID"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.index);
+        SetFocusLine(1);
+        ASSERT_TRUE(mnu_Report_Click(item.index));
+        frmTextScrType* window = ActiveReport();
+        ASSERT_NE(window, nullptr);
+        const int first = RecordOfLine(1), second = RecordOfLine(2);
+        EXPECT_EQ(window->windowTitle().toStdString(), item.caption(first));
+        EXPECT_EQ(window->Document().DocType(), doc_type::OneSample);
+        const std::string opening = item.opening ? item.opening : TrimBlanks(Records().RecordTable[first].ListText);
+        EXPECT_EQ(Text(*window).rfind(opening, 0), 0u) << Text(*window);
+        window->cmd[2]->click();  // ">"
+        EXPECT_EQ(Database().CurrentRecord, second);
+        // The stepping captions the record with its sample caption.
+        EXPECT_NE(window->windowTitle().toStdString().find(GetSampleCaption(second)), std::string::npos);
+        if (!item.opening) EXPECT_EQ(Text(*window).rfind(TrimBlanks(Records().RecordTable[second].ListText), 0), 0u);
+        else EXPECT_NE(Text(*window).find(GetSampleCaption(second)), std::string::npos);
+        window->cmd[1]->click();  // "<"
+        EXPECT_EQ(Database().CurrentRecord, first);
+    }
+    EXPECT_TRUE(ui->messages.empty());
+
+    SetFocusLine(LineOf("SPRING-PERENNIAL"));
+    ASSERT_TRUE(mnu_Report_Click(3));
+    main->mdiArea()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main, tmp, "geothermometer_report_spring.png");
+    EXPECT_NE(Text(*ActiveReport()).find("Quartz                       71"), std::string::npos);
+}
+
+TEST_F(ReportWindows, DataListsTheSelectedSamplesInAPrintRecordsWindow) {
+    for (int line : {LineOf("SW-REF-S35"), LineOf("RIVER-WORLD-MEAN")}) SelectLines(line, line, true);
+    ASSERT_TRUE(mnu_Report_Click(11));
+    frmTextScrType* window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Print Records...");
+    EXPECT_EQ(window->Document().DocType(), doc_type::Listing);
+    const std::string text = Text(*window);
+    EXPECT_EQ(text.rfind("Database: ", 0), 0u);
+    EXPECT_NE(text.find("   Sample ID                      SW-REF-S35"), std::string::npos);
+    EXPECT_NE(text.find("   Sample ID                      RIVER-WORLD-MEAN"), std::string::npos);
+    EXPECT_EQ(text.find("BLACK-SEA"), std::string::npos);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ReportWindows, RecordPrintShowsTheListingWithTheCalculatedValuesBelow) {
+    SetFocusLine(LineOf("RIVER-WORLD-MEAN"));
+    ASSERT_TRUE(mnu_Records_Click(2));  // Records > Edit
+    QApplication::processEvents();
+    ASSERT_TRUE(PrintAvailable());
+    mnu_Record_Click(9);  // Record > Print
+    QApplication::processEvents();
+    frmTextScrType* window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Print Records...");
+    const std::string text = Text(*window);
+    const std::size_t calculated = text.find("   Calculated values:");
+    ASSERT_NE(calculated, std::string::npos);
+    EXPECT_LT(text.find("   Sample ID                      RIVER-WORLD-MEAN"), calculated);
+    EXPECT_NE(text.find("   Sum of", calculated), std::string::npos);
     EXPECT_TRUE(ui->messages.empty());
 }
 
