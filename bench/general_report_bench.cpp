@@ -4,7 +4,6 @@
 // of as many numbers as the report wrote (target: at most 4 times the floor).
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -30,23 +29,6 @@ namespace {
 
 using namespace tembrel;
 
-// The numbers a text holds: its blank-separated words that read wholly as a number.
-std::int64_t numbersIn(std::string_view text) {
-    std::int64_t count = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(" \r\n", at);
-        if (start == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(" \r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        double value = 0;
-        const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
-        if (ec == std::errc() && ptr == text.data() + end) ++count;
-        at = end;
-    }
-    return count;
-}
-
 // Makes the report of every record: the text (mode 0) or the grid's rows; gives how many numbers
 // they hold when counting.
 template <bool Grid>
@@ -62,11 +44,11 @@ std::int64_t everyReport(bool count) {
             FillCalculatedGrid(grid, q);
             if (count)
                 for (int r = 0; r < grid.Rows(); ++r)
-                    for (int c = 1; c < grid.Cols(); ++c) numbers += numbersIn(grid.Get(r, c));
+                    for (int c = 1; c < grid.Cols(); ++c) numbers += bench::NumbersIn(grid.Get(r, c));
         } else {
             report.Clear();
             WriteGeneralReport(report, q, general_mode::OwnWindow);
-            if (count) numbers += numbersIn(report.FileBytes());
+            if (count) numbers += bench::NumbersIn(report.FileBytes());
             benchmark::DoNotOptimize(report.FileBytes().data());
         }
         return true;

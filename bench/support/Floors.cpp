@@ -138,6 +138,20 @@ std::int64_t PlainCopy(const std::string& source, const std::string& target) {
     return bytes;
 }
 
+std::int64_t WriteOnce(const std::string& path, std::string_view bytes) {
+    ::unlink(path.c_str());
+    const int to = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (to < 0) return 0;
+    std::int64_t written = 0;
+    while (written < static_cast<std::int64_t>(bytes.size())) {
+        const ssize_t n = ::write(to, bytes.data() + written, bytes.size() - static_cast<std::size_t>(written));
+        if (n <= 0) break;
+        written += n;
+    }
+    ::close(to);
+    return written;
+}
+
 double DecodeEveryValue(std::string_view records, int recordLength, int headerLength) {
     double sum = 0;
     const auto length = static_cast<std::size_t>(recordLength);
@@ -181,6 +195,22 @@ double ParseEveryNumber(const std::string& path) {
     }
     ::close(fd);
     return sum + parseLines(std::string_view(b.data(), kept));
+}
+
+std::int64_t NumbersIn(std::string_view text) {
+    std::int64_t count = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \r\n", at);
+        if (start == std::string_view::npos) break;
+        std::size_t end = text.find_first_of(" \r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (ec == std::errc() && ptr == text.data() + end) ++count;
+        at = end;
+    }
+    return count;
 }
 
 std::int64_t WriteNumberTexts(std::int64_t count) {

@@ -7,6 +7,7 @@
 //   durable copy     the bytes of a file copied to a new file beside the target, flushed, renamed
 //                    over the target, and the folder flushed: a careful whole-file replacement
 //   plain copy       a copy to a new file without flushes (what a copy costs in the page cache)
+//   one write        write() of a text already in memory into a new file, no flush
 //   value floor      decoding every stored Single of records already in memory
 //   number texts     std::to_chars of numbers (fixed, three decimals) into one reused buffer:
 //                    what writing the numbers of a report costs at least
@@ -30,6 +31,10 @@ std::int64_t DurableCopy(const std::string& source, const std::string& target);
 // no flush.
 std::int64_t PlainCopy(const std::string& source, const std::string& target);
 
+// Writes the bytes into a new file at path (an old one is removed first) with write() and no
+// flush: what handing a report of that size to its file costs at least.
+std::int64_t WriteOnce(const std::string& path, std::string_view bytes);
+
 // Decodes the value of every slot of the records (recordLength bytes each, slots of 5 bytes after
 // a header of headerLength) and sums the values that are present (no qualifier, above -998).
 double DecodeEveryValue(std::string_view records, int recordLength, int headerLength);
@@ -48,6 +53,10 @@ double DecodeValuesOfEveryRecord(const std::string& path, int recordLength, cons
 // lines into tab- or blank-separated fields, parses every field with std::from_chars as a double
 // and sums what parses.
 double ParseEveryNumber(const std::string& path);
+
+// The numbers a text holds: its blank-separated words that read wholly as a number (how many
+// number texts a report wrote, for the number-text floor).
+std::int64_t NumbersIn(std::string_view text);
 
 // Writes count numbers with std::to_chars, fixed with three decimals, into one reused buffer;
 // returns the characters written.

@@ -104,12 +104,17 @@ bool WriteDataListing(ReportWriter& w) {
     w.Text("Database: ").Text(Utf8ToCp1252(Database().DatabasePath)).EndLine();
     w.EmptyLine();
     const std::string dashes = "   " + std::string(60, '-');
+    int selected = 0;
+    for (int line = 1; line <= LineCount(); ++line) selected += LineSelected(line) ? 1 : 0;
     ReportRecord read;
-    for (int line = 1; line <= LineCount(); ++line) {
+    for (int line = 1, done = 0; line <= LineCount(); ++line) {
         if (!LineSelected(line)) continue;
         if (!read.Read(RecordOfLine(line), report_procedure::PrintAllData)) return false;
+        const std::size_t before = w.FileBytes().size();
         WriteRecordBlock(w, read.View());
         w.Line(dashes);
+        // The first block tells how long the listing will be, give or take a quarter.
+        if (++done == 1) w.Reserve(w.FileBytes().size() + (w.FileBytes().size() - before) * 5 / 4 * (selected - 1));
     }
     return true;
 }

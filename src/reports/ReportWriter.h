@@ -50,6 +50,10 @@ public:
     // The report as a text window holds it: lines joined by "\n".
     std::string WindowText() const;
 
+    // Makes room for a report of that many bytes at once (a long listing), so that it is not
+    // copied as it grows.
+    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+
     // Starts an empty report and keeps the memory for the next one.
     void Clear();
 
