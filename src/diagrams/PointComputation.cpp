@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "chemistry/ValueSource.h"
+#include "diagrams/DayOrder.h"
 #include "diagrams/GlyphFillers.h"
 #include "records/ListedRecords.h"
 #include "diagrams/SampleValues.h"
@@ -330,36 +332,33 @@ void FillTime(const GraphInputs& in) {
     auto& order = in.t.DateOrder[static_cast<std::size_t>(in.g)];
     ListedRecords listed = in.Listed(GraphInputs::Positions(row, 1));
     const int n = static_cast<int>(std::min<long long>(in.Count(), GraphInputs::Positions(row, 1)));
-    // One key per position, sorted in place: its day (offset to stay positive), its position and
-    // whether it has a place. Equal days keep list order; a sample without a place sorts as day 0
-    // and stands as 0 in the order. The keys' memory is kept from one computation to the next.
-    static std::vector<std::uint64_t> keys;
-    constexpr std::uint64_t DayOffset = std::uint64_t{1} << 31;
-    const auto key = [&](long long day, int position, bool placed) {
-        return (static_cast<std::uint64_t>(day + static_cast<long long>(DayOffset)) << 32) |
-               (static_cast<std::uint64_t>(position) << 1) | (placed ? 1u : 0u);
-    };
-    keys.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 1; i <= n; ++i) keys[static_cast<std::size_t>(i - 1)] = key(0, i, false);
+    // A sample without a place sorts as day 0 and stands as 0 in the order. The order's memory is
+    // kept from one computation to the next.
+    static DayOrder days;
+    days.Start(n);
     listed.ForEach([&](int i, const RecordView& r) {
         PlotPoint& p = row[static_cast<std::size_t>(i)];
         auto v = SampleValue(values, r);
         const double date = r.Date();
-        if (!v || !r.HasHeader() || date == MissingDate || !std::isfinite(date) || std::fabs(date) > 1e7) {
+        if (!v || !r.HasHeader() || date == MissingDate || !std::isfinite(date) || std::fabs(date) > DayOrder::LargestDay) {
             p.Valid = 0;
             return;
         }
         if (*v < 0 && ion) *v = std::fabs(*v);
         const double day = std::trunc(date);
         Place(p, static_cast<float>(day), *v, r.Number());
-        keys[static_cast<std::size_t>(i - 1)] = key(std::llround(day), i, true);
+        days.Place(i, static_cast<std::int32_t>(day));
         if (*v <= 0 && in.y.IsLog) p.Valid = 0;
     });
-    std::sort(keys.begin(), keys.end());
-    for (int k = 1; k <= n && static_cast<std::size_t>(k) < order.size(); ++k) {
-        const std::uint64_t entry = keys[static_cast<std::size_t>(k - 1)];
-        order[static_cast<std::size_t>(k)] = static_cast<std::int16_t>((entry & 1) != 0 ? (entry & 0xFFFFFFFFu) >> 1 : 0);
+    const std::size_t sorted = static_cast<std::size_t>(std::clamp(n, 0, DayOrder::MaxPositions));
+    if (order.size() > sorted) {
+        days.WriteInto(std::span(order).subspan(1, sorted));
+        return;
     }
+    // A date order shorter than the list takes the order's first entries.
+    std::vector<std::int16_t> whole(sorted);
+    days.WriteInto(whole);
+    if (!order.empty()) std::copy_n(whole.begin(), order.size() - 1, order.begin() + 1);
 }
 
 void FillMap(const GraphInputs& in) {

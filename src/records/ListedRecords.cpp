@@ -27,10 +27,12 @@ ListedRecords::ListedRecords(const std::vector<int>& order, int n)
     high_ = 0;
     for (int i = 1; i <= n_; ++i) {
         const int record = order_[static_cast<std::size_t>(i)];
+        if (i > 1 && record < order_[static_cast<std::size_t>(i - 1)]) ascending_ = false;
         if (record < 1 || record > count) continue;
         low_ = std::min(low_, record);
         high_ = std::max(high_, record);
     }
+    if (ascending_) return;
     chains_.first.assign(static_cast<std::size_t>(std::max(high_, 0)) + 1, 0);
     chains_.next.assign(static_cast<std::size_t>(n_) + 1, 0);
     chains_.visited.assign(static_cast<std::size_t>(n_) + 1, 0);

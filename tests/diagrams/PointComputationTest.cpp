@@ -103,21 +103,33 @@ TEST_F(PointComputationTest, ScatterTakesBothValuesAndDropsWhatALogAxisCannotSho
 
 TEST_F(PointComputationTest, EveryListPositionGetsItsOwnRecordWhateverTheListOrder) {
     Samples({{{Na, 1}, {Cl, 10}}, {{Na, 2}, {Cl, 20}}, {{Na, 3}, {Cl, 30}}});
-    // Sorted against record order, one record listed twice, one the file does not hold.
-    Records().ListOrder = {0, 3, 99, 1, 3, 2};
-    graphTables().SizePointTables(1, 5, 4, false);
-    for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
-    State().DiagramType = "SCATTER";
-    State().UnitCode = 1;
-    X().Parameter = "Na";
-    Y().Parameter = "Cl";
-    FillXYData(1);
-    const auto& row = graphTables().PlotPoints[1];
-    ExpectPoint(row[1], {3, 30, 7777, 3, -1}, "record 3 first");
-    ExpectPoint(row[2], {7777, 7777, 7777, 77, 0}, "record 99 has no values");
-    ExpectPoint(row[3], {1, 10, 7777, 1, -1}, "record 1");
-    ExpectPoint(row[4], {3, 30, 7777, 3, -1}, "record 3 again");
-    ExpectPoint(row[5], {2, 20, 7777, 2, -1}, "record 2");
+    const struct {
+        const char* what;
+        std::vector<int> order;
+    } lists[] = {
+        {"sorted against record order, record 3 twice, record 99 not in the file", {0, 3, 99, 1, 3, 2}},
+        {"in record order, record 1 twice, records 0 and 99 at the ends", {0, 0, 1, 1, 3, 99}},
+        {"in record order, a gap", {0, 1, 3}},
+    };
+    for (const auto& list : lists) {
+        Records().ListOrder = list.order;
+        const int n = static_cast<int>(list.order.size()) - 1;
+        graphTables().SizePointTables(1, n, 4, false);
+        for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
+        State().DiagramType = "SCATTER";
+        State().UnitCode = 1;
+        X().Parameter = "Na";
+        Y().Parameter = "Cl";
+        FillXYData(1);
+        const auto& row = graphTables().PlotPoints[1];
+        for (int i = 1; i <= n; ++i) {
+            const int r = list.order[static_cast<std::size_t>(i)];
+            const std::string what = std::string(list.what) + ", position " + std::to_string(i);
+            // Record r holds Na r and Cl 10 r; the others have no values and leave their entry.
+            if (r >= 1 && r <= 3) ExpectPoint(row[static_cast<std::size_t>(i)], {1.0f * r, 10.0f * r, 7777, r, -1}, what);
+            else ExpectPoint(row[static_cast<std::size_t>(i)], {7777, 7777, 7777, 77, 0}, what);
+        }
+    }
 }
 
 TEST_F(PointComputationTest, LangelierLudwigTakesItsListsAsSharesOfTheIonSums) {
