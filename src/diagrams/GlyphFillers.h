@@ -16,4 +16,9 @@ void FillRadialXY(int graph);
 // (DataX the absolute value); DataY n - i + 1, Valid -1.
 void FillStiffXY(int graph);
 
+// Before a map draws a glyph of its symbol mode (4 pie, 5 radial, 6 Stiff) at every point: reads
+// the glyph values of every listed sample at once, for the graph's filler to take until
+// EndGlyphPass (diagrams/GlyphValues.h).
+void StartMapGlyphs(int graph);
+
 }  // namespace tembrel

@@ -2,6 +2,7 @@
 
 #include "diagrams/DurovDiagram.h"
 #include "diagrams/GlyphFillers.h"
+#include "diagrams/GlyphValues.h"
 #include "diagrams/HistogramDiagram.h"
 #include "diagrams/PieDiagram.h"
 #include "diagrams/PiperDiagram.h"
@@ -41,6 +42,8 @@ void RegisterDiagramTypes() {
     d.FillPieXY = FillPieXY;
     d.FillRadialXY = FillRadialXY;
     d.FillStiffXY = FillStiffXY;
+    d.StartGlyphPass = StartMapGlyphs;
+    d.EndGlyphPass = EndGlyphPass;
     d.Prepare_Pie = Prepare_Pie;
     d.Prepare_Radial = Prepare_Radial;
     d.Prepare_Stiff = Prepare_Stiff;

@@ -17,11 +17,15 @@ namespace unit_code {
 inline constexpr int MgPerL = 1, MmolPerL = 2, MeqPerL = 3;
 }
 
-// The value of a source for the record in view; none when it is missing or not a finite number.
-inline std::optional<float> SampleValue(const ValueSource& source, const RecordView& record) {
-    const float v = source.Of(record);
+// A value as a source gives it (Fillvalue's); none when it is missing or not a finite number.
+inline std::optional<float> PresentValue(float v) {
     if (v == MissingValue || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// The value of a source for the record in view; none when it is missing or not a finite number.
+inline std::optional<float> SampleValue(const ValueSource& source, const RecordView& record) {
+    return PresentValue(source.Of(record));
 }
 
 // Whether graph names a row of every graph table.

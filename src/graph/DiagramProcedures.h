@@ -32,6 +32,10 @@ using DrawSchLinesProcedure =
 using PlotWaterTypeProcedure = std::function<void(std::string_view device, int position, int graph)>;
 // Computes the glyph of the graph's GlyphSample into its GlyphPoints.
 using FillGlyphProcedure = std::function<void(int graph)>;
+// Before the glyphs of a graph's points are drawn: readies the values of every listed sample for
+// its glyph filler, until the end procedure is called.
+using GlyphPassProcedure = std::function<void(int graph)>;
+using EndGlyphPassProcedure = std::function<void()>;
 // One pie at (x, y) of radius r; the sample and legend flag are passed on as given.
 using PreparePieProcedure = std::function<void(float x, float y, float r, int sample, std::string_view device, int graph,
                                                int legendFlag, int labelField, int titleFlag)>;
@@ -50,6 +54,8 @@ struct DiagramProcedures {
     FillGlyphProcedure FillPieXY;
     FillGlyphProcedure FillRadialXY;
     FillGlyphProcedure FillStiffXY;
+    GlyphPassProcedure StartGlyphPass;
+    EndGlyphPassProcedure EndGlyphPass;
     PreparePieProcedure Prepare_Pie;
     PrepareGlyphProcedure Prepare_Radial;
     PrepareGlyphProcedure Prepare_Stiff;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,11 @@ class PointPlotter {
 public:
     PointPlotter(std::string_view device, std::vector<PlotPoint>& row, int graph)
         : device_(device), row_(row), graph_(graph), state_(graphTables().GraphStates[static_cast<std::size_t>(graph)]) {}
+    ~PointPlotter() {
+        if (glyphPass_ && Diagrams().EndGlyphPass) Diagrams().EndGlyphPass();
+    }
+    PointPlotter(const PointPlotter&) = delete;
+    PointPlotter& operator=(const PointPlotter&) = delete;
 
     void Labels() const;
     void Pass(bool selectedOnly);
@@ -47,13 +53,18 @@ private:
         if (p.Valid != 0 && InsideGraph(p.DataX, p.DataY, graph_)) PlotSymbol(p.DevX, p.DevY, group.Symbol, device_, r, graph_);
     }
     void Glyph(const PlotPoint& p);
-    GraphAxis GlyphBox(const PlotPoint& p, bool stiff) const;
+    const GraphAxis& GlyphBox(const PlotPoint& p, bool stiff);
+    const GraphState& GlyphState(bool radial);
 
     std::string_view device_;
     std::vector<PlotPoint>& row_;
     int graph_;
     GraphState& state_;
     bool stiffRefused_ = false;
+    bool glyphPass_ = false;  // the glyphs' values were readied for the fillers
+    // Kept from glyph to glyph, so that a map's thousands of glyphs copy no strings.
+    GraphAxis glyphBox_;
+    std::optional<GraphState> glyphState_;
 };
 
 float PointPlotter::LabelRadius(const PlotPoint& p, const SymbolGroup& group) const {
@@ -90,11 +101,27 @@ void PointPlotter::Labels() const {
     }
 }
 
-GraphAxis PointPlotter::GlyphBox(const PlotPoint& p, bool stiff) const {
-    GraphAxis box = state_.GlyphAxis;
+const GraphAxis& PointPlotter::GlyphBox(const PlotPoint& p, bool stiff) {
+    GraphAxis& box = glyphBox_;
+    box = state_.GlyphAxis;
     box.Origin = p.DevX - box.Length / 2;
     box.Bottom = stiff ? p.DevY + box.Length / 2 : Drawing().YShift - p.DevY - box.Length / 2;
     return box;
+}
+
+// The state a radial or Stiff glyph is drawn with: the graph's as it stands before the glyph's
+// fill, a radial's without its legend. Copied at the first glyph; after that only what a fill
+// changes (the sample, the Auto maxima) is brought up to date.
+const GraphState& PointPlotter::GlyphState(bool radial) {
+    if (!glyphState_) {
+        glyphState_ = state_;
+    } else {
+        glyphState_->GlyphSample = state_.GlyphSample;
+        glyphState_->PropEnd = state_.PropEnd;
+        glyphState_->GlyphAxis = state_.GlyphAxis;
+    }
+    if (radial) glyphState_->ShowLegend = 0;
+    return *glyphState_;
 }
 
 void PointPlotter::Glyph(const PlotPoint& p) {
@@ -108,6 +135,10 @@ void PointPlotter::Glyph(const PlotPoint& p) {
         return;
     }
     state_.GlyphSample = p.Record;
+    if (!glyphPass_) {
+        glyphPass_ = true;
+        if (diagrams.StartGlyphPass) diagrams.StartGlyphPass(graph_);
+    }
     if (mode == 4) {
         if (diagrams.FillPieXY) diagrams.FillPieXY(graph_);
         const float radius = state_.GlyphSize * TwipsPerCm * (device_ == "SCREEN" ? Drawing().DrawRatio : 1);
@@ -115,10 +146,9 @@ void PointPlotter::Glyph(const PlotPoint& p) {
             diagrams.Prepare_Pie(p.DevX, p.DevY, radius, state_.GlyphSample, device_, graph_, state_.ShowLegend, 0, 0);
         return;
     }
-    GraphState copy = state_;
-    const GraphAxis box = GlyphBox(p, mode == 6);
+    const GraphState& copy = GlyphState(mode == 5);
+    const GraphAxis& box = GlyphBox(p, mode == 6);
     if (mode == 5) {
-        copy.ShowLegend = 0;
         if (diagrams.FillRadialXY) diagrams.FillRadialXY(graph_);
         if (diagrams.Prepare_Radial) diagrams.Prepare_Radial(device_, graph_, box, copy);
         return;

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "graph/ui/QtFonts.h"
@@ -103,24 +104,40 @@ private:
         pen.setDashPattern(pattern);
     }
 
-    // Pen and brush follow the primitive's state and the parts it draws.
+    // Pen and brush follow the primitive's state and the parts it draws. A line or a point takes
+    // no brush, so it leaves the brush as it is. Either is set only when it changes: a new pen or
+    // brush makes the paint engine prepare its next drawing again.
     void Apply(const Primitive& p) {
-        std::uint8_t parts = p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Point ? kOutline : p.parts;
-        if (p.state == appliedState_ && parts == appliedParts_) return;
-        appliedState_ = p.state;
-        appliedParts_ = parts;
         const DrawState& s = list_.state(p.state);
-        if (parts & kOutline) {
-            QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap,
-                     Qt::RoundJoin);
-            SetDashes(pen, s.penWidth, s.lineStyle);
-            painter_.setPen(pen);
-        } else {
+        if (p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Point) return UsePen(s, true);
+        UsePen(s, (p.parts & kOutline) != 0);
+        UseBrush(s, (p.parts & kFill) && s.fill == FillPattern::Solid);
+        hatched_ = (p.parts & kFill) && IsHatch(s.fill);
+    }
+
+    struct PenKey {
+        Colour colour;
+        float width;
+        int style;
+        bool operator==(const PenKey&) const = default;
+    };
+    void UsePen(const DrawState& s, bool outline) {
+        const std::optional<PenKey> key = outline ? std::optional(PenKey{s.foreColor, s.penWidth, s.lineStyle}) : std::nullopt;
+        if (pen_ && *pen_ == key) return;
+        pen_ = key;
+        if (!outline) {
             painter_.setPen(Qt::NoPen);
+            return;
         }
-        bool solid = (parts & kFill) && s.fill == FillPattern::Solid;
+        QPen pen(ToQColor(s.foreColor), PenPixels(s.penWidth), PenStyleOf(s.lineStyle), Qt::RoundCap, Qt::RoundJoin);
+        SetDashes(pen, s.penWidth, s.lineStyle);
+        painter_.setPen(pen);
+    }
+    void UseBrush(const DrawState& s, bool solid) {
+        const std::optional<Colour> key = solid ? std::optional(s.fillColor) : std::nullopt;
+        if (brush_ && *brush_ == key) return;
+        brush_ = key;
         painter_.setBrush(solid ? QBrush(ToQColor(s.fillColor)) : QBrush(Qt::NoBrush));
-        hatched_ = (parts & kFill) && IsHatch(s.fill);
     }
 
     void Draw(const Primitive& p) {
@@ -191,9 +208,8 @@ private:
             addPath(path);
             Hatch(path, list_.state(p.state));
             if (!(p.parts & kOutline)) return;
-            painter_.setBrush(Qt::NoBrush);
+            UseBrush(list_.state(p.state), false);
             draw();
-            appliedParts_ = 0;  // the brush no longer follows the state
             return;
         }
         draw();
@@ -265,7 +281,7 @@ private:
         }
         painter_.setFont(textQFont_);
         painter_.setPen(ToQColor(s.foreColor));
-        appliedParts_ = 0;
+        pen_.reset();  // no longer the state's outline pen
         painter_.drawText(QPointF(X(p.x1), Y(p.y1) + textMetrics_->ascent()), ToQt(list_.text(p)));
     }
 
@@ -278,8 +294,10 @@ private:
     QPainter& painter_;
     const DisplayList& list_;
     ReplayFrame frame_;
-    std::uint32_t appliedState_ = UINT32_MAX;
-    std::uint8_t appliedParts_ = 0;
+    // What the painter holds: an outline pen (none: Qt::NoPen) and a solid brush's colour (none:
+    // Qt::NoBrush); unknown until first set.
+    std::optional<std::optional<PenKey>> pen_;
+    std::optional<std::optional<Colour>> brush_;
     bool hatched_ = false;
     std::vector<QPointF> polygon_;
     std::uint32_t textFont_ = UINT32_MAX;
