@@ -12,6 +12,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
+#include "phreeqc/ui/frmPhrExport.h"
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
     tembrel::ChemistryReports reports;
+    tembrel::InstallPhreeqcBuilder(*window.mdiArea());
     window.SetTemplateEditor([&window] { tembrel::OpenTemplateEditor(*window.mdiArea()); });
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();

@@ -61,6 +61,7 @@ public:
     void CloseDocumentWindows() override {
         CloseTextWindows();
         shellWindows().GridWindows.CloseAll();
+        CloseWindowsNamed({"frmPhrExport"});
     }
     void SaveRecordListPosition() override {
         if (QWidget* list = windowNamed("frmRecList")) {

@@ -1,0 +1,109 @@
+#pragma once
+// The PHREEQC input builder ("Create PHREEQC input file"): a child window of the main window with
+// the Solution tab, the title of the Run tab and the Summary tab over the builder's core
+// (phreeqc/PhreeqcBuilder.h). One is open at a time.
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "phreeqc/PhreeqcBuilder.h"
+#include "shell/ui/MdiChild.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace tembrel {
+
+class FlexGrid;
+class GridCellEditor;
+
+class frmPhrExport : public QWidget, public MdiChild {
+    Q_OBJECT
+public:
+    // Opens the builder on a new input file in folder, or brings the open one forward.
+    static frmPhrExport* Show(QMdiArea& area, const std::string& folder);
+    static frmPhrExport* Loaded();
+    ~frmPhrExport() override;
+
+    ToolbarSet ChildToolbar() const override { return ToolbarSet::RecordList; }
+    PhreeqcBuilder& Builder() { return builder_; }
+    // The Inputfile property: attaches the file and shows its name.
+    void SetInputfile(const std::string& path);
+
+    // Controls, by the names the tests use.
+    QTabWidget* tabPHREEQC;
+    std::array<QRadioButton*, 3> OB_Solution;
+    QComboBox* CB_Solution;
+    QListWidget* lst_solution;
+    QLineEdit* TB_SolutionInd;
+    QLineEdit* TB_SolutionDesc;
+    QTabWidget* SSTab1;
+    FlexGrid* GRD_Sample;
+    QComboBox* CB_DefUnit;
+    QPushButton* cmdSolutionClear;
+    QLineEdit* TB_Sample;
+    QComboBox* cboRecUnit;
+    QComboBox* cb_sample;
+    QComboBox* cboAlkalinity;
+    QLineEdit* txtSolTemp;
+    QLineEdit* TB_DENS;
+    QLineEdit* TB_Ph;
+    std::array<QRadioButton*, 3> OB_pH;
+    QComboBox* CB_phPhase;
+    QLineEdit* TB_pHSI;
+    QLineEdit* TB_pe;
+    std::array<QRadioButton*, 3> OB_pe;
+    QComboBox* CB_pePhase;
+    QLineEdit* TB_peSI;
+    QComboBox* cb_redox;
+    QLineEdit* TB_Title;
+    QListWidget* lstSumSolutions;
+    QPushButton* cmdSimulationAdd;
+    QPushButton* cmdClear;
+    QPushButton* BT_Cancel;
+    QPushButton* Command1;
+
+    // The Add button's click, without a screen event.
+    void Add();
+    // A click on line i of the record list (from 0).
+    void ReviewLine(int i);
+
+private:
+    frmPhrExport();
+    void build();
+    QWidget* buildSolutionTab();
+    QWidget* buildConcentrations();
+    QWidget* buildPhPe();
+    QWidget* buildSummaryTab();
+    void connectControls();
+    void fillRecordList();
+    void fillGrid();
+    void sourceClicked(int index);
+    void defaultUnitChanged();
+    void commitCell(FlexGrid& grid, int row, int col, const std::string& text);
+    void refreshLists();
+    void showCaption();
+    SolutionTab snapshot() const;
+    int helpContext() const;
+
+    PhreeqcBuilder builder_;
+    std::vector<MasterSpecies> masters_;
+    std::vector<RecordLine> lines_;  // the record list as copied at opening, each with its record
+    bool unitsEdited_ = false;
+    GridCellEditor* numberEditor_ = nullptr;
+    GridCellEditor* unitEditor_ = nullptr;
+    GridCellEditor* phaseEditor_ = nullptr;
+    GridCellEditor* alkalinityEditor_ = nullptr;
+};
+
+// The PHREEQC menu's "Create PHREEQC Input File" and the text windows' Save As of an input file,
+// for as long as the program runs.
+void InstallPhreeqcBuilder(QMdiArea& area);
+
+}  // namespace tembrel

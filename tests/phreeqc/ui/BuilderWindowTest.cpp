@@ -1,0 +1,120 @@
+// The input builder window as a new user meets it on the demo database with phreeqc.dat: every
+// sample added at once, one sample reviewed with pe from a phase, a typed pure water; the file
+// passes the checker and carries the stored values.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "DemoBuilderFixture.h"
+#include "InputChecker.h"
+#include "Screenshot.h"
+#include "chemistry/ParameterCodes.h"
+#include "phreeqc/PhreeqcTables.h"
+#include "phreeqc/ThermoDatabaseReader.h"
+#include "phreeqc/ui/frmPhrExport.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridEditing.h"
+
+namespace tembrel::testing {
+namespace {
+
+class BuilderWindow : public DemoBuilderFixture {
+protected:
+    void SetUp() override {
+        DemoBuilderFixture::SetUp();
+        ASSERT_TRUE(ReadPhreeqcDatabase(PublishedThermoDatabase("phreeqc.dat")));
+        area.resize(1100, 800);
+        area.show();
+        window = frmPhrExport::Show(area, tmp.file(""));
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        area.closeAllSubWindows();
+        DemoBuilderFixture::TearDown();
+    }
+    int rowOf(const std::string& element) const {
+        for (int r = 1; r < window->GRD_Sample->Rows(); ++r)
+            if (window->GRD_Sample->TextMatrix(r, 0) == element) return r;
+        ADD_FAILURE() << element;
+        return 0;
+    }
+
+    QMdiArea area;
+    frmPhrExport* window = nullptr;
+};
+
+TEST_F(BuilderWindow, ANewUserAddsSamplesAReviewedOneAndATypedWater) {
+    EXPECT_EQ(window->windowTitle().toStdString(), "PHREEQC Input - " + tmp.file("UNTIT1.IN"));
+    ASSERT_EQ(window->lst_solution->count(), static_cast<int>(ListedLines().size()));
+
+    // Every sample of the database.
+    window->OB_Solution[2]->click();
+    EXPECT_FALSE(window->CB_DefUnit->isEnabled());
+    window->lst_solution->selectAll();
+    window->Add();
+    const int samples = window->lst_solution->count();
+    EXPECT_EQ(window->lstSumSolutions->count(), samples);
+
+    // One clicked and reviewed: pe by equilibrium with O2(g).
+    window->lst_solution->clearSelection();
+    window->lst_solution->item(0)->setSelected(true);
+    window->ReviewLine(0);
+    const RecordLine first = ListedLines().front();
+    EXPECT_EQ(window->TB_SolutionInd->text().toInt(), first.Record);
+    window->OB_pe[1]->click();
+    EXPECT_TRUE(window->CB_pePhase->isEnabled());
+    window->CB_pePhase->setCurrentText("O2(g)");
+    window->TB_SolutionInd->setText(QString::number(samples + 1));
+    window->Add();
+
+    // A pure water in mg/l with alkalinity as CaCO3 and a nitrate.
+    window->OB_Solution[0]->click();
+    EXPECT_EQ(window->CB_DefUnit->currentText(), "mg/l");
+    window->OB_pe[0]->click();
+    window->GRD_Sample->SetTextMatrix(rowOf("Alkalinity"), 1, "as CaCO3");
+    window->GRD_Sample->SetTextMatrix(rowOf("Alkalinity"), 2, "120");
+    window->GRD_Sample->SetTextMatrix(rowOf("N(+5)"), 2, "12.5");
+    window->TB_SolutionInd->setText(QString::number(samples + 2));
+    window->Add();
+    EXPECT_EQ(window->TB_SolutionInd->text().toInt(), samples + 3);
+    EXPECT_EQ(window->lstSumSolutions->count(), samples + 2);
+    EXPECT_EQ(window->CB_Solution->count(), samples + 2);
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+
+    const std::string written = tmp.read("UNTIT1.IN");
+    const InputChecker checker(PublishedThermoDatabase("phreeqc.dat"));
+    EXPECT_EQ(checker.Check(written), std::vector<std::string>{});
+    EXPECT_NE(written.find("\tpe 4 O2(g) 0\n"), std::string::npos);
+    EXPECT_NE(written.find("\tAlkalinity\t120  as CaCO3\n\tN(+5)\t12.5  as NO3\n"), std::string::npos);
+    // The stored values of the first sample, recomputed in mmol/l.
+    float ca = 0;
+    ASSERT_TRUE(Fillvalue(first.Record, Parindex(std::string_view("Ca")), 2, ca));
+    EXPECT_NE(written.find("\tCa\t" + GeneralSingleText(ca) + "\n"), std::string::npos);
+
+    window->tabPHREEQC->setCurrentIndex(0);
+    window->SSTab1->setCurrentIndex(0);
+    SaveScreenshot(*window, tmp, "phreeqc-solution-tab.png");
+}
+
+TEST_F(BuilderWindow, ATypedCellThatIsNoNumberComesBackAndTheRowIsWrittenAsItWas) {
+    window->OB_Solution[0]->click();
+    const int ca = rowOf("Ca");
+    window->GRD_Sample->SetTextMatrix(ca, 2, "40");
+    window->GRD_Sample->SetRow(ca);
+    window->GRD_Sample->SetCol(2);
+    GridCellEdit(*window->TB_Sample, *window->GRD_Sample, 0);
+    window->TB_Sample->setText("abc");
+    window->Add();
+    EXPECT_EQ(window->GRD_Sample->TextMatrix(ca, 2), "40");
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{"'abc' is not a number; the cell keeps what it held."});
+    EXPECT_NE(tmp.read("UNTIT1.IN").find("\tCa\t40\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tembrel::testing
