@@ -76,6 +76,21 @@ std::optional<SolutionBlock> PhreeqcBuilder::AddSolution(int source, const Solut
     return block;
 }
 
+std::optional<RunBlock> PhreeqcBuilder::CompleteSimulation(RunTab tab) {
+    tab.SelectedOutput = tab.SelectedOutput && !selectedOutputUsed_;
+    std::string folder;
+    tab.SelectedOutputFile = StripPath(outputs_.SelectedOutput, folder);
+    RunBlock block = CompleteSimulationBlock(tab);
+    if (block.Refusal) {
+        Message(*block.Refusal, mb::Exclamation);
+        return std::nullopt;
+    }
+    if (!append(block.Text)) return std::nullopt;
+    if (block.SelectedOutputWritten) selectedOutputUsed_ = true;
+    if (block.SavedSolution) solutions_.Add(*block.SavedSolution, "Solution" + *block.SavedSolution, 1);
+    return block;
+}
+
 bool PhreeqcBuilder::Clear() {
     if (AskYesNo("Are you sure you want to clear the current simulation ?\nAll Information will be lost.") != vbYes)
         return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "phreeqc/InputFile.h"
+#include "phreeqc/RunBlock.h"
 #include "phreeqc/SolutionBlocks.h"
 #include "phreeqc/SolutionList.h"
 
@@ -52,6 +53,12 @@ public:
                                              const std::vector<RecordLine>& selected,
                                              const std::vector<MasterSpecies>& masters);
 
+    // Complete Simulation: the run part appended, then the save numbers advanced (for the window)
+    // and a saved solution added to the list. The selected output is written at most once while
+    // the builder lives, into the selected-output file named after the input file.
+    std::optional<RunBlock> CompleteSimulation(RunTab tab);
+    bool SelectedOutputUsed() const { return selectedOutputUsed_; }
+
     // Clear after the question: the file emptied and attached again, the title box enabled and
     // emptied, the summary emptied. False when the user said No or the file could not be emptied.
     bool Clear();
@@ -64,6 +71,7 @@ private:
     SolutionList solutions_;
     std::vector<std::string> summarySolutions_;
     bool titleEnabled_ = true;
+    bool selectedOutputUsed_ = false;
 };
 
 // The units the row unit combo offers for a default unit: the three of its family, none for a

@@ -26,8 +26,6 @@ std::string withLeadingZero(std::string text) {
     return text;
 }
 
-std::string doubleText(double value) { return withLeadingZero(SignedNumberText(value)); }
-
 std::string trimmedText(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -56,7 +54,7 @@ std::string summaryLine(std::string_view index, std::string_view description) {
 // The pH or pe line of the tab.
 std::optional<std::string> phLine(const char* keyword, double value, int option, const std::string& phase,
                                   const std::string& si, const char* siBox, char separator, std::string& refusal) {
-    const std::string number = doubleText(value);
+    const std::string number = PhreeqcNumberText(value);
     switch (option) {
     case ph_option::Phase: {
         const std::string chosen = PhreeqcLineText(trimmedText(phase));
@@ -69,7 +67,7 @@ std::optional<std::string> phLine(const char* keyword, double value, int option,
             refusal = std::string("The ") + siBox + " box does not hold a number.";
             return std::nullopt;
         }
-        return std::string("\t") + keyword + " " + number + " " + trimmedText(chosen) + " " + doubleText(*index);
+        return std::string("\t") + keyword + " " + number + " " + trimmedText(chosen) + " " + PhreeqcNumberText(*index);
     }
     case ph_option::Charge: return std::string("\t") + keyword + "\t" + number + "  charge";
     default: return std::string("\t") + keyword + "\t" + number;
@@ -95,6 +93,7 @@ std::string PhreeqcLineText(std::string_view text) {
 }
 
 std::string GeneralSingleText(float value) { return withLeadingZero(SignedNumberText(value)); }
+std::string PhreeqcNumberText(double value) { return withLeadingZero(SignedNumberText(value)); }
 
 bool IsMassUnit(std::string_view unit) {
     const std::string u = LowerCase(trimmedText(unit));
@@ -133,8 +132,8 @@ SolutionBlock TabSolutionBlock(const SolutionTab& tab) {
     text += "SOLUTION " + index + " " + description + "\n";
     text += "\tunits\t" + trimmedText(tab.DefaultUnit) + "\n";
     text += *phText + "\n" + *peText + "\n";
-    text += "\tdensity\t" + doubleText(*density) + "\n";
-    text += "\ttemp\t" + doubleText(*temperature) + "\n";
+    text += "\tdensity\t" + PhreeqcNumberText(*density) + "\n";
+    text += "\ttemp\t" + PhreeqcNumberText(*temperature) + "\n";
     if (!trimmedText(tab.Redox).empty()) text += "\tredox\t" + PhreeqcLineText(trimmedText(tab.Redox)) + "\n";
     for (const ConcentrationRow& row : tab.Rows) {
         const std::string typed = trimmedText(row.Concentration);
@@ -151,17 +150,17 @@ SolutionBlock TabSolutionBlock(const SolutionTab& tab) {
         if (!phase.empty()) {
             const std::optional<double> si = boxNumber(row.SaturationIndex, "0", sep);
             if (!si) return refuse("The saturation index of " + row.Element + " is not a number.");
-            line += "\t" + phase + "\t" + doubleText(*si);
+            line += "\t" + phase + "\t" + PhreeqcNumberText(*si);
         }
         text += line + "\n";
     }
     block.Solutions.push_back({index, description});
     block.Summary.push_back(summaryLine(index, description));
     if (index.find('-') == std::string::npos) block.NextIndex = PlainNumberText(Val(index) + 1);
-    block.PH = doubleText(*ph);
-    block.PE = doubleText(*pe);
-    block.Density = doubleText(*density);
-    block.Temperature = doubleText(*temperature);
+    block.PH = PhreeqcNumberText(*ph);
+    block.PE = PhreeqcNumberText(*pe);
+    block.Density = PhreeqcNumberText(*density);
+    block.Temperature = PhreeqcNumberText(*temperature);
     return block;
 }
 

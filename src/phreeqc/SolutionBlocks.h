@@ -80,8 +80,9 @@ std::vector<float> GetConcentrations(int record, const std::vector<MasterSpecies
 // cut the line there or read the rest as a new line.
 std::string PhreeqcLineText(std::string_view text);
 
-// The shortest text of a Single with "." ("0.5", "1.5E-05"), as PHREEQC reads numbers.
+// The shortest text of a Single or Double with "." ("0.5", "1.5E-05"), as PHREEQC reads numbers.
 std::string GeneralSingleText(float value);
+std::string PhreeqcNumberText(double value);
 
 // True for a unit of mass (g/l, mg/kgw, ppm ...), for which an element needs its formula.
 bool IsMassUnit(std::string_view unit);

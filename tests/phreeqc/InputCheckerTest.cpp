@@ -34,6 +34,10 @@ TEST(InputChecker, RefusesWhatPhreeqcWouldMisread) {
         {"a unit PHREEQC does not know", "SOLUTION 1\n\tunits\tmeq/l\n"},
         {"a solution number with a point", "SOLUTION 1.5 Well\n"},
         {"a formula that cannot be weighed", head + "\tSi\t12  as Silica\n"},
+        {"a PRINT identifier PHREEQC does not know", "PRINT\n\t-equilibrium\tfalse\n"},
+        {"a SAVE without its number", "SAVE solution\n"},
+        {"a selected-output file in a folder of blanks", "SELECTED_OUTPUT\n\t-file  /my data/a.pun\n"},
+        {"a temperature with a comma", "REACTION_TEMPERATURE\n\t 25,5 \n"},
     };
     for (const auto& c : cases) EXPECT_FALSE(checker.Check(c.text).empty()) << c.fault;
     EXPECT_EQ(checker.Check("TITLE a; b\nSOLUTION 1-5 Well\n\tunits\tmg/l\n\tpH 7 Calcite 0\n\tN(5)\t3  as NO3\n"

@@ -93,6 +93,25 @@ TEST_F(PhreeqcBuilderTest, ARecordFillsTheTabAndPeComesFromEhWithoutPe) {
     EXPECT_EQ(cold.PE, "7.383");  // at 0 degrees C
 }
 
+TEST_F(PhreeqcBuilderTest, CompleteSimulationSavesAndWritesTheSelectedOutputOnce) {
+    PhreeqcBuilder builder;
+    ASSERT_TRUE(builder.Load(tmp.file("")));
+    RunTab tab;
+    tab.SelectedOutput = true;
+    tab.Selected[selected_list::Totals] = {"Ca"};
+    tab.Save[save_kind::Solution] = true;
+    tab.SaveNumber[save_kind::Solution] = "3";
+    ASSERT_TRUE(builder.CompleteSimulation(tab));
+    tab.Save[save_kind::Solution] = false;
+    ASSERT_TRUE(builder.CompleteSimulation(tab));
+    EXPECT_EQ(tmp.read("UNTIT1.IN"),
+              "SELECTED_OUTPUT\n\t-file  UNTIT1.pun\n\t-totals  Ca\nSAVE solution  3\nEND\nEND\n");
+    ASSERT_EQ(builder.Solutions().Count(), 1);
+    EXPECT_EQ(builder.Solutions().Entry(1).name, "Solution 3 (saved)");
+    EXPECT_EQ(builder.Solutions().Entry(1).number, 3);
+    EXPECT_TRUE(builder.SelectedOutputUsed());
+}
+
 TEST(RowUnits, OffersTheDefaultUnitsFamily) {
     EXPECT_EQ(RowUnits("ppm"), (std::vector<std::string>{"ppt", "ppm", "ppb"}));
     EXPECT_EQ(RowUnits("umol/kgw"), (std::vector<std::string>{"mol/kgw", "mmol/kgw", "umol/kgw"}));

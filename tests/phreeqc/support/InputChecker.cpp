@@ -1,6 +1,7 @@
 #include "InputChecker.h"
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "base/AtomicFile.h"
@@ -64,8 +65,9 @@ InputChecker::InputChecker(const std::string& databasePath) {
         }
         if (inMasters && w.size() >= 2) elements_.push_back(w[0]);
     }
-    for (const PhaseEntry& p : ReadThermoDatabase(bytes, [](std::string_view) { return 0; }).Tables.PhaseTable)
-        phases_.push_back(p.Name);
+    const PhreeqcTableSet tables = ReadThermoDatabase(bytes, [](std::string_view) { return 0; }).Tables;
+    for (const PhaseEntry& p : tables.PhaseTable) phases_.push_back(p.Name);
+    species_ = tables.SolutionSpeciesNames;
 }
 
 bool InputChecker::KnowsElement(std::string_view element) const {
@@ -109,8 +111,20 @@ std::vector<std::string> InputChecker::Check(std::string_view input) const {
                     if (first == "SOLUTION" && (w.size() < 2 || !isSolutionNumber(w[1]))) fault("no solution number");
                     if (first == "USE" && (w.size() != 3 || !EqualsNoCase(w[1], "solution") || !isSolutionNumber(w[2])))
                         fault("not a USE of a solution");
-                    if (first != "SOLUTION" && first != "USE" && first != "TITLE" && first != "END")
+                    if (first == "SAVE") {
+                        static const char* kinds[] = {"solution", "equilibrium_phases", "gas_phase", "exchange",
+                                                      "surface"};
+                        if (w.size() != 3 || !isSolutionNumber(w[2]) ||
+                            std::none_of(std::begin(kinds), std::end(kinds),
+                                         [&](const char* k) { return EqualsNoCase(k, w[1]); }))
+                            fault("not a SAVE");
+                    }
+                    static const char* known[] = {
+                        "SOLUTION", "USE", "TITLE", "END", "SAVE", "SELECTED_OUTPUT", "REACTION_TEMPERATURE", "PRINT"};
+                    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return first == k; }))
                         fault("a block the checker does not know");
+                    if ((first == "SELECTED_OUTPUT" || first == "PRINT" || first == "END") && w.size() > 1)
+                        fault("words after the keyword");
                 } else if (block == "TITLE") {
                     // The title goes on to the next keyword.
                 } else if (block == "SOLUTION") {
@@ -161,6 +175,47 @@ std::vector<std::string> InputChecker::Check(std::string_view input) const {
                     } else {
                         fault("not an option or element of the database");
                     }
+                } else if (block == "SELECTED_OUTPUT") {
+                    const std::string o = option(w[0]);
+                    auto each = [&](const std::function<bool(const std::string&)>& known, const char* what) {
+                        if (w.size() < 2) fault(std::string("no ") + what);
+                        for (std::size_t i = 1; i < w.size(); ++i)
+                            if (!known(w[i])) fault(std::string("unknown ") + what + " '" + w[i] + "'");
+                    };
+                    if (o == "file") {
+                        if (w.size() != 2 || w[1].find('/') != std::string::npos)
+                            fault("not a file name without folder");
+                    } else if (o == "totals") {
+                        each([&](const std::string& e) { return KnowsElement(e); }, "element");
+                    } else if (o == "molalities" || o == "activities") {
+                        each(
+                            [&](const std::string& s) {
+                                return std::find(species_.begin(), species_.end(), s) != species_.end();
+                            },
+                            "species");
+                    } else if (o == "equilibrium_phases" || o == "saturation_indices") {
+                        each([&](const std::string& p) { return KnowsPhase(p); }, "phase");
+                    } else if (o == "gases") {
+                        each([&](const std::string& p) { return KnowsPhase(p) && p.find("(g)") != std::string::npos; },
+                             "gas");
+                    } else {
+                        fault("not a SELECTED_OUTPUT option");
+                    }
+                } else if (block == "REACTION_TEMPERATURE") {
+                    const bool linear = w.size() == 5 && isNumber(w[0]) && isNumber(w[1]) && w[2] == "in" &&
+                                        isSolutionNumber(w[3]) && w[4] == "steps";
+                    const bool list = std::all_of(w.begin(), w.end(), [](const std::string& x) { return isNumber(x); });
+                    if (!linear && !list) fault("not temperatures");
+                } else if (block == "PRINT") {
+                    static const char* identifiers[] = {"reset",     "eh",     "equilibrium_phases", "exchange",
+                                                        "gas_phase", "other",  "saturation_indices", "species",
+                                                        "surface",   "totals", "selected_output",    "status"};
+                    const std::string o = option(w[0]);
+                    if (w[0].front() != '-' ||
+                        std::none_of(std::begin(identifiers), std::end(identifiers),
+                                     [&](const char* i) { return o == i; }) ||
+                        w.size() != 2 || !(EqualsNoCase(w[1], "false") || EqualsNoCase(w[1], "true")))
+                        fault("not a PRINT option");
                 } else {
                     fault("a statement outside a block");
                 }

@@ -3,7 +3,8 @@
 // starts a comment, ";" splits a line, a keyword opens a block) and checks each statement of the
 // blocks the builder writes against a thermodynamic database: keywords and options, elements and
 // valence states, phases, the 21 units, "as" formulas that the formula parser can weigh, numbers
-// written with ".", and solution numbers (whole, or a range such as 1-10). It knows PHREEQC only
+// written with ".", and solution numbers (whole, or a range such as 1-10); and the run part:
+// SELECTED_OUTPUT, SAVE, REACTION_TEMPERATURE, PRINT and END. It knows PHREEQC only
 // as far as the builder's blocks need it.
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ public:
 private:
     std::vector<std::string> elements_;
     std::vector<std::string> phases_;
+    std::vector<std::string> species_;
 };
 
 }  // namespace tembrel::testing
