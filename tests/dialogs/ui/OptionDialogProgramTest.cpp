@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QApplication>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "GraphScreenProgramTest.h"
 #include "dialogs/ui/frmPiperParams.h"
+#include "database/DatabaseState.h"
 #include "database/ProgramMode.h"
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
@@ -25,7 +27,7 @@
 namespace tembrel {
 namespace {
 
-constexpr int GalleryDurov = 1, GalleryPiper = 7, FileClose = 3;
+constexpr int GalleryDurov = 1, GalleryPiper = 7, FileOpen = 2, FileClose = 3;
 const char* const AlreadyOpen = "A Graphics Options window is already open. Please close it before opening another one";
 
 class OptionDialogInTheProgram : public testing::GraphScreenProgramTest {
@@ -174,6 +176,43 @@ TEST_F(OptionDialogInTheProgram, OkBringsTheEditedGraphWindowForward) {
     Dialogs()[0]->cmd_ExitPiperDurov[1]->click();
     ProcessEvents();
     EXPECT_EQ(area->activeSubWindow(), Window(ids[0])->SubWindow());
+}
+
+
+// Set Default stores the applied Piper choice in the database's settings: closed and opened again,
+// a new Piper starts from it; the Durov defaults stay as they were.
+TEST_F(OptionDialogInTheProgram, SetDefaultOutlivesClosingTheDatabase) {
+    const std::string path = Database().DatabasePath;
+    Gallery(GalleryDurov);
+    const QString durovFactor = Dialogs()[0]->Cat_Fact[1]->text();
+    const QString durovAnion = Dialogs()[0]->Anion[2]->text();
+    Dialogs()[0]->cmd_ExitPiperDurov[2]->click();
+    ProcessEvents();
+
+    Gallery(GalleryPiper);
+    frmPiperParams* dialog = Dialogs()[0];
+    dialog->Cat_Fact[1]->setText("2.5");
+    dialog->Anion[2]->setText("Cl");
+    dialog->cmd_ExitPiperDurov[0]->click();  // Apply
+    dialog->cmd_ExitPiperDurov[4]->click();  // Set Default
+    dialog->cmd_ExitPiperDurov[1]->click();  // OK
+    ProcessEvents();
+    ASSERT_TRUE(File(FileClose));
+    ProcessEvents();
+    ui->files = {path};
+    ASSERT_TRUE(File(FileOpen));
+    ProcessEvents();
+    ASSERT_TRUE(Shell().DatabaseOpen);
+
+    Gallery(GalleryPiper);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0]->Cat_Fact[1]->text(), "2.5");
+    EXPECT_EQ(Dialogs()[0]->Anion[2]->text(), "Cl");
+    Dialogs()[0]->cmd_ExitPiperDurov[2]->click();
+    ProcessEvents();
+    Gallery(GalleryDurov);
+    EXPECT_EQ(Dialogs()[0]->Cat_Fact[1]->text(), durovFactor);
+    EXPECT_EQ(Dialogs()[0]->Anion[2]->text(), durovAnion);
 }
 
 }  // namespace
