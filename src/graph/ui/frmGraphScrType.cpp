@@ -17,11 +17,16 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
 #include "graph/DrawingContext.h"
+#include "graph/GraphConfiguration.h"
+#include "graph/GraphInfo.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindowEvents.h"
 #include "graph/GraphWindows.h"
+#include "graph/ui/frmGridScrType.h"
+#include "graph/ui/frmInfo.h"
 #include "platform/ui/QtText.h"
+#include "shell/Toolbar.h"
 #include "shell/MenuDispatch.h"
 #include "shell/OptionWindows.h"
 #include "shell/ShellState.h"
@@ -194,6 +199,9 @@ QAction* frmGraphScrType::Item(const QString& menu, int index) const {
 
 void frmGraphScrType::plugCommands() {
     MenuCommands& c = ChildCommands();
+    c.Plug("File", 1, [this](int) { showGraphData(); });
+    c.Plug("File", 3, [](int) { SaveGraphProc(); });
+    c.Plug("File", 4, [](int) { OpenGraphProc(); });
     c.Plug("File", 7, [](int) { RunMenuCommand(MenuArray::File, 9); });
     c.Plug("File", 9, [this](int) { CloseWindow(); });
     c.Plug("Graph", 2, [this](int) { CloseWindow(); });
@@ -201,6 +209,9 @@ void frmGraphScrType::plugCommands() {
     c.Plug("Graph", 5, [this](int) { toggleParameterList(); });
     c.Plug("Edit", 1, [this](int) { CopyGraph(); });
     for (int i : {1, 2, 3}) c.Plug("Identify", i, [this](int index) { setIdentifyMode(index); });
+    c.Plug("Identify", 5, [](int) {
+        if (!ToggleInfoWindow()) frmInfo::Unload();
+    });
     for (int i : {1, 2, 3, 4}) c.Plug("Windows", i, [](int index) { RunMenuCommand(MenuArray::Arrange, index); });
     for (int i : {1, 2, 4}) c.Plug("Help", i, [](int index) { RunMenuCommand(MenuArray::Help, index); });
     for (int i = 1; i <= 13; ++i) c.Plug("New", i, [](int index) { mnu_Gallery_Click(index); });
@@ -307,7 +318,22 @@ void frmGraphScrType::mousePressEvent(QMouseEvent* event) {
     setFocus();
     if (done.command == RightClick::OptionDialog) runEdit(2);
     else if (done.command == RightClick::SymbolsOrLines) runEdit(3);
-    // The info window of an identified sample is not there yet; a click only toggles the sample.
+    if (Shell().InfoWindowShown) showInfo(done.identified);
+}
+
+void frmGraphScrType::showInfo(const Identification& hit) {
+    if (hit.line <= 0 && !hit.histogram) return;
+    const GraphTables& t = graphTables();
+    if (id_ < 1 || id_ > t.SlotCount()) return;
+    const std::string type = UpperCase(TrimBlanks(t.GraphStates[static_cast<std::size_t>(id_)].DiagramType));
+    const float innerHeight = static_cast<float>(height()) * twipsPerPixelY(*this);
+    frmInfo::Open().Show(
+        tembrel::showInfo(id_, hit.point, hit.record, type, hit.hits, hit.from, hit.to, innerHeight));
+}
+
+void frmGraphScrType::showGraphData() {
+    if (id_ <= 0) return;
+    if (QMdiArea* area = sub_->mdiArea()) frmGridScrType::Open(*area).ShowGraphData(id_);
 }
 
 void frmGraphScrType::mouseReleaseEvent(QMouseEvent*) {

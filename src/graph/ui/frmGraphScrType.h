@@ -23,6 +23,10 @@ class QMenu;
 class QTimer;
 
 namespace tembrel {
+struct Identification;
+}
+
+namespace tembrel {
 
 class frmGraphScrType final : public DisplayListView, public MdiChild {
     Q_OBJECT
@@ -75,6 +79,9 @@ private:
     void runEdit(int index);
     void toggleParameterList();
     void setIdentifyMode(int index);
+    // Fills the Info window with what a click identified, when it is on.
+    void showInfo(const Identification& hit);
+    void showGraphData();
 
     QMdiSubWindow* sub_;
     QList<QMenu*> menus_;

@@ -32,7 +32,8 @@ public:
     explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
     void UnloadDataWindows() override {
-        CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText"});
+        CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText",
+                           "frmGridScrType", "frmInfo"});
     }
     void UnloadDatabaseDialogs() override {
         CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});

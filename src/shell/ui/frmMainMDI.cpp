@@ -18,6 +18,7 @@
 #include "chemistry/ui/frmMinerals.h"
 #include "database/ProgramMode.h"
 #include "graph/GraphSlots.h"
+#include "graph/GraphConfiguration.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
@@ -99,6 +100,7 @@ void frmMainMDI::plugCommands() {
     PlugMenuCommand(plugs_, A::Records, {6}, [](int) { CopySelectedRecords(); });
     PlugMenuCommand(plugs_, A::Report, {13}, [this](int) { ShowPeriodicTable(*mdi_); });
     PlugMenuCommand(plugs_, A::Report, {14}, [this](int) { ShowMinerals(*mdi_); });
+    PlugMenuCommand(plugs_, A::Graphics, {1}, [](int) { OpenGraphProc(); });
     PlugMenuCommand(plugs_, A::Graphics, {4}, [](int) { CloseGraphScreens(); });
     PlugGalleryItems();
 }

@@ -35,6 +35,10 @@
 #include "graph/PrintOptionsLink.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "graph/ui/frmGraphScrType.h"
+#include "graph/ui/frmGridScrType.h"
+#include "graph/ui/frmInfo.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/Toolbar.h"
 #include "records/ListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -171,10 +175,19 @@ TEST_F(GraphWindowTest, OpensWithItsCaptionSizeTagAndMenusInPlaceOfTheMainMenus)
 
     w->RefreshMenus();
     for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
-             {"File", 1}, {"File", 3}, {"File", 4}, {"File", 6}, {"Edit", 2}, {"Edit", 3}, {"Edit", 4}, {"Identify", 5}})
+             {"File", 6}, {"Edit", 2}, {"Edit", 3}, {"Edit", 4}})
         EXPECT_FALSE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
-    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
-             {"File", 9}, {"Graph", 2}, {"Graph", 3}, {"Graph", 5}, {"Edit", 1}, {"Identify", 1}, {"Identify", 3}})
+    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{{"File", 1},
+                                                                       {"File", 3},
+                                                                       {"File", 4},
+                                                                       {"File", 9},
+                                                                       {"Graph", 2},
+                                                                       {"Graph", 3},
+                                                                       {"Graph", 5},
+                                                                       {"Edit", 1},
+                                                                       {"Identify", 1},
+                                                                       {"Identify", 3},
+                                                                       {"Identify", 5}})
         EXPECT_TRUE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
     EXPECT_EQ(w->Item("Edit", 1)->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(w->Item("Graph", 5)->shortcut(), QKeySequence("F4"));
@@ -353,6 +366,124 @@ TEST_F(GraphWindowTest, AWindowShowingAFixedPictureLooksLikeItsControl) {
     QApplication::processEvents();
     testing::TempFolder folder;
     EXPECT_TRUE(testing::LooksLike(w->grab().toImage(), "graph_window_fixed_picture", folder, 8, 0.005));
+}
+
+TEST_F(GraphWindowTest, DisplayGraphDataFillsOneSharedWindowThatSavesAndCopies) {
+    const int id = OpenScatter();
+    GraphTables& t = graphTables();
+    for (int k = 1; k <= 3; ++k) {
+        PlotPoint& p = t.PlotPoints[static_cast<std::size_t>(id)][static_cast<std::size_t>(k)];
+        p.DataX = static_cast<float>(k);
+        p.DataY = 0.5f * static_cast<float>(k);
+        p.Valid = -1;
+    }
+    t.SymbolGroups[0].Legend = "Default";
+    Window(id)->Item("File", 1)->trigger();
+    QApplication::processEvents();
+    frmGridScrType* data = frmGridScrType::Loaded();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->windowTitle(), "Save Graph Data...");
+    auto* sub = qobject_cast<QMdiSubWindow*>(data->parentWidget());
+    EXPECT_NEAR(sub->width() * 15, 8500, 15);
+    EXPECT_NEAR(sub->height() * 15, 6460, 15);
+    EXPECT_EQ(window.CurrentToolbar(), 6);
+    FlexGrid& grid = *data->Grid();
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Default");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "1.5");
+    EXPECT_FALSE(FindToolbarButton("copy")->Enabled) << "until a click in the grid";
+
+    // A second graph's data replaces the first in the same window.
+    const int other = OpenScatter();
+    t.PlotPoints[static_cast<std::size_t>(other)][1] = {0, 0, 9, 9, -999, 1, -1};
+    t.PlotPoints[static_cast<std::size_t>(other)][2] = {0, 0, 8, 8, -999, 2, -1};
+    Window(other)->Item("File", 1)->trigger();
+    EXPECT_EQ(frmGridScrType::Loaded(), data);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "9");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "8");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "");
+
+    // Copy from the bottom-right corner of a block, as the toolbar runs it after a click.
+    window.mdiArea()->setActiveSubWindow(sub);
+    grid.SetRow(2);
+    grid.SetCol(1);
+    grid.SetRowSel(1);
+    grid.SetColSel(0);
+    emit grid.Click();
+    EXPECT_TRUE(FindToolbarButton("copy")->Enabled);
+    window.tlbMain_ButtonClick("copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "9\t9\r\n8\t8\r\n");
+
+    testing::TempFolder folder;
+    ui->files.push_back(folder.file("data.txt"));
+    window.tlbMain_ButtonClick("save");
+    EXPECT_EQ(folder.read("data.txt").substr(0, 18), "Default\tDefault\t\r\n");
+}
+
+TEST_F(GraphWindowTest, InfoFollowsIdentifyAndTheToolbarAcrossWindowsAndShowsTheClickedSample) {
+    ListGraphSlot::Scope<> engine{MakeListGraphLink()};
+    const int id = OpenScatter();
+    const int other = OpenScatter();
+    GraphTables& t = graphTables();
+    t.XAxes[static_cast<std::size_t>(id)].Parameter = "CA";
+    PlotPoint& p = t.PlotPoints[static_cast<std::size_t>(id)][2];
+    p.DevX = 1500;
+    p.DevY = LowInPlot(id);
+    p.DataX = 12.5f;
+    p.Valid = -1;
+    t.GraphStates[static_cast<std::size_t>(id)].CoordsStale = 0;
+
+    Window(id)->Item("Identify", 5)->trigger();
+    EXPECT_TRUE(Shell().InfoWindowShown);
+    window.mdiArea()->setActiveSubWindow(Window(other)->SubWindow());
+    EXPECT_TRUE(FindToolbarButton("show_info")->Value == 1);
+    Window(other)->RefreshMenus();
+    EXPECT_TRUE(Window(other)->Item("Identify", 5)->isChecked());
+
+    Press(*Window(id), Pixel(p.DevX, p.DevY), Qt::LeftButton);
+    frmInfo* info = frmInfo::Loaded();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(info->parentWidget(), &window) << "a tool window of the main window";
+    EXPECT_EQ(info->Grid()->TextMatrix(1, 0), "CA");
+    EXPECT_EQ(info->Grid()->TextMatrix(1, 1), " 12.5");
+    Press(*Window(other), Pixel(1500, LowInPlot(other)), Qt::LeftButton);
+    EXPECT_TRUE(info->isVisible()) << "clicking on in graph windows keeps it";
+
+    // The toolbar turns it off for every window.
+    window.mdiArea()->setActiveSubWindow(Window(id)->SubWindow());
+    window.tlbMain_ButtonClick("show_info");
+    QApplication::processEvents();
+    EXPECT_FALSE(Shell().InfoWindowShown);
+    EXPECT_EQ(frmInfo::Loaded(), nullptr);
+    for (int g : {id, other}) {
+        Window(g)->RefreshMenus();
+        EXPECT_FALSE(Window(g)->Item("Identify", 5)->isChecked());
+    }
+}
+
+TEST_F(GraphWindowTest, ConfigurationsSavedFromAGraphWindowOpenFromTheGraphicsMenu) {
+    OpenScatter();
+    OpenScatter();
+    testing::TempFolder folder;
+    ui->files.push_back(folder.file("two.GRF"));
+    Window(1)->Item("File", 3)->trigger();
+    ASSERT_TRUE(folder.exists("two.GRF"));
+    CloseGraphScreens();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetDatabaseOpen(true);
+    ASSERT_TRUE(MenuItemEnabled(MenuArray::Graphics, 1));
+    ui->files.push_back(folder.file("two.GRF"));
+    RunMenuCommand(MenuArray::Graphics, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(NoOfScreens(), 2);
+    for (int g : {1, 2}) {
+        ASSERT_NE(Window(g), nullptr) << g;
+        EXPECT_TRUE(Window(g)->SubWindow()->isVisible());
+        EXPECT_TRUE(Window(g)->windowTitle().endsWith(QString("/ %1").arg(g))) << Window(g)->windowTitle().toStdString();
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
 }
 
 }  // namespace
