@@ -11,6 +11,7 @@
 #include "chemistry/ParameterListText.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/ProgramMode.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "graph/GraphSlots.h"
@@ -159,7 +160,12 @@ bool ApplyGraphFile(GraphFileContents& contents) {
         CloseGraphScreens();
         listNamedRecords(contents.List);
         InstallGraphFile(contents, graphTables());
-        OpenGraphWindows();
+        {
+            // The windows open without drawing, as while a dialog sets a graph up: their data
+            // are computed, and they are drawn, by DataChangedProc once the list is built.
+            GraphModeScope opening("NEW");
+            OpenGraphWindows();
+        }
         DataChangedProc();
         rewriteLineGroups();
         BuildRecList();

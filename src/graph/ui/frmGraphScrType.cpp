@@ -23,7 +23,10 @@
 #include "graph/GraphTables.h"
 #include "graph/GraphWindowEvents.h"
 #include "graph/GraphWindows.h"
+#include "graph/ui/frmAssignSymbol.h"
+#include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGridScrType.h"
+#include "graph/ui/frmSymbolGroups.h"
 #include "graph/ui/frmInfo.h"
 #include "platform/ui/QtText.h"
 #include "shell/Toolbar.h"
@@ -208,6 +211,10 @@ void frmGraphScrType::plugCommands() {
     c.Plug("Graph", 3, [](int) { CloseGraphScreens(); });
     c.Plug("Graph", 5, [this](int) { toggleParameterList(); });
     c.Plug("Edit", 1, [this](int) { CopyGraph(); });
+    c.Plug("Edit", 3, [](int) { frmSymbolGroups::ShowModal(); });
+    c.Plug("Edit", 4, [this](int) {
+        if (id_ > 0) frmCurveForm::ShowModal(id_);
+    });
     for (int i : {1, 2, 3}) c.Plug("Identify", i, [this](int index) { setIdentifyMode(index); });
     c.Plug("Identify", 5, [](int) {
         if (!ToggleInfoWindow()) frmInfo::Unload();
@@ -399,9 +406,15 @@ private:
     int id_ = 0;
 };
 
+// The graph windows of the program, and the main-menu commands of the graph dialogs that the main
+// window has no knowledge of: Graphics > "Define Symbol or Line" and Selection > "Assign Symbol"
+// (which the record list's button and popup run too), for as long as the graph windows are there.
 class QtGraphWindows final : public GraphWindowFactory {
 public:
-    explicit QtGraphWindows(QMdiArea& area) : area_(&area) {}
+    explicit QtGraphWindows(QMdiArea& area) : area_(&area), plugs_(Shell().Commands) {
+        PlugMenuCommand(plugs_, MenuArray::Graphics, {3}, [](int) { frmSymbolGroups::ShowModal(); });
+        PlugMenuCommand(plugs_, MenuArray::Selection, {10}, [](int) { frmAssignSymbol::Open(); });
+    }
     std::unique_ptr<GraphWindow> NewGraphWindow() override {
         if (!area_) return std::make_unique<DetachedGraphWindow>();
         return std::make_unique<QtGraphWindow>(*area_);
@@ -414,6 +427,7 @@ public:
 
 private:
     QPointer<QMdiArea> area_;
+    CommandPlugs plugs_;
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ public:
                            "frmGridScrType", "frmInfo"});
     }
     void UnloadDatabaseDialogs() override {
-        CloseWindowsNamed({"frmSymbolGroups", "frmPreferences", "frmAvailParams", "frmParamList"});
+        CloseWindowsNamed({"frmSymbolGroups", "frmAssignSymbol", "frmPreferences", "frmAvailParams", "frmParamList"});
         // An options window in creation mode has no graph window to close it with the database.
         for (const std::string& form : OptionDialogForms()) CloseWindowsNamed({form.c_str()});
     }

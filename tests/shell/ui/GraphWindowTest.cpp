@@ -175,7 +175,7 @@ TEST_F(GraphWindowTest, OpensWithItsCaptionSizeTagAndMenusInPlaceOfTheMainMenus)
 
     w->RefreshMenus();
     for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
-             {"File", 6}, {"Edit", 2}, {"Edit", 3}, {"Edit", 4}})
+             {"File", 6}, {"Edit", 2}})
         EXPECT_FALSE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
     for (auto [menu, index] : std::vector<std::pair<const char*, int>>{{"File", 1},
                                                                        {"File", 3},
@@ -185,6 +185,8 @@ TEST_F(GraphWindowTest, OpensWithItsCaptionSizeTagAndMenusInPlaceOfTheMainMenus)
                                                                        {"Graph", 3},
                                                                        {"Graph", 5},
                                                                        {"Edit", 1},
+                                                                       {"Edit", 3},
+                                                                       {"Edit", 4},
                                                                        {"Identify", 1},
                                                                        {"Identify", 3},
                                                                        {"Identify", 5}})
