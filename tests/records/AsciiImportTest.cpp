@@ -5,7 +5,9 @@
 #include <bit>
 #include <chrono>
 #include <deque>
+#include <random>
 
+#include "GoldenFile.h"
 #include "RecordListTestSupport.h"
 #include "SampleDatabases.h"
 #include "ScopedParameterCodes.h"
@@ -336,6 +338,103 @@ TEST_F(AsciiImport, CancelAtTheDateQuestionStopsAndSaysHowManySamplesWereImporte
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(ui->texts(), (std::vector<std::string>{"The import procedure has been cancelled by user request",
                                                       "1 sample was imported."}));
+}
+
+// An Overwrite over a database larger than one block of reading, its lines in no record order:
+// records named twice, deleted and unknown records appended on OK and named again later, short
+// and long lines, dates corrected once, for all or again and again, a bad time, texts that are no
+// number. What the user is asked and told, the log, and every record the import changed or
+// added are kept as golden copies.
+TEST_F(AsciiImport, AnOverwriteInNoRecordOrderAsksLogsAndWritesAsItsGoldenCopies) {
+    ScopedLocale locale{LocaleSettings{}};
+    constexpr int Count = 3600;  // more than one block of 1 MiB
+    std::string start;
+    for (int n = 1; n <= Count; ++n) {
+        SampleHeader header = Site("w" + std::to_string(n), n % 97 == 0 ? Deleted : std::int16_t{0});
+        header.DBINDEX = static_cast<std::int16_t>(n);
+        if (n % 5 == 0) header.WTYPE = "kept";
+        std::string record = EncodeFreshRecord(header, wells::ParameterCount - wells::FirstValueParameter + 1);
+        auto put = [&](int code, float value) {
+            const SlotBytes slot = EncodeSlot(ValueSlot{0, value});
+            record.replace(HeaderLength + static_cast<std::size_t>(code - wells::FirstValueParameter) * SlotLength,
+                           SlotLength, slot.data(), SlotLength);
+        };
+        put(wells::Na, 0.5f * static_cast<float>(n));
+        put(wells::Cl, static_cast<float>(n % 13));
+        if (n % 2) put(wells::Ca, static_cast<float>(n % 31));
+        start += record;
+    }
+    OpenWells(start);
+    FillRecListArr();
+    BuildRecList();
+
+    std::minstd_rand random(24);
+    auto pick = [&](unsigned below) { return static_cast<int>(random() % below); };
+    std::vector<int> named;
+    std::string text = "Na\tDBINDEX\tSITE\tDATE\tTIME\tCa\tCl\tSO4\tPH\tFoo\n";
+    const std::string spring = "spring 97", soon = "soon";
+    for (int j = 0; j < 300; ++j) {
+        std::string index;
+        if (j == 40) index = "abc";                                        // appended as 3601
+        else if (j == 120) index = "3601";                                 // the record appended at line 40
+        else if (j % 29 == 0 && !named.empty()) index = std::to_string(named[named.size() / 2]);  // again
+        else if (j % 10 == 3) index = std::to_string(3270 + pick(16));     // where the blocks meet
+        else index = std::to_string(1 + pick(Count));
+        if (j % 37 == 0) index = " " + index + " ";
+        if (!index.empty() && index.find_first_not_of(" 0123456789") == std::string::npos) named.push_back(std::stoi(index));
+        const std::string na = j % 11 == 0 ? "n.d." : j % 7 == 0 ? "<0.5" : j % 13 == 0 ? "" : std::to_string(j) + ".25";
+        const std::string date = j % 19 == 0 ? spring
+                                 : j % 31 == 0 ? soon
+                                 : j % 3 == 0  ? ""
+                                               : DateText(DayNumber(std::chrono::year{1990 + j % 20} / (1 + j % 12) / (1 + j % 28)));
+        const std::string time = j == 77 ? "noonish" : j % 4 == 0 ? "12:30" : "";
+        std::vector<std::string> fields = {na,
+                                           index,
+                                           j % 9 == 0 ? "" : "s" + std::to_string(j),
+                                           date,
+                                           time,
+                                           std::to_string(j % 50),
+                                           j % 15 == 0 ? "bdl" : std::to_string(j % 17) + ".5",
+                                           j % 6 == 0 ? "" : "<" + std::to_string(j % 5 + 1),
+                                           std::to_string(6 + j % 3),
+                                           "x"};
+        if (j % 17 == 0) fields.resize(5);         // short: the rest is kept
+        if (j % 23 == 0) fields.push_back("more");  // long: the extra field is ignored
+        std::string line;
+        for (const std::string& f : fields) line += f + "\t";
+        line.back() = '\n';
+        text += line;
+    }
+    ui->answers.assign(60, vbOK);
+    ui->answers.front() = vbYes;
+    const std::string may = DateText(DayNumber(std::chrono::year{1997} / 5 / 1));
+    dateAnswers = {{date_correction::ReplaceAll, may}, {date_correction::Replace, "1/1/2000"},
+                   {date_correction::Replace, "12:00"}};
+    for (int k = 0; k < 10; ++k) dateAnswers.push_back({date_correction::Replace, DateText(40000 + k)});
+    const ImportSummary summary = Import(text, true, {{6, "Cl", "ug/l"}});
+
+    std::string told = "Imported " + std::to_string(summary.Imported) + ", missing " +
+                       std::to_string(summary.MissingFields) + ", odd lines " + std::to_string(summary.OddLines) +
+                       ", corrected " + std::to_string(summary.CorrectedDates) + "\n";
+    for (const std::string& q : questions) told += "asked: " + q + "\n";
+    for (const std::string& m : ui->texts()) told += "told: " + m + "\n";
+    for (const std::string& l : log) told += "log: " + l + "\n";
+    for (const std::string& p : ui->progressLog) told += "progress: " + p + "\n";
+    EXPECT_TRUE(testing::MatchesGoldenFile(told, "ascii_import_overwrite.txt", tmp));
+    // The records that changed or were added, each after its number as four digits.
+    const std::string after = DatabaseBytes();
+    std::string changed;
+    const int records = RecordsInFile();
+    EXPECT_EQ(records, Count + 6);
+    for (int n = 1; n <= records; ++n) {
+        const std::string record = RecordBytes(after, n);
+        if (n <= Count && record == RecordBytes(start, n)) continue;
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d", n);
+        changed += number + record;
+    }
+    EXPECT_TRUE(testing::MatchesGoldenFile(changed, "ascii_import_overwrite.records", tmp));
+    EXPECT_EQ(after.size() % wells::RecordLength, 0u);
 }
 
 TEST_F(AsciiImport, ExportWritesTheListedRecordsAsTheImportReadsThem) {
