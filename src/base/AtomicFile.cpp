@@ -314,8 +314,9 @@ FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
 
 namespace {
 
-// Up to maxBytes + 1 bytes of a regular file, so that the caller sees whether it is longer.
-bool readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error) {
+// Up to maxBytes + 1 bytes of a regular file into out (its memory reused), so that the caller sees
+// whether it is longer.
+bool readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& out, std::string* error) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
     int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -328,7 +329,7 @@ bool readRegularFile(const std::string& path, std::uint64_t maxBytes, std::strin
         ::close(fd);
         return false;
     }
-    std::string out;
+    out.clear();
     out.reserve(static_cast<size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes + 1)));
     char buf[1 << 16];
     while (out.size() <= maxBytes) {
@@ -345,7 +346,6 @@ bool readRegularFile(const std::string& path, std::uint64_t maxBytes, std::strin
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    bytes = std::move(out);
     return true;
 }
 
@@ -354,6 +354,13 @@ std::string sizeText(std::uint64_t bytes) { return std::to_string(bytes) + " byt
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error, std::uint64_t maxBytes) {
+    std::string read;
+    if (!ReadWholeFileReusing(path, read, error, maxBytes)) return false;
+    bytes = std::move(read);
+    return true;
+}
+
+bool ReadWholeFileReusing(const std::string& path, std::string& bytes, std::string* error, std::uint64_t maxBytes) {
     struct stat st {};
     if (::stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uint64_t>(st.st_size) > maxBytes) {
@@ -362,19 +369,19 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
                      sizeText(maxBytes) + " it can be";
         return false;
     }
-    std::string read;
-    if (!readRegularFile(path, maxBytes, read, error)) return false;
-    if (read.size() > maxBytes) {  // it grew while it was read
+    if (!readRegularFile(path, maxBytes, bytes, error)) return false;
+    if (bytes.size() > maxBytes) {  // it grew while it was read
         if (error) *error = "the file is longer than the " + sizeText(maxBytes) + " it can be";
         return false;
     }
-    bytes = std::move(read);
     return true;
 }
 
 bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error) {
-    if (!readRegularFile(path, maxBytes, bytes, error)) return false;
-    if (bytes.size() > maxBytes) bytes.resize(static_cast<std::size_t>(maxBytes));
+    std::string read;
+    if (!readRegularFile(path, maxBytes, read, error)) return false;
+    if (read.size() > maxBytes) read.resize(static_cast<std::size_t>(maxBytes));
+    bytes = std::move(read);
     return true;
 }
 

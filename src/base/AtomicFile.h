@@ -105,6 +105,10 @@ inline constexpr std::uint64_t LargestWholeFile = 256u << 20;
 // than maxBytes is refused before anything is allocated for it.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr,
                    std::uint64_t maxBytes = LargestWholeFile);
+// The same into bytes whose memory is reused, so that a large file read again faults in no fresh
+// pages; after a failure bytes holds nothing of use.
+bool ReadWholeFileReusing(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                          std::uint64_t maxBytes = LargestWholeFile);
 // The file's first maxBytes at most: a longer file is read only that far.
 bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::string* error = nullptr);
 

@@ -149,6 +149,36 @@ std::string withSystemSeparator(std::string text) {
 std::string NumberItemText(double value) { return withSystemSeparator(PrintNumberText(value)); }
 std::string NumberItemText(float value) { return withSystemSeparator(PrintNumberText(value)); }
 
+namespace {
+
+// A plain decimal ("12.5", "-.05", "7"), most numbers of any file, read without from_chars: up
+// to 15 digits hold exactly in a Double's 53 bits, and so does 10^k for k <= 15, so the one
+// division rounds to the same Double as from_chars does. Anything else (more digits, an
+// exponent, no digit at all) gives nothing, for from_chars to decide.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    std::uint64_t mantissa = 0;
+    const char* const first = p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
+    std::ptrdiff_t digits = p - first, fraction = 0;
+    if (p != end && *p == '.') {
+        const char* const decimals = ++p;
+        while (p != end && static_cast<unsigned char>(*p - '0') < 10) mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
+        fraction = p - decimals;
+        digits += fraction;
+    }
+    if (p != end || digits == 0 || digits > 15) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / powers[fraction];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> ParseNumber(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && isSpace(text[b])) ++b;
@@ -158,6 +188,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     // from_chars takes "inf" and "nan"; a file's number never spells them.
     char first = text[b] == '-' && b + 1 < e ? text[b + 1] : text[b];
     if (!(first >= '0' && first <= '9') && first != '.') return std::nullopt;
+    if (std::optional<double> plain = plainDecimal(text.substr(b, e - b))) return plain;
     double v = 0;
     auto res = std::from_chars(text.data() + b, text.data() + e, v);
     if (res.ec == std::errc::result_out_of_range) {

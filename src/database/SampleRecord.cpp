@@ -59,15 +59,6 @@ SampleHeader DecodeHeader(const char* in) {
     return h;
 }
 
-SlotBytes EncodeSlot(const ValueSlot& slot) {
-    std::string out(SlotLength, '\0');
-    out[0] = static_cast<char>(slot.Qualifier);
-    PutSingle(out, 1, slot.Value);
-    SlotBytes bytes;
-    std::memcpy(bytes.data(), out.data(), SlotLength);
-    return bytes;
-}
-
 ValueSlot DecodeSlot(const char* in) {
     ValueSlot slot;
     slot.Qualifier = static_cast<std::uint8_t>(in[0]);

@@ -94,7 +94,13 @@ using SlotBytes = std::array<char, SlotLength>;
 
 HeaderBytes EncodeHeader(const SampleHeader& header);
 SampleHeader DecodeHeader(const char* bytes);  // HeaderLength bytes
-SlotBytes EncodeSlot(const ValueSlot& slot);
+// Inline: the import and the grids write millions of slots.
+inline SlotBytes EncodeSlot(const ValueSlot& slot) {
+    SlotBytes bytes;
+    bytes[0] = static_cast<char>(slot.Qualifier);
+    std::memcpy(bytes.data() + 1, &slot.Value, sizeof slot.Value);  // little-endian, as the file
+    return bytes;
+}
 ValueSlot DecodeSlot(const char* bytes);  // SlotLength bytes
 
 // A whole record: the header followed by slotCount fresh slots (qualifier 0, value -999).

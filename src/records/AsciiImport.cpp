@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "database/UnitFactor.h"
 #include "database/ValueText.h"
 #include "platform/UserInterface.h"
+#include "records/ListedRecords.h"
 #include "records/RecordList.h"
 
 namespace tembrel {
@@ -82,7 +84,7 @@ std::vector<ColumnRule> columnRules(const ImportFile& file, const ImportPlan& pl
     return rules;
 }
 
-// Records parsed whole and not yet written, written in runs of consecutive numbers: an import
+// Records applied whole and not yet written, written in runs of consecutive numbers: an import
 // of thousands of lines costs a few writes, not one a line.
 class PendingRecords {
 public:
@@ -123,7 +125,8 @@ public:
                 run = run_;
             }
             ok = SaveRecords(numbers_[order[i]], run);
-            if (ok) written_ += static_cast<int>(j - i);
+            if (ok)
+                for (std::size_t r = i; r < j; ++r) markWritten(numbers_[order[r]]);
             i = j;
         }
         numbers_.clear();
@@ -131,15 +134,23 @@ public:
         bytes_.clear();
         return ok;
     }
-    int Written() const { return written_; }
+    bool WasWritten(int n) const { return n >= 0 && static_cast<std::size_t>(n) < written_.size() && written_[static_cast<std::size_t>(n)]; }
+    int Written() const { return writtenCount_; }
 
 private:
+    void markWritten(int n) {
+        if (static_cast<std::size_t>(n) >= written_.size()) written_.resize(static_cast<std::size_t>(n) + 1, 0);
+        writtenCount_ += !written_[static_cast<std::size_t>(n)];
+        written_[static_cast<std::size_t>(n)] = 1;
+    }
+
     static constexpr std::size_t FlushBytes = 1u << 20;
     std::size_t length_;
     std::vector<int> numbers_;
     std::unordered_map<int, std::size_t> where_;
     std::string bytes_, run_;
-    int written_ = 0;
+    std::vector<char> written_;
+    int writtenCount_ = 0;
 };
 
 // A run without a dialog to ask (a fuzz run, a test) stops where it would have to ask.
@@ -148,28 +159,56 @@ DateCorrectionQuestion questionOrCancel(const DateCorrectionQuestion& ask) {
     return [](const std::string&, const std::string&) { return DateCorrectionAnswer{}; };
 }
 
+// A line for the log, with the line and column it concerns, so that the notes of both passes are
+// written in file order, and only for lines that were imported.
+struct Note {
+    enum Kind { OddLine, CorrectedDate, Missing } kind;
+    int line;
+    int column;  // -1 for what concerns the whole line
+    std::string text;
+};
+
+// The run goes over the file twice. First in file order: each line's record is settled (the
+// out-of-range question), its dates and times read (the correction questions), so the user is
+// asked in the order of the file. Then in record order: each record is read once, in blocks, gets
+// the lines that name it in file order, and is written back in runs; a scattered import then costs
+// a few large reads and writes instead of two system calls a line.
 class ImportRun {
 public:
     ImportRun(const ImportFile& file, const ImportPlan& plan, DateReplacementList& replacements,
               const ImportHooks& hooks)
         : file_(file), plan_(plan), replacements_(replacements), hooks_(hooks),
           ask_(questionOrCancel(hooks.AskDateCorrection)), rules_(columnRules(file, plan)),
-          pending_(Database().RecordLength()), nextAppend_(static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount)) + 1) {}
+          pending_(Database().RecordLength()),
+          firstAppend_(static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount)) + 1),
+          nextAppend_(firstAppend_) {
+        for (std::size_t k = 0; k < rules_.size(); ++k)
+            if (rules_[k].kind == ColumnRule::DbIndex || rules_[k].kind == ColumnRule::Date ||
+                rules_[k].kind == ColumnRule::Time)
+                settledColumns_ = k + 1;
+    }
 
     ImportSummary Run();
 
 private:
     enum class LineResult { Done, Stop };
-    LineResult importLine(int i);
-    // The record line i writes, its bytes in record_; nothing when the import stops.
-    std::optional<int> target(int i, const std::vector<std::string_view>& fields, int fieldCount);
+    // First pass.
+    LineResult settleLine(int i);
+    std::optional<int> target(int i, int fieldCount);
     std::optional<int> existingRecord(std::string_view text) const;
     std::optional<int> appended();
-    bool applyDate(std::string_view text, int n);
-    bool applyTime(std::string_view text);
+    bool settleDate(std::string_view text, int i, std::size_t k, int n);
+    bool settleTime(std::string_view text);
+    // Second pass.
+    void applyAll(int lines);
+    bool startRecord(int n, const RecordView& view);
+    void applyLine(int i, int n);
     void applyValue(const ColumnRule& rule, std::string_view text, int i, std::size_t k);
     void setWaterType(int n);
-    void note(std::string text) { lineLog_.push_back(std::move(text)); }
+    void finish(int lines);
+    void note(Note::Kind kind, int i, int column, std::string text) {
+        notes_.push_back(Note{kind, i, column, std::move(text)});
+    }
     int fileLine(int i) const { return i + 1; }
 
     const ImportFile& file_;
@@ -178,14 +217,23 @@ private:
     const ImportHooks& hooks_;
     DateCorrectionQuestion ask_;
     std::vector<ColumnRule> rules_;
+    std::size_t settledColumns_ = 0;  // the columns the first pass reads: up to the last DBINDEX, date or time
     PendingRecords pending_;
     QuantityCalculator calculator_;
+    const int firstAppend_;
     int nextAppend_;
+    // Settled by the first pass: each line's record (from position 1), and the values of its date
+    // and time fields in column order, from settledAt_[i - 1].
+    std::vector<int> targets_{0};
+    std::vector<double> settled_;
+    std::vector<std::size_t> settledAt_{0};
+    std::vector<Note> notes_;
+    // The second pass's record and where it stands.
     std::string record_;
+    int current_ = 0;
+    int lastAppended_ = 0;
+    bool failed_ = false;
     std::vector<std::string_view> fields_;
-    std::vector<std::string> lineLog_;
-    int lineMissing_ = 0;
-    bool lineCorrected_ = false;
     ImportSummary summary_;
 };
 
@@ -203,28 +251,14 @@ std::optional<int> ImportRun::appended() {
         RoomForRecords(nextAppend_ - 1, 1);
         return std::nullopt;
     }
-    const int n = nextAppend_++;
-    SampleHeader header;
-    header.DBINDEX = static_cast<std::int16_t>(n);
-    record_ = EncodeFreshRecord(header, Database().ValueSlotCount());
-    return n;
+    return nextAppend_++;
 }
 
-std::optional<int> ImportRun::target(int i, const std::vector<std::string_view>& fields, int fieldCount) {
+std::optional<int> ImportRun::target(int i, int fieldCount) {
     if (!plan_.Overwrite) return appended();
     const int at = plan_.DbIndexAt();
-    const std::string_view text = at < fieldCount ? fields[static_cast<std::size_t>(at)] : std::string_view();
-    if (std::optional<int> n = existingRecord(text)) {
-        if (const char* waiting = pending_.Find(*n)) {
-            record_.assign(waiting, static_cast<std::size_t>(Database().RecordLength()));
-            return n;
-        }
-        RecordRead read(*n, calculator_.Layout());
-        if (read.View().Bytes().size() == static_cast<std::size_t>(Database().RecordLength())) {
-            record_.assign(read.View().Bytes());
-            return n;
-        }
-    }
+    const std::string_view text = at < fieldCount ? fields_[static_cast<std::size_t>(at)] : std::string_view();
+    if (std::optional<int> n = existingRecord(text)) return n;
     if (Message("DBIndex of row" + number(i) + " out of range. Record will be appended", mb::OKCancel + mb::Exclamation) !=
         vbOK) {
         Message("Error found in row " + number(i), mb::Exclamation);
@@ -233,7 +267,7 @@ std::optional<int> ImportRun::target(int i, const std::vector<std::string_view>&
     return appended();
 }
 
-bool ImportRun::applyDate(std::string_view text, int n) {
+bool ImportRun::settleDate(std::string_view text, int i, std::size_t k, int n) {
     std::string normalised(text);
     double date = MissingDate;
     if (text.empty()) {
@@ -252,14 +286,13 @@ bool ImportRun::applyDate(std::string_view text, int n) {
             if (answer->Exitmode == date_correction::ReplaceAll)
                 replacements_.AddDateReplacement(found, answer->validString);
         }
-        note("Date format error in sample " + number(n));
-        lineCorrected_ = true;
+        note(Note::CorrectedDate, i, static_cast<int>(k), "Date format error in sample " + number(n));
     }
-    PutDouble(record_, header_offset::DATE, date);
+    settled_.push_back(date);
     return true;
 }
 
-bool ImportRun::applyTime(std::string_view text) {
+bool ImportRun::settleTime(std::string_view text) {
     double time = MissingDate;
     if (!text.empty()) {
         if (std::optional<double> read = ReadDateTime(text)) {
@@ -271,7 +304,55 @@ bool ImportRun::applyTime(std::string_view text) {
             time = CorrectedDateValue(answer->validString);
         }
     }
-    PutDouble(record_, header_offset::TIME, time);
+    settled_.push_back(time);
+    return true;
+}
+
+ImportRun::LineResult ImportRun::settleLine(int i) {
+    const std::size_t columns = rules_.size();
+    const int fieldCount = SplitFields(file_.SampleLine(i), settledColumns_, fields_);
+    if (fieldCount != static_cast<int>(columns))
+        note(Note::OddLine, i, -1,
+             "Line " + PlainNumberText(static_cast<long long>(fileLine(i))) + " holds " +
+                 PlainNumberText(static_cast<long long>(fieldCount)) + " fields where line 1 names " +
+                 PlainNumberText(static_cast<long long>(columns)) + " columns");
+    // A line that stops the import is not imported: what it noted is dropped with it.
+    const std::optional<int> n = target(i, fieldCount);
+    if (!n) return LineResult::Stop;
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        const ColumnRule& rule = rules_[k];
+        if (rule.kind == ColumnRule::Date && !settleDate(fields_[k], i, k, *n)) return LineResult::Stop;
+        if (rule.kind == ColumnRule::Time && !settleTime(fields_[k])) return LineResult::Stop;
+    }
+    targets_.push_back(*n);
+    settledAt_.push_back(settled_.size());
+    return LineResult::Done;
+}
+
+// The record n as the lines that name it find it: as the file holds it, or fresh when it is one
+// the import appends, or as an earlier line of this import left it. False when it cannot be read.
+bool ImportRun::startRecord(int n, const RecordView& view) {
+    const auto length = static_cast<std::size_t>(Database().RecordLength());
+    if (view.Bytes().size() == length) {
+        record_.assign(view.Bytes());
+        return true;
+    }
+    if (n >= firstAppend_ && n > lastAppended_) {
+        lastAppended_ = n;
+        SampleHeader header;
+        header.DBINDEX = static_cast<std::int16_t>(n);
+        record_ = EncodeFreshRecord(header, Database().ValueSlotCount());
+        return true;
+    }
+    if (const char* waiting = pending_.Find(n)) {
+        record_.assign(waiting, length);
+        return true;
+    }
+    // Written earlier in this import, or a block that could not be read: once more, alone, so
+    // that a failing read is reported as every read of a record is.
+    RecordRead read(n, calculator_.Layout());
+    if (read.View().Bytes().size() != length) return false;
+    record_.assign(read.View().Bytes());
     return true;
 }
 
@@ -290,13 +371,13 @@ void ImportRun::applyValue(const ColumnRule& rule, std::string_view text, int i,
     }
     if (problem) {
         slot = ValueSlot{};
-        ++lineMissing_;
-        note("Line " + PlainNumberText(static_cast<long long>(fileLine(i))) + ", column " +
-             PlainNumberText(static_cast<long long>(k + 1)) + " (" + rules_[k].name + "): \"" + std::string(text) +
-             "\" " + problem + "; stored as a missing value");
+        note(Note::Missing, i, static_cast<int>(k),
+             "Line " + PlainNumberText(static_cast<long long>(fileLine(i))) + ", column " +
+                 PlainNumberText(static_cast<long long>(k + 1)) + " (" + rules_[k].name + "): \"" + std::string(text) +
+                 "\" " + problem + "; stored as a missing value");
     }
     const SlotBytes bytes = EncodeSlot(slot);
-    record_.replace(rule.slotAt, SlotLength, bytes.data(), SlotLength);
+    std::memcpy(record_.data() + rule.slotAt, bytes.data(), SlotLength);
 }
 
 void ImportRun::setWaterType(int n) {
@@ -305,46 +386,69 @@ void ImportRun::setWaterType(int n) {
     PutFixed(record_, header_offset::WTYPE, calculator_.WaterTypeOf(RecordView(n, record_, calculator_.Layout())), 20);
 }
 
-ImportRun::LineResult ImportRun::importLine(int i) {
-    const std::size_t columns = rules_.size();
-    const int fieldCount = SplitFields(file_.SampleLine(i), columns, fields_);
-    lineLog_.clear();
-    lineMissing_ = 0;
-    lineCorrected_ = false;
-    if (fieldCount != static_cast<int>(columns))
-        note("Line " + PlainNumberText(static_cast<long long>(fileLine(i))) + " holds " +
-             PlainNumberText(static_cast<long long>(fieldCount)) + " fields where line 1 names " +
-             PlainNumberText(static_cast<long long>(columns)) + " columns");
-    const std::optional<int> n = target(i, fields_, fieldCount);
-    if (!n) return LineResult::Stop;
-    // Fields that a short line lacks leave the record as it was; a field present and empty
-    // clears it.
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
+// Fields that a short line lacks leave the record as it was; a field present and empty clears it.
+void ImportRun::applyLine(int i, int n) {
+    const std::string_view line = file_.SampleLine(i);
+    std::size_t settled = settledAt_[static_cast<std::size_t>(i - 1)];
+    std::size_t position = 0;
+    for (std::size_t k = 0; k < rules_.size() && position <= line.size(); ++k) {
+        const std::string_view text = ReadValue(line, position);
         const ColumnRule& rule = rules_[k];
-        const std::string_view text = fields_[k];
         switch (rule.kind) {
         case ColumnRule::Ignored:
         case ColumnRule::DbIndex: break;
         case ColumnRule::Text:
             PutFixed(record_, static_cast<std::size_t>(rule.text.offset), text, static_cast<std::size_t>(rule.text.width));
             break;
-        case ColumnRule::Date:
-            if (!applyDate(text, *n)) return LineResult::Stop;
-            break;
-        case ColumnRule::Time:
-            if (!applyTime(text)) return LineResult::Stop;
-            break;
+        case ColumnRule::Date: PutDouble(record_, header_offset::DATE, settled_[settled++]); break;
+        case ColumnRule::Time: PutDouble(record_, header_offset::TIME, settled_[settled++]); break;
         case ColumnRule::Value: applyValue(rule, text, i, k); break;
         }
     }
-    setWaterType(*n);
-    if (!pending_.Add(*n, record_)) return LineResult::Stop;
-    summary_.MissingFields += lineMissing_;
-    summary_.OddLines += fieldCount != static_cast<int>(columns);
-    summary_.CorrectedDates += lineCorrected_;
-    if (hooks_.WriteLog)
-        for (const std::string& line : lineLog_) hooks_.WriteLog(line);
-    return LineResult::Done;
+    setWaterType(n);
+}
+
+void ImportRun::applyAll(int lines) {
+    ListedRecords(targets_, lines).ForEach([&](int i, const RecordView& view) {
+        if (failed_) return;
+        const int n = targets_[static_cast<std::size_t>(i)];
+        if (n != current_) {
+            if (current_ != 0 && !pending_.Add(current_, record_)) {
+                failed_ = true;
+                return;
+            }
+            current_ = 0;
+            if (!startRecord(n, view)) {
+                failed_ = true;
+                return;
+            }
+            current_ = n;
+        }
+        applyLine(i, n);
+    });
+    if (!failed_ && current_ != 0 && !pending_.Add(current_, record_)) failed_ = true;
+    if (!pending_.Write()) failed_ = true;
+}
+
+// The counts and the log lines of the lines that were imported, in file order.
+void ImportRun::finish(int lines) {
+    std::stable_sort(notes_.begin(), notes_.end(), [](const Note& a, const Note& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    int lastCorrected = 0;
+    for (const Note& note : notes_) {
+        if (note.line > lines || !pending_.WasWritten(targets_[static_cast<std::size_t>(note.line)])) continue;
+        switch (note.kind) {
+        case Note::OddLine: ++summary_.OddLines; break;
+        case Note::Missing: ++summary_.MissingFields; break;
+        case Note::CorrectedDate:
+            summary_.CorrectedDates += note.line != lastCorrected;
+            lastCorrected = note.line;
+            break;
+        }
+        if (hooks_.WriteLog) hooks_.WriteLog(note.text);
+    }
+    summary_.Imported = pending_.Written();
 }
 
 ImportSummary ImportRun::Run() {
@@ -362,6 +466,9 @@ ImportSummary ImportRun::Run() {
         summary_.Refused = true;
         return summary_;
     }
+    targets_.reserve(static_cast<std::size_t>(samples) + 1);
+    settledAt_.reserve(static_cast<std::size_t>(samples) + 1);
+    int lines = 0;
     RecordWriteBatch batch;
     {
         Progress progress("Importing record" + number(1), samples);
@@ -369,16 +476,18 @@ ImportSummary ImportRun::Run() {
             // The panel follows the gauge: a status bar repainted for every line would cost more
             // than the import.
             if (i > 1 && 100LL * i / samples != 100LL * (i - 1) / samples) progress.Stage("Importing record" + number(i));
-            if (importLine(i) == LineResult::Stop) {
+            if (settleLine(i) == LineResult::Stop) {
                 summary_.Stopped = true;
                 break;
             }
+            lines = i;
             progress.Step(i);
         }
-        if (!pending_.Write()) summary_.Stopped = true;
+        applyAll(lines);
     }
-    if (!batch.Finish("Sub", "ImportProc")) summary_.Stopped = true;
-    summary_.Imported = pending_.Written();
+    if (!batch.Finish("Sub", "ImportProc")) failed_ = true;
+    if (failed_) summary_.Stopped = true;
+    finish(lines);
     return summary_;
 }
 

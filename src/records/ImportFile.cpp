@@ -1,6 +1,7 @@
 #include "records/ImportFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/AtomicFile.h"
 #include "base/TextCodec.h"
@@ -26,31 +27,53 @@ std::string_view nextLine(std::string_view text, std::size_t& position) {
 
 }  // namespace
 
+ImportFile::KeptMemory& ImportFile::kept() {
+    static KeptMemory memory;
+    return memory;
+}
+
+ImportFile::ImportFile() : text_(std::exchange(kept().text, {})), samples_(std::exchange(kept().samples, {})) {
+    text_.clear();
+    samples_.clear();
+}
+
+ImportFile::~ImportFile() {
+    KeptMemory& memory = kept();
+    if (text_.capacity() > memory.text.capacity()) memory.text = std::move(text_);
+    if (samples_.capacity() > memory.samples.capacity()) memory.samples = std::move(samples_);
+}
+
 std::optional<ImportFile> ImportFile::Read(const std::string& path, ShownText* why) {
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, &error)) {
+    ImportFile file;
+    std::string error;
+    if (!ReadWholeFileReusing(path, file.text_, &error)) {
         if (why) *why = "The file " + ShownPath(path) + " cannot be read: " + error;
         return std::nullopt;
     }
-    return FromBytes(std::move(bytes));
+    file.scan();
+    return file;
 }
 
 ImportFile ImportFile::FromBytes(std::string bytes) {
     ImportFile file;
     file.text_ = std::move(bytes);
-    UserTextToCp1252InPlace(file.text_);
-    const std::string_view text = file.text_;
+    file.scan();
+    return file;
+}
+
+void ImportFile::scan() {
+    UserTextToCp1252InPlace(text_);
+    const std::string_view text = text_;
     std::size_t position = 0;
     auto place = [text](std::string_view line) { return Line{static_cast<std::size_t>(line.data() - text.data()), line.size()}; };
     const std::string_view names = nextLine(text, position);
-    file.nameLine_ = place(names);
-    file.columnCount_ = static_cast<int>(std::count(names.begin(), names.end(), '\t')) + 1;
+    nameLine_ = place(names);
+    columnCount_ = static_cast<int>(std::count(names.begin(), names.end(), '\t')) + 1;
     while (position < text.size()) {
         const std::string_view line = nextLine(text, position);
         if (trimmed(line).empty()) break;
-        file.samples_.push_back(place(line));
+        samples_.push_back(place(line));
     }
-    return file;
 }
 
 std::string_view ReadValue(std::string_view line, std::size_t& position) {
@@ -58,24 +81,22 @@ std::string_view ReadValue(std::string_view line, std::size_t& position) {
         position = line.size() + 1;
         return {};
     }
-    const std::size_t tab = std::min(line.find('\t', position), line.size());
-    const std::string_view field = line.substr(position, tab - position);
-    position = tab + 1;
+    // Fields are short: a plain loop finds their end sooner than a library search.
+    std::size_t end = position;
+    while (end < line.size() && line[end] != '\t') ++end;
+    const std::string_view field = line.substr(position, end - position);
+    position = end + 1;
     return trimmed(field);
 }
 
 int SplitFields(std::string_view line, std::size_t limit, std::vector<std::string_view>& fields) {
     fields.clear();
-    int count = 0;
     std::size_t position = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', position);
-        const std::size_t end = tab == std::string_view::npos ? line.size() : tab;
-        if (fields.size() < limit) fields.push_back(trimmed(line.substr(position, end - position)));
-        ++count;
-        if (tab == std::string_view::npos) return count;
-        position = tab + 1;
-    }
+    while (fields.size() < limit && position <= line.size()) fields.push_back(ReadValue(line, position));
+    if (position > line.size()) return static_cast<int>(fields.size());
+    // Past the limit only the tabs are counted.
+    const auto rest = line.substr(position);
+    return static_cast<int>(fields.size()) + static_cast<int>(std::count(rest.begin(), rest.end(), '\t')) + 1;
 }
 
 }  // namespace tembrel

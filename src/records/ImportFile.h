@@ -20,6 +20,10 @@ public:
     // The same over bytes already in memory, converted where they lie.
     static ImportFile FromBytes(std::string bytes);
 
+    ImportFile(ImportFile&& other) noexcept = default;
+    ImportFile& operator=(ImportFile&& other) noexcept = default;
+    ~ImportFile();
+
     // C: the tabs of line 1 plus 1 (1 for an empty file).
     int ColumnCount() const { return columnCount_; }
     // S: the sample lines before the first blank one.
@@ -33,6 +37,17 @@ private:
     struct Line {
         std::size_t at = 0, size = 0;
     };
+    // The memory of the file read last, taken over by the next one: a file of tens of megabytes
+    // imported again then faults in no fresh pages, which costs more than reading it.
+    struct KeptMemory {
+        std::string text;
+        std::vector<Line> samples;
+    };
+    static KeptMemory& kept();
+
+    ImportFile();
+    void scan();
+
     std::string_view lineAt(Line line) const { return std::string_view(text_).substr(line.at, line.size); }
 
     std::string text_;

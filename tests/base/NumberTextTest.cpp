@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace tembrel {
 namespace {
 
@@ -70,6 +76,29 @@ TEST(ParseNumber, AcceptsOnlyAWholeNumberWithAPoint) {
         {"1e999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+// Plain decimals are read without from_chars; each must still give from_chars' own Double, at
+// the edges of exactness too (15 and 16 digits, 15 decimals, a zero with a sign).
+TEST(ParseNumber, PlainDecimalsGiveTheDoubleFromCharsGives) {
+    std::vector<std::string> texts = {"0",   "-0",  "-0.0", ".1", "5.",  "999999999999999", "9999999999999999",
+                                      "0.000000000000001", "123456789012345.", "-.000000000000005",
+                                      "0.30000000000000004", "16777217", "3.4028235e38"};
+    std::minstd_rand random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits(1 + random() % 17, '0');
+        for (char& c : digits) c = static_cast<char>('0' + random() % 10);
+        digits.insert(random() % (digits.size() + 1), ".");
+        texts.push_back((random() % 3 == 0 ? "-" : "") + digits);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+        const std::optional<double> read = ParseNumber(text);
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
 }
 
 TEST(Val, ReadsTheLeadingNumber) {

@@ -13,6 +13,7 @@
 #include "ScopedParameterCodes.h"
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
+#include "base/FileFaults.h"
 #include "base/LocaleSettings.h"
 #include "base/NumberText.h"
 #include "chemistry/ParameterCodes.h"
@@ -435,6 +436,35 @@ TEST_F(AsciiImport, AnOverwriteInNoRecordOrderAsksLogsAndWritesAsItsGoldenCopies
     }
     EXPECT_TRUE(testing::MatchesGoldenFile(changed, "ascii_import_overwrite.records", tmp));
     EXPECT_EQ(after.size() % wells::RecordLength, 0u);
+}
+
+// The records are written after every line was read: a write that fails there keeps the records
+// written before it, leaves the others as they were (an append is taken back), says why and how
+// many samples were imported, and logs only the lines that were.
+TEST_F(AsciiImport, AWriteThatFailsLeavesWholeRecordsAndSaysWhatWasImported) {
+    int writes = 0;
+    SetFileFaultHook([&writes](FileStep step, const std::string& path) -> std::optional<std::string> {
+        if (step == FileStep::Write && path.ends_with("WELLS.QX3") && ++writes == 2) return "No space left on device";
+        return std::nullopt;
+    });
+    ui->answers = {vbYes, vbOK};
+    // Record 1 is written first, then 4 with the appended 5 in one run, which fails.
+    const ImportSummary summary = Import("DBINDEX\tNa\tCl\n4\tn.d.\t1\nabc\t2\t2\n1\tbdl\t3\n", true);
+    SetFileFaultHook({});
+    EXPECT_TRUE(summary.Stopped);
+    EXPECT_EQ(summary.Imported, 1);
+    EXPECT_EQ(summary.MissingFields, 1);
+    const std::string after = DatabaseBytes();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(SlotAt(after, 1, wells::Na), Slot(0, -999));
+    EXPECT_EQ(SlotAt(after, 1, wells::Cl), Slot(0, 3));
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(RecordBytes(after, n), RecordBytes(before, n)) << n;
+    ASSERT_EQ(ui->messages.size(), 4u);
+    EXPECT_NE(ui->messages[2].text.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(ui->messages[3].text.rfind("1 sample was imported.\r1 fields held no number", 0), 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Line 4, column 2 (Na): \"bdl\" is not a number; stored as a missing value"}));
+    EXPECT_EQ(ListedRecords(), (Ints{1, 2, 4}));
 }
 
 TEST_F(AsciiImport, ExportWritesTheListedRecordsAsTheImportReadsThem) {
