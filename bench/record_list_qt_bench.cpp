@@ -86,7 +86,7 @@ void fillRecordTable() {
     RecordTable& table = Records().RecordTable;
     table.Resize(Lines);
     for (int n = 1; n <= Lines; ++n) {
-        table[n].ListText = lineTexts()[static_cast<std::size_t>(n - 1)];
+        table.ListTextToChange(n) = lineTexts()[static_cast<std::size_t>(n - 1)];
         table[n].ListState = selected(n) ? list_state::Selected : list_state::Listed;
     }
     Settings().CurrentSettings.IndexColumnFirst = 1;  // lines in record order, as the floor has them

@@ -360,7 +360,7 @@ bool NewRecord(SampleHeader& header, int& n) {
     RecordEntry& entry = table[number];
     entry.ListState = list_state::NotListed;
     entry.GroupNumber = 0;
-    entry.ListText.clear();
+    table.ListTextToChange(number).clear();
     db.CurrentRecord = number;
     n = number;
     return true;

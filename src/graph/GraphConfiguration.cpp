@@ -100,7 +100,7 @@ void listNamedRecords(const std::vector<RecordGroup>& pairs) {
 
 void rewriteLineGroups() {
     RecordTable& table = Records().RecordTable;
-    for (int n = 1; n <= table.Count(); ++n) SetLineGroup(table[n].ListText, table[n].GroupNumber);
+    for (int n = 1; n <= table.Count(); ++n) SetLineGroup(table.ListTextToChange(n), table[n].GroupNumber);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void listSavedRecord(int n) {
     RecordTable& table = Records().RecordTable;
     if (!table.Contains(n)) return;
     table[n].ListState = list_state::Listed;
-    BuildRecListString(n, table[n].ListText);
+    BuildRecListString(n, table.ListTextToChange(n));
     DataChangedProc();
     if (const int p = LineOfRecord(n); p > 0) AddSymbolToRecordListEntry(p);
 }

@@ -15,7 +15,7 @@ std::string HeaderListing() {
     // The listing is the program's single-byte text: a character of the path that the code page
     // lacks shows as "?".
     std::string listing = " Database: " + Utf8ToCp1252(Database().DatabasePath) + "\r\n\r\n";
-    for (int p = 1; p <= LineCount(); ++p) listing.append(table[RecordOfLine(p)].ListText).append("\r\n");
+    for (int p = 1; p <= LineCount(); ++p) listing.append(table[RecordOfLine(p)].ListText()).append("\r\n");
     return listing;
 }
 

@@ -22,7 +22,7 @@ bool beginsWith(int p, char upperLetter) {
     const RecordTable& table = Records().RecordTable;
     const int n = RecordOfLine(p);
     if (!table.Contains(n)) return false;
-    const std::string& text = table[n].ListText;
+    const std::string& text = table[n].ListText();
     auto first = std::find_if(text.begin(), text.end(), [](char c) { return c != ' '; });
     return first != text.end() && UpperChar(*first) == upperLetter;
 }

@@ -34,42 +34,33 @@ std::uint64_t upperAscii(std::uint64_t word) {
     return word ^ (((seven + FromA) & ~(seven + PastZ) & HighBits) >> 2);
 }
 
-// Writes text upper-cased as UpperChar does to out, eight bytes at a time where they are ASCII.
-void foldInto(std::string_view text, unsigned char* out) {
-    const auto& upper = upperBytes();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        if (word & HighBits) {
-            for (std::size_t k = i; k < i + 8; ++k) out[k] = upper[bytes[k]];
-            continue;
-        }
-        word = upperAscii(word);
-        std::memcpy(out + i, &word, 8);
+// Eight bytes upper-cased as UpperChar does, from bytes to out.
+void foldWord(const unsigned char* bytes, unsigned char* out) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if (word & HighBits) {
+        const auto& upper = upperBytes();
+        for (std::size_t k = 0; k < 8; ++k) out[k] = upper[bytes[k]];
+        return;
     }
-    for (; i < text.size(); ++i) out[i] = upper[bytes[i]];
+    word = upperAscii(word);
+    std::memcpy(out, &word, 8);
 }
 
-// Whether text upper-cased is folded.
-bool foldsTo(std::string_view text, const char* folded) {
-    const auto& upper = upperBytes();
+// Writes text upper-cased as UpperChar does to out, eight bytes at a time; the last few bytes of
+// a text of eight or more go with the ones before them, which are folded again to the same.
+void foldInto(std::string_view text, unsigned char* out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word, want;
-        std::memcpy(&word, text.data() + i, 8);
-        std::memcpy(&want, folded + i, 8);
-        if (word & HighBits) {
-            for (std::size_t k = i; k < i + 8; ++k)
-                if (upper[static_cast<unsigned char>(text[k])] != static_cast<unsigned char>(folded[k])) return false;
-        } else if (upperAscii(word) != want) {
-            return false;
-        }
+    for (; i + 8 <= n; i += 8) foldWord(bytes + i, out + i);
+    if (i == n) return;
+    if (n >= 8) {
+        foldWord(bytes + n - 8, out + n - 8);
+        return;
     }
-    for (; i < text.size(); ++i)
-        if (upper[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(folded[i])) return false;
-    return true;
+    const auto& upper = upperBytes();
+    for (; i < n; ++i) out[i] = upper[bytes[i]];
 }
 
 // Eight bytes from bytes as one big-endian number; the bytes past `available` count as 0.
@@ -132,20 +123,25 @@ std::uint64_t windowAt(const ListSortKey& key, std::uint32_t depth) {
 }
 
 // Sorts a short run of keys that share their first depth bytes, into to (run itself or the same
-// place in the other buffer). What is compared and moved is the next eight bytes of each key and
-// its place in the run, not the key; only keys equal in those bytes are compared whole.
+// place in the other buffer). What is sorted is one number a key: its next seven bytes and its
+// place in the run (a run is shorter than 256). Most runs are then in order; only keys equal in
+// those bytes are compared whole.
 void sortShortRun(ListSortKey* run, std::ptrdiff_t n, std::uint32_t depth, ListSortKey* to, const KeyOrder& order) {
-    struct Window {
-        std::uint64_t bytes;
-        std::ptrdiff_t at;
-    };
-    Window windows[SmallRun];
-    for (std::ptrdiff_t i = 0; i < n; ++i) windows[i] = {windowAt(run[i], depth), i};
-    std::sort(windows, windows + n, [&](const Window& a, const Window& b) {
-        return a.bytes != b.bytes ? a.bytes < b.bytes : order(run[a.at], run[b.at]);
-    });
+    static_assert(SmallRun < 256, "a key's place in its run must fit in a byte");
+    constexpr std::uint64_t Place = 0xFF;
+    std::uint64_t packed[SmallRun];
+    for (std::ptrdiff_t i = 0; i < n; ++i) packed[i] = (windowAt(run[i], depth) & ~Place) | static_cast<std::uint64_t>(i);
+    std::sort(packed, packed + n);
+    for (std::ptrdiff_t i = 0; i < n;) {
+        std::ptrdiff_t tied = i + 1;
+        while (tied < n && (packed[tied] | Place) == (packed[i] | Place)) ++tied;
+        if (tied - i > 1)
+            std::sort(packed + i, packed + tied,
+                      [&](std::uint64_t a, std::uint64_t b) { return order(run[a & Place], run[b & Place]); });
+        i = tied;
+    }
     ListSortKey sorted[SmallRun];
-    for (std::ptrdiff_t i = 0; i < n; ++i) sorted[i] = run[windows[i].at];
+    for (std::ptrdiff_t i = 0; i < n; ++i) sorted[i] = run[packed[i] & Place];
     std::copy(sorted, sorted + n, to);
 }
 
@@ -186,29 +182,30 @@ void distribute(ListSortKey* run, ListSortKey* other, std::ptrdiff_t n, std::uin
     }
 }
 
+// Text i upper-cased into folded at `at`, with its key for record.
+void foldText(std::string_view text, std::size_t i, int record, unsigned char* at, ListSortKey& key) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    foldInto(text, at);
+    key.text = static_cast<std::uint32_t>(i);
+    key.record = record;
+    for (std::uint32_t w = 0; w < 3; ++w) key.prefix[w] = bigEndian(at + 8 * w, length > 8 * w ? length - 8 * w : 0);
+}
+
 // The texts of records, upper-cased one after another into folded (that of records[i] from
 // offsets[i] to offsets[i + 1]), and the key of each, made while its text is at hand.
 void foldTexts(const RecordTable& table, const std::vector<int>& records, std::string& folded,
                std::vector<std::uint32_t>& offsets, std::vector<ListSortKey>& keys) {
     std::size_t total = 0;
-    for (int n : records) total += table[n].ListText.size();
+    for (int n : records) total += table[n].ListText().size();
     if (folded.size() < total) folded.resize(total);  // never smaller: what lies past total is not read
     offsets.resize(records.size() + 1);
     keys.resize(records.size());
     auto* bytes = reinterpret_cast<unsigned char*>(folded.data());
-    std::uint32_t at = 0;
     offsets[0] = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string& text = table[records[i]].ListText;
-        const auto length = static_cast<std::uint32_t>(text.size());
-        foldInto(text, bytes + at);
-        ListSortKey& key = keys[i];
-        key.text = static_cast<std::uint32_t>(i);
-        key.record = records[i];
-        for (std::uint32_t w = 0; w < 3; ++w)
-            key.prefix[w] = bigEndian(bytes + at + 8 * w, length > 8 * w ? length - 8 * w : 0);
-        at += length;
-        offsets[i + 1] = at;
+        const std::string& text = table[records[i]].ListText();
+        foldText(text, i, records[i], bytes + offsets[i], keys[i]);
+        offsets[i + 1] = offsets[i] + static_cast<std::uint32_t>(text.size());
     }
 }
 
@@ -236,29 +233,19 @@ void ListSortOrder::Sort(const RecordTable& table, bool byRecordNumber, std::vec
     sortKeys(folded, offsets, keys, spare, records);
 }
 
-void ListSortOrder::Forget() {
-    sorted_.clear();
-    offsets_.clear();
-}
+void ListSortOrder::Forget() { sorted_.clear(); }
 
 bool ListSortOrder::current(const RecordTable& table, bool byRecordNumber) const {
     if (static_cast<int>(sorted_.size()) != table.Count() || byRecordNumber != byRecordNumber_) return false;
-    if (byRecordNumber) return true;
-    for (int n = 1; n <= table.Count(); ++n) {
-        const std::string& text = table[n].ListText;
-        const std::uint32_t at = offsets_[static_cast<std::size_t>(n - 1)];
-        if (text.size() != offsets_[static_cast<std::size_t>(n)] - at || !foldsTo(text, folded_.data() + at))
-            return false;
-    }
-    return true;
+    return byRecordNumber || madeFrom_ == RecordTable::ListTextChanges();
 }
 
 const std::vector<int>& ListSortOrder::Sorted(const RecordTable& table, bool byRecordNumber) {
     if (current(table, byRecordNumber)) return sorted_;
     byRecordNumber_ = byRecordNumber;
+    madeFrom_ = RecordTable::ListTextChanges();
     sorted_.resize(static_cast<std::size_t>(table.Count()));
     std::iota(sorted_.begin(), sorted_.end(), 1);
-    offsets_.assign(1, 0);
     if (!byRecordNumber) {
         foldTexts(table, sorted_, folded_, offsets_, keys_);
         sortKeys(folded_, offsets_, keys_, spare_, sorted_);

@@ -3,7 +3,7 @@
 // equal texts by record number), or plainly record order when the record number is the first
 // column, where text order would put record 10000 between 1000 and 1001.
 //
-// The order of every record slot is kept between rebuilds and sorted again only when a list text
+// The order of every record slot is kept between rebuilds and sorted again only when a list line
 // or the kind of order has changed, so that a change of selection or list states costs no sort.
 #include <cstdint>
 #include <string>
@@ -36,14 +36,16 @@ private:
     bool current(const RecordTable& table, bool byRecordNumber) const;
 
     std::vector<int> sorted_;
-    // The texts the order was made from, upper-cased as the order compares them, one after the
-    // other (record n's from offsets_[n - 1] to offsets_[n]; the buffer may be longer): a change
-    // of case alone changes no order. And the kind of order.
+    // The kind of order, and the list lines it was made from (RecordTable::ListTextChanges).
+    bool byRecordNumber_ = false;
+    std::uint64_t madeFrom_ = 0;
+    // The sort's texts, upper-cased, one after the other (that of the i-th record sorted from
+    // offsets_[i] to offsets_[i + 1]; the buffer may be longer), and their keys.
     std::string folded_;
     std::vector<std::uint32_t> offsets_;
-    bool byRecordNumber_ = false;
+    std::vector<ListSortKey> keys_;
     // The sort's own room, kept for the next sort.
-    std::vector<ListSortKey> keys_, spare_;
+    std::vector<ListSortKey> spare_;
 };
 
 }  // namespace tembrel

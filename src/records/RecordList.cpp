@@ -39,7 +39,7 @@ void FillRecListArr() {
     const bool read = ForEachRecord(
         1, table.Count(),
         [&](int n, std::string_view record) {
-            FormatListLine(layout, n, record, table[n].GroupNumber, table[n].ListText);
+            FormatListLine(layout, n, record, table[n].GroupNumber, table.ListTextToChange(n));
             passed = n;
             return true;
         },
@@ -49,13 +49,43 @@ void FillRecListArr() {
         return;
     }
     // A record that the file does not hold whole has no line.
-    for (int n = passed + 1; n <= table.Count(); ++n) table[n].ListText.clear();
+    for (int n = passed + 1; n <= table.Count(); ++n) table.ListTextToChange(n).clear();
 }
 
 void BuildRecListTitle() {
     ListBox().Title = ListTitle();
     ListBoxWindow().TitleChanged();
 }
+
+namespace {
+
+// The lines of the list from the order of every record: ListOrder, the selection that the list
+// states remember, and each listed record's ListPosition; the number of lines. The table is read
+// and written in record order, as it lies in memory; only small arrays are visited in list order.
+int layOutLines(const std::vector<int>& sorted, RecordTable& table, std::vector<int>& order,
+                std::vector<char>& selected) {
+    static std::vector<std::int16_t> states;
+    static std::vector<int> positions;
+    const int count = table.Count();
+    states.resize(static_cast<std::size_t>(count) + 1);
+    positions.resize(static_cast<std::size_t>(count) + 1);
+    for (int n = 1; n <= count; ++n) states[static_cast<std::size_t>(n)] = table[n].ListState;
+    order.assign(1, 0);
+    selected.assign(1, 0);
+    int lines = 0;
+    for (int n : sorted) {
+        const std::int16_t state = states[static_cast<std::size_t>(n)];
+        if (state <= 0) continue;
+        order.push_back(n);
+        selected.push_back(state == list_state::Selected);
+        positions[static_cast<std::size_t>(n)] = ++lines;
+    }
+    for (int n = 1; n <= count; ++n)
+        if (states[static_cast<std::size_t>(n)] > 0) table[n].ListPosition = positions[static_cast<std::size_t>(n)];
+    return lines;
+}
+
+}  // namespace
 
 void BuildRecList() {
     int lines = 0;
@@ -64,15 +94,8 @@ void BuildRecList() {
         RecordsState& records = Records();
         ListBoxState& box = ListBox();
         const bool byRecordNumber = Settings().CurrentSettings.IndexColumnFirst != 0;
-        records.ListOrder.assign(1, 0);
-        box.Selected.assign(1, 0);
-        for (int n : box.Order.Sorted(records.RecordTable, byRecordNumber)) {
-            RecordEntry& entry = records.RecordTable[n];
-            if (entry.ListState <= 0) continue;
-            records.ListOrder.push_back(n);
-            box.Selected.push_back(entry.ListState == list_state::Selected);
-            entry.ListPosition = ++lines;
-        }
+        lines = layOutLines(box.Order.Sorted(records.RecordTable, byRecordNumber), records.RecordTable,
+                            records.ListOrder, box.Selected);
         box.FocusLine = 0;
         box.Caption = SignedNumberText(static_cast<double>(lines)) + " active records";
         ListBoxWindow().Rebuilt();
@@ -109,7 +132,7 @@ void SetRecListItem(int n) {
 void UpdateRecListEntry(int n) {
     RecordTable& table = Records().RecordTable;
     if (!table.Contains(n)) return;
-    BuildRecListString(n, table[n].ListText);
+    BuildRecListString(n, table.ListTextToChange(n));
     SetRecListItem(n);
 }
 
@@ -117,7 +140,7 @@ void AddSymbolToRecordListEntry(int p) {
     RecordTable& table = Records().RecordTable;
     const int r = RecordOfLine(p);
     if (!table.Contains(r)) return;
-    SetLineGroup(table[r].ListText, table[r].GroupNumber);
+    SetLineGroup(table.ListTextToChange(r), table[r].GroupNumber);
     ListBoxWindow().LinesChanged(p, p);
 }
 
@@ -126,7 +149,7 @@ void UpdateRecListForSymbol() {
     const int lines = LineCount();
     for (int p = 1; p <= lines; ++p) {
         const int r = RecordOfLine(p);
-        if (LineSelected(p) && table.Contains(r)) SetLineGroup(table[r].ListText, table[r].GroupNumber);
+        if (LineSelected(p) && table.Contains(r)) SetLineGroup(table.ListTextToChange(r), table[r].GroupNumber);
     }
     if (lines > 0) ListBoxWindow().LinesChanged(1, lines);
 }

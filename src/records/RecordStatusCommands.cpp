@@ -58,7 +58,7 @@ void mnu_Rep_Command(int index) {
     RecordTable& table = Records().RecordTable;
     forSelectedLines("frmMainMDI.mnu_Rep_Click", [&](int n) {
         if (!changeStatus(n, status, "frmMainMDI.mnu_Rep_Click")) return false;
-        SetLineMark(table[n].ListText, MarkOf(status));
+        SetLineMark(table.ListTextToChange(n), MarkOf(status));
         return true;
     });
 }
@@ -93,7 +93,7 @@ std::vector<DeletedRecord> DeletedRecords() {
     ListSortOrder::Sort(table, Settings().CurrentSettings.IndexColumnFirst != 0, deleted);
     std::vector<DeletedRecord> lines;
     lines.reserve(deleted.size());
-    for (int n : deleted) lines.push_back({n, table[n].ListText});
+    for (int n : deleted) lines.push_back({n, table[n].ListText()});
     return lines;
 }
 
@@ -103,7 +103,7 @@ void UndeleteRecords(const std::vector<int>& records) {
     for (int n : records) {
         if (!table.Contains(n) || !changeStatus(n, RestoredStatus, "frmUndelete.cmd_Click")) break;
         table[n].ListState = list_state::Selected;
-        SetLineMark(table[n].ListText, MarkOf(RestoredStatus));
+        SetLineMark(table.ListTextToChange(n), MarkOf(RestoredStatus));
     }
     batch.Finish("Sub", "frmUndelete.cmd_Click");
     for (int p = 1; p <= LineCount(); ++p) SetLineState(p, list_state::Listed);

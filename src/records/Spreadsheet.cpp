@@ -76,7 +76,7 @@ public:
     void Finish() {
         if (headerChanged_ && !SaveHeader(n_, header_)) showHeaderFromFile();
         if (listChanged_) {
-            BuildRecListString(n_, Records().RecordTable[n_].ListText);
+            BuildRecListString(n_, Records().RecordTable.ListTextToChange(n_));
             SetRecListItem(n_);
         }
     }
@@ -252,9 +252,9 @@ int NewSheetRecord(SheetGrid& grid) {
     SampleHeader header;
     int n = 0;
     if (!NewRecord(header, n)) return 0;
-    RecordEntry& entry = Records().RecordTable[n];
-    BuildRecListString(n, entry.ListText);
-    entry.ListState = list_state::Selected;
+    RecordTable& table = Records().RecordTable;
+    BuildRecListString(n, table.ListTextToChange(n));
+    table[n].ListState = list_state::Selected;
     grid.AppendRow();
     const int row = grid.Rows() - 1;
     grid.SetText(row, 0, PlainNumberText(static_cast<long long>(n)));

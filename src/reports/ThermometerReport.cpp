@@ -18,7 +18,7 @@ constexpr const char* TemperaturePattern = "##0.0";
 // The record's line of the record list, as the list shows it (built when the list has none).
 std::string listLine(int n) {
     const RecordTable& table = Records().RecordTable;
-    std::string line = table.Contains(n) ? table[n].ListText : std::string();
+    std::string line = table.Contains(n) ? table[n].ListText() : std::string();
     if (line.empty()) BuildRecListString(n, line);
     return line;
 }

@@ -227,7 +227,7 @@ TEST_F(DatabaseFile, NewRecordReusesTheFirstDeletedSlotAndStartsItAfresh) {
         ASSERT_TRUE(SaveElement(n, wells::Na, 1, v));
         table[n].ListState = list_state::Deleted;
         table[n].GroupNumber = 4;
-        table[n].ListText = "gone 0003 (04) ";
+        table.ListTextToChange(n) = "gone 0003 (04) ";
     }
     SampleHeader header;
     int n = 0;
@@ -238,7 +238,7 @@ TEST_F(DatabaseFile, NewRecordReusesTheFirstDeletedSlotAndStartsItAfresh) {
     EXPECT_EQ(table.Count(), 8);
     EXPECT_EQ(table[3].ListState, list_state::NotListed);
     EXPECT_EQ(table[3].GroupNumber, 0);  // a new sample starts in the default group
-    EXPECT_EQ(table[3].ListText, "");
+    EXPECT_EQ(table[3].ListText(), "");
     EXPECT_EQ(table[7].GroupNumber, 4);
     EXPECT_EQ(SearchDeletedRecord(), 7);
 }

@@ -57,7 +57,7 @@ WorkingSet Snapshot() {
     w.listOrder = Records().ListOrder;
     for (int n = 1; n <= Records().RecordTable.Count(); ++n) {
         const RecordEntry& e = Records().RecordTable[n];
-        w.lines.push_back(e.ListText);
+        w.lines.push_back(e.ListText());
         w.listStates.push_back(e.ListState);
         w.groupNumbers.push_back(e.GroupNumber);
     }
@@ -183,8 +183,8 @@ TEST_F(GraphConfigurationTest, ASavedSetComesBackWithItsGraphsGroupsAndListAndSa
     EXPECT_EQ(Records().RecordTable[2].ListState, list_state::Deleted);
     EXPECT_EQ(Records().RecordTable[3].ListState, list_state::NotListed);
     EXPECT_EQ(Records().RecordTable[4].GroupNumber, 50);
-    EXPECT_NE(Records().RecordTable[4].ListText.find(" (50)"), std::string::npos) << Records().RecordTable[4].ListText;
-    EXPECT_NE(Records().RecordTable[5].ListText.find(" (04)"), std::string::npos) << Records().RecordTable[5].ListText;
+    EXPECT_NE(Records().RecordTable[4].ListText().find(" (50)"), std::string::npos) << Records().RecordTable[4].ListText();
+    EXPECT_NE(Records().RecordTable[5].ListText().find(" (04)"), std::string::npos) << Records().RecordTable[5].ListText();
     EXPECT_EQ(printOptions->optionsCloses, 1);
 
     // Saved again, the set gives the same bytes but for the deleted record's pair.

@@ -127,7 +127,7 @@ TEST_F(GroupRecordsTest, AssigningSelectedRecordsMakesTheGroupVisibleRewritesThe
     EXPECT_EQ(Records().RecordTable[3].GroupNumber, 7);
     EXPECT_EQ(Records().RecordTable[2].GroupNumber, 4);
     EXPECT_EQ(graphTables().SymbolGroups[7].Visible, 1);
-    EXPECT_NE(Records().RecordTable[1].ListText.find(" (07)"), std::string::npos) << Records().RecordTable[1].ListText;
+    EXPECT_NE(Records().RecordTable[1].ListText().find(" (07)"), std::string::npos) << Records().RecordTable[1].ListText();
     EXPECT_EQ(redraws, 2);
     redraws = 0;
     SelectLines(1, 4, false);

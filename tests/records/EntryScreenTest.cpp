@@ -268,7 +268,7 @@ TEST_F(EntryScreenTest, SaveWritesTheHeaderFieldsStatusAndWaterTypeAndListsTheRe
     EXPECT_EQ(TrimBlanks(h.WTYPE.view()), "Na-Cl");
     EXPECT_EQ(TrimBlanks(h.WTYPE.view()), WaterType(n));
     EXPECT_EQ(Records().RecordTable[n].ListState, list_state::Listed);
-    EXPECT_NE(Records().RecordTable[n].ListText.find("W7-2001"), std::string::npos);
+    EXPECT_NE(Records().RecordTable[n].ListText().find("W7-2001"), std::string::npos);
     EXPECT_GT(LineOfRecord(n), 0);
     EXPECT_FALSE(EntryScreenData().Changed);
 }

@@ -73,7 +73,7 @@ TEST_F(RecordList, DeletedAndCutShortRecordsAreNotListed) {
     FillRecListArr();
     BuildRecList();
     EXPECT_EQ(ListedRecords(), Ints{1});
-    EXPECT_EQ(Records().RecordTable[3].ListText, "");
+    EXPECT_EQ(Records().RecordTable[3].ListText(), "");
 }
 
 // The selection commands and the rebuilds, one after the other, as the transition table has
@@ -175,7 +175,7 @@ TEST_F(RecordList, TheLetterJumpCyclesToTheNextLineOfThatLetter) {
     // Lines: Alder, alpha, bravo, Charlie, Echo.
     Database().RecListColumns = {{1, 8}};
     FillRecListArr();
-    Records().RecordTable[1].ListText = " Alder";  // record 1 moves up to the first line
+    Records().RecordTable.ListTextToChange(1) = " Alder";  // record 1 moves up to the first line
     BuildRecList();
     ASSERT_EQ(ListedRecords(), (Ints{1, 2, 4, 3, 5}));
     struct Jump {
@@ -300,7 +300,7 @@ TEST(RecordListWithoutDatabase, ARecordGivenState2ByAnotherPartShowsSelectedAfte
     FreshTables fresh;
     ListRecordsWithoutDatabase({{"b", 1}, {"a", 1}});
     Records().RecordTable.Resize(3);  // a record made by a report or the PHREEQC import
-    Records().RecordTable[3].ListText = "c";
+    Records().RecordTable.ListTextToChange(3) = "c";
     Records().RecordTable[3].ListState = list_state::Selected;
     DataChangedProc();
     EXPECT_EQ(RecordOfLine(3), 3);

@@ -99,7 +99,7 @@ TEST_F(RecordStatus, UndeleteRestoresTheChosenRecordsSelectedAmongTheListedOnes)
     std::vector<DeletedRecord> deleted = DeletedRecords();
     ASSERT_EQ(deleted.size(), 2u);
     EXPECT_EQ(deleted[0].record, 2);  // alpha before Delta
-    EXPECT_EQ(deleted[0].text, Records().RecordTable[2].ListText);
+    EXPECT_EQ(deleted[0].text, Records().RecordTable[2].ListText());
     EXPECT_EQ(deleted[1].record, 1);
 
     UndeleteRecords({1});

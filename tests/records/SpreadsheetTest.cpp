@@ -260,8 +260,8 @@ TEST_F(SpreadsheetTest, PastingABlockWithLineFeedsWritesEveryRowAndPatchesTheLis
     EXPECT_EQ(Stored(a, Code("Cl")).Qualifier, 1);
     EXPECT_NEAR(Stored(b, Code("Ca")).Value, 2 * CaPerMeq, 1e-3);
     EXPECT_EQ(LineCount(), linesBefore);
-    EXPECT_NE(Records().RecordTable[a].ListText.find("WELL-A"), std::string::npos);
-    EXPECT_NE(Records().RecordTable[b].ListText.find("WELL-B"), std::string::npos);
+    EXPECT_NE(Records().RecordTable[a].ListText().find("WELL-A"), std::string::npos);
+    EXPECT_NE(Records().RecordTable[b].ListText().find("WELL-B"), std::string::npos);
 }
 
 TEST_F(SpreadsheetTest, DeletingRowsDeletesExactlyTheirRecords) {

@@ -41,7 +41,7 @@ void RecordListFixture::OpenRecords(const std::vector<SampleHeader>& headers) {
 
 std::vector<std::string> RecordListFixture::Lines() const {
     std::vector<std::string> lines;
-    for (int n : ListedRecords()) lines.push_back(Records().RecordTable[n].ListText);
+    for (int n : ListedRecords()) lines.push_back(Records().RecordTable[n].ListText());
     return lines;
 }
 
@@ -70,9 +70,9 @@ void ListRecordsWithoutDatabase(const std::vector<ListedRecord>& records) {
     RecordTable& table = Records().RecordTable;
     table.Resize(static_cast<int>(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
-        RecordEntry& entry = table[static_cast<int>(i) + 1];
-        entry.ListText = records[i].text;
-        entry.ListState = records[i].state;
+        const int n = static_cast<int>(i) + 1;
+        table.ListTextToChange(n) = records[i].text;
+        table[n].ListState = records[i].state;
     }
     BuildRecList();
 }

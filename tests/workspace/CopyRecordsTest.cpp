@@ -75,7 +75,7 @@ protected:
         RecordTable& table = Records().RecordTable;
         for (int n = 1; n <= table.Count(); ++n) table[n].ListState = list_state::NotListed;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            table[order[i]].ListText = std::string(1, static_cast<char>('a' + i));
+            table.ListTextToChange(order[i]) = std::string(1, static_cast<char>('a' + i));
             table[order[i]].ListState = list_state::Listed;
         }
         BuildRecList();

@@ -65,7 +65,7 @@ TEST_F(LoadDatabaseTest, ARealDatabaseOpensThroughEveryStepInOrder) {
     EXPECT_EQ(ListBox().Caption, " 50 active records");
     EXPECT_EQ(ListBox().Title.substr(0, 6), " SITE ");
     EXPECT_EQ(LineCount(), 50);
-    EXPECT_FALSE(Records().RecordTable[50].ListText.empty());
+    EXPECT_FALSE(Records().RecordTable[50].ListText().empty());
     EXPECT_EQ(ui->progressLog,
               (std::vector<std::string>{
                   "stage:", "value:0", "stage:Initializing template", "value:20", "stage:Initializing thermometers",

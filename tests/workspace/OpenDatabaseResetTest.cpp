@@ -69,7 +69,7 @@ OpenedTables Snapshot() {
                db.DatabaseFile.IsOpen()};
     const RecordTable& table = Records().RecordTable;
     for (int n = 1; n <= table.Count(); ++n)
-        t.records.emplace_back(table[n].ListState, table[n].ListText, table[n].GroupNumber, table[n].ListPosition);
+        t.records.emplace_back(table[n].ListState, table[n].ListText(), table[n].GroupNumber, table[n].ListPosition);
     t.listOrder = Records().ListOrder;
     const SettingsState& s = Settings();
     t.settings = {s.CurrentSettings, s.CurrentGradient, s.CurrentIsotopeSettings, s.CurrentDefaultLists};

@@ -289,7 +289,7 @@ void frmPhrExport::fillRecordList() {
     lines_.clear();
     for (int p = 1; p <= LineCount(); ++p) {
         const int n = RecordOfLine(p);
-        lines_.push_back({n, records.RecordTable[n].ListText});
+        lines_.push_back({n, records.RecordTable[n].ListText()});
     }
     lst_solution->setUpdatesEnabled(false);
     for (const RecordLine& line : lines_) lst_solution->addItem(ToQt(line.Text));

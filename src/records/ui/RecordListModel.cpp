@@ -12,7 +12,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
     const RecordTable& table = Records().RecordTable;
     const int n = RecordOfLine(index.row() + 1);
-    return table.Contains(n) ? QVariant(ToQt(table[n].ListText)) : QVariant();
+    return table.Contains(n) ? QVariant(ToQt(table[n].ListText())) : QVariant();
 }
 
 void RecordListModel::Reset() {

@@ -37,9 +37,8 @@ void SmallDatabase() {
     RecordTable& table = Records().RecordTable;
     table.Resize(Records_);
     for (int n = 1; n <= Records_; ++n) {
-        RecordEntry& e = table[n];
-        e.ListText = " " + std::to_string(1000 + n) + " SITE" + std::to_string(n) + "      ";
-        e.ListState = n % 2 ? list_state::Listed : list_state::NotListed;
+        table.ListTextToChange(n) = " " + std::to_string(1000 + n) + " SITE" + std::to_string(n) + "      ";
+        table[n].ListState = n % 2 ? list_state::Listed : list_state::NotListed;
     }
     table[4].ListState = list_state::Deleted;
     BuildRecList();

@@ -35,7 +35,7 @@ void DemoBuilderFixture::TearDown() {
 std::vector<RecordLine> DemoBuilderFixture::ListedLines() {
     std::vector<RecordLine> lines;
     for (int p = 1; p <= LineCount(); ++p)
-        lines.push_back({RecordOfLine(p), Records().RecordTable[RecordOfLine(p)].ListText});
+        lines.push_back({RecordOfLine(p), Records().RecordTable[RecordOfLine(p)].ListText()});
     return lines;
 }
 

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string deleted(static_cast<size_t>(records) + 1, 0);
     for (int n = 1; n <= records; ++n) {
         table[n].ListState = States[data[n] & 3];
-        table[n].ListText = std::string(1, static_cast<char>(data[n]));
+        table.ListTextToChange(n) = std::string(1, static_cast<char>(data[n]));
         deleted[static_cast<size_t>(n)] = table[n].ListState == list_state::Deleted;
     }
     char path[] = "/tmp/fuzz-selection-XXXXXX";

@@ -144,7 +144,7 @@ TEST_F(EntryScreenWindow, ANewUserEditsASampleInMeqPerLitreAndTheListFollows) {
     ASSERT_EQ(Database().CurrentRecord, n);
     EXPECT_EQ(Shown(Code("Ca")), "5000.");
     EXPECT_FLOAT_EQ(Element(n, Code("Ca")), 5000 * 40.078f / 2);
-    const std::string& line2 = Records().RecordTable[n].ListText;
+    const std::string& line2 = Records().RecordTable[n].ListText();
     EXPECT_NE(line2.find("Ca-"), std::string::npos) << line2;
     testing::SaveScreenshot(*main, tmp, "entry-screen.png");
 

@@ -166,7 +166,7 @@ TEST_F(SpreadsheetWindow, ANewUserPastesSwitchesTheUnitAddsDeletesAndExports) {
     EXPECT_NEAR(Element(a, Code("Ca")), CaPerMeq, 1e-3);
     EXPECT_NEAR(Element(b, Code("Ca")), 2 * CaPerMeq, 1e-3);
     EXPECT_EQ(Grid().TextMatrix(2, 1), "WELL-B");
-    EXPECT_NE(Records().RecordTable[a].ListText.find("WELL-A"), std::string::npos);
+    EXPECT_NE(Records().RecordTable[a].ListText().find("WELL-A"), std::string::npos);
 
     main->tlbMain_ButtonClick("mgpl");
     EXPECT_TRUE(Table().UnitItem(1)->isChecked());

@@ -193,13 +193,13 @@ TEST_F(ReportWindows, TheReportsOfOneSampleOpenWithTheirCaptionsAndStep) {
         const int first = RecordOfLine(1), second = RecordOfLine(2);
         EXPECT_EQ(window->windowTitle().toStdString(), item.caption(first));
         EXPECT_EQ(window->Document().DocType(), doc_type::OneSample);
-        const std::string opening = item.opening ? item.opening : TrimBlanks(Records().RecordTable[first].ListText);
+        const std::string opening = item.opening ? item.opening : TrimBlanks(Records().RecordTable[first].ListText());
         EXPECT_EQ(Text(*window).rfind(opening, 0), 0u) << Text(*window);
         window->cmd[2]->click();  // ">"
         EXPECT_EQ(Database().CurrentRecord, second);
         // The stepping captions the record with its sample caption.
         EXPECT_NE(window->windowTitle().toStdString().find(GetSampleCaption(second)), std::string::npos);
-        if (!item.opening) EXPECT_EQ(Text(*window).rfind(TrimBlanks(Records().RecordTable[second].ListText), 0), 0u);
+        if (!item.opening) EXPECT_EQ(Text(*window).rfind(TrimBlanks(Records().RecordTable[second].ListText()), 0), 0u);
         else EXPECT_NE(Text(*window).find(GetSampleCaption(second)), std::string::npos);
         window->cmd[1]->click();  // "<"
         EXPECT_EQ(Database().CurrentRecord, first);

@@ -105,8 +105,8 @@ TEST_F(GraphFilesInTheProgram, ANewUserAssignsSamplesToAGroupAndRestylesIt) {
     assign->List()->setCurrentRow(5);
     assign->findChild<QPushButton*>("cmd_exit_0")->click();
     for (int p = 1; p <= 3; ++p)
-        EXPECT_NE(Records().RecordTable[RecordOfLine(p)].ListText.find(" (05)"), std::string::npos) << p;
-    EXPECT_EQ(Records().RecordTable[RecordOfLine(4)].ListText.find(" (05)"), std::string::npos);
+        EXPECT_NE(Records().RecordTable[RecordOfLine(p)].ListText().find(" (05)"), std::string::npos) << p;
+    EXPECT_EQ(Records().RecordTable[RecordOfLine(4)].ListText().find(" (05)"), std::string::npos);
 
     // Define Symbol or Line: rename group 5, a diamond in red of 0.3 cm; the assign window goes.
     ui->colors.push_back(0x0000FF);

@@ -88,7 +88,7 @@ TEST_F(RecordViews, ASearchThenAddedHitsThenTheHeaderListingFoundSavedAndPrinted
     EXPECT_EQ(listing->Caption(), "Print Records...");
     EXPECT_EQ(listing->DocType(), doc_type::Listing);
     std::string expected = " Database: " + Database().DatabasePath + "\n\n";
-    for (int n : Listed()) expected += Records().RecordTable[n].ListText + "\n";
+    for (int n : Listed()) expected += Records().RecordTable[n].ListText() + "\n";
     EXPECT_EQ(listing->Text(), expected);
 
     ui->inputs = {"perennial"};
