@@ -6,6 +6,7 @@
 #include "chemistry/ParameterCodeHooks.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "diagrams/RegisterDiagramTypes.h"
+#include "diagrams/ui/KestrinLibrary.h"
 #include "dialogs/ui/RegisterOptionDialogs.h"
 #include "graph/ListGraphs.h"
 #include "graph/ui/frmGraphScrType.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
     tembrel::RegisterDiagramTypes();
+    tembrel::DxfConverterSlot::Install(tembrel::MakeProgramKestrinLibrary());
     tembrel::RegisterOptionDialogs();
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();

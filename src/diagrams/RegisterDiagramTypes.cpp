@@ -4,6 +4,7 @@
 #include "diagrams/GlyphFillers.h"
 #include "diagrams/GlyphValues.h"
 #include "diagrams/HistogramDiagram.h"
+#include "diagrams/MapDiagram.h"
 #include "diagrams/PieDiagram.h"
 #include "diagrams/PiperDiagram.h"
 #include "diagrams/PointComputation.h"
@@ -29,6 +30,7 @@ void RegisterDiagramTypes() {
     d.Refresh["Refresh_Scatter"] = Refresh_Scatter;
     d.Refresh["Refresh_LL"] = Refresh_LL;
     d.Refresh["Refresh_Histo"] = Refresh_Histo;
+    d.Refresh["Refresh_Map"] = Refresh_Map;
     d.PlotHistoBars = PlotHistoBars;
     d.Refresh["Refresh_Schoeller"] = Refresh_Schoeller;
     d.DrawSchLines = DrawSchLines;

@@ -101,7 +101,7 @@ void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule
     step([&] { found = &At(isX ? graphTables().XAxes : graphTables().YAxes, graph); });
     if (!found) return;
     GraphAxis& a = *found;
-    if (rule == AutoAxisRule::Linear) a.IsLog = 0;
+    if (rule == AutoAxisRule::Linear || rule == AutoAxisRule::Map) a.IsLog = 0;
     const bool decades = rule == AutoAxisRule::Decades && a.IsLog != 0;
     if (a.Start == Auto) {
         step([&] {
@@ -128,12 +128,15 @@ void AutoAxis(int graph, AxisLetter letter, AxisExtremes data, AutoAxisRule rule
                                  : NextToVal(data.maximum, data.maximum, data.minimum, 1, 0);
         });
     }
-    step([&] {
-        if (a.End - a.Start <= 0) a.End = ToSingle(static_cast<double>(a.Start) + std::fabs(a.Start));
-        // A start of 0 has no range yet.
-        if (a.End - a.Start <= 0) a.End = ToSingle(static_cast<double>(a.Start) + 1);
-    });
-    step([&] { a.Scale = ToSingle(Divide(static_cast<double>(a.End) - a.Start, a.Length)); });
+    const bool map = rule == AutoAxisRule::Map;
+    if (!map) {
+        step([&] {
+            if (a.End - a.Start <= 0) a.End = ToSingle(static_cast<double>(a.Start) + std::fabs(a.Start));
+            // A start of 0 has no range yet.
+            if (a.End - a.Start <= 0) a.End = ToSingle(static_cast<double>(a.Start) + 1);
+        });
+        step([&] { a.Scale = ToSingle(Divide(static_cast<double>(a.End) - a.Start, a.Length)); });
+    }
     step([&] {
         // A step not above 0 would give a tick loop that never ends.
         if (a.MajorStep <= 0 || Divide(static_cast<double>(a.End) - a.Start, a.MajorStep) > 50)

@@ -40,6 +40,9 @@ enum class AutoAxisRule {
     // The Schoeller: the data of a logarithmic axis are already decade exponents, so it takes
     // Int(min) and Int(max) + 1 of them, stays logarithmic, and is labelled "0.#####".
     Decades,
+    // The map: linear, a start of 1 stays 1, and an End not above Start is left for the caller
+    // to refuse; the Scale is left to the caller, which gives both axes one scale.
+    Map,
 };
 
 // Completes the Auto values of one axis of the graph from the extremes of its data, and its

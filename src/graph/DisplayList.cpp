@@ -125,6 +125,18 @@ void DisplayList::AddPie(float left, float top, float right, float bottom, float
           .sweep = sweep});
 }
 
+void DisplayList::AddArc(float left, float top, float right, float bottom, float start, float sweep) {
+    for (float v : {left, top, right, bottom, start, sweep}) CheckCoordinate(v);
+    Push({.kind = PrimitiveKind::Arc,
+          .parts = kOutline,
+          .x1 = left,
+          .y1 = top,
+          .x2 = right,
+          .y2 = bottom,
+          .start = start,
+          .sweep = sweep});
+}
+
 void DisplayList::AddPoint(float x, float y) {
     for (float v : {x, y}) CheckCoordinate(v);
     Push({.kind = PrimitiveKind::Point, .x1 = x, .y1 = y});
@@ -196,6 +208,15 @@ std::string DisplayList::DumpLine(const Primitive& p) const {
         out += " sweep";
         AppendNumbers(out, {p.sweep});
         AppendParts(out, s, p.parts);
+        break;
+    case PrimitiveKind::Arc:
+        out = "arc";
+        AppendNumbers(out, {p.x1, p.y1, p.x2, p.y2});
+        out += " from";
+        AppendNumbers(out, {p.start});
+        out += " sweep";
+        AppendNumbers(out, {p.sweep});
+        AppendPen(out, s);
         break;
     case PrimitiveKind::Point:
         out = "point";

@@ -64,7 +64,7 @@ struct PolyPoint {
     bool operator==(const PolyPoint&) const = default;
 };
 
-enum class PrimitiveKind : std::uint8_t { Line, Box, Circle, Pie, Point, Polygon, Text, Picture };
+enum class PrimitiveKind : std::uint8_t { Line, Box, Circle, Pie, Point, Polygon, Text, Picture, Arc };
 
 // Which parts of a closed shape are drawn: the inside (by the fill pattern) and the outline.
 inline constexpr std::uint8_t kFill = 1;
@@ -75,10 +75,10 @@ struct Primitive {
     PrimitiveKind kind = PrimitiveKind::Line;
     std::uint8_t parts = kFillAndOutline;
     std::uint32_t state = 0;  // index into the list's states
-    // Line: ends (x1, y1) - (x2, y2). Box, Pie, Picture: left, top, right, bottom.
+    // Line: ends (x1, y1) - (x2, y2). Box, Pie, Arc, Picture: left, top, right, bottom.
     // Circle: centre (x1, y1), radius x2. Point and Text: position (x1, y1), text's top-left.
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    float start = 0, sweep = 0;          // Pie: degrees, counter-clockwise from the positive x axis
+    float start = 0, sweep = 0;          // Pie, Arc: degrees, counter-clockwise from the positive x axis
     std::uint32_t first = 0, count = 0;  // Polygon: points; Text and Picture: bytes of the text pool
 };
 
@@ -95,6 +95,8 @@ public:
     void AddCircle(float x, float y, float radius, std::uint8_t parts = kFillAndOutline);
     void AddPie(float left, float top, float right, float bottom, float start, float sweep,
                 std::uint8_t parts = kFillAndOutline);
+    // An open arc of the ellipse in the box: the curve only, no radii, no fill.
+    void AddArc(float left, float top, float right, float bottom, float start, float sweep);
     void AddPoint(float x, float y);
     void AddPolygon(std::span<const PolyPoint> points, std::uint8_t parts = kFillAndOutline);
     void AddText(float x, float y, std::string_view text);

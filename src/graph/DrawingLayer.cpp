@@ -236,6 +236,20 @@ void ArcProc(std::string_view device, int graph, float x, float y, float start, 
     });
 }
 
+void PointProc(std::string_view device, int graph, float x, float y) {
+    Trap("sub", "PointProc", [&] {
+        if (Which(device) == Device::Screen) Screen(graph).Point(x, y);
+        if (Which(device) == Device::Preview) Page().Point(ToLong(x), ToLong(y));
+    });
+}
+
+void OpenArcProc(std::string_view device, int graph, float x, float y, float start, float end, float radius) {
+    Trap("sub", "OpenArcProc", [&] {
+        if (Which(device) == Device::Screen) Screen(graph).Arc(x, y, radius, start, end);
+        if (Which(device) == Device::Preview) Page().Arc(ToLong(x), ToLong(y), ToLong(radius), start, end);
+    });
+}
+
 void PolygonProc(std::string_view device, int graph, std::span<const PolyPoint> points) {
     Trap("function", "PolygonProc", [&] {
         if (Which(device) == Device::Screen) {

@@ -43,6 +43,11 @@ void SquareProc(std::string_view device, int graph, float x1, float y1, float x2
 void CircleProc(std::string_view device, int graph, float x, float y, float radius);
 // A closed pie slice counter-clockwise from start to end (degrees).
 void ArcProc(std::string_view device, int graph, float x, float y, float start, float end, float radius);
+// One pixel of the drawing colour at the point.
+void PointProc(std::string_view device, int graph, float x, float y);
+// An open arc counter-clockwise from start to end (degrees; an end below the start passes 360):
+// the curve alone in the drawing colour, without radii or fill.
+void OpenArcProc(std::string_view device, int graph, float x, float y, float start, float end, float radius);
 // The points as given: the last repeats the first for a closed outline.
 void PolygonProc(std::string_view device, int graph, std::span<const PolyPoint> points);
 // The text's top-left corner at (x, y). On the window the current position moves there; on the

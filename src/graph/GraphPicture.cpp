@@ -52,6 +52,16 @@ void GraphPicture::Pie(float x, float y, float radius, float startDegrees, float
     list_.AddPie(x - radius, y - radius, x + radius, y + radius, startDegrees, PieSweep(startDegrees, endDegrees));
 }
 
+void GraphPicture::Point(float x, float y) {
+    list_.SetState(Snapshot());
+    list_.AddPoint(x, y);
+}
+
+void GraphPicture::Arc(float x, float y, float radius, float startDegrees, float endDegrees) {
+    list_.SetState(Snapshot());
+    list_.AddArc(x - radius, y - radius, x + radius, y + radius, startDegrees, PieSweep(startDegrees, endDegrees));
+}
+
 void GraphPicture::Polygon(std::span<const PolyPoint> points) {
     list_.SetState(Snapshot());
     list_.AddPolygon(points);

@@ -48,6 +48,10 @@ public:
     void Circle(float x, float y, float radius);
     // A closed slice counter-clockwise from one angle to the other (degrees).
     void Pie(float x, float y, float radius, float startDegrees, float endDegrees);
+    // One pixel in the drawing colour.
+    void Point(float x, float y);
+    // The open arc of the circle counter-clockwise from start to end.
+    void Arc(float x, float y, float radius, float startDegrees, float endDegrees);
     void Polygon(std::span<const PolyPoint> points);
     // Text with its top-left corner at (x, y), where the current position stays.
     void Text(float x, float y, std::string_view text);

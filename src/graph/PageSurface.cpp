@@ -107,6 +107,18 @@ void PageSurface::Pie(std::int32_t right, std::int32_t bottom, std::int32_t xSta
                     static_cast<float>(from), sweep);
 }
 
+void PageSurface::Point(std::int32_t x, std::int32_t y) {
+    drawing_.SetState(Snapshot());
+    drawing_.AddPoint(static_cast<float>(x), static_cast<float>(y));
+}
+
+void PageSurface::Arc(std::int32_t x, std::int32_t y, std::int32_t radius, float startDegrees, float endDegrees) {
+    drawing_.SetState(Snapshot());
+    const auto r = static_cast<float>(radius);
+    drawing_.AddArc(static_cast<float>(x) - r, static_cast<float>(y) - r, static_cast<float>(x) + r,
+                    static_cast<float>(y) + r, startDegrees, PieSweep(startDegrees, endDegrees));
+}
+
 void PageSurface::Polygon(std::span<const PolyPoint> points, bool filled) {
     drawing_.SetState(Snapshot());
     drawing_.AddPolygon(points, filled ? kFill : kOutline);

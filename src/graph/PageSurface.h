@@ -89,6 +89,10 @@ public:
     // counter-clockwise from the start point's direction to the end point's.
     void Pie(std::int32_t right, std::int32_t bottom, std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd,
              std::int32_t yEnd);
+    // One pixel in the drawing colour.
+    void Point(std::int32_t x, std::int32_t y);
+    // The open arc of the circle counter-clockwise from start to end (degrees), in the pen.
+    void Arc(std::int32_t x, std::int32_t y, std::int32_t radius, float startDegrees, float endDegrees);
     // Filled by the fill style and colour (no outline), or outlined only.
     void Polygon(std::span<const PolyPoint> points, bool filled);
     // In the current font and drawing colour, top-left corner at (x, y).

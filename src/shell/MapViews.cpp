@@ -1,9 +1,12 @@
 #include "shell/MapViews.h"
 
 #include "base/AtomicFile.h"
+#include "base/ByteCodec.h"
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
 #include "base/TemplateItems.h"
+#include "platform/UserInterface.h"
+#include "shell/ShellState.h"
 
 namespace tembrel {
 
@@ -34,6 +37,27 @@ MapViewsParse ParseMapViews(std::string_view bytes) {
         result.views.push_back(std::move(view));
     }
     return result;
+}
+
+std::string MapViewsText(const std::vector<MapView>& views) {
+    const long long count = views.empty() ? 0 : static_cast<long long>(views.size()) - 1;
+    std::string text = SignedNumberText(static_cast<double>(count)) + "\r\n";
+    for (std::size_t i = 1; i < views.size(); ++i) {
+        const MapView& v = views[i];
+        std::string name = TrimBlanks(v.Name);
+        for (char& c : name)
+            if (c == '"' || c == '\t' || c == '\r' || c == '\n') c = ' ';
+        text += '"' + name + '"';
+        for (float limit : {v.XStart, v.XEnd, v.YStart, v.YEnd}) text += '\t' + SignedNumberText(limit);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void SaveMapFile() {
+    const ShellState& shell = Shell();
+    if (FileResult written = WriteFileAtomically(shell.Program.MapLimitsPath, MapViewsText(shell.MapViews)); !written)
+        ShowError("sub", "SaveMapFile", written.error);
 }
 
 std::vector<MapView> ReadMapViews(const std::string& path) {

@@ -27,4 +27,15 @@ MapViewsParse ParseMapViews(std::string_view bytes);
 // The views of the file at path; a missing or unreadable file gives none.
 std::vector<MapView> ReadMapViews(const std::string& path);
 
+// The file's bytes for views 1 .. n of the table (entry 0 is not written), CR LF line ends: the
+// count with a leading blank, then per view its name trimmed in double quotes and its four limits
+// in signed-number text, separated by tabs. The format has no escape, so a double quote, tab, CR
+// or LF in a name is written as a blank.
+std::string MapViewsText(const std::vector<MapView>& views);
+
+// Writes the program's views (ShellState's MapViews) to MapLimitsPath, replacing the file whole.
+// A failure shows "Error in sub SaveMapFile: " and the description and leaves the old file as it
+// was; the table keeps its change.
+void SaveMapFile();
+
 }  // namespace tembrel

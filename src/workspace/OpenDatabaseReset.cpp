@@ -4,6 +4,7 @@
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
+#include "diagrams/BaseMap.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
@@ -30,6 +31,8 @@ void ResetOpenDatabase() {
     ResetGraphTables();
     ResetDiagramDefaults();
     ResetDrawing();
+    // The base maps read and the messages shown about them.
+    ResetBaseMaps();
     // Held above this layer: the windows kept per document, the PHREEQC tables.
     MainWindow().EmptyWindowTables();
     PhreeqcTables().EmptyPhreeqcTables();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
+#include "ScriptedUserInterface.h"
 #include "TempFolder.h"
+#include "base/FileFaults.h"
+#include "shell/ShellState.h"
 
 namespace tembrel {
 namespace {
@@ -44,6 +48,75 @@ TEST(MapViews, AMissingFileGivesNoView) {
     EXPECT_EQ(ReadMapViews(tmp.file("MapLimits.ini")).size(), 1u);
     tmp.write("MapLimits.ini", " 1\r\n\"Valley\"\t1\t2\t3\t4\r\n");
     EXPECT_EQ(ReadMapViews(tmp.file("MapLimits.ini")).size(), 2u);
+}
+
+// One table of views and the exact bytes written for them; each file reads back as the same views.
+TEST(MapViews, TheWrittenFileHoldsTheViewsAndReadsBackTheSame) {
+    struct Case {
+        const char* what;
+        std::vector<MapView> views;  // entry 0 unused
+        const char* bytes;
+        std::vector<MapView> readBack;  // when it differs from views
+    };
+    const Case cases[] = {
+        {"no views", {{}}, " 0\r\n", {}},
+        {"the example", {{}, {"North", 43.5f, 512, -12.5f, 2.25f}}, " 1\r\n\"North\"\t 43.5\t 512\t-12.5\t 2.25\r\n", {}},
+        {"below 1, and from 10 million up",
+         {{}, {"Wells", 0.25f, 1e7f, -0.5f, 2.5e7f}},
+         " 1\r\n\"Wells\"\t .25\t 1E+07\t-.5\t 2.5E+07\r\n",
+         {}},
+        {"a national grid", {{}, {"Grid", 4030000, 4080000, 240000, 270000}},
+         " 1\r\n\"Grid\"\t 4030000\t 4080000\t 240000\t 270000\r\n", {}},
+        {"blanks around names, two views",
+         {{}, {"  Valley  ", 1, 2, 3, 4}, {" Coast, north", -1, 0, -2, 0}},
+         " 2\r\n\"Valley\"\t 1\t 2\t 3\t 4\r\n\"Coast, north\"\t-1\t 0\t-2\t 0\r\n",
+         {{}, {"Valley", 1, 2, 3, 4}, {"Coast, north", -1, 0, -2, 0}}},
+        {"a quote and a tab in a name", {{}, {"A \"B\"\tC", 1, 2, 3, 4}}, " 1\r\n\"A  B  C\"\t 1\t 2\t 3\t 4\r\n",
+         {{}, {"A  B  C", 1, 2, 3, 4}}},
+    };
+    testing::TempFolder tmp;
+    testing::ScopedScriptedUI ui;
+    ResetShellState();
+    Shell().Program.MapLimitsPath = tmp.file("MapLimits.ini");
+    for (const Case& c : cases) {
+        Shell().MapViews = c.views;
+        SaveMapFile();
+        EXPECT_EQ(tmp.read("MapLimits.ini"), c.bytes) << c.what;
+        const std::vector<MapView> expected = c.readBack.empty() ? c.views : c.readBack;
+        EXPECT_EQ(ReadMapViews(tmp.file("MapLimits.ini")), expected) << c.what;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+    ResetShellState();
+}
+
+// A write that fails leaves the old file whole and says so; the table keeps the change.
+TEST(MapViews, AFailedWriteKeepsTheOldFile) {
+    testing::TempFolder tmp;
+    testing::ScopedScriptedUI ui;
+    ResetShellState();
+    Shell().Program.MapLimitsPath = tmp.file("MapLimits.ini");
+    const std::string old = " 1\r\n\"Old\"\t 1\t 2\t 3\t 4\r\n";
+    tmp.write("MapLimits.ini", old);
+    std::vector<MapView> changed{{}, {"Old", 1, 2, 3, 4}, {std::string(400, 'x'), 5, 6, 7, 8}};
+    Shell().MapViews = changed;
+    {
+        const FileFaultHook previous =
+            SetFileFaultHook([](FileStep step, const std::string&) -> std::optional<std::string> {
+                if (step == FileStep::Rename) return "Disk full";
+                return std::nullopt;
+            });
+        SaveMapFile();
+        SetFileFaultHook(previous);
+    }
+    {
+        const testing::FileSizeLimit full(old.size() + 10);
+        SaveMapFile();
+    }
+    EXPECT_EQ(tmp.read("MapLimits.ini"), old);
+    EXPECT_EQ(Shell().MapViews, changed);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    for (const auto& m : ui->messages) EXPECT_EQ(m.text.rfind("Error in sub SaveMapFile: ", 0), 0u) << m.text;
+    ResetShellState();
 }
 
 }  // namespace

@@ -181,6 +181,15 @@ private:
                 [&] { painter_.drawPie(r, start, span); });
             break;
         }
+        case PrimitiveKind::Arc: {
+            Apply(p);
+            const QRectF r = Rect(p.x1, p.y1, p.x2, p.y2);
+            if (p.sweep >= 360)
+                painter_.drawEllipse(r);
+            else
+                painter_.drawArc(r, static_cast<int>(std::lround(p.start * 16)), static_cast<int>(std::lround(p.sweep * 16)));
+            break;
+        }
         case PrimitiveKind::Polygon: {
             polygon_.clear();
             for (const PolyPoint& q : list_.points(p))
