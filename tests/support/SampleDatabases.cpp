@@ -89,6 +89,16 @@ const SampleDataset& LiuDataset() {
     return dataset;
 }
 
+const SampleDataset& LiuMapDataset() {
+    static const SampleDataset dataset = [] {
+        // Beside the other parameters of group 1, where the template keeps them.
+        SampleDataset d = LiuDataset();
+        d.values.insert(d.values.begin() + 2, {{"X", "X", 1}, {"Y", "Y", 1}});
+        return d;
+    }();
+    return dataset;
+}
+
 std::string BuildSampleDatabase(const TempFolder& folder, const std::string& name, const SampleDataset& dataset,
                                 int rows) {
     ResetDatabaseState();

@@ -34,6 +34,8 @@ struct SampleDataset {
 const SampleDataset& YangDataset();
 // Liu et al. 2021: pH (short name "pH"), TDS, Ca, Mg, Na, K, an empty NH4, Cl, SO4, HCO3, NO3, F.
 const SampleDataset& LiuDataset();
+// The same with the wells' map coordinates after TDS, as the parameters X and Y (metres).
+const SampleDataset& LiuMapDataset();
 
 // Writes folder/<name>.MSK and folder/<name>.QX3 with the first `rows` samples; no database is
 // open afterwards. Returns the database's path.
