@@ -212,7 +212,9 @@ ShownText EmptyMapText(const BaseMapFiles& files) {
 std::string FindBaseMapDrawing(std::string_view stored) {
     const std::string path = NormalizeSeparators(TrimBlanks(stored));
     if (path.empty()) return "";
-    if (path.front() == '/') return FileExists(path) ? path : "";
+    // A folder counts too: the library refuses it, and the user learns that it was no drawing.
+    const auto there = [](const std::string& p) { return FileExists(p) || FolderExists(p); };
+    if (path.front() == '/') return there(path) ? path : "";
     std::vector<std::string> folders;
     if (const std::string& database = Database().DatabasePath; !database.empty())
         folders.push_back(PathText(FileSystemPath(database).parent_path()));
@@ -220,7 +222,7 @@ std::string FindBaseMapDrawing(std::string_view stored) {
     for (const std::string& folder : folders) {
         if (folder.empty()) continue;
         const std::string candidate = folder + "/" + path;
-        if (FileExists(candidate)) return candidate;
+        if (there(candidate)) return candidate;
     }
     return "";
 }

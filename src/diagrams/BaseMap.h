@@ -18,7 +18,8 @@ namespace tembrel {
 // The drawing a stored base-map path names: an absolute path as it stands; a relative one in the
 // open database's folder first, then in the program folder. "" when there is no such file (an
 // empty path, a drive-letter path from an old graph file, a file that is gone). The working
-// folder plays no part.
+// folder plays no part. A folder of that name counts as found, so that the conversion refuses it
+// with its message.
 std::string FindBaseMapDrawing(std::string_view stored);
 
 // The map and extents files beside a drawing: its path without its extension, and ".map" or

@@ -117,6 +117,24 @@ TEST_F(KestrinLibraryTest, ADrawingOfLightweightPolylinesAndBlocksIsAnEmptyMap) 
         EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
+// A base-map path that names a folder, or a file without the ".dxf" suffix, is refused by the
+// library: the conversion message, once, and no base map.
+TEST_F(KestrinLibraryTest, AFolderOrAnotherSuffixIsNotConverted) {
+    DxfConverterSlot::Scope<> library(MakeKestrinLibrary(TheBuildsLibrary()));
+    fs::create_directories(folder_ / "Ordner.dxf");
+    const std::string text = Write("Karte.txt", Dxf({Road}));
+    for (const std::string& stored : {PathText(folder_ / "Ordner.dxf"), text}) {
+        ResetBaseMaps();
+        ui->messages.clear();
+        const std::string drawing = FindBaseMapDrawing(stored);
+        ASSERT_EQ(drawing, stored);
+        for (int redraw = 0; redraw < 2; ++redraw) DrawMap("SCREEN", 1, drawing);
+        EXPECT_EQ(ui->texts(), std::vector<std::string>{"dxf file could not be converted"}) << stored;
+        EXPECT_EQ(Dump(), "") << stored;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "Karte.map"));
+}
+
 // Copies of the library in the working folder and in the database's folder are never loaded:
 // the library comes only from the absolute paths given, and a name without a folder is no place.
 TEST_F(KestrinLibraryTest, ALibraryInTheWorkingOrDatabaseFolderIsNeverLoaded) {
