@@ -23,32 +23,17 @@
 #include "DxfToBin.h"
 #include "Floors.h"
 #include "FreshProcess.h"
+#include "SampleDatabaseGenerator.h"
 #include "Targets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "kestrin-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
-Scratch& BenchFolder() {
-    static Scratch scratch;
-    return scratch;
+// Removed when the program ends.
+fs::path BenchFolder() {
+    static tembrel::bench::ScratchFolder scratch;
+    return scratch.path();
 }
 
 // The drawing of about megabytes MB, generated once per run.
@@ -56,7 +41,7 @@ const fs::path& Drawing(int megabytes) {
     static std::map<int, fs::path> drawings;
     auto& path = drawings[megabytes];
     if (path.empty()) {
-        path = BenchFolder().folder() / ("drawing" + std::to_string(megabytes) + ".dxf");
+        path = BenchFolder() / ("drawing" + std::to_string(megabytes) + ".dxf");
         tembrel::bench::DrawingWriter(path).Generate(static_cast<std::size_t>(megabytes) * 1000 * 1000);
     }
     return path;
@@ -96,7 +81,7 @@ const fs::path& LayeredDrawing(int layerCount, int lineCount) {
     static std::map<std::pair<int, int>, fs::path> drawings;
     auto& path = drawings[{layerCount, lineCount}];
     if (!path.empty()) return path;
-    path = BenchFolder().folder() / ("layers" + std::to_string(layerCount) + ".dxf");
+    path = BenchFolder() / ("layers" + std::to_string(layerCount) + ".dxf");
     std::ofstream out(path, std::ios::binary);
     out << "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n" << layerCount << "\n";
     for (int i = 0; i < layerCount; ++i)

@@ -21,6 +21,7 @@
 #include "Floors.h"
 #include "FreshProcess.h"
 #include "SymbolScatter.h"
+#include "SampleDatabaseGenerator.h"
 #include "Targets.h"
 #include "diagrams/BaseMap.h"
 #include "diagrams/DxfConverter.h"
@@ -107,27 +108,10 @@ struct PlainMap {
     }
 };
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "map-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
 // Removed when the program ends.
-Scratch& BenchFolder() {
-    static Scratch scratch;
-    return scratch;
+fs::path BenchFolder() {
+    static tembrel::bench::ScratchFolder scratch;
+    return scratch.path();
 }
 
 struct MapBench {
@@ -136,8 +120,8 @@ struct MapBench {
     PlainMap plain;
 
     MapBench() {
-        drawing = (BenchFolder().folder() / "drawing.dxf").string();
-        map = (BenchFolder().folder() / "drawing.map").string();
+        drawing = (BenchFolder() / "drawing.dxf").string();
+        map = (BenchFolder() / "drawing.map").string();
         bench::DrawingWriter(drawing).Generate(100u * 1000 * 1000);
         DxfConverterSlot::Install(std::make_unique<LinkedKestrin>());
         RegisterDiagramTypes();
