@@ -114,21 +114,18 @@ void DisplayList::AddCircle(float x, float y, float radius, std::uint8_t parts) 
 
 void DisplayList::AddPie(float left, float top, float right, float bottom, float start, float sweep,
                          std::uint8_t parts) {
-    for (float v : {left, top, right, bottom, start, sweep}) CheckCoordinate(v);
-    Push({.kind = PrimitiveKind::Pie,
-          .parts = parts,
-          .x1 = left,
-          .y1 = top,
-          .x2 = right,
-          .y2 = bottom,
-          .start = start,
-          .sweep = sweep});
+    PushEllipsePart(PrimitiveKind::Pie, parts, left, top, right, bottom, start, sweep);
 }
 
 void DisplayList::AddArc(float left, float top, float right, float bottom, float start, float sweep) {
+    PushEllipsePart(PrimitiveKind::Arc, kOutline, left, top, right, bottom, start, sweep);
+}
+
+void DisplayList::PushEllipsePart(PrimitiveKind kind, std::uint8_t parts, float left, float top, float right,
+                                  float bottom, float start, float sweep) {
     for (float v : {left, top, right, bottom, start, sweep}) CheckCoordinate(v);
-    Push({.kind = PrimitiveKind::Arc,
-          .parts = kOutline,
+    Push({.kind = kind,
+          .parts = parts,
           .x1 = left,
           .y1 = top,
           .x2 = right,

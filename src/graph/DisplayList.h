@@ -120,6 +120,9 @@ public:
 
 private:
     void Push(Primitive p);
+    // A pie or an arc: the bounding box of its ellipse and the angles.
+    void PushEllipsePart(PrimitiveKind kind, std::uint8_t parts, float left, float top, float right, float bottom,
+                         float start, float sweep);
     std::uint32_t Pool(std::string_view text);
 
     std::vector<Primitive> primitives_;
