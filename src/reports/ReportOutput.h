@@ -23,6 +23,10 @@ inline constexpr ReportProcedure Thermometer{"sub", "Thermometer_Output"};
 inline constexpr ReportProcedure Isotope{"sub", "Isotope_Output"};
 inline constexpr ReportProcedure PrintRecord{"sub", "PrintRecord"};
 inline constexpr ReportProcedure PrintAllData{"sub", "PrintAllData"};
+inline constexpr ReportProcedure Statistics{"function", "StatInput.StatOutput"};
+inline constexpr ReportProcedure Correlation{"function", "StatInput.CorrelationOutput"};
+inline constexpr ReportProcedure Compare{"function", "Compare.ExitCompare_Click"};
+inline constexpr ReportProcedure Mixing{"sub", "MixSamples"};
 }  // namespace report_procedure
 
 // "Error in <kind> <name>: " and the description, error icon, product name as title.

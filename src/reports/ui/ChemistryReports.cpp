@@ -1,18 +1,32 @@
 #include "reports/ui/ChemistryReports.h"
 
+#include <QMdiArea>
+
 #include "platform/UserInterface.h"
+#include "platform/ui/TopmostWindow.h"
 #include "reports/DataListing.h"
 #include "reports/GeneralOutput.h"
 #include "reports/IsotopeReport.h"
 #include "reports/QualityReport.h"
 #include "reports/ThermometerReport.h"
+#include "reports/ui/frmStatInput.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
+#include "shell/ui/frmMainMDI.h"
 
 namespace tembrel {
 namespace {
 
 const std::string& reportPath() { return Shell().Program.ReportPath; }
+
+QMdiArea* programArea() {
+    auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow());
+    return main ? main->mdiArea() : nullptr;
+}
+
+void showStatInput(const char* caption) {
+    if (QMdiArea* area = programArea()) frmStatInput::Show(*area, caption);
+}
 
 class ReportsOfOneSample final : public OneSampleReportLink {
 public:
@@ -38,6 +52,8 @@ ChemistryReports::ChemistryReports()
     : oneSample_(std::make_unique<ReportsOfOneSample>()),
       entryScreen_(std::make_unique<EntryScreenCalculatedValues>()),
       plugs_(Shell().Commands) {
+    PlugMenuCommand(plugs_, MenuArray::Report, {2}, [](int) { showStatInput(stat_caption::Correlation); });
+    PlugMenuCommand(plugs_, MenuArray::Report, {5}, [](int) { showStatInput(stat_caption::Statistics); });
     PlugMenuCommand(plugs_, MenuArray::Report, {3}, [](int) { ShowThermometerReport(reportPath()); });
     PlugMenuCommand(plugs_, MenuArray::Report, {6}, [](int) { ShowGeneralReport(reportPath()); });
     PlugMenuCommand(plugs_, MenuArray::Report, {7}, [](int) { ShowIsotopeReport(reportPath()); });

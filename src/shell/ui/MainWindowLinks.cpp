@@ -32,7 +32,7 @@ public:
     explicit MainWindowCommands(frmMainMDI& window) : window_(&window) {}
 
     void UnloadDataWindows() override {
-        CloseWindowsNamed({"frmMix", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText",
+        CloseWindowsNamed({"frmMix", "frmStatInput", "frmCompareSamples", "frmInputScreen", "frmTable", "frmTableSettings", "frmSearch", "frmImportText",
                            "frmGridScrType", "frmInfo"});
     }
     void UnloadDatabaseDialogs() override {

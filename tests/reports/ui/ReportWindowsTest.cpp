@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <optional>
@@ -23,6 +26,7 @@
 #include "base/ByteCodec.h"
 #include "base/PathHelpers.h"
 #include "chemistry/ChemistryState.h"
+#include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
 #include "records/EntryScreenCommands.h"
@@ -39,6 +43,8 @@
 #include "records/ui/frmRecList.h"
 #include "records/ui/frmTextScrType.h"
 #include "reports/ui/ChemistryReports.h"
+#include "reports/ui/frmStatInput.h"
+#include "database/SettingsRecords.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/ui/frmMainMDI.h"
@@ -245,6 +251,74 @@ TEST_F(ReportWindows, RecordPrintShowsTheListingWithTheCalculatedValuesBelow) {
     EXPECT_LT(text.find("   Sample ID                      RIVER-WORLD-MEAN"), calculated);
     EXPECT_NE(text.find("   Sum of", calculated), std::string::npos);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ReportWindows, StatisticsWithAnAverageRecordAndACorrelationMatrixFromTheMenu) {
+    ASSERT_TRUE(mnu_Report_Click(5));
+    frmStatInput* dialog = frmStatInput::Loaded();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Statistics...");
+    EXPECT_FALSE(dialog->CB_AppendRecord->isHidden());
+    dialog->TB_ParString->setPlainText("Na, K, Ca, Mg, Cl, SO4, HCO3, PH");
+    dialog->CB_AppendRecord->setChecked(true);
+    const int records = static_cast<int>(RecordCount());
+    dialog->Exitstat[0]->click();
+    frmTextScrType* window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Statistics...");
+    EXPECT_EQ(window->Document().DocType(), doc_type::Listing);
+    EXPECT_EQ(Text(*window).rfind(std::to_string(LineCount() - 1) + " samples, concentrations in mg/l", 0), 0u);
+    // The average record is listed and selected.
+    ASSERT_EQ(RecordCount(), records + 1);
+    const int line = LineOfRecord(records + 1);
+    ASSERT_NE(line, 0);
+    EXPECT_TRUE(LineSelected(line));
+    main->mdiArea()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main, tmp, "statistics_report.png");
+
+    // The correlation of the selected samples in meq/l.
+    ASSERT_TRUE(mnu_Report_Click(2));
+    ASSERT_EQ(frmStatInput::Loaded(), dialog);
+    EXPECT_EQ(dialog->windowTitle(), "Parameter Correlation...");
+    EXPECT_TRUE(dialog->CB_AppendRecord->isHidden());
+    dialog->TB_ParString->setPlainText("Na, Ca, Mg, Cl, SO4, HCO3");
+    dialog->Unit_Combo->setCurrentIndex(2);
+    dialog->OPT_Option[1]->setChecked(true);
+    for (int p = 1; p <= LineCount(); ++p) ListBox().Selected[static_cast<std::size_t>(p)] = p <= 4;
+    dialog->Exitstat[0]->click();
+    window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Correlation...");
+    EXPECT_EQ(Text(*window).rfind("Concentrations in meq/l\n\nCorrelation coefficient:\n", 0), 0u);
+    EXPECT_NE(Text(*window).find("\nNa     1.0     "), std::string::npos);
+    main->mdiArea()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main, tmp, "correlation_matrix.png");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
+}
+
+TEST_F(ReportWindows, TheTypedListSurvivesAVisitToTheRecordListAndSetDefaultIsKept) {
+    ASSERT_TRUE(mnu_Report_Click(5));
+    frmStatInput* dialog = frmStatInput::Loaded();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TB_ParString->setPlainText("Ca, Mg");
+    QMdiSubWindow* list = nullptr;
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+        if (qobject_cast<frmRecList*>(sub->widget())) list = sub;
+    ASSERT_NE(list, nullptr);
+    main->mdiArea()->setActiveSubWindow(list);
+    SelectLines(1, 2, true);
+    ASSERT_TRUE(mnu_Report_Click(5));
+    EXPECT_EQ(dialog->TB_ParString->toPlainText(), "Ca, Mg");
+
+    dialog->Exitstat[3]->click();  // "Set Default"
+    EXPECT_EQ(StoredText(Settings().CurrentDefaultLists.StatisticsList), "Ca, Mg");
+    dialog->Exitstat[1]->click();
+    ASSERT_TRUE(mnu_Report_Click(2));
+    EXPECT_NE(dialog->TB_ParString->toPlainText(), "Ca, Mg");
+    ASSERT_TRUE(mnu_Report_Click(5));
+    EXPECT_EQ(dialog->TB_ParString->toPlainText(), "Ca, Mg");
 }
 
 }  // namespace
