@@ -48,6 +48,11 @@ std::optional<ElementMapping> MappedElement(std::string_view element, int* index
     return std::nullopt;
 }
 
+bool SameElementName(std::string_view a, std::string_view b) {
+    const SplitElement x = split(a), y = split(b);
+    return x.valid && y.valid && EqualsNoCase(x.base, y.base) && x.valence == y.valence;
+}
+
 int ElementMappingCount() { return static_cast<int>(Mappings.size()); }
 
 bool IsAlkalinity(std::string_view element) { return EqualsNoCase(element, "Alkalinity"); }

@@ -18,6 +18,10 @@ std::optional<ElementMapping> MappedElement(std::string_view element, int* index
 // The number of entries of the table.
 int ElementMappingCount();
 
+// True when two spellings name one element or valence state: the element without regard to case,
+// the valence by number ("Fe(2)" is "fe(+2)").
+bool SameElementName(std::string_view a, std::string_view b);
+
 // True when the element is the alkalinity of PHREEQC (any case).
 bool IsAlkalinity(std::string_view element);
 
