@@ -23,6 +23,18 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The number a field holds when it is one within the range of a stored value (a Single); else
+// not a number. "nan" and "inf" are no numbers here.
+float fieldNumber(std::string_view field) {
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (ec != std::errc() || end != field.data() + field.size()) return Empty;
+    // Not-a-number and infinity fail both tests.
+    if (!(value >= -static_cast<double>(FLT_MAX) && value <= static_cast<double>(FLT_MAX))) return Empty;
+    return static_cast<float>(value);
+}
+
 // A field that reads as a number of any size, or as one of the words for not-a-number and
 // infinity: what stands where a row has a number, so that it is no heading.
 bool numberLike(std::string_view field) {
@@ -206,7 +218,7 @@ private:
     }
 
     float number(std::string_view field) {
-        const float v = FieldNumber(field);
+        const float v = fieldNumber(field);
         if (std::isnan(v) && !field.empty()) ++out_.RefusedFields;
         return v;
     }
@@ -218,16 +230,6 @@ private:
 };
 
 }  // namespace
-
-float FieldNumber(std::string_view field) {
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (ec != std::errc() || end != field.data() + field.size()) return Empty;
-    // Not-a-number and infinity fail both tests.
-    if (!(value >= -static_cast<double>(FLT_MAX) && value <= static_cast<double>(FLT_MAX))) return Empty;
-    return static_cast<float>(value);
-}
 
 SelectedOutput ReadSelectedOutput(std::string_view bytes, int columns, const HeadingMap& map) {
     return Reader(columns, map).Read(bytes);

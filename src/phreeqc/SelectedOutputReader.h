@@ -66,8 +66,4 @@ struct SelectedOutput {
 // map. Values at or below -998 (PHREEQC's "none") leave their cell empty.
 SelectedOutput ReadSelectedOutput(std::string_view bytes, int columns, const HeadingMap& map);
 
-// The number a field holds when it is one within the range of a stored value (a Single); else
-// not a number. "nan" and "inf" are no numbers here.
-float FieldNumber(std::string_view field);
-
 }  // namespace tembrel
