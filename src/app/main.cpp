@@ -14,6 +14,7 @@
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "phreeqc/ui/frmPhrExport.h"
+#include "phreeqc/ui/frmPhrImport.h"
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));
     tembrel::ChemistryReports reports;
     tembrel::InstallPhreeqcBuilder(*window.mdiArea());
+    tembrel::InstallPhreeqcImport(*window.mdiArea());
     window.SetTemplateEditor([&window] { tembrel::OpenTemplateEditor(*window.mdiArea()); });
     window.Form_Load(commandLineText(argc, argv));
     int rc = QApplication::exec();

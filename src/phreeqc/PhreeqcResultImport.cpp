@@ -81,11 +81,19 @@ std::string PhreeqcResultImport::CellText(int row, int column) const {
     if (column == result_column::Solution) {
         if (link.Kind == LinkKind::None) return Dash;
         if (link.Kind == LinkKind::New) return "new";
-        return PlainNumberText(static_cast<long long>(link.Record)) + "  " +
-               TrimBlanks(Records().RecordTable[link.Record].ListText());
+        // The list line holds the record number; a record without one (not listed) shows it alone.
+        const std::string line = TrimBlanks(Records().RecordTable[link.Record].ListText());
+        return line.empty() ? PlainNumberText(static_cast<long long>(link.Record)) : line;
     }
     if (column == result_column::Sim) return link.Kind == LinkKind::New || made_[r] ? "Y" : "";
     return valueText(file_.Value(r, column));
+}
+
+bool PhreeqcResultImport::ColumnFilled(int column) const {
+    if (column < 0 || column >= file_.Columns) return false;
+    for (std::size_t r = 0; r < file_.Rows.size(); ++r)
+        if (!std::isnan(file_.Value(r, column))) return true;
+    return false;
 }
 
 bool PhreeqcResultImport::CanSave() const {

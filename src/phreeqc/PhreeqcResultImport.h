@@ -29,9 +29,12 @@ public:
 
     int RowCount() const { return static_cast<int>(file_.Rows.size()); }
     const RowLink& Link(int row) const { return links_[static_cast<std::size_t>(row)]; }
-    // What a cell shows: column 0 the row's sample (its record and list line, "new", or a dash),
+    // What a cell shows: column 0 the row's sample (its list line, which holds its record number;
+    // "new"; or a dash),
     // column 1 "Y" for a new sample, the others the value read ("" for none).
     std::string CellText(int row, int column) const;
+    // True when some row holds a value in the column.
+    bool ColumnFilled(int column) const;
     // The rows' links in words, what was not imported and why Save cannot be used.
     std::string StatusText() const;
     // True when some row writes a value into a sample.

@@ -11,6 +11,7 @@
 
 #include "ChemistryTestSupport.h"
 #include "base/AtomicFile.h"
+#include "base/ByteCodec.h"
 #include "base/FileFaults.h"
 #include "chemistry/ParameterCodes.h"
 #include "chemistry/RedoxConversion.h"
@@ -152,9 +153,10 @@ TEST_F(ResultImportTest, RowsLinkToExistingSamplesOrBecomeNewOnesOrNeither) {
          "1\ti_soln\t4\t-99\t7.5\t0.1\n");   // record 4
     ASSERT_EQ(import.RowCount(), 10);
     std::vector<std::string> shown;
-    for (int r = 0; r < import.RowCount(); ++r) shown.push_back(import.CellText(r, 0).substr(0, 3));
+    for (int r = 0; r < import.RowCount(); ++r) shown.push_back(import.CellText(r, 0));
     EXPECT_EQ(shown,
-              (std::vector<std::string>{"1  ", "\x97", "\x97", "\x97", "\x97", "\x97", "\x97", "new", "\x97", "4  "}));
+              (std::vector<std::string>{"1", "\x97", "\x97", "\x97", "\x97", "\x97", "\x97", "new", "\x97", "4"}))
+        << "records without a list line show their number";
     EXPECT_EQ(import.CellText(7, result_column::Sim), "Y");
     EXPECT_EQ(import.CellText(0, import.Columns().ColumnOf(code("#Calcite_si"))), "0.1");
     EXPECT_TRUE(import.CanSave());
@@ -251,7 +253,8 @@ TEST_F(ResultImportTest, StepRowsBecomeNewSamplesWithConvertedValuesAndEh) {
     EXPECT_FLOAT_EQ(Element(4, code("EH")), static_cast<float>(*PeToEh(8, 25))) << "no temperature: 25";
     EXPECT_FLOAT_EQ(Element(4, code("T(WA)")), MissingValue);
     EXPECT_FLOAT_EQ(Element(4, code("Mg")), MissingValue);
-    EXPECT_EQ(import.CellText(0, result_column::Solution).substr(0, 3), "2  ");
+    EXPECT_EQ(import.CellText(0, result_column::Solution), TrimBlanks(table[2].ListText()));
+    EXPECT_NE(table[2].ListText().find("0002"), std::string::npos) << table[2].ListText();
     EXPECT_EQ(import.CellText(1, result_column::Sim), "Y");
 }
 

@@ -62,7 +62,7 @@ public:
     void CloseDocumentWindows() override {
         CloseTextWindows();
         shellWindows().GridWindows.CloseAll();
-        CloseWindowsNamed({"frmPhrExport"});
+        CloseWindowsNamed({"frmPhrExport", "frmPhrImport"});
     }
     void SaveRecordListPosition() override {
         if (QWidget* list = windowNamed("frmRecList")) {
