@@ -33,6 +33,18 @@ std::string_view solutionWord(std::string_view line, std::size_t at) {
     return line.substr(blank, end - blank);
 }
 
+// Where "SOLUTION" first stands in the line, in any case; npos when nowhere.
+std::size_t findSolution(std::string_view line) {
+    constexpr std::string_view word = "solution";
+    for (std::size_t at = 0; at + word.size() <= line.size(); ++at) {
+        if ((line[at] | 0x20) != 's') continue;
+        std::size_t k = 1;
+        while (k < word.size() && (line[at + k] | 0x20) == word[k]) ++k;
+        if (k == word.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
 void writeError(const std::string& path, std::string_view reason) {
     Message(ShownText("The block could not be added to ") + ShownPath(path) + ShownText(": " + std::string(reason)),
             mb::Exclamation);
@@ -68,11 +80,13 @@ void OpenFile(const std::string& path, SolutionList& solutions) {
         readError(path, "the file is not a text file");
         return;
     }
-    for (std::string_view line : SplitLines(bytes)) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string upper = UpperCase(line);
-        const std::size_t at = upper.find("SOLUTION");
-        if (at == std::string::npos) continue;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        const std::size_t at = findSolution(line);
+        if (at == std::string_view::npos) continue;
         const std::string_view word = solutionWord(line, at);
         if (!word.empty()) solutions.Add(word, "", 0);
     }
@@ -95,14 +109,14 @@ bool AppendInputBlock(const std::string& path, std::string_view text) {
     }
     struct stat before {};
     ::fstat(fd, &before);
-    std::string bytes;
+    std::string withCrLf;
+    std::string_view bytes = text;
     if (firstLineEndsInCrLf(fd)) {
         for (char c : text) {
-            if (c == '\n') bytes += '\r';
-            bytes += c;
+            if (c == '\n') withCrLf += '\r';
+            withCrLf += c;
         }
-    } else {
-        bytes = std::string(text);
+        bytes = withCrLf;
     }
     std::optional<std::string> fault = InjectedFileFault(FileStep::Write, path);
     std::size_t done = 0;

@@ -213,25 +213,40 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
 
     std::vector<int> order(1, 0);
     for (const RecordLine& line : lines) order.push_back(line.Record);
-    std::vector<std::string> texts(lines.size());
-    std::vector<char> unread(lines.size(), 0);
+    std::vector<bool> alkalinity;
+    for (const MasterSpecies& m : masters) alkalinity.push_back(m.Code > 0 && IsAlkalinity(trimmedText(m.Element)));
+    // The records are read in file order; each one's text goes into one buffer, which is the
+    // block's text when the list is in that order too, and is put in list order otherwise. No
+    // record's text is a string of its own.
+    std::string written;
+    written.reserve(lines.size() * 512);
+    bool inListOrder = true;
+    int lastPosition = 0;
+    struct Span {
+        std::size_t start = 0, length = 0;
+        bool read = false;
+    };
+    std::vector<Span> spans(lines.size());
     struct Boxes {
         std::string t, ph, pe, density;
     };
     std::vector<Boxes> boxes(lines.size());
+    auto put = [&written](std::string_view piece) { written.append(piece); };
     ListedRecords records(order, static_cast<int>(lines.size()));
     records.ForEach([&](int position, const RecordView& view) {
         const std::size_t i = static_cast<std::size_t>(position - 1);
-        if (!view.HasHeader()) {
-            unread[i] = 1;
-            return;
-        }
+        if (!view.HasHeader()) return;
         const RecordLine& line = lines[i];
-        std::string listText = PhreeqcLineText(line.Text);
-        if (listText.empty() || listText.front() != ' ') listText.insert(0, " ");
-        std::string& text = texts[i];
-        text += "SOLUTION " + SignedNumberText(static_cast<double>(line.Record)) + listText + "\n";
-        text += "\tunits\tmmol/L\n";
+        inListOrder = inListOrder && position > lastPosition;
+        lastPosition = position;
+        spans[i].start = written.size();
+        spans[i].read = true;
+        put("SOLUTION ");
+        put(SignedNumberText(static_cast<double>(line.Record)));
+        const std::string listText = PhreeqcLineText(line.Text);
+        if (listText.empty() || listText.front() != ' ') put(" ");
+        put(listText);
+        put("\n\tunits\tmmol/L\n");
         const float t = codes.TWA > 0 ? twa.Of(view) : -999999.0f;
         const float p = codes.PH > 0 ? ph.Of(view) : -999999.0f;
         const float e = codes.PE > 0 ? pe.Of(view) : -999999.0f;
@@ -241,32 +256,44 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
         b.ph = p <= 0 ? "7" : GeneralSingleText(p);
         b.pe = e > -998 ? GeneralSingleText(e) : "";
         b.density = d <= 0 ? "1" : GeneralSingleText(d);
-        text += "\tpH\t" + b.ph + "\n";
-        if (codes.PE > 0 && e > -998) text += "\tpe\t" + b.pe + "\n";
-        text += "\tdensity\t" + b.density + "\n";
-        text += "\ttemp\t" + b.t + "\n";
+        put("\tpH\t");
+        put(b.ph);
+        if (codes.PE > 0 && e > -998) {
+            put("\n\tpe\t");
+            put(b.pe);
+        }
+        put("\n\tdensity\t");
+        put(b.density);
+        put("\n\ttemp\t");
+        put(b.t);
+        put("\n");
         for (std::size_t k = 0; k < masters.size(); ++k) {
             float value = 0;
-            if (masters[k].Code > 0 && IsAlkalinity(trimmedText(masters[k].Element))) {
+            if (alkalinity[k]) {
                 const float a = hco3.Of(view), c = co3.Of(view);
                 value = (a > 0 ? a : 0) + (c > 0 ? c : 0);
             } else {
                 value = sources[k].Of(view);
             }
             if (!(value > 0)) continue;
-            text += "\t" + masters[k].Element + "\t" + GeneralSingleText(value);
-            if (IsAlkalinity(trimmedText(masters[k].Element))) text += " as HCO3";
-            text += "\n";
+            put("\t");
+            put(masters[k].Element);
+            put("\t");
+            put(GeneralSingleText(value));
+            put(alkalinity[k] ? " as HCO3\n" : "\n");
         }
+        spans[i].length = written.size() - spans[i].start;
     });
     std::string unreadRecords;
+    if (inListOrder) block.Text = std::move(written);
+    else block.Text.reserve(written.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (unread[i]) {
+        if (!spans[i].read) {
             unreadRecords +=
                 (unreadRecords.empty() ? "" : ", ") + PlainNumberText(static_cast<long long>(lines[i].Record));
             continue;
         }
-        block.Text += texts[i];
+        if (!inListOrder) block.Text.append(written, spans[i].start, spans[i].length);
         const std::string number = SignedNumberText(static_cast<double>(lines[i].Record));
         block.Solutions.push_back({number, lines[i].Text});
         block.Summary.push_back("Solution" + FormatNumber(lines[i].Record, " 0000: ") + lines[i].Text);

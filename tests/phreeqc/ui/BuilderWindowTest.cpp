@@ -116,5 +116,69 @@ TEST_F(BuilderWindow, ATypedCellThatIsNoNumberComesBackAndTheRowIsWrittenAsItWas
     EXPECT_NE(tmp.read("UNTIT1.IN").find("\tCa\t40\n"), std::string::npos);
 }
 
+TEST_F(BuilderWindow, EachSourceEnablesItsOwnControls) {
+    struct Case {
+        int source;
+        bool modelledCombo, recordList, defaultUnit;
+    };
+    for (const Case& c : {Case{2, false, true, false}, Case{1, true, false, true}, Case{0, false, false, true}}) {
+        SCOPED_TRACE(c.source);
+        window->OB_Solution[static_cast<std::size_t>(c.source)]->click();
+        EXPECT_EQ(window->CB_Solution->isEnabled(), c.modelledCombo);
+        EXPECT_EQ(window->lst_solution->isEnabled(), c.recordList);
+        EXPECT_EQ(window->CB_DefUnit->isEnabled(), c.defaultUnit);
+    }
+    // Pure water puts its boxes back and clears typed concentrations.
+    window->GRD_Sample->SetTextMatrix(rowOf("Ca"), 2, "40");
+    window->TB_Ph->setText("8.1");
+    window->OB_Solution[0]->click();
+    EXPECT_EQ(window->TB_Ph->text(), "7");
+    EXPECT_EQ(window->TB_pe->text(), "4");
+    EXPECT_EQ(window->txtSolTemp->text(), "25");
+    EXPECT_EQ(window->GRD_Sample->TextMatrix(rowOf("Ca"), 2), "");
+    // The row units follow the default unit's family.
+    window->CB_DefUnit->setCurrentText("mg/kgw");
+    emit window->CB_DefUnit->activated(window->CB_DefUnit->currentIndex());
+    ASSERT_EQ(window->cboRecUnit->count(), 3);
+    EXPECT_EQ(window->cboRecUnit->itemText(0), "g/kgw");
+    EXPECT_EQ(window->cboRecUnit->itemText(2), "ug/kgw");
+}
+
+TEST_F(BuilderWindow, OnlyEquilibrationWithAPhaseEnablesThePhaseAndItsIndex) {
+    struct Frame {
+        std::array<QRadioButton*, 3>& options;
+        QComboBox* phase;
+        QLineEdit* si;
+    };
+    for (const Frame& f :
+         {Frame{window->OB_pH, window->CB_phPhase, window->TB_pHSI}, Frame{window->OB_pe, window->CB_pePhase, window->TB_peSI}}) {
+        for (int option : {1, 2, 0}) {
+            SCOPED_TRACE(f.phase->objectName().toStdString() + " " + std::to_string(option));
+            f.options[static_cast<std::size_t>(option)]->click();
+            EXPECT_EQ(f.phase->isEnabled(), option == 1);
+            EXPECT_EQ(f.si->isEnabled(), option == 1);
+        }
+    }
+}
+
+TEST_F(BuilderWindow, ChangingTheDefaultUnitAfterARowUnitWarnsOfMixedUnitsUntilTheSourceIsChosenAgain) {
+    const std::string warning =
+        "If you mix different types of units\nsuch as mg/l and mmol/l your output file will not\nrun correctly by PHREEQC";
+    auto chooseDefault = [this](const char* unit) {
+        window->CB_DefUnit->setCurrentText(unit);
+        emit window->CB_DefUnit->activated(window->CB_DefUnit->currentIndex());
+    };
+    window->OB_Solution[0]->click();
+    chooseDefault("mmol/l");
+    EXPECT_TRUE(ui->messages.empty());
+    emit window->cboRecUnit->activated(0);  // a row unit chosen in the grid
+    chooseDefault("mg/l");
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{warning});
+    ui->messages.clear();
+    window->OB_Solution[0]->click();
+    chooseDefault("mmol/l");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 }  // namespace
 }  // namespace tembrel::testing
