@@ -41,11 +41,16 @@ void PhreeqcBuilder::AddSolutionToLists(std::string_view numberText, std::string
     solutions_.Add(numberText, description, saved);
 }
 
-bool PhreeqcBuilder::append(std::string text) {
+bool PhreeqcBuilder::append(std::string_view text) {
     const std::string title = PhreeqcLineText(Title);
     const std::size_t b = title.find_first_not_of(' '), e = title.find_last_not_of(' ');
     const bool withTitle = titleEnabled_ && b != std::string::npos;
-    if (withTitle) text.insert(0, "TITLE " + title.substr(b, e - b + 1) + "\n");
+    std::string titled;
+    if (withTitle) {
+        titled = "TITLE " + title.substr(b, e - b + 1) + "\n";
+        titled += text;
+        text = titled;
+    }
     if (!Attached() || !AppendInputBlock(input_, text)) return false;
     if (withTitle) titleEnabled_ = false;
     return true;
@@ -89,6 +94,54 @@ std::optional<RunBlock> PhreeqcBuilder::CompleteSimulation(RunTab tab) {
     if (block.SelectedOutputWritten) selectedOutputUsed_ = true;
     if (block.SavedSolution) solutions_.Add(*block.SavedSolution, "Solution" + *block.SavedSolution, 1);
     return block;
+}
+
+namespace {
+
+constexpr const char* InputDialogTitle = "PHREEQC Input File...";
+constexpr const char* InputDialogFilter = "All Files (*.*)|*.*|PHREEQC Input (*.IN)|*.IN|";
+
+}  // namespace
+
+std::optional<std::string> PhreeqcBuilder::chooseInput(int action, std::string proposed) {
+    const int flags = action == fd::Save ? fd::OverwritePrompt : fd::FileMustExist;
+    if (!ShowFileDialog(InputDialogTitle, 2, InputDialogFilter, flags, action, proposed)) return std::nullopt;
+    std::string folder;
+    for (const char c : StripPath(proposed, folder))
+        if (c == ';' || c == '#' || static_cast<unsigned char>(c) < 32 || c == 127) {
+            Message("The name " + ShownPath(proposed) +
+                        " cannot be used for a PHREEQC input file: PHREEQC would cut a line at its \";\", \"#\" or "
+                        "control character.",
+                    mb::Exclamation);
+            return std::nullopt;
+        }
+    return proposed;
+}
+
+bool PhreeqcBuilder::FileNew(const std::string& folder) {
+    std::string extension = "IN";
+    const std::optional<std::string> path = chooseInput(fd::Save, GetUntitledFileName(extension, folder));
+    return path && SetInputfile(*path);
+}
+
+bool PhreeqcBuilder::FileOpen() {
+    const std::optional<std::string> path = chooseInput(fd::Open, input_);
+    return path && SetInputfile(*path);
+}
+
+bool PhreeqcBuilder::FileSaveAs() {
+    const std::optional<std::string> path = chooseInput(fd::Save, input_);
+    if (!path) return false;
+    std::string bytes, error;
+    if (!ReadWholeFile(input_, bytes, &error)) {
+        Message("Error in Sub frmPhrExport.mnuFile: " + ShownPath(input_) + ": " + error, mb::Exclamation);
+        return false;
+    }
+    if (const FileResult copied = WriteFileAtomically(*path, bytes); !copied) {
+        Message(ShownText("Error in Sub frmPhrExport.mnuFile: ") + copied.error, mb::Exclamation);
+        return false;
+    }
+    return SetInputfile(*path);
 }
 
 bool PhreeqcBuilder::Clear() {

@@ -59,12 +59,22 @@ public:
     std::optional<RunBlock> CompleteSimulation(RunTab tab);
     bool SelectedOutputUsed() const { return selectedOutputUsed_; }
 
+    // The File menu's New, Open and Save As: the file dialog, then the chosen file attached (Save
+    // As copies the input file there first, whole or not at all). New proposes the first unused
+    // UNTITn.IN of folder; a chosen file that exists is attached with its content. A name that
+    // PHREEQC would cut (";", "#" or a control character) is refused with a message. False when
+    // nothing was attached.
+    bool FileNew(const std::string& folder);
+    bool FileOpen();
+    bool FileSaveAs();
+
     // Clear after the question: the file emptied and attached again, the title box enabled and
     // emptied, the summary emptied. False when the user said No or the file could not be emptied.
     bool Clear();
 
 private:
-    bool append(std::string text);
+    bool append(std::string_view text);
+    std::optional<std::string> chooseInput(int action, std::string proposed);
 
     std::string input_;
     OutputFiles outputs_;

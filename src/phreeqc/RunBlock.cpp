@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "chemistry/ParameterCodes.h"
 #include "phreeqc/SolutionBlocks.h"
 
 namespace tembrel {
@@ -89,6 +90,18 @@ RunBlock CompleteSimulationBlock(const RunTab& tab) {
     }
     text += "END\n";
     return block;
+}
+
+AutoSelection AutoSelectedItems(const PhreeqcTableSet& tables) {
+    AutoSelection chosen;
+    for (std::size_t i = 0; i < tables.MasterSpeciesTable.size(); ++i)
+        if (tables.MasterSpeciesTable[i].Code > 0) chosen.Totals.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < tables.SolutionSpeciesNames.size(); ++i)
+        if (ValidPar("#" + trimmed(tables.SolutionSpeciesNames[i]) + "_la")) chosen.Activities.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < tables.PhaseTable.size(); ++i)
+        if (ValidPar("#" + trimmed(tables.PhaseTable[i].Name) + "_si"))
+            chosen.SaturationIndices.push_back(static_cast<int>(i));
+    return chosen;
 }
 
 }  // namespace tembrel

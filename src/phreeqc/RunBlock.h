@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "phreeqc/PhreeqcTables.h"
+
 namespace tembrel {
 
 // The six lists of the "Selected Output" page, in the order they are written.
@@ -52,5 +54,13 @@ struct RunBlock {
 };
 
 RunBlock CompleteSimulationBlock(const RunTab& tab);
+
+// "Auto": the items (list positions from 0) of the totals, activities and saturation-index lists
+// whose results the open database can take back: an element tied to a parameter, a species N
+// with a parameter "#N_la", a phase N with "#N_si".
+struct AutoSelection {
+    std::vector<int> Totals, Activities, SaturationIndices;
+};
+AutoSelection AutoSelectedItems(const PhreeqcTableSet& tables);
 
 }  // namespace tembrel

@@ -1,5 +1,6 @@
 #include "phreeqc/ui/frmPhrExport.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -10,18 +11,25 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "base/NumberText.h"
+#include "base/PathHelpers.h"
 #include "base/TextHelpers.h"
 #include "database/DatabaseState.h"
+#include "database/PhreeqcDatabasePath.h"
 #include "database/RecordTable.h"
 #include "phreeqc/ElementMapping.h"
+#include "phreeqc/PhreeqcRun.h"
 #include "phreeqc/PhreeqcTables.h"
+#include "phreeqc/ui/PhreeqcRunner.h"
+#include "phreeqc/ui/RunTabPage.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
@@ -29,6 +37,7 @@
 #include "platform/ui/Twips.h"
 #include "records/ListBox.h"
 #include "records/PhreeqcInputLink.h"
+#include "records/TextWindows.h"
 #include "shell/MenuDispatch.h"
 #include "shell/PhreeqcMenu.h"
 #include "shell/Toolbar.h"
@@ -111,6 +120,7 @@ frmPhrExport* frmPhrExport::Show(QMdiArea& area, const std::string& folder) {
         if (active == sub) EnableToolbar(false);
     });
     if (!window->builder_.Load(folder)) window->cmdSimulationAdd->setEnabled(false);
+    window->Run->ShowOutputFiles(window->builder_.Outputs());
     window->showCaption();
     sub->show();
     area.setActiveSubWindow(sub);
@@ -122,6 +132,7 @@ frmPhrExport::frmPhrExport() {
     setObjectName("frmPhrExport");
     setAttribute(Qt::WA_DeleteOnClose);
     masters_ = PhreeqcNames().MasterSpeciesTable;
+    runner_ = new PhreeqcRunner(this);
     build();
     connectControls();
     fillRecordList();
@@ -133,18 +144,34 @@ frmPhrExport::frmPhrExport() {
     SetHelpContextID(*this, SolutionHelp);
 }
 
-frmPhrExport::~frmPhrExport() { EnableToolbar(true); }
+frmPhrExport::~frmPhrExport() {
+    runner_->StopAndWait();
+    EnableToolbar(true);
+}
+
+void frmPhrExport::closeEvent(QCloseEvent* event) {
+    if (runner_->Running()) {
+        if (AskYesNo("PHREEQC is still running. Closing the window stops it; its output will be incomplete.\n"
+                     "Close anyway?") != vbYes) {
+            event->ignore();
+            return;
+        }
+        runner_->StopAndWait();
+        showRunning(false);
+    }
+    QWidget::closeEvent(event);
+}
 
 void frmPhrExport::build() {
     auto* layout = new QVBoxLayout(this);
     tabPHREEQC = new QTabWidget(this);
     tabPHREEQC->setObjectName("tabPHREEQC");
     tabPHREEQC->addTab(buildSolutionTab(), "Solution");
-    auto* run = new QWidget;
-    auto* runLayout = new QFormLayout(run);
-    TB_Title = lineEdit("TB_Title", "", run);
-    runLayout->addRow("Title for current simulation :", TB_Title);
-    tabPHREEQC->addTab(run, "Run");
+    Run = new RunTabPage;
+    Run->setObjectName("Run");
+    TB_Title = Run->TB_Title;
+    Run->FillLists();
+    tabPHREEQC->addTab(Run, "Run");
     tabPHREEQC->addTab(buildSummaryTab(), "Summary");
     layout->addWidget(tabPHREEQC, 1);
 
@@ -157,10 +184,39 @@ void frmPhrExport::build() {
     BT_Cancel->setObjectName("BT_Cancel");
     Command1 = new QPushButton("Help", this);
     Command1->setObjectName("Command1");
+    cmdShowInput = new QPushButton("Show Input", this);
+    cmdShowInput->setObjectName("cmdShowInput");
+    Command3 = new QPushButton("Show Output", this);
+    Command3->setObjectName("Command3");
     buttons->addWidget(cmdSimulationAdd);
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdClear, BT_Cancel, Command1}) buttons->addWidget(b);
+    for (QPushButton* b : {cmdShowInput, Command3, cmdClear, BT_Cancel, Command1}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    buildFileMenu();
+}
+
+void frmPhrExport::buildFileMenu() {
+    FileMenu = new QMenu("&File", this);
+    FileMenu->setObjectName("mnu_File");
+    const std::pair<int, const char*> items[] = {{1, "&New"},
+                                                 {2, "&Open"},
+                                                 {3, "&Save As"},
+                                                 {0, nullptr},
+                                                 {5, "&View PHREEQC Input"},
+                                                 {6, "&View PHREEQC Output"},
+                                                 {0, nullptr},
+                                                 {8, "Exit"}};
+    for (const auto& [item, caption] : items) {
+        if (caption == nullptr) {
+            FileMenu->addSeparator();
+            continue;
+        }
+        QAction* action = FileMenu->addAction(caption);
+        action->setObjectName(QString("mnu_File_%1").arg(item));
+        connect(action, &QAction::triggered, this, [this, item = item] { FileCommand(item); });
+        if (item <= 3) attachActions_.append(action);
+    }
+    menus_.append(FileMenu);
 }
 
 QWidget* frmPhrExport::buildSolutionTab() {
@@ -363,7 +419,7 @@ void frmPhrExport::connectControls() {
     phaseOption(OB_pe, CB_pePhase, TB_peSI);
     connect(tabPHREEQC, &QTabWidget::currentChanged, this, [this](int index) {
         const QString caption = tabPHREEQC->tabText(index);
-        cmdSimulationAdd->setVisible(caption.toUpper() != "RUN");
+        cmdSimulationAdd->setVisible(caption.toUpper() != "RUN" && caption.toUpper() != "AQUIFER");
         cmdSimulationAdd->setText("Add " + caption);
         SetHelpContextID(*this, helpContext());
     });
@@ -381,6 +437,16 @@ void frmPhrExport::connectControls() {
         else close();
     });
     connect(Command1, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext()); });
+    connect(cmdShowInput, &QPushButton::clicked, this, [this] { FileCommand(5); });
+    connect(Command3, &QPushButton::clicked, this, [this] { FileCommand(6); });
+    connect(Run->cmdCompleteSimulation, &QPushButton::clicked, this, &frmPhrExport::CompleteSimulation);
+    connect(Run->BT_PHREEQE, &QPushButton::clicked, this, &frmPhrExport::RunOrStop);
+    runner_->OnProgress = [](const std::string& text) {
+        static int tick = 0;
+        ui().ProgressStage(text);
+        ui().ProgressValue(tick = (tick + 10) % 110);
+    };
+    runner_->OnFinished = [this](const RunVerdict& verdict) { runEnded(verdict); };
 }
 
 int frmPhrExport::helpContext() const {
@@ -523,7 +589,77 @@ void frmPhrExport::refreshLists() {
 void frmPhrExport::SetInputfile(const std::string& path) {
     builder_.SetInputfile(path);
     cmdSimulationAdd->setEnabled(builder_.Attached());
+    Run->ShowOutputFiles(builder_.Outputs());
     refreshLists();
+    showCaption();
+}
+
+void frmPhrExport::CompleteSimulation() {
+    builder_.Title = FromQt(TB_Title->text());
+    const std::optional<RunBlock> block = builder_.CompleteSimulation(Run->Snapshot());
+    if (!block) return;
+    Run->Written(*block);
+    Run->BT_PHREEQE->show();
+    TB_Title->setEnabled(builder_.TitleEnabled());
+    refreshLists();
+}
+
+void frmPhrExport::RunOrStop() {
+    if (runner_->Running()) {
+        runner_->Stop();
+        return;
+    }
+    const char* path = std::getenv("PATH");
+    const PlannedRun planned = PlanRun(builder_.Inputfile(), SetOutputFile(builder_.Inputfile()),
+                                       PhreeqcDatabaseFile(), PhreeqcProgramSetting(), path ? path : "");
+    if (!planned.Plan) {
+        Message(planned.Refusal, mb::Exclamation);
+        return;
+    }
+    Run->ShowOutputFiles(builder_.Outputs());
+    runner_->Start(*planned.Plan);
+    showRunning(true);
+}
+
+void frmPhrExport::showRunning(bool running) {
+    Run->BT_PHREEQE->setText(running ? "Stop PHREEQC" : "Run PHREEQC");
+    for (QWidget* w : std::initializer_list<QWidget*>{Run->cmdCompleteSimulation, cmdClear})
+        w->setEnabled(!running);
+    for (QAction* action : attachActions_) action->setEnabled(!running);
+    if (!running) ui().ProgressDone();
+}
+
+void frmPhrExport::runEnded(const RunVerdict& verdict) {
+    showRunning(false);
+    if (verdict.ShowOutput) viewOutput();
+    else Message(verdict.Message, mb::Exclamation);
+}
+
+void frmPhrExport::viewOutput() {
+    const std::string& output = builder_.Outputs().Output;
+    if (FileExists(output)) NewTextScreenOnFile(output, doc_type::PhreeqcOutput, "PHREEQC output file");
+}
+
+void frmPhrExport::FileCommand(int item) {
+    switch (item) {
+    case 1: builder_.FileNew(Database().WorkPath); break;
+    case 2: builder_.FileOpen(); break;
+    case 3: builder_.FileSaveAs(); break;
+    case 5:
+        if (FileExists(builder_.Inputfile()))
+            NewTextScreenOnFile(builder_.Inputfile(), doc_type::PhreeqcInput, ShownPath(builder_.Inputfile()));
+        break;
+    case 6: viewOutput(); break;
+    case 8:
+        if (QMdiSubWindow* sub = frameOf(this)) sub->showMinimized();
+        break;
+    default: return;
+    }
+    if (item <= 3) {
+        cmdSimulationAdd->setEnabled(builder_.Attached());
+        Run->ShowOutputFiles(builder_.Outputs());
+        refreshLists();
+    }
     showCaption();
 }
 

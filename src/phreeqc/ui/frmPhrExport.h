@@ -1,7 +1,7 @@
 #pragma once
 // The PHREEQC input builder ("Create PHREEQC input file"): a child window of the main window with
-// the Solution tab, the title of the Run tab and the Summary tab over the builder's core
-// (phreeqc/PhreeqcBuilder.h). One is open at a time.
+// the Solution, Run and Summary tabs over the builder's core (phreeqc/PhreeqcBuilder.h), its File
+// menu, and the run of PHREEQC on its input file. One is open at a time.
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -9,11 +9,13 @@
 #include "phreeqc/PhreeqcBuilder.h"
 #include "shell/ui/MdiChild.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QMdiArea;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -22,6 +24,9 @@ namespace tembrel {
 
 class FlexGrid;
 class GridCellEditor;
+class PhreeqcRunner;
+class RunTabPage;
+struct RunVerdict;
 
 class frmPhrExport : public QWidget, public MdiChild {
     Q_OBJECT
@@ -32,6 +37,7 @@ public:
     ~frmPhrExport() override;
 
     ToolbarSet ChildToolbar() const override { return ToolbarSet::RecordList; }
+    QList<QMenu*> ChildMenus() const override { return menus_; }
     PhreeqcBuilder& Builder() { return builder_; }
     // The Inputfile property: attaches the file and shows its name.
     void SetInputfile(const std::string& path);
@@ -63,16 +69,30 @@ public:
     QLineEdit* TB_peSI;
     QComboBox* cb_redox;
     QLineEdit* TB_Title;
+    RunTabPage* Run;
     QListWidget* lstSumSolutions;
     QPushButton* cmdSimulationAdd;
     QPushButton* cmdClear;
     QPushButton* BT_Cancel;
     QPushButton* Command1;
+    QPushButton* cmdShowInput;
+    QPushButton* Command3;
+    QMenu* FileMenu;
 
     // The Add button's click, without a screen event.
     void Add();
     // A click on line i of the record list (from 0).
     void ReviewLine(int i);
+    // The Run tab's Complete Simulation, and "Run PHREEQC" (which reads "Stop PHREEQC" during a run).
+    void CompleteSimulation();
+    void RunOrStop();
+    PhreeqcRunner& Runner() { return *runner_; }
+    // The File menu's items by index: 1 New, 2 Open, 3 Save As, 5 View PHREEQC Input, 6 View
+    // PHREEQC Output, 8 Exit.
+    void FileCommand(int item);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmPhrExport();
@@ -89,6 +109,10 @@ private:
     void commitCell(FlexGrid& grid, int row, int col, const std::string& text);
     void refreshLists();
     void showCaption();
+    void buildFileMenu();
+    void runEnded(const RunVerdict& verdict);
+    void showRunning(bool running);
+    void viewOutput();
     SolutionTab snapshot() const;
     int helpContext() const;
 
@@ -100,6 +124,9 @@ private:
     GridCellEditor* unitEditor_ = nullptr;
     GridCellEditor* phaseEditor_ = nullptr;
     GridCellEditor* alkalinityEditor_ = nullptr;
+    PhreeqcRunner* runner_ = nullptr;
+    QList<QMenu*> menus_;
+    QList<QAction*> attachActions_;  // New, Open and Save As: not while PHREEQC runs
 };
 
 // The PHREEQC menu's "Create PHREEQC Input File" and the text windows' Save As of an input file,

@@ -1,0 +1,305 @@
+// The Run tab and a run of PHREEQC from the builder, with the stand-in program of
+// tests/phreeqc/stand-in in PHREEQC's place: a simulation completed and run as a new user would,
+// every way a run can end, Stop, closing during a run, and paths that a shell would misread.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <filesystem>
+
+#include "DemoBuilderFixture.h"
+#include "InputChecker.h"
+#include "ScopedEnvironment.h"
+#include "Screenshot.h"
+#include "base/AtomicFile.h"
+#include "base/PathHelpers.h"
+#include "database/PhreeqcDatabasePath.h"
+#include "phreeqc/PhreeqcRun.h"
+#include "phreeqc/ThermoDatabaseReader.h"
+#include "phreeqc/ui/PhreeqcRunner.h"
+#include "phreeqc/ui/RunTabPage.h"
+#include "phreeqc/ui/frmPhrExport.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/QtText.h"
+#include "records/TextWindows.h"
+#include "records/ui/TextScreens.h"
+#include "records/ui/frmTextScrType.h"
+#include "shell/ui/frmMainMDI.h"
+
+namespace tembrel::testing {
+namespace {
+
+const std::string StandIn = std::string(TEMBREL_SOURCE_DIR) + "/tests/phreeqc/stand-in/phreeqc";
+
+bool alive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+class RunWindow : public DemoBuilderFixture {
+protected:
+    void SetUp() override {
+        DemoBuilderFixture::SetUp();
+        std::filesystem::copy_file(PublishedThermoDatabase("phreeqc.dat"), tmp.file("phreeqc.dat"));
+        ASSERT_TRUE(StorePhreeqcDatabasePath(tmp.file("phreeqc.dat")));
+        ASSERT_TRUE(ReadPhreeqcDatabase(PhreeqcDatabaseFile()));
+        SavePhreeqcProgramSetting(StandIn);
+        main = std::make_unique<frmMainMDI>();
+        main->resize(1200, 860);
+        main->show();
+        window = frmPhrExport::Show(*main->mdiArea(), tmp.file(""));
+        ASSERT_NE(window, nullptr);
+        run = window->Run;
+        ui->messages.clear();
+    }
+    void TearDown() override {
+        EmptyTextWindows();
+        main.reset();
+        DemoBuilderFixture::TearDown();
+    }
+    // Lets the run go on until it ends (or a generous while for a slow machine has passed).
+    bool waitForTheEnd() {
+        QElapsedTimer clock;
+        clock.start();
+        while (window->Runner().Running() && clock.elapsed() < 30000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        QApplication::processEvents();
+        return !window->Runner().Running();
+    }
+    int outputWindows() const {
+        int count = 0;
+        for (int n = 1; n <= TextWindowCount(); ++n)
+            if (TextDocument* w = TextWindow(n); w && w->DocType() == doc_type::PhreeqcOutput) ++count;
+        return count;
+    }
+    // A small simulation in the attached input file.
+    void simulation() {
+        window->tabPHREEQC->setCurrentIndex(0);
+        window->OB_Solution[0]->click();
+        window->Add();
+        window->tabPHREEQC->setCurrentWidget(run);
+        run->cmdCompleteSimulation->click();
+        ui->messages.clear();
+    }
+    static void select(QListWidget* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        found.front()->setSelected(true);
+    }
+
+    ScopedEnvironmentVariable dataHome{"XDG_DATA_HOME", PathText(tmp.path())};
+    ScopedEnvironmentVariable pause{"STANDIN_PAUSE", "0"};
+    SettingsStoreSlot::Scope<> store{std::make_unique<MemorySettingsStore>()};
+    TextScreenSlot::Scope<> screens{MakeTextScreens()};
+    std::unique_ptr<frmMainMDI> main;
+    frmPhrExport* window = nullptr;
+    RunTabPage* run = nullptr;
+};
+
+TEST_F(RunWindow, ANewUserCompletesASimulationRunsItAndReadsTheOutput) {
+    window->OB_Solution[2]->click();
+    window->lst_solution->selectAll();
+    window->Add();
+
+    window->tabPHREEQC->setCurrentWidget(run);
+    EXPECT_FALSE(window->cmdSimulationAdd->isVisible());
+    EXPECT_FALSE(run->BT_PHREEQE->isVisible());
+    run->CB_output->click();
+    EXPECT_TRUE(run->frm_output->isEnabled());
+    select(run->SelectedOutputLists[selected_list::SaturationIndices], "Calcite");
+    select(run->SelectedOutputLists[selected_list::SaturationIndices], "Gypsum");
+    select(run->SelectedOutputLists[selected_list::Totals], "Ca");
+    select(run->SelectedOutputLists[selected_list::Totals], "Mg");
+    run->SaveBoxes[save_kind::Solution]->click();
+    run->SaveNumbers[save_kind::Solution]->setText("100");
+    EXPECT_FALSE(run->SaveBoxes[save_kind::Phases]->isEnabled());
+    run->OB_Temperature[2]->click();
+    EXPECT_TRUE(run->grdTempSteps->isEnabled());
+    EXPECT_FALSE(run->TB_Temp1->isEnabled());
+    run->grdTempSteps->SetTextMatrix(0, 0, "10");
+    run->grdTempSteps->SetTextMatrix(2, 0, "25.5");
+    EXPECT_EQ(run->CB_reset->checkState(), Qt::Checked);
+    run->CB_Print[6]->click();
+    EXPECT_EQ(run->CB_reset->checkState(), Qt::PartiallyChecked);
+    run->SSTab3->setCurrentIndex(0);
+    SaveScreenshot(*window, tmp, "phreeqc-run-tab.png");
+
+    run->cmdCompleteSimulation->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    EXPECT_TRUE(run->BT_PHREEQE->isVisible());
+    EXPECT_FALSE(run->CB_output->isEnabled());
+    EXPECT_FALSE(run->CB_output->isChecked());
+    EXPECT_EQ(run->SaveNumbers[save_kind::Solution]->text(), "101");
+    EXPECT_FALSE(run->SaveBoxes[save_kind::Solution]->isChecked());
+    EXPECT_EQ(window->CB_Solution->itemText(window->CB_Solution->count() - 1), "Solution 100 (saved)");
+    const std::string written = tmp.read("UNTIT1.IN");
+    EXPECT_NE(written.find("SELECTED_OUTPUT\n\t-file  UNTIT1.pun\n\t-totals  Ca  Mg\n\t-saturation_indices  Calcite  "
+                           "Gypsum\nSAVE solution  100\nREACTION_TEMPERATURE\n\t 10 \t 25.5 \nPRINT\n\t-species\tfalse\nEND\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(InputChecker(tmp.file("phreeqc.dat")).Check(written), std::vector<std::string>{});
+
+    ScopedEnvironmentVariable slowly{"STANDIN_PAUSE", "0.4"};
+    run->BT_PHREEQE->click();
+    ASSERT_TRUE(window->Runner().Running());
+    EXPECT_EQ(run->BT_PHREEQE->text(), "Stop PHREEQC");
+    EXPECT_FALSE(run->cmdCompleteSimulation->isEnabled());
+    EXPECT_FALSE(window->cmdClear->isEnabled());
+    QApplication::processEvents();
+    SaveScreenshot(*main, tmp, "phreeqc-run-in-progress.png");
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    EXPECT_EQ(run->BT_PHREEQE->text(), "Run PHREEQC");
+    EXPECT_TRUE(run->cmdCompleteSimulation->isEnabled());
+    ASSERT_EQ(outputWindows(), 1);
+    EXPECT_NE(ActiveTextWindow()->Text().find("Initial solution 3."), std::string::npos);
+    // The status bar followed the run and was cleared at its end.
+    const auto& log = ui->progressLog;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& s) {
+        return s.starts_with("stage:PHREEQC running, 1 s: ");
+    }));
+    EXPECT_EQ(log.back(), "done");
+    // The selected-output file lies where the label says.
+    const std::string table = PathFromQt(run->LB_Table->text());
+    EXPECT_EQ(table, tmp.file("UNTIT1.pun"));
+    std::string selected;
+    ASSERT_TRUE(ReadWholeFile(table, selected));
+    EXPECT_TRUE(selected.starts_with("         sim\t       state\t        soln\t"));
+    EXPECT_NE(selected.find("          Ca\t          Mg\t  si_Calcite\t   si_Gypsum\t\n"), std::string::npos);
+}
+
+TEST_F(RunWindow, EveryEndOfARunGivesTheOutputWindowOrOneMessage) {
+    simulation();
+    std::filesystem::create_directories(tmp.file("a folder"));
+    tmp.write("plain", "#!/bin/sh\nexit 0\n");
+    struct Case {
+        const char* name;
+        std::string mode, program;
+        bool olderOutput;
+        bool shown;
+        std::string message;  // its beginning
+    };
+    const std::string out = tmp.file("UNTIT1.out");
+    for (const Case& c : {
+             Case{"normal", "normal", StandIn, true, true, ""},
+             Case{"garbage selected output", "garbage", StandIn, false, true, ""},
+             Case{"error", "error", StandIn, false, false,
+                  "PHREEQC ended with exit code 1.\nERROR: Unknown input in SOLUTION keyword."},
+             Case{"nothing written over an older output", "silent", StandIn, true, false,
+                  "PHREEQC wrote no new output file " + out + "."},
+             Case{"missing program", "normal", tmp.file("bin/phreeqc"), false, false,
+                  "The PHREEQC program " + tmp.file("bin/phreeqc") +
+                      " does not exist.\nSet the PHREEQC program in File > Preferences."},
+             Case{"a folder", "normal", tmp.file("a folder"), false, false,
+                  "The PHREEQC program " + tmp.file("a folder") + " is a folder, not a program."},
+             Case{"not executable", "normal", tmp.file("plain"), false, false,
+                  "The PHREEQC program " + tmp.file("plain") + " cannot be run: it is not an executable file."},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(out);
+        if (c.olderOutput) tmp.write("UNTIT1.out", "an older run\n");
+        ScopedEnvironmentVariable mode{"STANDIN_MODE", c.mode};
+        SavePhreeqcProgramSetting(c.program);
+        const int windowsBefore = outputWindows();
+        ui->messages.clear();
+        run->BT_PHREEQE->click();
+        const qint64 pid = window->Runner().ProcessId();
+        ASSERT_TRUE(waitForTheEnd());
+        EXPECT_FALSE(alive(pid));
+        EXPECT_EQ(outputWindows() - windowsBefore, c.shown ? 1 : 0);
+        if (c.message.empty()) {
+            EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages.front().text.substr(0, c.message.size()), c.message);
+        }
+        EXPECT_EQ(run->BT_PHREEQE->text(), "Run PHREEQC");
+        EXPECT_TRUE(run->cmdCompleteSimulation->isEnabled());
+    }
+}
+
+TEST_F(RunWindow, StopAndClosingEndAHangingRunWithoutAnOutputWindow) {
+    simulation();
+    ScopedEnvironmentVariable mode{"STANDIN_MODE", "hang"};
+    tmp.write("UNTIT1.out", "an older run\n");
+    run->BT_PHREEQE->click();
+    const qint64 pid = window->Runner().ProcessId();
+    ASSERT_TRUE(alive(pid));
+    QApplication::processEvents();
+    run->BT_PHREEQE->click();  // "Stop PHREEQC"
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_FALSE(alive(pid));
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{std::string(StoppedMessage)});
+    EXPECT_EQ(outputWindows(), 0);
+    EXPECT_EQ(run->BT_PHREEQE->text(), "Run PHREEQC");
+
+    // Closing the window asks; No keeps it and the run, Yes stops the run.
+    run->BT_PHREEQE->click();
+    const qint64 second = window->Runner().ProcessId();
+    ASSERT_TRUE(alive(second));
+    QMdiSubWindow* sub = main->mdiArea()->subWindowList().front();
+    ui->messages.clear();
+    ui->answers = {vbNo};
+    EXPECT_FALSE(sub->close());
+    EXPECT_TRUE(alive(second));
+    ui->answers = {vbYes};
+    EXPECT_TRUE(sub->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(alive(second));
+    EXPECT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(frmPhrExport::Loaded(), nullptr);
+    EXPECT_EQ(outputWindows(), 0);
+}
+
+TEST_F(RunWindow, PathsReachTheProgramVerbatimAndNothingInThemRuns) {
+    const std::string record = tmp.file("arguments.txt");
+    ScopedEnvironmentVariable recorded{"STANDIN_RECORD", record};
+    for (const std::string folder : {"with blanks", "semi;colon", "$(touch canary)", "`touch canary`", "it's \"x\""}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(tmp.file(folder));
+        const std::string input = tmp.file(folder + "/my run.IN");
+        tmp.write(folder + "/my run.IN", "SOLUTION 1 water\nEND\n");
+        window->SetInputfile(input);
+        ui->messages.clear();
+        run->BT_PHREEQE->click();
+        ASSERT_TRUE(waitForTheEnd());
+        EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+        EXPECT_EQ(tmp.read("arguments.txt"), tmp.file(folder) + "\n" + input + "\n" + tmp.file(folder + "/my run.out") +
+                                                 "\n" + tmp.file("phreeqc.dat") + "\n");
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tmp.path()))
+        EXPECT_NE(entry.path().filename(), "canary") << entry.path();
+    EXPECT_FALSE(std::filesystem::exists("canary"));
+}
+
+TEST_F(RunWindow, RunNeedsASimulationAndTheViewsNeedTheirFiles) {
+    run->BT_PHREEQE->show();
+    run->BT_PHREEQE->click();
+    EXPECT_FALSE(window->Runner().Running());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages.front().text.find("holds no simulation yet"), std::string::npos);
+    ui->messages.clear();
+    window->FileCommand(6);  // View PHREEQC Output: no output yet
+    window->Command3->click();
+    EXPECT_EQ(TextWindowCount(), 0);
+    std::filesystem::remove(tmp.file("UNTIT1.IN"));
+    window->FileCommand(5);  // View PHREEQC Input of a vanished file
+    EXPECT_EQ(TextWindowCount(), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+}  // namespace
+}  // namespace tembrel::testing
