@@ -109,8 +109,8 @@ const GraphAxis& PointPlotter::GlyphBox(const PlotPoint& p, bool stiff) {
     return box;
 }
 
-// The state a radial or Stiff glyph is drawn with: the graph's as it stands before the glyph's
-// fill, a radial's without its legend. Copied at the first glyph; after that only what a fill
+// The state a radial or Stiff glyph is drawn with: the graph's as it stands before a Stiff
+// glyph's fill and after a radial one's, a radial's without its legend. Copied at the first glyph; after that only what a fill
 // changes (the sample, the Auto maxima) is brought up to date.
 const GraphState& PointPlotter::GlyphState(bool radial) {
     if (!glyphState_) {
@@ -146,13 +146,16 @@ void PointPlotter::Glyph(const PlotPoint& p) {
             diagrams.Prepare_Pie(p.DevX, p.DevY, radius, state_.GlyphSample, device_, graph_, state_.ShowLegend, 0, 0);
         return;
     }
-    const GraphState& copy = GlyphState(mode == 5);
-    const GraphAxis& box = GlyphBox(p, mode == 6);
     if (mode == 5) {
+        // The fill settles an Auto maximum before the state is taken, so the first glyph is
+        // drawn at the list's scale like every later one, not left without a scale.
         if (diagrams.FillRadialXY) diagrams.FillRadialXY(graph_);
-        if (diagrams.Prepare_Radial) diagrams.Prepare_Radial(device_, graph_, box, copy);
+        const GraphState& copy = GlyphState(true);
+        if (diagrams.Prepare_Radial) diagrams.Prepare_Radial(device_, graph_, GlyphBox(p, false), copy);
         return;
     }
+    const GraphState& copy = GlyphState(false);
+    const GraphAxis& box = GlyphBox(p, true);
     if (diagrams.FillStiffXY) diagrams.FillStiffXY(graph_);
     const double rowStep = static_cast<double>(box.Length) / (state_.GlyphParamCount - 1);
     // Only the glyph's own 2n entries: the row is as long as the list times the Schoeller count,

@@ -94,8 +94,10 @@ protected:
 // Positions 1 to 3 show records 3, 1 and 3 at x 1000, 2000 and 3000 twips. Each glyph's values are
 // its own sample's, and an Auto maximum is the largest over the listed records 3 and 1 (record 2 is
 // not listed): SO4 48 for the pies' inner circle, 71 (Cl of record 1) for the radial and Stiff
-// axes. A radial axis still at Auto when the first glyph is drawn has no scale for it, so that
-// glyph shows nothing. Stiff rows of record 3 in meq/l: Na 1 and Cl 1, Ca 2.99, SO4 none, at
+// axes. A radial axis at Auto gets 71 before its first glyph, so every glyph is drawn at 141.75
+// twips of radius for 71: record 3's spokes Na 23, Ca 60 and Cl 35.5 reach 45.92, 119.79 and
+// 70.88 twips at 0, 120 and 240 degrees, the first glyph's polygon (1046 2000) (940.10 1896.26)
+// (964.56 2061.38) as the third's. Stiff rows of record 3 in meq/l: Na 1 and Cl 1, Ca 2.99, SO4 none, at
 // 14.175 twips per meq/l.
 TEST_F(MapGlyphsTest, EveryGlyphShowsItsOwnSampleAndTheMaximumOfTheList) {
     constexpr float Auto = -999;
@@ -132,8 +134,14 @@ TEST_F(MapGlyphsTest, EveryGlyphShowsItsOwnSampleAndTheMaximumOfTheList) {
              "circle 3000 2000 0 pen=0/11.34/0 fill=16777215/solid\n",
          48, Auto},
         {5, Auto,
+             "polygon 1046 2000 940 1896 965 2061 1046 2000 fill=65535/solid\n"
+             "polygon 1046 2000 940 1896 965 2061 1046 2000 pen=0/11.34/0\n"
+             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+             "line 1000 2000 929 1877 pen=0/0.567/0\n"
+             "line 1000 2000 929 2123 pen=0/0.567/0\n"
              "polygon 2092 2000 1980 1965 1929 2123 2092 2000 fill=65535/solid\n"
-             "polygon 2092 2000 1980 1965 1929 2123 2092 2000 pen=0/11.34/0\n"
+             "polygon 2092 2000 1980 1965 1929 2123 2092 2000 pen=0/0.567/0\n"
              "line 2000 2000 2142 2000 pen=0/0.567/0\n"
              "line 2000 2000 2142 2000 pen=0/0.567/0\n"
              "line 2000 2000 1929 1877 pen=0/0.567/0\n"
