@@ -61,6 +61,8 @@ struct BoxLeave {
 
 // A refusal: the remembered text back, with the reason.
 BoxLeave RefuseLeave(std::string oldText, std::string reason, bool beep = false);
+// The text taken as it is shown.
+inline BoxLeave AcceptLeave(std::string text) { return {std::move(text), false, false, "", false}; }
 
 // "Auto" stands for any text holding the letter A, in either case.
 bool IsAutoText(std::string_view text);

@@ -1,5 +1,6 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 
+#include <QAbstractItemView>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -176,6 +177,12 @@ void AcceptParameterDrops(FlexGrid& grid, GridDropHandler handler) {
         handler(names, row, col);
     };
     new DropFilter(*grid.viewport(), takes, drop);
+}
+
+void AcceptParameterDrops(QAbstractItemView& list, std::function<void(const ParameterNames&)> handler) {
+    auto takes = [](const ParameterNames&, QPoint) { return true; };
+    auto drop = [handler](const ParameterNames& names, QPoint) { handler(names); };
+    new DropFilter(*list.viewport(), takes, drop);
 }
 
 }  // namespace tembrel

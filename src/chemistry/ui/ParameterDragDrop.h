@@ -18,6 +18,7 @@
 
 #include "chemistry/ParameterDrop.h"
 
+class QAbstractItemView;
 class QLineEdit;
 class QMimeData;
 class QPlainTextEdit;
@@ -52,5 +53,8 @@ void AcceptParameterDrops(FlexGrid& grid, std::function<void()> afterDrop = {});
 // it was dropped on (row and col -1 beside the cells); the current cell stays as it was.
 using GridDropHandler = std::function<void(const ParameterNames& names, int row, int col)>;
 void AcceptParameterDrops(FlexGrid& grid, GridDropHandler handler);
+
+// A list takes the names wherever they are dropped and hands them to its own rule.
+void AcceptParameterDrops(QAbstractItemView& list, std::function<void(const ParameterNames&)> handler);
 
 }  // namespace tembrel

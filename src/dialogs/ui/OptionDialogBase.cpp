@@ -66,12 +66,19 @@ QTabWidget* OptionDialogBase::makeTabs(const char* first, QWidget*& firstPage, Q
     return tabs;
 }
 
-void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named) {
+void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named,
+                                    QWidget* above, QPushButton* leading) {
     const char* captions[] = {"&Apply", "&OK", "&Cancel", "&Help", "Set &Default"};
     auto* row = new QHBoxLayout;
+    const int first = leading ? 1 : 0;
+    if (leading) {
+        leading->setObjectName(QString("%1_0").arg(buttonArray));
+        leading->setAutoDefault(false);
+        row->addWidget(leading);
+    }
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(captions[i], this);
-        b->setObjectName(QString("%1_%2").arg(buttonArray).arg(i));
+        b->setObjectName(QString("%1_%2").arg(buttonArray).arg(first + i));
         b->setAutoDefault(false);
         buttons_[static_cast<std::size_t>(i)] = named[static_cast<std::size_t>(i)] = b;
         row->addWidget(b);
@@ -85,6 +92,7 @@ void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, s
     foot_ = new QLabel(this);
     foot_->setObjectName("LB_Reason");
     auto* all = new QVBoxLayout(this);
+    if (above) all->addWidget(above);
     all->addWidget(tabs);
     all->addWidget(foot_);
     all->addLayout(row);
@@ -183,9 +191,13 @@ void OptionDialogBase::Discard() {
 }
 
 void OptionDialogBase::apply(bool ok) {
+    runApply(ok, [this] { return applyForm(); });
+}
+
+void OptionDialogBase::runApply(bool ok, const std::function<bool()>& step) {
     if (!leavePending()) return;
     collect();
-    if (!applyForm()) return;
+    if (!step()) return;
     if (ok) {
         const int id = frame_.GraphStateID;
         leaveWindow();
@@ -197,7 +209,11 @@ void OptionDialogBase::apply(bool ok) {
     Button(4)->setEnabled(frame_.SetDefaultEnabled());
 }
 
-void OptionDialogBase::setDefault() { SetOptionDefault(frame_, defaultIndex()); }
+void OptionDialogBase::setDefault() { storeDefault(); }
+
+bool OptionDialogBase::storeDefault() { return SetOptionDefault(frame_, defaultIndex()); }
+
+void OptionDialogBase::ShowReason(const std::string& reason) { foot_->setText(ToQt(reason)); }
 
 void OptionDialogManager::Close() {
     if (window_) window_->Discard();

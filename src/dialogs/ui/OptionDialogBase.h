@@ -32,6 +32,8 @@ public:
     const OptionDialogFrame& Frame() const { return frame_; }
     // The reason of the last refusal, as the foot line shows it.
     QString FootLine() const;
+    // A refusal's reason into the foot line (a list's refused entry, say).
+    void ShowReason(const std::string& reason);
     // Cancel: nothing more is written; the window goes after the running event.
     void Discard();
     // The button of the command array's index (0 Apply, 1 OK, 2 Cancel, 3 Help, 4 Set Default).
@@ -50,8 +52,15 @@ protected:
     QTabWidget* makeTabs(const char* first, QWidget*& firstPage, QWidget*& options);
     // The window's tabs, the foot line and the button row (also into the dialog's own array);
     // then the filters on every box. Call once, at the end of the derived constructor's build,
-    // then load().
-    void finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named);
+    // then load(). `above` goes over the tabs; `leading` is a button of the dialog's own before
+    // Apply, which then takes index 0 of the command array and the five shift up by one.
+    void finishLayout(QTabWidget* tabs, const char* buttonArray, std::array<QPushButton*, 5>& named,
+                      QWidget* above = nullptr, QPushButton* leading = nullptr);
+    // Apply, OK or a dialog's own apply: the pending box's rule, the form collected, the step;
+    // then OK closes and anything else shows the graph again.
+    void runApply(bool ok, const std::function<bool()>& step);
+    // Set Default: the frame's graph into the defaults record.
+    virtual bool storeDefault();
     // The dialog's graph: its state, axes and ion set.
     std::size_t graphSlot() const { return static_cast<std::size_t>(frame_.GraphStateID); }
     // Fills the form from the defaults record or the graph, by mode, and shows it.
