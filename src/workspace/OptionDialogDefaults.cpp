@@ -1,5 +1,6 @@
 #include "workspace/OptionDialogDefaults.h"
 
+#include "diagrams/SchoellerOptionsForm.h"
 #include "graph/GraphTables.h"
 #include "workspace/SettingsFile.h"
 
@@ -10,6 +11,14 @@ bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex) {
     const GraphTables& t = graphTables();
     const auto id = static_cast<std::size_t>(frame.GraphStateID);
     return WriteGraphDefaults(t.GraphStates[id], defaultIndex, t.XAxes[id], t.YAxes[id], t.IonSets[id]);
+}
+
+bool SetSchoellerDefault(const OptionDialogFrame& frame) {
+    if (!frame.SetDefaultEnabled()) return false;
+    const GraphTables& t = graphTables();
+    const auto id = static_cast<std::size_t>(frame.GraphStateID);
+    return WriteGraphDefaults(t.GraphStates[id], SchoellerDefaultIndex, t.XAxes[id], t.YAxes[id], t.IonSets[id],
+                              SchoellerDefaultList(frame.GraphStateID));
 }
 
 }  // namespace tembrel

@@ -8,5 +8,7 @@ namespace tembrel {
 // Stores the frame's graph (state, axes, ion set) as default index 1 .. 13, leaving the record's
 // Schoeller list as it is. False, writing nothing, when Set Default is not enabled.
 bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex);
+// The same for the Schoeller, whose record also takes the list of the graph's applied elements.
+bool SetSchoellerDefault(const OptionDialogFrame& frame);
 
 }  // namespace tembrel

@@ -1,8 +1,12 @@
 #include "dialogs/ui/RegisterOptionDialogs.h"
 
 #include "dialogs/ui/frmLLParams.h"
+#include "dialogs/ui/frmPieParams.h"
 #include "dialogs/ui/frmPiperParams.h"
+#include "dialogs/ui/frmRadialParams.h"
 #include "dialogs/ui/frmScatterParams.h"
+#include "dialogs/ui/frmSchoellerParams.h"
+#include "dialogs/ui/frmStiffParams.h"
 #include "dialogs/ui/frmTernaryForm.h"
 
 namespace tembrel {
@@ -12,6 +16,10 @@ void RegisterOptionDialogs() {
     RegisterScatterDialog();
     RegisterLLDialog();
     RegisterTernaryDialog();
+    RegisterSchoellerDialog();
+    RegisterPieDialog();
+    RegisterRadialDialog();
+    RegisterStiffDialog();
 }
 
 }  // namespace tembrel
