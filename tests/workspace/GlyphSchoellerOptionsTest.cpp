@@ -18,6 +18,7 @@
 #include "diagrams/StiffOptionsForm.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphFile.h"
 #include "graph/GraphTables.h"
 #include "records/ListBox.h"
 #include "records/ListLineText.h"
@@ -427,6 +428,53 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
     EXPECT_EQ(stiffDefaults.Anions, stiff.Anions);
     EXPECT_FALSE(stiffDefaults.ShowXAxis);
     EXPECT_EQ(stiffDefaults.MaxConcentration, "Auto");
+}
+
+TEST_F(GlyphSchoellerOptions, OneSampleGraphsRoundTripThroughAGraphFile) {
+    PieOptionsForm pie = ThreeSectors();
+    pie.MaxValue = "12.5";
+    pie.PropPar = "SO4";
+    RadialOptionsForm radial;
+    radial.Spokes.Assign({{"Na"}, {"Cl"}});
+    radial.Start = "1";
+    radial.End = "30";
+    radial.LTicks = "5";
+    radial.Format = "0.0";
+    radial.FillColor = 255;
+    radial.Pattern = 4;
+    StiffOptionsForm stiff;
+    stiff.Cations.Assign({{"Na"}, {"Ca"}});
+    stiff.Anions.Assign({{"Cl"}, {"SO4"}});
+    stiff.MaxConcentration = "6";
+    stiff.Ticks = "2";
+    stiff.ShowXAxis = false;
+    pie.Title = radial.Title = stiff.Title = "Well field";
+    pie.Shift = radial.Shift = stiff.Shift = "2";
+    const int ids[] = {Create(PieApplySteps(pie), {1}).GraphStateID, Create(RadialApplySteps(radial), {2}).GraphStateID,
+                       Create(StiffApplySteps(stiff), {3}).GraphStateID};
+    for (const auto& [id, steps] : {std::pair{ids[0], PieApplySteps(pie)}, std::pair{ids[1], RadialApplySteps(radial)},
+                                    std::pair{ids[2], StiffApplySteps(stiff)}}) {
+        OptionDialogFrame frame = OptionDialogFrame::ForGraph(id);
+        ASSERT_TRUE(ApplyGlyphDialog(frame, steps, "Well field"));
+    }
+    const std::string path = tmp.file("WELLS.GRF");
+    ASSERT_TRUE(SaveGraphFile(path, "WELLS", graphTables(), {}, {}));
+    GraphFileContext context;
+    context.RecordCount = 12;
+    const std::optional<GraphFileContents> read = OpenGraphFile(path, context);
+    ASSERT_TRUE(read.has_value());
+    const GraphTables& t = read->Tables;
+    PieOptionsForm pieBack;
+    GetGraphstate(pieBack, t.GraphStates[Slot(ids[0])]);
+    EXPECT_EQ(pieBack, pie);
+    RadialOptionsForm radialBack;
+    GetGraphstate(radialBack, t.GraphStates[Slot(ids[1])], t.XAxes[Slot(ids[1])]);
+    EXPECT_EQ(radialBack, radial);
+    StiffOptionsForm stiffBack;
+    stiffBack.MaxConcentration = "6";  // as the box shows it after the Apply
+    GetGraphstate(stiffBack, t.GraphStates[Slot(ids[2])], t.XAxes[Slot(ids[2])]);
+    EXPECT_EQ(stiffBack, stiff);
+    EXPECT_EQ(t.GraphStates[Slot(ids[1])].GlyphSample, 2);
 }
 
 TEST_F(GlyphSchoellerOptions, CodesWithoutALabelShowAnEmptyEntry) {

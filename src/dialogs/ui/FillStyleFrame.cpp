@@ -60,11 +60,11 @@ void FillStyleFrame::Show(int pattern, std::int32_t color) {
     QPalette p = colorSwatch_->palette();
     p.setColor(QPalette::Window, FromVbColor(static_cast<std::uint32_t>(color)));
     colorSwatch_->setPalette(p);
-    // The pattern as the picker shows it: black hatches, pattern 0 solid white.
+    // The pattern in the colour it is drawn with.
     patternPicture_ = DisplayList{};
     DrawState state;
     state.fill = static_cast<FillPattern>(pattern >= 0 && pattern < 8 ? pattern : 0);
-    state.fillColor = state.fill == FillPattern::Solid ? kWhite : kBlack;
+    state.fillColor = static_cast<Colour>(color);
     patternPicture_.SetState(state);
     patternPicture_.AddBox(0, 0, static_cast<float>(PixelsToTwipsX(SwatchWidth - 1, patternSwatch_)),
                            static_cast<float>(PixelsToTwipsY(SwatchHeight - 1, patternSwatch_)));

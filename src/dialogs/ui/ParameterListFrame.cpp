@@ -46,7 +46,9 @@ ParameterListFrame::ParameterListFrame(const QString& caption, Names names, Para
                                        Behaviour behaviour, QWidget* parent)
     : QGroupBox(caption, parent), editor_(editor), behaviour_(behaviour) {
     box_ = OptionBox(this, names.Box, 80);
-    AcceptOneParameterDrop(*box_, {});
+    AcceptOneParameterDrop(*box_, [this] {
+        if (NameDropped) NameDropped();
+    });
     QPushButton* params = ParamsButton(this, names.ParamsIndex);
     list_ = new DeleteKeyList([this](int key) {
         const bool removed = editor_.Selected() >= 0 && editor_.KeyDown(key);

@@ -43,6 +43,8 @@ public:
     std::function<void()> Changed;
     // After the selection moved (also after a change).
     std::function<void()> SelectionChanged;
+    // After a name was dropped into the name box.
+    std::function<void()> NameDropped;
     // The reason of a refused "+" or drop.
     std::function<void(const std::string& reason)> Refused;
 

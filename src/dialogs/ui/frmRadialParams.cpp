@@ -87,6 +87,7 @@ void frmRadialParams::build() {
         showExitButtons();
     };
     Spokes->Refused = [this](const std::string& reason) { ShowReason(reason); };
+    Spokes->NameDropped = [this] { MarkCoordsStale(frame_); };
     auto* p = new QGridLayout(parameters);
     p->addWidget(Spokes, 0, 0);
     p->addWidget(axesFrame(parameters), 0, 1);

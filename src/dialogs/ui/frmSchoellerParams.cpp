@@ -124,6 +124,7 @@ void frmSchoellerParams::build() {
     auto* o = new QGridLayout(options);
     o->addWidget(Title->Box, 0, 0);
     o->addWidget(display, 0, 1);
+    o->setRowStretch(1, 1);
 
     finishLayout(tabs, "cmd_Exitschoeller", cmd_Exitschoeller);
 }

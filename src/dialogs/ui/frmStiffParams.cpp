@@ -26,6 +26,7 @@ ParameterListFrame* frmStiffParams::rowList(const char* caption, ParameterListFr
     auto* list = new ParameterListFrame(caption, names, editor, {}, page);
     list->Changed = [this] { showExitButtons(); };
     list->Refused = [this](const std::string& reason) { ShowReason(reason); };
+    list->NameDropped = [this] { MarkCoordsStale(frame_); };
     return list;
 }
 
@@ -82,6 +83,7 @@ void frmStiffParams::build() {
     auto* o = new QGridLayout(options);
     o->addWidget(Title->Box, 0, 0);
     o->addWidget(Fill, 0, 1, Qt::AlignTop);
+    o->setRowStretch(1, 1);
 
     finishLayout(tabs, "cmd_Exitstiff", cmd_Exitstiff, samplesRow(), applyToAll_);
 }

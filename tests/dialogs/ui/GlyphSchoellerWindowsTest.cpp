@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "graph/OptionDialogs.h"
 #include "records/ListSelection.h"
 #include "shell/OptionWindows.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
 
 namespace tembrel {
@@ -138,6 +140,11 @@ TEST_F(GlyphSchoellerWindows, PieStaysOpenWhileOtherWindowsTakeTheFocus) {
     ProcessEvents();
     EXPECT_EQ(Open<frmPieParams>(), dialog);
     EXPECT_TRUE(OptionDialogs().Find("frmPieParams")->Loaded());
+    SetHelpFolder(TEMBREL_SOURCE_DIR "/help");
+    dialog->cmd_Exitpie[3]->click();
+    EXPECT_EQ(HelpWindow::Instance().Browser().source().fragment(), "ctx-64");
+    EXPECT_EQ(HelpWindow::Instance().Browser().source().fileName(), "glyph-schoeller-options.html");
+    HelpWindow::Instance().close();
 }
 
 TEST_F(GlyphSchoellerWindows, SchoellerOfTheDefaultListThenReordered) {
