@@ -4,11 +4,14 @@
 
 #include "platform/UserInterface.h"
 #include "platform/ui/TopmostWindow.h"
+#include "records/ListBox.h"
 #include "reports/DataListing.h"
 #include "reports/GeneralOutput.h"
 #include "reports/IsotopeReport.h"
 #include "reports/QualityReport.h"
 #include "reports/ThermometerReport.h"
+#include "reports/ui/frmCompareSamples.h"
+#include "reports/ui/frmMix.h"
 #include "reports/ui/frmStatInput.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -52,6 +55,13 @@ ChemistryReports::ChemistryReports()
     : oneSample_(std::make_unique<ReportsOfOneSample>()),
       entryScreen_(std::make_unique<EntryScreenCalculatedValues>()),
       plugs_(Shell().Commands) {
+    PlugMenuCommand(plugs_, MenuArray::Report, {1}, [](int) {
+        // With no line in the record list there is nothing to compare (the list's "print" comes here too).
+        if (QMdiArea* area = programArea(); area && LineCount() > 0) frmCompareSamples::Show(*area);
+    });
+    PlugMenuCommand(plugs_, MenuArray::Report, {4}, [](int) {
+        if (QMdiArea* area = programArea()) frmMix::Show(*area);
+    });
     PlugMenuCommand(plugs_, MenuArray::Report, {2}, [](int) { showStatInput(stat_caption::Correlation); });
     PlugMenuCommand(plugs_, MenuArray::Report, {5}, [](int) { showStatInput(stat_caption::Statistics); });
     PlugMenuCommand(plugs_, MenuArray::Report, {3}, [](int) { ShowThermometerReport(reportPath()); });

@@ -43,7 +43,11 @@
 #include "records/ui/frmRecList.h"
 #include "records/ui/frmTextScrType.h"
 #include "reports/ui/ChemistryReports.h"
+#include "reports/ui/frmCompareSamples.h"
+#include "reports/ui/frmMix.h"
 #include "reports/ui/frmStatInput.h"
+#include <QLineEdit>
+#include <QGroupBox>
 #include "database/SettingsRecords.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
@@ -319,6 +323,81 @@ TEST_F(ReportWindows, TheTypedListSurvivesAVisitToTheRecordListAndSetDefaultIsKe
     EXPECT_NE(dialog->TB_ParString->toPlainText(), "Ca, Mg");
     ASSERT_TRUE(mnu_Report_Click(5));
     EXPECT_EQ(dialog->TB_ParString->toPlainText(), "Ca, Mg");
+}
+
+TEST_F(ReportWindows, CompareTheReferenceSeawaterAndSelectFromTheLimit) {
+    ASSERT_TRUE(mnu_Report_Click(1));
+    frmCompareSamples* dialog = frmCompareSamples::Loaded();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Sample_Combo->count(), LineCount());
+    dialog->Sample_Combo->setCurrentIndex(LineOf("SW-REF-S35") - 1);
+    EXPECT_EQ(dialog->TB_ParString->toPlainText(), "Na, Ca, Mg, Cl, SO4, HCO3 ");
+    EXPECT_FALSE(dialog->TB_Select->isEnabled());
+    dialog->CB_Select->setChecked(true);
+    EXPECT_TRUE(dialog->TB_Select->isEnabled());
+    dialog->ExitCompare[0]->click();
+    frmTextScrType* window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    const int ref = RecordOfLine(LineOf("SW-REF-S35"));
+    EXPECT_EQ(window->windowTitle().toStdString(), "Compare sample " + std::to_string(ref) + " to activ records...");
+    const std::string text = Text(*window);
+    // Both seawater analyses first, and selected.
+    const auto lines = QString::fromStdString(text).split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[4], "Atlantic surface water");  // wider than its column: a line of its own
+    EXPECT_EQ(lines[5].mid(19, 4).trimmed().toInt(), ref);
+    EXPECT_EQ(lines[6].mid(19, 4).trimmed().toInt(), RecordOfLine(LineOf("SW-NORDSTROM-1979")));
+    EXPECT_TRUE(LineSelected(LineOf("SW-REF-S35")));
+    EXPECT_TRUE(LineSelected(LineOf("SW-NORDSTROM-1979")));
+    EXPECT_FALSE(LineSelected(LineOf("RAIN-C-OKLAHOMA")));
+    main->mdiArea()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main, tmp, "compare_samples.png");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ReportWindows, MixBlackSeaWaterWithRiverWaterAndFindTheFractionBack) {
+    ASSERT_TRUE(mnu_Report_Click(4));
+    frmMix* dialog = frmMix::Loaded();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Solution1->count(), LineCount());
+    dialog->Solution1->setCurrentIndex(LineOf("BLACK-SEA") - 1);
+    dialog->Solution2->setCurrentIndex(LineOf("RIVER-WORLD-MEAN") - 1);
+    dialog->TB_ParString->setPlainText("Na, K, Ca, Mg, Cl, SO4, HCO3");
+    dialog->CB_Save->setChecked(true);
+    const int records = static_cast<int>(RecordCount());
+    dialog->ok_button->click();
+    frmTextScrType* window = ActiveReport();
+    ASSERT_NE(window, nullptr) << ::testing::PrintToString(ui->texts()) << RecordCount();
+    EXPECT_EQ(window->windowTitle(), "Mixing...");
+    main->mdiArea()->activeSubWindow()->showMaximized();
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main, tmp, "mixing_report.png");
+    ASSERT_EQ(RecordCount(), records + 5);
+    const int black = RecordOfLine(LineOf("BLACK-SEA")), river = RecordOfLine(LineOf("RIVER-WORLD-MEAN"));
+    for (int n = records + 1; n <= records + 5; ++n) {
+        SampleHeader h;
+        ASSERT_TRUE(GetHeader(n, h));
+        EXPECT_EQ(TrimBlanks(h.Location.view()), "Mixed");
+        EXPECT_EQ(TrimBlanks(h.REFERENCE.view()), std::to_string(black) + "/ " + std::to_string(river));
+        EXPECT_TRUE(LineSelected(LineOfRecord(n)));
+    }
+
+    // The 30 % mixture as the observed sample.
+    ASSERT_TRUE(mnu_Report_Click(4));
+    EXPECT_EQ(dialog->Solution1->count(), LineCount());
+    dialog->Solution1->setCurrentIndex(LineOf("BLACK-SEA") - 1);
+    dialog->Solution2->setCurrentIndex(LineOf("RIVER-WORLD-MEAN") - 1);
+    dialog->OB_Optimize[1]->setChecked(true);
+    EXPECT_FALSE(dialog->CB_Save->isChecked());
+    EXPECT_TRUE(dialog->Fr_Opt[0]->isHidden());
+    dialog->Opt_Solution->setCurrentIndex(LineOfRecord(records + 3) - 1);
+    dialog->ok_button->click();
+    window = ActiveReport();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(Text(*window).find("Contribution of sample 1 : 30 %"), std::string::npos);
+    EXPECT_EQ(RecordCount(), records + 5);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "reports/ui/SampleListModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "records/ui/RecordListBox.h"
+#include "records/ui/frmRecList.h"
+
+namespace tembrel {
+
+void ShowRecordListLines(QComboBox& box) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* list = qobject_cast<frmRecList*>(w);
+        if (!list || !list->Reclist()) continue;
+        if (box.model() != list->Reclist()->model()) box.setModel(list->Reclist()->model());
+        return;
+    }
+}
+
+}  // namespace tembrel
