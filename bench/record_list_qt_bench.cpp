@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FreshProcess.h"
+#include "ListLineTexts.h"
 #include "Targets.h"
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
@@ -28,25 +29,9 @@ namespace {
 
 using namespace tembrel;
 
-constexpr int Lines = 32767;
+constexpr int Lines = bench::ListLines;
 
-// List texts as the record list writes them: site, sortable date, a value, number, group, mark.
-const std::vector<std::string>& lineTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> out;
-        out.reserve(Lines);
-        for (int n = 1; n <= Lines; ++n) {
-            std::string number = std::to_string(n);
-            number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
-            std::string site = "Well " + std::to_string(n * 7919 % Lines);
-            site.resize(12, ' ');
-            out.push_back(" " + site + " 2001.03." + std::to_string(10 + n % 18) + "  " + std::to_string(n % 977) +
-                          ".25    " + " " + number + "     " + " ");
-        }
-        return out;
-    }();
-    return texts;
-}
+const std::vector<std::string>& lineTexts() { return bench::ListLineTexts(); }
 
 bool selected(int line) { return line % 2 == 1; }
 

@@ -9,6 +9,9 @@
 namespace tembrel {
 
 void ShowRecordListLines(QComboBox& box) {
+    // Sized by a line's width, not by measuring every line of the list.
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setMinimumContentsLength(40);
     for (QWidget* w : QApplication::allWidgets()) {
         auto* list = qobject_cast<frmRecList*>(w);
         if (!list || !list->Reclist()) continue;

@@ -72,7 +72,6 @@ frmCompareSamples::frmCompareSamples(QMdiArea& area) : area_(area) {
 void frmCompareSamples::build() {
     Sample_Combo = new QComboBox;
     Sample_Combo->setObjectName("Sample_Combo");
-    Sample_Combo->setMinimumContentsLength(40);
     TB_ParString = new QPlainTextEdit;
     TB_ParString->setObjectName("TB_ParString");
     TB_ParString->setMaximumHeight(TB_ParString->fontMetrics().lineSpacing() * 3);

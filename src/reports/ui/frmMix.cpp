@@ -84,7 +84,6 @@ void frmMix::build() {
     Solution2->setObjectName("Solution2");
     Opt_Solution->setObjectName("Opt_Solution");
     for (QComboBox* box : {Solution1, Solution2, Opt_Solution}) {
-        box->setMinimumContentsLength(40);
         ShowRecordListLines(*box);
     }
     OB_Optimize[0] = new QRadioButton("Simple Mixing");
