@@ -133,6 +133,12 @@ std::string PhreeqcResultImport::StatusText() const {
 
 bool PhreeqcResultImport::Save(const AskNewSamples& askNewSamples, double today) {
     if (!CanSave()) return false;
+    // A sample deleted since the file was read gets nothing.
+    const RecordTable& table = Records().RecordTable;
+    for (RowLink& link : links_)
+        if (link.Kind == LinkKind::Record &&
+            (!table.Contains(link.Record) || table[link.Record].ListState == list_state::Deleted))
+            link = {};
     SavePlan plan = PlanResultSave(file_, links_, columns_, Database(), Chemistry().WellKnownCodes);
     std::optional<NewSampleTexts> texts;
     if (plan.NewSamples() > 0) {

@@ -210,6 +210,20 @@ TEST_F(ResultImportTest, LinkedRowsChangeOnlyTheirResultValues) {
     EXPECT_EQ(databaseBytes(), expected);
 }
 
+TEST_F(ResultImportTest, ASampleDeletedAfterTheFileWasReadGetsNothing) {
+    OpenResultsTemplate();
+    AddSamples(2);
+    PhreeqcResultImport import;
+    load(import, "soln\tsi_Calcite\n1\t0.5\n2\t0.75\n");
+    deleteRecord(2);
+    const std::string deleted = recordOf(databaseBytes(), 2);
+    ui->answers.push_back(vbYes);
+    ASSERT_TRUE(import.Save({}, Today));
+    EXPECT_EQ(ui->messages.back().text, "Results go into 1 sample; 0 new samples are made. Continue?");
+    EXPECT_FLOAT_EQ(Element(1, code("#Calcite_si")), 0.5f);
+    EXPECT_EQ(recordOf(databaseBytes(), 2), deleted);
+}
+
 TEST_F(ResultImportTest, StepRowsBecomeNewSamplesWithConvertedValuesAndEh) {
     OpenResultsTemplate();
     AddSamples(3);
