@@ -61,55 +61,65 @@ private:
 
 std::string number(long long n) { return PlainNumberText(n); }
 
-// The records a save writes, in record order, each as its whole bytes.
-class RecordImage {
+// Writes records in runs of neighbours, each run one whole-record write, through one buffer kept
+// for the next save (a save of every record then faults in no fresh pages); the list lines of
+// the records written are made anew from the bytes written.
+class RunWriter {
 public:
-    explicit RecordImage(std::size_t length) : length_(length) {}
+    RunWriter(std::size_t length, const ListLayout& layout) : length_(length), layout_(layout) { buffer().clear(); }
 
-    void Add(int n) { numbers_.push_back(n); }
-    // Sorts the numbers and makes room for every record.
-    void Seal() {
-        std::sort(numbers_.begin(), numbers_.end());
-        numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
-        bytes_.assign(numbers_.size() * length_, '\0');
-        have_.assign(numbers_.size(), 0);
+    // Room for record n at the end of the run, after writing the run when n does not follow it
+    // or it is full; null once a write failed.
+    char* Begin(int n, bool fresh) {
+        std::string& run = buffer();
+        if (!numbers_.empty() && (n != numbers_.back() + 1 || run.size() + length_ > RunBytes) && !Flush())
+            return nullptr;
+        if (Failed != 0) return nullptr;
+        numbers_.push_back(n);
+        fresh_.push_back(fresh ? 1 : 0);
+        run.resize(run.size() + length_);
+        return run.data() + run.size() - length_;
     }
-    char* At(int n) {
-        const auto it = std::lower_bound(numbers_.begin(), numbers_.end(), n);
-        return bytes_.data() + static_cast<std::size_t>(it - numbers_.begin()) * length_;
+    // Writes the run; false, with Failed set to its first record, when it could not be written.
+    bool Flush() {
+        std::string& run = buffer();
+        if (numbers_.empty()) return Failed == 0;
+        if (!SaveRecords(numbers_.front(), run)) {
+            Failed = numbers_.front();
+            numbers_.clear();
+            return false;
+        }
+        RecordTable& table = Records().RecordTable;
+        for (std::size_t k = 0; k < numbers_.size(); ++k) {
+            const int n = numbers_[k];
+            RecordEntry& entry = table[n];
+            if (fresh_[k]) {
+                entry.ListState = list_state::Selected;
+                entry.GroupNumber = 0;
+            }
+            FormatListLine(layout_, n, std::string_view(run).substr(k * length_, length_), entry.GroupNumber,
+                           table.ListTextToChange(n));
+        }
+        Written += static_cast<int>(numbers_.size());
+        numbers_.clear();
+        fresh_.clear();
+        run.clear();
+        return true;
     }
-    void Put(int n, std::string_view record) {
-        record.copy(At(n), length_);
-        have_[index(n)] = 1;
-    }
-    bool Has(int n) const { return std::binary_search(numbers_.begin(), numbers_.end(), n); }
-    bool Holds(int n) const { return have_[index(n)] != 0; }
-    const std::vector<int>& Numbers() const { return numbers_; }
-    std::string_view Run(std::size_t first, std::size_t count) const {
-        return std::string_view(bytes_).substr(first * length_, count * length_);
-    }
+
+    int Failed = 0;  // the first record of the run that could not be written
+    int Written = 0;
 
 private:
-    std::size_t index(int n) const {
-        return static_cast<std::size_t>(std::lower_bound(numbers_.begin(), numbers_.end(), n) - numbers_.begin());
+    static std::string& buffer() {
+        static std::string run;
+        return run;
     }
     std::size_t length_;
+    const ListLayout& layout_;
     std::vector<int> numbers_;
-    std::string bytes_;
-    std::vector<char> have_;
+    std::vector<char> fresh_;
 };
-
-// Reads the existing records among the image's into it; the first it cannot read, or 0.
-int readExisting(RecordImage& image, const std::vector<int>& existing) {
-    if (existing.empty()) return 0;
-    ForEachRecord(existing.front(), existing.back(), [&](int n, std::string_view record) {
-        if (image.Has(n)) image.Put(n, record);
-        return true;
-    });
-    for (const int n : existing)
-        if (!image.Holds(n)) return n;
-    return 0;
-}
 
 void patch(char* record, int firstValueParameter, const std::vector<PlannedValue>& values) {
     for (const PlannedValue& v : values) {
@@ -173,89 +183,87 @@ SaveOutcome SaveResults(const SavePlan& plan, const NewSampleTexts* newSamples, 
     out.NewRecord.assign(plan.Rows.size(), 0);
     DatabaseState& db = Database();
     RecordTable& table = Records().RecordTable;
-    const auto length = static_cast<std::size_t>(db.RecordLength());
+    const int inFile = table.Count();
 
     // Which record each row writes: the linked one, or a deleted slot, or one past the end.
-    RecordImage image(length);
-    std::vector<int> existing;
+    struct Target {
+        int n;
+        std::size_t row;
+    };
+    std::vector<Target> targets;
     int nextDeleted = 1, appended = 0;
     for (std::size_t i = 0; i < plan.Rows.size(); ++i) {
         const PlannedRow& row = plan.Rows[i];
         if (row.Link.Kind == LinkKind::Record) {
-            existing.push_back(row.Link.Record);
-            image.Add(row.Link.Record);
+            targets.push_back({row.Link.Record, i});
             continue;
         }
         if (newSamples == nullptr) continue;
-        while (nextDeleted <= table.Count() && table[nextDeleted].ListState != list_state::Deleted) ++nextDeleted;
-        const int n = nextDeleted <= table.Count() ? nextDeleted++ : table.Count() + ++appended;
+        while (nextDeleted <= inFile && table[nextDeleted].ListState != list_state::Deleted) ++nextDeleted;
+        const int n = nextDeleted <= inFile ? nextDeleted++ : inFile + ++appended;
         out.NewRecord[i] = n;
-        image.Add(n);
+        targets.push_back({n, i});
     }
-    if (!RoomForRecords(table.Count(), appended)) return out;
-    image.Seal();
-    std::sort(existing.begin(), existing.end());
-    if (const int unread = readExisting(image, existing)) {
-        Message("The results were not saved: record " + number(unread) + " could not be read. Nothing was written.",
-                mb::Exclamation);
-        return out;
-    }
-    for (std::size_t i = 0; i < plan.Rows.size(); ++i) {
-        const PlannedRow& row = plan.Rows[i];
-        const int n = row.Link.Kind == LinkKind::Record ? row.Link.Record : out.NewRecord[i];
-        if (n == 0) continue;
-        if (row.Link.Kind == LinkKind::New) {
-            SampleHeader header;
-            header.SAMPLEID = newSamples->SampleID;
-            header.SITE = newSamples->Site;
-            header.Location = newSamples->Location;
-            header.COMMENT = newSamples->Comment;
-            header.DATE = today;
-            header.DBINDEX = static_cast<std::int16_t>(n);
-            const std::string fresh = EncodeFreshRecord(header, db.ValueSlotCount());
-            image.Put(n, fresh);
-        }
-        patch(image.At(n), db.FirstValueParameter, row.Values);
-    }
+    if (!RoomForRecords(inFile, appended)) return out;
+    // Rows of one record keep their file order: the later one's values stand.
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.n < b.n; });
 
-    // Runs of neighbouring records, each one write; the list lines follow what was written.
-    std::vector<char> made(static_cast<std::size_t>(table.Count() + appended) + 1, 0);
-    for (const int n : out.NewRecord) made[static_cast<std::size_t>(n)] = 1;
-    const std::vector<int>& numbers = image.Numbers();
-    const std::size_t perRun = std::max<std::size_t>(1, RunBytes / length);
     const ListLayout layout = CurrentListLayout();
     ShownText why;
-    int failed = 0;
+    int failed = 0, written = 0;
     {
         UserInterfaceSlot::Scope<HeldMessages> scope(std::make_unique<HeldMessages>(ui()));
         RecordWriteBatch batch;
-        for (std::size_t i = 0; i < numbers.size() && failed == 0;) {
-            std::size_t j = i + 1;
-            while (j < numbers.size() && j - i < perRun && numbers[j] == numbers[j - 1] + 1) ++j;
-            if (!SaveRecords(numbers[i], image.Run(i, j - i))) {
-                failed = numbers[i];
-                break;
+        RunWriter writer(static_cast<std::size_t>(db.RecordLength()), layout);
+        std::size_t t = 0;
+        // Record n from its stored bytes (none for a record past the end) with every row's values.
+        auto take = [&](int n, std::string_view stored) {
+            const PlannedRow& first = plan.Rows[targets[t].row];
+            const bool fresh = first.Link.Kind == LinkKind::New;
+            char* record = writer.Begin(n, fresh);
+            if (record == nullptr) return false;
+            if (fresh) {
+                SampleHeader header;
+                header.SAMPLEID = newSamples->SampleID;
+                header.SITE = newSamples->Site;
+                header.Location = newSamples->Location;
+                header.COMMENT = newSamples->Comment;
+                header.DATE = today;
+                header.DBINDEX = static_cast<std::int16_t>(n);
+                const std::string bytes = EncodeFreshRecord(header, db.ValueSlotCount());
+                bytes.copy(record, bytes.size());
+            } else {
+                stored.copy(record, stored.size());
             }
-            for (std::size_t k = i; k < j; ++k) {
-                const int n = numbers[k];
-                RecordEntry& entry = table[n];
-                if (made[static_cast<std::size_t>(n)]) {
-                    entry.ListState = list_state::Selected;
-                    entry.GroupNumber = 0;
-                }
-                FormatListLine(layout, n, image.Run(k, 1), entry.GroupNumber, table.ListTextToChange(n));
-                ++out.Written;
-            }
-            i = j;
+            for (; t < targets.size() && targets[t].n == n; ++t)
+                patch(record, db.FirstValueParameter, plan.Rows[targets[t].row].Values);
+            return true;
+        };
+        const auto stored =
+            std::find_if(targets.rbegin(), targets.rend(), [&](const Target& x) { return x.n <= inFile; });
+        if (!targets.empty() && targets.front().n <= inFile)
+            ForEachRecord(targets.front().n, stored->n, [&](int n, std::string_view record) {
+                return t >= targets.size() || targets[t].n != n || take(n, record);
+            });
+        if (writer.Failed == 0 && t < targets.size() && targets[t].n <= inFile) {
+            // The file no longer holds the record whole (cut short by another program).
+            failed = targets[t].n;
+            why = "it could not be read";
         }
+        while (failed == 0 && writer.Failed == 0 && t < targets.size()) take(targets[t].n, {});
+        if (failed == 0) writer.Flush();
+        if (writer.Failed != 0) failed = writer.Failed;
         if (!batch.Finish("sub", "BT_Save_Click") && failed == 0) failed = -1;
-        why = scope->held.empty() ? ShownText("it could not be written") : scope->held;
+        written = writer.Written;
+        if (why.empty()) why = scope->held.empty() ? ShownText("it could not be written") : scope->held;
     }
+    out.Written = written;
     if (failed != 0) {
         const std::string what = failed > 0 ? "record " + number(failed) : "the database";
-        Message("The results could not be saved into " + what + ": " + why + "\n" + number(out.Written) +
-                    " records written before hold their results; nothing else was changed.",
-                mb::Exclamation);
+        const std::string before = written == 0 ? std::string("Nothing was written.")
+                                                : number(written) + (written == 1 ? " record" : " records") +
+                                                      " before it hold their results; the others are unchanged.";
+        Message("The results could not be saved into " + what + ": " + why + "\n" + before, mb::Exclamation);
         for (int& n : out.NewRecord)
             if (failed > 0 && n >= failed) n = 0;
         return out;
