@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -118,6 +119,82 @@ std::string signedLayout(double value, int precision) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
+// The seven significant digits of a Single's magnitude from about 1E-06 to below 1E+07, where
+// nearly every stored value lies, worked out exactly in 64 bits: the 24-bit significand times
+// 10^q (q at most 12) stays below 2^64, and the shift below 64. The digits are those of DigitsOf,
+// rounded half to even on the exact binary value. False for other magnitudes, zero, infinities and
+// NaN.
+bool singleDigitsIn64Bits(float magnitude, std::uint32_t& digits, int& exponent) {
+    static constexpr std::uint64_t powers[] = {1,         10,         100,         1000,         10000,
+                                               100000,    1000000,    10000000,    100000000,    1000000000,
+                                               10000000000, 100000000000, 1000000000000};
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 23);
+    if (biased == 0 || biased >= 0xFF) return false;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const int e2 = biased - 150;  // magnitude = m x 2^e2
+    if (e2 >= 0) return false;    // from 2^23 up: whole numbers, rare in a value slot
+    const int shift = -e2;
+    if (shift > 63) return false;
+    // floor(log10 of 2^(e2 + 23)): the power of ten of the first digit or one below it.
+    int e10 = ((e2 + 23) * 78913) >> 18;
+    for (int tries = 0; tries < 2; ++tries, ++e10) {
+        const int q = 6 - e10;
+        if (q < 0 || q > 12) return false;
+        const std::uint64_t scaled = m * powers[q];
+        std::uint64_t value = scaled >> shift;
+        if (value >= 10000000) continue;
+        if (value < 1000000) return false;  // the estimate is never above the first digit's power
+        const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (value & 1))) ++value;
+        exponent = e10;
+        if (value == 10000000) {
+            value = 1000000;
+            ++exponent;
+        }
+        digits = static_cast<std::uint32_t>(value);
+        return true;
+    }
+    return false;
+}
+
+// The signed-number text of a Single whose digits the 64-bit road gives and whose text has no
+// exponent (1E-04 up to below 1E+07), into out; its length, or 0 for any other value.
+std::size_t plainSingleText(float value, char* out) {
+    std::uint32_t digits = 0;
+    int exponent = 0;
+    if (!singleDigitsIn64Bits(std::fabs(value), digits, exponent) || exponent < -4 || exponent >= 7) return 0;
+    int count = 7;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    char text[8];
+    WriteDigits(digits, count, text);
+    char* p = out;
+    *p++ = std::signbit(value) ? '-' : ' ';
+    const auto n = static_cast<std::size_t>(count);
+    if (exponent < 0) {
+        *p++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
+        std::memcpy(p, text, n);
+        p += n;
+    } else if (count <= exponent + 1) {
+        std::memcpy(p, text, n);
+        p += n;
+        for (int i = 0; i < exponent + 1 - count; ++i) *p++ = '0';
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        std::memcpy(p, text, whole);
+        p += whole;
+        *p++ = '.';
+        std::memcpy(p, text + whole, n - whole);
+        p += n - whole;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::string SignedNumberText(double value) { return signedLayout(value, 15); }
@@ -130,7 +207,10 @@ std::string ExactSignedNumberText(float value) {
     const size_t length = layoutDigits(d, d.count > 7 ? d.count : 7, out + 1);
     return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
 }
-std::size_t WriteSignedNumberText(float value, char* out) { return signedLayoutInto(static_cast<double>(value), 7, out); }
+std::size_t WriteSignedNumberText(float value, char* out) {
+    if (const std::size_t length = plainSingleText(value, out)) return length;
+    return signedLayoutInto(static_cast<double>(value), 7, out);
+}
 std::string PlainNumberText(long long value) { return std::to_string(value); }
 std::string PlainNumberText(double value) { return layout(value, 15); }
 std::string PrintNumberText(double value) { return SignedNumberText(value) + " "; }

@@ -25,16 +25,6 @@ constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void writeDigits(std::uint64_t v, int count, char* out) {
-    int at = count;
-    while (at >= 2) {
-        at -= 2;
-        std::memcpy(out + at, DigitPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (at == 1) out[0] = static_cast<char>('0' + v);
-}
-
 // magnitude = m x 2^e2 scaled by 10^(precision - 1 - e10) into an integer of `precision` digits
 // and a remainder, all in 128 bits; false where they do not fit (very large, very small and
 // subnormal magnitudes).
@@ -78,7 +68,7 @@ bool exactDigits(double magnitude, int precision, SignificantDigits& d) {
             value = static_cast<std::uint64_t>(low);
             ++exponent;
         }
-        writeDigits(value, precision, d.digits.data());
+        WriteDigits(value, precision, d.digits.data());
         d.count = precision;
         d.exponent = exponent;
         return true;
@@ -87,6 +77,16 @@ bool exactDigits(double magnitude, int precision, SignificantDigits& d) {
 }
 
 }  // namespace
+
+void WriteDigits(std::uint64_t v, int count, char* out) {
+    int at = count;
+    while (at >= 2) {
+        at -= 2;
+        std::memcpy(out + at, DigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (at == 1) out[0] = static_cast<char>('0' + v % 10);
+}
 
 SignificantDigits DigitsOf(double magnitude, int precision) {
     SignificantDigits d;

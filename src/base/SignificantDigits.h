@@ -3,6 +3,7 @@
 // them. Worked out exactly with integers for the magnitudes where nearly every value lies, which
 // is several times faster than the general conversion and gives the same digits.
 #include <array>
+#include <cstdint>
 
 namespace tembrel {
 
@@ -16,5 +17,8 @@ struct SignificantDigits {
 // to even on its exact binary value: the digits of std::to_chars in scientific form with
 // precision - 1 decimals.
 SignificantDigits DigitsOf(double magnitude, int precision);
+
+// The last `count` decimal digits of v into out, zeros in front.
+void WriteDigits(std::uint64_t v, int count, char* out);
 
 }  // namespace tembrel

@@ -79,12 +79,12 @@ std::string EncodeFreshRecord(const SampleHeader& header, int slotCount) {
 bool IsKnownStatus(std::int16_t status) { return status == DeletedStatus || (status >= -1 && status <= 2); }
 
 std::string SelfDescriptionProblem(long long n, std::int16_t status, std::int16_t index) {
+    // Asked of every record at every opening: the text is made only for a record that has one.
+    if (index == n && IsKnownStatus(status)) return {};
     const std::string record = "record " + PlainNumberText(n);
     if (index != n) return record + " gives " + PlainNumberText(static_cast<long long>(index)) + " as its number";
-    if (!IsKnownStatus(status))
-        return record + " has the status " + PlainNumberText(static_cast<long long>(status)) +
-               ", which the program never writes";
-    return {};
+    return record + " has the status " + PlainNumberText(static_cast<long long>(status)) +
+           ", which the program never writes";
 }
 
 void AppendRecord(std::string& bytes, const SampleHeader& header, const std::vector<ValueSlot>& slots) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
@@ -176,6 +179,25 @@ void sortableDate(LineWriter& out, double date, char separator) {
     out.Padded(static_cast<unsigned>(ymd->day()), 2);
 }
 
+// A day number that GeneralDateText shows as a date alone: a whole day of the calendar, but day
+// 0, which it shows as the time 00:00:00.
+std::optional<std::chrono::year_month_day> dateAlone(double value) {
+    if (value == 0 || value != std::trunc(value)) return std::nullopt;
+    return CalendarDate(value);
+}
+
+// The system's short date, as GeneralDateText writes a date alone.
+void shortDate(LineWriter& out, std::chrono::year_month_day date, const ListLayout& layout) {
+    const int fields[3] = {static_cast<int>(static_cast<unsigned>(date.day())),
+                           static_cast<int>(static_cast<unsigned>(date.month())), static_cast<int>(date.year())};
+    static constexpr int DMY[3] = {0, 1, 2}, MDY[3] = {1, 0, 2}, YMD[3] = {2, 1, 0};
+    const int* order = layout.dateOrder == DateOrder::MDY ? MDY : layout.dateOrder == DateOrder::YMD ? YMD : DMY;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) out.Char(layout.dateSeparator);
+        out.Padded(fields[order[i]], order[i] == 2 ? 4 : 2);
+    }
+}
+
 // The column of a header field, straight from the record's bytes: a text field up to its first
 // NUL (what follows reads as blanks), a date or time as its text, empty when missing.
 void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column, std::string_view record) {
@@ -185,6 +207,8 @@ void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::C
         if (!(value >= MissingDate + 1)) out.Column({}, column.width);
         else if (field == HeaderField::DATE && layout.datesSortable)
             out.ColumnOf(column.width, [&](LineWriter& text) { sortableDate(text, value, layout.dateSeparator); });
+        else if (auto date = field == HeaderField::DATE ? dateAlone(value) : std::nullopt)
+            out.ColumnOf(column.width, [&](LineWriter& text) { shortDate(text, *date, layout); });
         else out.Column(GeneralDateText(value), column.width);
         return;
     }
@@ -211,6 +235,7 @@ ListLayout CurrentListLayout() {
     layout.indexFirst = settings.IndexColumnFirst != 0;
     layout.datesSortable = settings.ListDatesSortable != 0;
     layout.dateSeparator = CurrentLocale().dateSeparator;
+    layout.dateOrder = CurrentLocale().dateOrder;
     layout.useApproximate = db.UseApproximate;
     const int waterType = WellKnownCode("WTYPE");
     for (const RecListColumn& c : db.RecListColumns) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/LocaleSettings.h"
 #include "database/SampleText.h"
 
 namespace tembrel {
@@ -32,6 +33,7 @@ struct ListLayout {
     bool datesSortable = false;
     bool useApproximate = false;  // qualified values show their number
     char dateSeparator = '/';
+    DateOrder dateOrder = DateOrder::DMY;  // of the system's short date, for dates not sortable
 };
 
 // The layout of the open database's list.

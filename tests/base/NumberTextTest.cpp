@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +58,59 @@ TEST(SignedNumberText, SinglesKeepSevenSignificantDigits) {
         {16777216.0f, " 1.677722E+07"}, {-0.00012345678f, "-.0001234568"}, {0.000012345678f, " 1.234568E-05"},
     };
     for (const auto& c : cases) EXPECT_EQ(SignedNumberText(c.value), c.text) << c.value;
+}
+
+std::string writtenText(float value) {
+    char out[49];
+    return std::string(out, WriteSignedNumberText(value, out));
+}
+
+// The text written for list lines takes a road of its own through 64-bit integers where nearly
+// every value lies; it must give the bytes of the general signed-number text of a Single.
+TEST(SignedNumberText, WrittenSinglesMatchTheGeneralTextAtTiesCarriesAndPowersOfTen) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Powers of ten: 0.01f and 0.0001f lie just below theirs and carry into the next decade.
+        {0.0001f, " .0001"}, {0.001f, " .001"}, {0.01f, " .01"}, {0.1f, " .1"}, {1.0f, " 1"}, {1e6f, " 1000000"},
+        // Carries: 2 - 2^-23 and 4 - 2^-22 round up to whole numbers at the seventh digit.
+        {1.99999988f, " 2"}, {-3.99999976f, "-4"},
+        // Exact ties at the eighth digit go to the even neighbour.
+        {0.00048828125f, " .0004882812"}, {1234567.5f, " 1234568"}, {1234568.5f, " 1234568"},
+        {0.000732421875f, " .0007324219"},
+        // Either side of the ends of the road: whole numbers from 2^23 up, exponent forms.
+        {8388607.0f, " 8388607"}, {8388608.0f, " 8388608"}, {9999999.0f, " 9999999"}, {16777215.0f, " 1.677722E+07"},
+        {0.00009999999f, " 9.999999E-05"}, {1.5e-7f, " 1.5E-07"}, {0.0f, " 0"}, {-0.0f, " 0"},
+        {-999.0f, "-999"}, {35.5f, " 35.5"}, {0.99999994f, " .9999999"}, {123.45f, " 123.45"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(writtenText(c.value), c.text) << c.value;
+        EXPECT_EQ(SignedNumberText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(SignedNumberText, WrittenSinglesMatchTheGeneralTextOnRandomValues) {
+    std::mt19937 random(61);
+    int differ = 0;
+    for (int i = 0; i < 600000 && differ < 10; ++i) {
+        float v = 0;
+        switch (i % 3) {
+        case 0:  // any finite bit pattern, either sign
+            do v = std::bit_cast<float>(static_cast<std::uint32_t>(random())); while (!std::isfinite(v));
+            break;
+        case 1:  // measured values: a few decimals, from traces to brines
+            v = static_cast<float>(static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 10));
+            break;
+        default:  // every Single from 1E-07 to 1E+08, where the integer road ends
+            v = std::bit_cast<float>(static_cast<std::uint32_t>((random() % (0x4CC00000u - 0x33D00000u)) + 0x33D00000u));
+        }
+        if (writtenText(v) != SignedNumberText(v)) {
+            ++differ;
+            ADD_FAILURE() << std::hexfloat << v << ": " << writtenText(v) << " against " << SignedNumberText(v);
+        }
+    }
 }
 
 TEST(NumberText, PlainAndPrintForms) {

@@ -109,6 +109,31 @@ TEST_F(ListLineText, EachColumnKindWritesTheTextOfTheFixedLayout) {
     }
 }
 
+// A date that is not sortable shows as the system's general date text, in each order the system
+// can have: a whole day as the date alone, day 0 as the time, a fraction with its time, a day
+// after the calendar empty.
+TEST_F(ListLineText, ADateNotSortableIsTheGeneralDateTextInEveryOrder) {
+    const double days[] = {March7, 1,      -1,     0,           0.25,   March7 + 0.999999,
+                           -99998 /* the first day shown: 18 March 1626 */, 2958465 /* 31 December 9999 */,
+                           2958466, -36522.5, 45000,  59 /* 28 February 1900 */};
+    Database().RecListColumns = {{3, 20}};
+    for (const DateOrder order : {DateOrder::DMY, DateOrder::MDY, DateOrder::YMD})
+        for (const char separator : {'.', '/', '-'}) {
+            ScopedLocale system{LocaleSettings{'.', order, separator, {}}};
+            SCOPED_TRACE(std::string(1, separator) + " in order " + std::to_string(static_cast<int>(order)));
+            for (const double day : days) {
+                SCOPED_TRACE(day);
+                LineCase c;
+                c.header = [day](SampleHeader& h) { h.DATE = day; };
+                std::string line;
+                FormatListLine(CurrentListLayout(), 1, RecordBytes(c), 0, line);
+                std::string column = GeneralDateText(day).substr(0, 20);
+                column.resize(20, ' ');
+                EXPECT_EQ(line, " " + column + " 0001      ");
+            }
+        }
+}
+
 TEST_F(ListLineText, BuildRecListStringReadsTheRecordFromTheFileAndNeverAnotherOne) {
     SampleHeader first, second;
     first.SITE = "First";
