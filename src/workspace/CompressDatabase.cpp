@@ -13,7 +13,9 @@
 #include "database/RecordBlocks.h"
 #include "database/RecordView.h"
 #include "database/RecordTable.h"
+#include "database/SampleRecord.h"
 #include "platform/UserInterface.h"
+#include "records/ListLineText.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/SettingsFile.h"
 
@@ -65,26 +67,51 @@ void appendCleaned(const RecordView& record, int n, QuantityCalculator& calculat
     std::copy(bytes.begin(), bytes.end(), target.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-// The kept records, written to a temporary file beside the database; returns the old number of
-// each kept record, from new number 1 (entry 0 unused). The records are read in blocks and
-// written in runs of about the same size.
-std::vector<int> writeCompressed(TemporaryFile& temp) {
+// What the kept records become: the old number of each, from new number 1 (entry 0 unused), and
+// what the opening of the compressed database would make of them (their list lines, one after
+// another, and the first that does not describe itself as the program writes records).
+struct KeptRecords {
+    std::vector<int> old = std::vector<int>(1, 0);
+    std::string lines;
+    std::vector<std::size_t> lineEnds = std::vector<std::size_t>(1, 0);
+    std::string problem;
+
+    int Count() const { return static_cast<int>(old.size()) - 1; }
+    std::string_view Line(int n) const {
+        const auto k = static_cast<std::size_t>(n);
+        return std::string_view(lines).substr(lineEnds[k - 1], lineEnds[k] - lineEnds[k - 1]);
+    }
+};
+
+// The kept records, written to a temporary file beside the database. The records are read in
+// blocks and written in runs of about the same size.
+KeptRecords writeCompressed(TemporaryFile& temp) {
     const RecordTable& table = Records().RecordTable;
     // The database is writable, so its file holds no more records than a database can.
     const int count = static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount));
     Progress progress("Checking database", count);
     QuantityCalculator calculator;
-    std::vector<int> kept(1, 0);
-    kept.reserve(static_cast<std::size_t>(count) + 1);
-    std::string run;
+    const ListLayout layout = CurrentListLayout();
+    KeptRecords kept;
+    kept.old.reserve(static_cast<std::size_t>(count) + 1);
+    kept.lineEnds.reserve(static_cast<std::size_t>(count) + 1);
+    std::string run, line;
     run.reserve(WriteRun + static_cast<std::size_t>(Database().RecordLength()));
     int next = 1;
     std::string error;
     auto keep = [&](int i, std::string_view bytes) {
         next = i + 1;
         if (!table.Contains(i) || table[i].ListState != list_state::Deleted) {
-            appendCleaned(RecordView(i, bytes, calculator.Layout()), static_cast<int>(kept.size()), calculator, run);
-            kept.push_back(i);
+            const int n = kept.Count() + 1;
+            const std::size_t at = run.size();
+            appendCleaned(RecordView(i, bytes, calculator.Layout()), n, calculator, run);
+            const std::string_view cleaned = std::string_view(run).substr(at);
+            FormatListLine(layout, n, cleaned, table.Contains(i) ? table[i].GroupNumber : 0, line);
+            kept.lines += line;
+            kept.lineEnds.push_back(kept.lines.size());
+            if (kept.problem.empty())
+                kept.problem = SelfDescriptionProblem(n, GetInteger(cleaned, header_offset::Status), static_cast<std::int16_t>(n));
+            kept.old.push_back(i);
             if (run.size() >= WriteRun) {
                 if (FileResult written = temp.Write(run); !written) throw Failure{writeFailure(written)};
                 run.clear();
@@ -103,15 +130,29 @@ std::vector<int> writeCompressed(TemporaryFile& temp) {
 }
 
 // The symbol group of each kept record, by its new number from 1.
-std::vector<std::int16_t> groupsOf(const std::vector<int>& kept) {
+std::vector<std::int16_t> groupsOf(const KeptRecords& kept) {
     const RecordTable& table = Records().RecordTable;
     std::vector<std::int16_t> groups;
-    groups.reserve(kept.size());
-    for (std::size_t n = 1; n < kept.size(); ++n) {
-        const int old = kept[n];
+    groups.reserve(kept.old.size());
+    for (int n = 1; n <= kept.Count(); ++n) {
+        const int old = kept.old[static_cast<std::size_t>(n)];
         groups.push_back(table.Contains(old) ? table[old].GroupNumber : std::int16_t{0});
     }
     return groups;
+}
+
+// The record table as the opening of the compressed database makes it: each kept record's entry
+// at its new number, listed, none selected, with its line. A kept record's old number is never
+// below its new one, so entries move down in place.
+void renumberTable(const KeptRecords& kept) {
+    RecordTable& table = Records().RecordTable;
+    for (int n = 1; n <= kept.Count(); ++n) {
+        const int old = kept.old[static_cast<std::size_t>(n)];
+        table[n].GroupNumber = table.Contains(old) ? table[old].GroupNumber : std::int16_t{0};
+        table[n].ListState = list_state::Listed;
+        table.ListTextToChange(n).assign(kept.Line(n));
+    }
+    table.Resize(kept.Count());
 }
 
 }  // namespace
@@ -129,11 +170,12 @@ bool CompressDatabase() {
     if (!confirmed()) return false;
     DatabaseState& db = Database();
     BusyPointer busy;
+    KeptRecords kept;
     try {
         if (!DatabaseWritable()) throw Failure{"the database " + ShownPath(db.DatabasePath) + " cannot be written"};
         TemporaryFile temp(db.DatabasePath);
         if (!temp.ok()) throw Failure{"a file beside " + ShownPath(db.DatabasePath) + ": " + temp.error()};
-        const std::vector<int> kept = writeCompressed(temp);
+        kept = writeCompressed(temp);
         // The symbol groups of the kept records, under their new numbers, replace the settings
         // file together with the database: both files reach the disk before either name changes,
         // and a failure at any step leaves the two as they were, so they always agree.
@@ -148,9 +190,13 @@ bool CompressDatabase() {
         ShowError("Sub", "CompressDatabase", failure.description + ". The database was not changed.");
         return false;
     }
-    // The record table, the list and the settings come from the new files.
-    CloseDatabaseFile();
-    LoadDatabase();
+    // The new files hold what memory holds but the record numbers: the table takes the new
+    // numbers in place instead of the database being loaded again.
+    renumberTable(kept);
+    if (!TakeBackCompressedDatabase(kept.problem)) {
+        CloseDatabaseFile();
+        LoadDatabase();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Compressing the open database (File > Compress Database): its records without the deleted
-// ones, renumbered 1, 2, ... with their header texts repaired, then the database loaded anew.
+// ones, renumbered 1, 2, ... with their header texts repaired; then the record table renumbered
+// in place and the record list built, as opening the compressed database would leave them.
 //
 // The compressed file and the settings file with the symbol groups of the kept records under
 // their new numbers are written to temporary files of unique names beside them, flushed to the

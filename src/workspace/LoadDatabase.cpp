@@ -10,12 +10,15 @@
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "database/PhreeqcDatabasePath.h"
+#include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "graph/GraphSlots.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
+#include "records/ListBox.h"
 #include "records/RecordList.h"
+#include "records/TextWindows.h"
 #include "workspace/ConvertDatabase.h"
 #include "workspace/MainWindowLink.h"
 #include "workspace/OpenDatabaseReset.h"
@@ -122,6 +125,13 @@ std::optional<LoadResult> readTemplate(Progress& progress) {
     return std::nullopt;
 }
 
+// What the opening builds of the record list once the record table is made.
+void buildRecordList() {
+    BuildRecListTitle();
+    FillRecListArr();
+    BuildRecList();
+}
+
 LoadResult loadSteps() {
     ResetOpenDatabase();
     DatabaseState& db = Database();
@@ -150,9 +160,7 @@ LoadResult loadSteps() {
     ReadDefaults();
     progress.Step(60);
     progress.Stage("Initializing record list");
-    BuildRecListTitle();
-    FillRecListArr();
-    BuildRecList();
+    buildRecordList();
     progress.Stage("Reading PHREEQC parameters");
     if (FileExists(PhreeqcDatabaseFile())) PhreeqcTables().ReadPhreeqcDatabase();
 
@@ -200,6 +208,28 @@ LoadResult LoadDatabase() {
         OpenEmptyDatabase();
         return LoadResult::Failed;
     }
+}
+
+bool TakeBackCompressedDatabase(const std::string& recordsProblem) {
+    DatabaseState& db = Database();
+    CloseDatabaseFile();
+    if (!OpenDatabaseFile(db.DatabasePath) || DatabaseInUseElsewhere() || DatabaseReadOnly()) return false;
+    db.RecordsProblem = recordsProblem;
+    keepSettingsCopy();
+    checkRecords();
+    // The record shown, the list's lines and the windows kept per document named records by
+    // their old numbers.
+    db.CurrentRecord = 0;
+    ResetListBox();
+    EmptyTextWindows();
+    MainWindow().EmptyWindowTables();
+    const int count = Records().RecordTable.Count();
+    if (count > 0) GetHeader(count, db.CurrentHeader);
+    BuildRecListTitle();
+    BuildRecList();
+    MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
+    if (!db.ReadOnlyReason.empty()) tellReadOnly();
+    return true;
 }
 
 void OpenEmptyDatabase() {

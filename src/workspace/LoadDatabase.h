@@ -25,6 +25,14 @@ enum class LoadResult {
 // them (with a template that does not belong to the file).
 LoadResult LoadDatabase();
 
+// After a compression has replaced the database file and its settings file and renumbered the
+// record table in memory (records listed, none selected, their lines made): the database file
+// opened anew and the record list built, as an opening leaves them, without reading again what
+// memory already holds. recordsProblem is the first kept record that does not describe itself as
+// the program writes records, as the opening finds it. False when the file cannot be taken back
+// for this program alone and writable: the caller then loads it.
+bool TakeBackCompressedDatabase(const std::string& recordsProblem);
+
 // The empty untitled database (Untitled.QX3 in the program folder), after closing the data
 // windows and graphs. It has no template and no settings file, so nothing is ever written for it.
 // The folder worked in (WorkPath) stays what it was.

@@ -4,14 +4,19 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "LifecycleTestSupport.h"
 #include "base/ByteCodec.h"
 #include "base/FileFaults.h"
 #include "chemistry/WaterType.h"
+#include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
+#include "records/ListBox.h"
+#include "records/RecordList.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/SettingsFile.h"
 
@@ -113,11 +118,73 @@ TEST_F(CompressDatabaseTest, DeletedRecordsGoTheRestAreRenumberedRepairedAndKeep
     EXPECT_EQ(ui->messages.at(0).text, Question);
     EXPECT_EQ(ui->messages[0].style, mb::YesNo + mb::Exclamation);
     EXPECT_EQ(ReadFileBytes(path), expected);
-    // Loaded anew: the record table and the groups come from the new files.
+    // The record table renumbered as the new files hold it.
     EXPECT_EQ(TableNow(), (std::vector<TableEntry>{{1, 0}, {1, 0}, {1, 3}, {1, 0}, {1, 0}, {1, 5}, {1, 0}, {1, 0}}));
     EXPECT_EQ(CallsStartingWith("caption:"), (std::vector<std::string>{"caption:Tembrel - " + path}));
     EXPECT_EQ(FolderNames(tmp.path()), (std::vector<std::string>{"Temp.CFG", "Temp.CFG.BAK", "Temp.MSK", "Temp.qx3"}));
     EXPECT_EQ(ui->progressLog.front(), "stage:Checking database");
+}
+
+// Everything the opening makes of a database, as far as the record numbers reach.
+struct OpenedState {
+    std::vector<std::tuple<std::int16_t, std::int16_t, int, std::string>> entries;  // state, group, line, text
+    std::vector<int> order;
+    std::vector<char> selected;
+    int focus, current;
+    std::string caption, title, settings, copy, problem;
+    bool readOnly;
+    bool operator==(const OpenedState&) const = default;
+};
+
+OpenedState StateNow(const std::string& settingsPath) {
+    OpenedState s;
+    const RecordTable& table = Records().RecordTable;
+    for (int n = 1; n <= table.Count(); ++n)
+        s.entries.emplace_back(table[n].ListState, table[n].GroupNumber, table[n].ListPosition, table[n].ListText());
+    s.order = Records().ListOrder;
+    s.selected = ListBox().Selected;
+    s.focus = ListBox().FocusLine;
+    s.current = Database().CurrentRecord;
+    s.caption = ListBox().Caption;
+    s.title = ListBox().Title;
+    s.settings = ReadFileBytes(settingsPath);
+    s.copy = ReadFileBytes(settingsPath + ".BAK");
+    s.problem = Database().RecordsProblem;
+    s.readOnly = DatabaseReadOnly();
+    return s;
+}
+
+// The compressed database is not loaded again: memory takes the new numbers in place, and must
+// then hold what opening the new files gives, whatever the list showed before (a selection, a
+// record on the entry screen, lines sorted by a column that the compression repairs).
+TEST_F(CompressDatabaseTest, MemoryHoldsWhatOpeningTheCompressedDatabaseGives) {
+    const std::string settings = tmp.file("Temp.CFG");
+    for (int indexFirst : {0, 1}) {
+        SCOPED_TRACE(indexFirst);
+        WriteFileBytes(path, databaseBytes);
+        WriteFileBytes(settings, settingsBytes);
+        ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        Settings().CurrentSettings.IndexColumnFirst = indexFirst;
+        Database().RecListColumns = {{1, 12}, {WellKnownCode("WTYPE"), 20}};
+        FillRecListArr();
+        Records().RecordTable[2].ListState = list_state::Selected;
+        Records().RecordTable[9].ListState = list_state::NotListed;
+        BuildRecList();
+        ListBox().FocusLine = 3;
+        Database().CurrentRecord = 9;
+        ui->answers = {vbYes};
+        ASSERT_TRUE(CompressDatabase());
+        const OpenedState compressed = StateNow(settings);
+        ASSERT_EQ(compressed.entries.size(), 8u);
+
+        ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        Settings().CurrentSettings.IndexColumnFirst = indexFirst;
+        Database().RecListColumns = {{1, 12}, {WellKnownCode("WTYPE"), 20}};
+        BuildRecListTitle();
+        FillRecListArr();
+        BuildRecList();
+        EXPECT_EQ(compressed, StateNow(settings));
+    }
 }
 
 // Every step of writing, flushing and renaming either file can fail, the flush of the settings
