@@ -5,7 +5,8 @@
 //     that opening makes: at most 10 times at 1,000 records (where fixed costs show), 3 times at
 //     32,767; also the first opening in a fresh process against the same floor in a fresh process;
 //   - compressing with a tenth of the records deleted, against the durable copy of the bytes the
-//     compressed database holds: at most twice;
+//     compressed database holds: at most twice; for information also the plain durable
+//     replacement of the database and its settings file that compressing makes;
 //   - the peak resident memory of a fresh process that opens the database: at most the file's size
 //     plus 10 MB.
 #include <benchmark/benchmark.h>
@@ -166,6 +167,23 @@ void DurableCopyOfTheCompressedBytes(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 
+// For information, what compressing must make durable, as plain work on the same bytes: the
+// compressed database and its settings file copied and flushed, the settings copy that the
+// opening left unflushed flushed as well, both renamed and the folder flushed once. Against this
+// the compression pays the same flushes, so the ratio shows what its own work adds.
+void DurableReplacementOfDatabaseAndSettings(benchmark::State& state) {
+    Setup& s = setup(static_cast<int>(state.range(0)));
+    const std::string unflushed = s.settingsCopy + ".BAK";
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::PlainCopy(s.settings, unflushed);
+        state.ResumeTiming();
+        bytes += bench::DurableCopies({{s.compressed, s.copy}, {s.settings, s.settingsCopy}}, {unflushed});
+    }
+    state.SetBytesProcessed(bytes);
+}
+
 void CompressWithATenthDeleted(benchmark::State& state) {
     Setup& s = setup(static_cast<int>(state.range(0)));
     const std::string& path = s.d.database.databasePath;
@@ -214,6 +232,7 @@ BENCHMARK(LoadDatabaseWithTheRecordList)->Apply(sizes)->UseRealTime();
 BENCHMARK(FirstLoadFloor)->Apply(sizes)->UseManualTime()->Iterations(5);
 BENCHMARK(FirstLoadDatabase)->Apply(sizes)->UseManualTime()->Iterations(5);
 BENCHMARK(DurableCopyOfTheCompressedBytes)->Apply(sizes)->UseRealTime();
+BENCHMARK(DurableReplacementOfDatabaseAndSettings)->Apply(sizes)->UseRealTime()->Iterations(8);
 BENCHMARK(CompressWithATenthDeleted)->Apply(sizes)->UseRealTime()->Iterations(8);
 BENCHMARK(PeakMemoryOpening)->Arg(bench::LargestDatabaseRecords)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

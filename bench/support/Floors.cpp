@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -122,6 +123,47 @@ std::int64_t DurableCopy(const std::string& source, const std::string& target) {
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
+    }
+    return bytes;
+}
+
+std::int64_t DurableCopies(const std::vector<std::pair<std::string, std::string>>& sourcesAndTargets,
+                           const std::vector<std::string>& alsoFlushed) {
+    std::vector<std::string> temporaries;
+    std::int64_t bytes = 0;
+    bool ok = true;
+    for (const auto& [source, target] : sourcesAndTargets) {
+        int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        std::string temporary = target + ".tmp-XXXXXX";
+        int to = from < 0 ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (to >= 0) temporaries.push_back(temporary);
+        const std::int64_t copied = to < 0 ? -1 : copyInto(from, to);
+        ok = ok && copied >= 0 && ::fsync(to) == 0;
+        if (to >= 0) ok = ::close(to) == 0 && ok;
+        if (from >= 0) ::close(from);
+        bytes += copied > 0 ? copied : 0;
+    }
+    for (const std::string& path : alsoFlushed) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = ok && fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    for (std::size_t i = 0; i < temporaries.size(); ++i)
+        ok = ok && ::rename(temporaries[i].c_str(), sourcesAndTargets[i].second.c_str()) == 0;
+    if (!ok) {
+        for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
+        return 0;
+    }
+    std::vector<std::string> folders;
+    for (const auto& copy : sourcesAndTargets)
+        if (std::find(folders.begin(), folders.end(), folderOf(copy.second)) == folders.end())
+            folders.push_back(folderOf(copy.second));
+    for (const std::string& f : folders) {
+        int folder = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
     return bytes;
 }

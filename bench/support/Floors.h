@@ -6,6 +6,7 @@
 //   sequential read  read() of a whole file through one reused 1 MiB buffer
 //   durable copy     the bytes of a file copied to a new file beside the target, flushed, renamed
 //                    over the target, and the folder flushed: a careful whole-file replacement
+//                    (of several files together: every copy flushed before the first rename)
 //   plain copy       a copy to a new file without flushes (what a copy costs in the page cache)
 //   one write        write() of a text already in memory into a new file, no flush
 //   value floor      decoding every stored Single of records already in memory
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tembrel::bench {
@@ -26,6 +28,13 @@ std::int64_t SequentialRead(const std::string& path);
 // Copies source to target through a temporary file in target's folder with fsync, rename and a
 // flush of the folder; returns the bytes copied.
 std::int64_t DurableCopy(const std::string& source, const std::string& target);
+
+// Several durable copies as one replacement: each source copied to a temporary file beside its
+// target, every copy and every file of alsoFlushed (already written) flushed before any target is
+// renamed, then the renames, and each target's folder flushed once after the last; returns the
+// bytes copied.
+std::int64_t DurableCopies(const std::vector<std::pair<std::string, std::string>>& sourcesAndTargets,
+                           const std::vector<std::string>& alsoFlushed);
 
 // Copies source to a new file target (an old one is removed first) with read() and write() and
 // no flush.
