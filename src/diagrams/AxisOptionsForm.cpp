@@ -21,19 +21,20 @@ constexpr float MaxMinorTicks = 32767;
 
 BoxLeave Accepted(std::string text) { return {std::move(text), false, false, "", false}; }
 
-BoxLeave LeaveLimit(AxisOptionsForm& axis, bool end, std::string_view text, const std::string& oldText) {
+BoxLeave LeaveLimit(AxisOptionsForm& axis, bool end, std::string_view text, const std::string& oldText,
+                    bool resetsStep) {
     BoxLeave result = LeaveRangeBox(text, oldText);
     if (!result.Refused && axis.Log && result.Text != "Auto" && BoxNumber(result.Text, 0) <= 0)
         result = {"Auto", false, true, "A logarithmic axis has limits above 0.", false};
     if (!result.Refused) (end ? axis.End : axis.Start) = result.Text;
-    if (end) axis.LTicks = "Auto";
+    if (resetsStep) axis.LTicks = "Auto";
     return result;
 }
 
-BoxLeave LeaveStep(AxisOptionsForm& axis, std::string_view text, const std::string& oldText) {
+BoxLeave LeaveStep(AxisOptionsForm& axis, std::string_view text, const std::string& oldText, bool autoFormat) {
     if (IsAutoText(text)) {
         axis.LTicks = "Auto";
-        axis.Format = "Auto";
+        if (autoFormat) axis.Format = "Auto";
         return Accepted("Auto");
     }
     const BoxLeave number = LeaveNumberBox(text, oldText);
@@ -113,12 +114,13 @@ void SetAxisLog(AxisOptionsForm& axis, bool log) {
     ResetAxis(axis);
 }
 
-BoxLeave LeaveAxisBox(AxisOptionsForm& axis, AxisBox box, std::string_view text, const std::string& oldText) {
+BoxLeave LeaveAxisBox(AxisOptionsForm& axis, AxisBox box, std::string_view text, const std::string& oldText,
+                      const AxisBoxRules& rules) {
     switch (box) {
     case AxisBox::Parameter: return LeaveParameter(axis, text, oldText);
-    case AxisBox::Start: return LeaveLimit(axis, false, text, oldText);
-    case AxisBox::End: return LeaveLimit(axis, true, text, oldText);
-    case AxisBox::LTicks: return LeaveStep(axis, text, oldText);
+    case AxisBox::Start: return LeaveLimit(axis, false, text, oldText, rules.StartResetsStep);
+    case AxisBox::End: return LeaveLimit(axis, true, text, oldText, rules.EndResetsStep);
+    case AxisBox::LTicks: return LeaveStep(axis, text, oldText, rules.AutoStepResetsFormat);
     case AxisBox::MTicks: return LeaveMinorTicks(axis, text, oldText);
     case AxisBox::Format: return LeaveFormat(axis, text, oldText);
     }

@@ -29,6 +29,14 @@ struct AxisOptionsForm {
 
 enum class AxisBox { Parameter, Start, End, LTicks, MTicks, Format };
 
+// What leaving a box does to the axis's other boxes; the dialogs differ here.
+struct AxisBoxRules {
+    bool StartResetsStep = false;       // leaving a start box makes the step "Auto"
+    bool EndResetsStep = true;          // leaving an end box makes the step "Auto"
+    bool AutoStepResetsFormat = true;   // a step of "Auto" makes the format "Auto"
+    bool LimitTypingResetsStep = true;  // typing into a limit makes the step "Auto" at once
+};
+
 // Limits and step "Auto", minor ticks "1", no title (so the default title is built again).
 void ResetAxis(AxisOptionsForm& axis);
 // A limit's text was changed by the user: the labelled step is chosen again.
@@ -44,7 +52,8 @@ void SetAxisLog(AxisOptionsForm& axis, bool log);
 // makes the step "Auto"; a step must lie above 0; minor ticks are a count the stored Integer
 // holds; a format is "Auto" or a pattern the formatter takes; a new parameter resets the axis
 // and changes the points.
-BoxLeave LeaveAxisBox(AxisOptionsForm& axis, AxisBox box, std::string_view text, const std::string& oldText);
+BoxLeave LeaveAxisBox(AxisOptionsForm& axis, AxisBox box, std::string_view text, const std::string& oldText,
+                      const AxisBoxRules& rules = {});
 
 // From a graph's axis: a log axis's limits shown as 10 raised to the stored exponents.
 void GetAxisForm(AxisOptionsForm& form, const GraphAxis& axis);

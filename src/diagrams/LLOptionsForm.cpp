@@ -10,11 +10,7 @@ namespace tembrel {
 
 LLOptionsForm::LLOptionsForm() {
     Shift = "2.0";
-    TitleFont = {"ARIAL", 12, -1, 0};
-    LegendFont = {"ARIAL", 9.75F, 0, 0};
-    LabelFont = {"ARIAL", 6, 0, 0};
-    AxisTitleFont = {"ARIAL", 9.75F, 0, 0};
-    TickLabelFont = {"ARIAL", 8.25F, 0, 0};
+    SetXYDesignFonts(*this);
 }
 
 void InitGraphstate(LLOptionsForm& form, const StoredGraphState& record) {

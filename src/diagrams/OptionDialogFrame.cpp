@@ -54,10 +54,16 @@ bool ApplyOptionDialog(OptionDialogFrame& frame, const OptionApplySteps& steps) 
     const std::string redraw = steps.Redraw(graphTables().GraphStates[slot]);
     const auto found = Diagrams().Refresh.find(redraw);
     if (found != Diagrams().Refresh.end() && found->second) found->second("SCREEN", frame.GraphStateID);
+    GraphMode() = "";
+    if (!frame.HoldsGraph()) {
+        // The redraw refused the graph and freed its slot: the dialog keeps its entries and the
+        // next Apply makes a new graph.
+        frame = OptionDialogFrame::ForNewGraph();
+        return true;
+    }
     frame.Applied = true;
     frame.IsNewGraph = false;
     frame.DataChanged = false;
-    GraphMode() = "";
     return true;
 }
 

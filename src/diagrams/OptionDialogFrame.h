@@ -28,6 +28,9 @@ struct OptionDialogFrame {
     bool SetDefaultEnabled() const { return Applied && HoldsGraph(); }
 };
 
+// "Lines" belongs to a graph that exists: edit mode only.
+inline bool LinesEnabled(const OptionDialogFrame& frame) { return !frame.IsNewGraph && frame.HoldsGraph(); }
+
 // What one dialog adds to the frame's Apply.
 struct OptionApplySteps {
     // The type keyword a new graph gets.
@@ -42,7 +45,8 @@ struct OptionApplySteps {
 
 // Apply and OK: the check; in creation mode a new graph (none made: stop); the write; the
 // caption; the points when DataChanged; the redraw on "SCREEN". Then the dialog is in edit mode
-// on its graph, GraphMode is "" and DataChanged false. False when it stopped.
+// on its graph, GraphMode is "" and DataChanged false; or, when the redraw refused the graph and
+// freed its slot, back in creation mode without a graph. False when it stopped before writing.
 bool ApplyOptionDialog(OptionDialogFrame& frame, const OptionApplySteps& steps);
 
 // Cancel, as far as the core goes: GraphMode back to "" (nothing is written).

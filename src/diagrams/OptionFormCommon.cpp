@@ -32,6 +32,14 @@ void GetSwitchesAndFonts(OptionFormCommon& form, const GraphState& state) {
 
 std::int16_t Flag(bool on) { return on ? -1 : 0; }
 
+void SetXYDesignFonts(OptionFormCommon& form) {
+    form.TitleFont = {"ARIAL", 12, -1, 0};
+    form.LegendFont = {"ARIAL", 9.75F, 0, 0};
+    form.LabelFont = {"ARIAL", 6, 0, 0};
+    form.AxisTitleFont = {"ARIAL", 9.75F, 0, 0};
+    form.TickLabelFont = {"ARIAL", 8.25F, 0, 0};
+}
+
 RestoredDefaults RestoreDefaults(const StoredGraphState& record) {
     StoredGraphState stored = record;
     RestoredDefaults r;
@@ -75,11 +83,19 @@ void WriteCommon(const OptionFormCommon& form, GraphState& state, PropNameWrite 
     } else {
         state.SymbolMode = 0;
     }
+    WriteDisplay(form, state);
+    state.ConnectLines = 0;
+    WriteTitleAndFonts(form, state);
+}
+
+void WriteDisplay(const OptionFormCommon& form, GraphState& state) {
     state.ShowLegend = Flag(form.Legend);
     state.ShowGrid = Flag(form.Grid);
     state.LabelField = static_cast<std::int16_t>(form.Label);
     state.SelectedOnly = Flag(form.SelectedOnly);
-    state.ConnectLines = 0;
+}
+
+void WriteTitleAndFonts(const OptionFormCommon& form, GraphState& state) {
     state.Title = {form.Title, static_cast<std::int16_t>(form.Position), static_cast<std::int16_t>(form.Alignment),
                    BoxNumber(form.Shift, 1)};
     state.TitleFont = form.TitleFont;

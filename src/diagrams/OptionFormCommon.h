@@ -38,6 +38,10 @@ inline constexpr int PropParameterWidth = 10;
 inline constexpr int AxisParameterWidth = 20;
 inline constexpr int FormatWidth = 10;
 
+// The design fonts of the x-y dialogs: title Arial 12 bold, legend and axis titles 9.75, point
+// labels 6, tick labels 8.25.
+void SetXYDesignFonts(OptionFormCommon& form);
+
 // A defaults record in the live form the dialogs read.
 struct RestoredDefaults {
     GraphState State;
@@ -56,6 +60,11 @@ void GetCommon(OptionFormCommon& form, const GraphState& state);
 // The proportional parameter, range and sizes of a state, as boxes show them.
 void GetProportional(OptionFormCommon& form, const GraphState& state);
 void GetSymbolSizes(OptionFormCommon& form, const GraphState& state);
+
+// Into a graph's state: legend, grid, label field and selected-only switches.
+void WriteDisplay(const OptionFormCommon& form, GraphState& state);
+// Into a graph's state: the plot title with its layout, and the five fonts.
+void WriteTitleAndFonts(const OptionFormCommon& form, GraphState& state);
 
 enum class PropNameWrite { OnlyWhenSet, Always };
 // Into a graph's state: symbols shown, not connected; the switches, the label field, the title,

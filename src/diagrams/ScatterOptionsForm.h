@@ -24,7 +24,5 @@ void GetGraphstate(ScatterOptionsForm& form, const GraphState& state, const Grap
 void ChangeUnit(ScatterOptionsForm& form, int index);
 void WriteScatterForm(const ScatterOptionsForm& form, GraphState& state, GraphAxis& xAxis, GraphAxis& yAxis);
 OptionApplySteps ScatterApplySteps(const ScatterOptionsForm& form);
-// "Lines" belongs to a graph that exists.
-inline bool LinesEnabled(const OptionDialogFrame& frame) { return !frame.IsNewGraph; }
 
 }  // namespace tembrel

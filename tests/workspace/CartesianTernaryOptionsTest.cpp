@@ -5,69 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "SettingsTestSupport.h"
-#include "database/ProgramMode.h"
+#include "OptionFormFixture.h"
 #include "diagrams/LLOptionsForm.h"
 #include "diagrams/ScatterOptionsForm.h"
 #include "diagrams/TernaryOptionsForm.h"
-#include "graph/DiagramDefaults.h"
-#include "graph/DiagramProcedures.h"
-#include "graph/GraphFile.h"
-#include "graph/GraphTables.h"
-#include "workspace/OptionDialogDefaults.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
 
-using testing::SettingsFixture;
-
-class CartesianTernaryOptions : public SettingsFixture {
+class CartesianTernaryOptions : public testing::OptionFormFixture {
 protected:
     void SetUp() override {
-        SettingsFixture::SetUp();
-        AddRecords(3);
-        MakeFreshFile();
-        ResetGraphTables();
-        ResetGraphMode();
-        for (const char* name : {"Refresh_Scatter", "Refresh_LL", "Refresh_Ternary"})
-            Diagrams().Refresh[name] = [this, name](std::string_view, int id) {
-                calls.push_back(std::string(name) + " " + std::to_string(id));
-            };
-        Diagrams().FillXYData = [this](int id) { calls.push_back("fill " + std::to_string(id)); };
+        OptionFormFixture::SetUp();
+        RecordRedraws({"Refresh_Scatter", "Refresh_LL", "Refresh_Ternary"});
     }
-    void TearDown() override {
-        ResetGraphTables();
-        ResetGraphMode();
-        SettingsFixture::TearDown();
-    }
-    static std::size_t Slot(int id) { return static_cast<std::size_t>(id); }
-    static const GraphState& State(int id) { return graphTables().GraphStates[Slot(id)]; }
-    static const GraphAxis& X(int id) { return graphTables().XAxes[Slot(id)]; }
-    static const GraphAxis& Y(int id) { return graphTables().YAxes[Slot(id)]; }
-    static const IonSet& Ions(int id) { return graphTables().IonSets[Slot(id)]; }
-
-    // Saved in a graph file and read back: the tables as they were read.
-    GraphTables ThroughAGraphFile() {
-        const std::string path = tmp.file("WELLS.GRF");
-        EXPECT_TRUE(SaveGraphFile(path, "WELLS", graphTables(), {}, {}));
-        GraphFileContext context;
-        context.RecordCount = 3;
-        std::optional<GraphFileContents> read = OpenGraphFile(path, context);
-        EXPECT_TRUE(read.has_value());
-        return read ? read->Tables : GraphTables{};
-    }
-    // Set Default of the frame's graph, then the record read back from the file.
-    const StoredGraphState& ThroughTheDefaults(const OptionDialogFrame& frame, int index) {
-        EXPECT_TRUE(SetOptionDefault(frame, index));
-        ResetTables();
-        EXPECT_TRUE(ReadDefaults());
-        return diagramDefaults()[static_cast<std::size_t>(index)];
-    }
-
-    std::vector<std::string> calls;
-    OptionDialogFrame frame = OptionDialogFrame::ForNewGraph();
-    DiagramProceduresScope procedures;
 };
 
 void SetCommon(OptionFormCommon& f) {

@@ -14,8 +14,11 @@
 #include <memory>
 
 #include "chemistry/ui/frmParamList.h"
+#include "database/ProgramMode.h"
 #include "graph/GraphWindows.h"
+#include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGraphScrType.h"
+#include "graph/ui/frmSymbolGroups.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
@@ -150,7 +153,7 @@ bool OptionDialogBase::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            if (enterMovesFocus_) focusNextChild();
             return true;
         }
     }
@@ -197,16 +200,30 @@ void OptionDialogBase::apply(bool ok) {
 void OptionDialogBase::runApply(bool ok, const std::function<bool()>& step) {
     if (!leavePending()) return;
     collect();
-    if (!step()) return;
+    applying_ = true;
+    const bool applied = step();
+    applying_ = false;
+    if (!applied) return;
     if (ok) {
         const int id = frame_.GraphStateID;
         leaveWindow();
-        FocusGraphWindow(id);
+        if (okFocusesGraph_ && id > 0) FocusGraphWindow(id);
         return;
     }
-    getFromGraph();
+    // A graph the redraw refused is gone: the entries stay as typed.
+    if (frame_.HoldsGraph()) getFromGraph();
     mirror();
     Button(4)->setEnabled(frame_.SetDefaultEnabled());
+}
+
+void OptionDialogBase::ShowSymbolGroups() {
+    const std::string mode = GraphMode();
+    frmSymbolGroups::ShowModal(this);
+    GraphMode() = mode;
+}
+
+void OptionDialogBase::ShowLines() {
+    if (frame_.HoldsGraph()) frmCurveForm::ShowModal(frame_.GraphStateID, this);
 }
 
 void OptionDialogBase::setDefault() { storeDefault(); }
@@ -216,6 +233,8 @@ bool OptionDialogBase::storeDefault() { return SetOptionDefault(frame_, defaultI
 void OptionDialogBase::ShowReason(const std::string& reason) { foot_->setText(ToQt(reason)); }
 
 void OptionDialogManager::Close() {
+    // A dialog whose own redraw closed its graph window stays open with the user's entries.
+    if (window_ && window_->Applying()) return;
     if (window_) window_->Discard();
     window_ = nullptr;
 }

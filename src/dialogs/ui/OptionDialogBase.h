@@ -36,6 +36,8 @@ public:
     void ShowReason(const std::string& reason);
     // Cancel: nothing more is written; the window goes after the running event.
     void Discard();
+    // While Apply or OK runs: a graph window that its redraw closes does not close the dialog.
+    bool Applying() const { return applying_; }
     // The button of the command array's index (0 Apply, 1 OK, 2 Cancel, 3 Help, 4 Set Default).
     QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
 
@@ -46,6 +48,12 @@ public:
     void SetLeaveRule(QLineEdit* box, LeaveRule rule);
     // The frame's DataChanged, for drops and lists that change what is plotted.
     void MarkDataChanged() { frame_.DataChanged = true; }
+    // "Symbols": the symbol-group window, modal over this one; the mode word is back as it was
+    // when it closes.
+    void ShowSymbolGroups();
+    // "Lines": the line window on this dialog's graph (which need not be the active window),
+    // modal over this one; nothing without a graph.
+    void ShowLines();
 
 protected:
     // The tabs "SSTab1": the dialog's first page (named first) and "Options".
@@ -67,6 +75,10 @@ protected:
     void load();
     // Whether activating the window turns the main toolbar off.
     bool disablesToolbar_ = true;
+    // Whether Enter in a box or list moves on as Tab; otherwise it does nothing.
+    bool enterMovesFocus_ = true;
+    // Whether OK hands the focus to the graph's window.
+    bool okFocusesGraph_ = true;
 
     virtual void initFromDefaults() = 0;
     virtual void getFromGraph() = 0;
@@ -95,6 +107,7 @@ private:
     QLineEdit* focused_ = nullptr;
     std::string oldText_;
     QLabel* foot_ = nullptr;
+    bool applying_ = false;
 };
 
 // The one instance of a form's window: opening closes a running one first; the gallery is on
@@ -113,6 +126,13 @@ private:
 };
 
 void RegisterOptionDialog(const std::string& form, OptionDialogManager::Factory make);
+// The window class Dialog (constructed with the graph id and the parent) as the form's window.
+template <class Dialog>
+void RegisterOptionDialogOf(const std::string& form) {
+    RegisterOptionDialog(form, [](int graphStateID, QWidget* parent) -> OptionDialogBase* {
+        return new Dialog(graphStateID, parent);
+    });
+}
 
 // The gallery items on exactly when no options window is loaded.
 void SyncGallery();

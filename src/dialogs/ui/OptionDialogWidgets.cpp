@@ -36,6 +36,15 @@ QPushButton* FontButton(QWidget* parent, const char* name, GraphFont& font) {
     return button;
 }
 
+QGridLayout* AxisFontButtons(QWidget* parent, OptionFormCommon& form) {
+    auto* fonts = new QGridLayout;
+    fonts->addWidget(new QLabel("Tick labels", parent), 0, 0);
+    fonts->addWidget(FontButton(parent, "cmd_font_TickLabel_0", form.TickLabelFont), 0, 1);
+    fonts->addWidget(new QLabel("Axis titles", parent), 1, 0);
+    fonts->addWidget(FontButton(parent, "cmd_font_AxTitle_0", form.AxisTitleFont), 1, 1);
+    return fonts;
+}
+
 QPushButton* ParamsButton(QWidget* parent, int index) {
     auto* p = new QPushButton("P", parent);
     p->setObjectName(QString("CMD_Params_%1").arg(index));
@@ -124,7 +133,7 @@ SymbolFrame::SymbolFrame(QWidget* parent, const char* labelName, OptionFormCommo
     Max_Symbol_Size = OptionBox(Box, "Max_Symbol_Size");
     BT_Symbol = new QPushButton("&Symbols", Box);
     BT_Symbol->setObjectName("BT_Symbol");
-    BT_Symbol->setEnabled(false);  // the symbol-group window is not there yet
+    QObject::connect(BT_Symbol, &QPushButton::clicked, &dialog, [d = &dialog] { d->ShowSymbolGroups(); });
     cbSelSymbOnly = new QCheckBox("Display Selected Records Only", Box);
     cbSelSymbOnly->setObjectName("cbSelSymbOnly");
 

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,8 @@ class OptionDialogBase;
 QLineEdit* OptionBox(QWidget* parent, const QString& name, int width = 60, int maxLength = 0);
 // "A": the font dialog on a font of the form, kept there until Apply.
 QPushButton* FontButton(QWidget* parent, const char* name, GraphFont& font);
+// "Tick labels" and "Axis titles" with their "A" buttons, one above the other.
+QGridLayout* AxisFontButtons(QWidget* parent, OptionFormCommon& form);
 // "P": the floating list of the measured parameters.
 QPushButton* ParamsButton(QWidget* parent, int index);
 // A box that holds one parameter takes a dropped name as its whole text, or in place of the

@@ -46,11 +46,7 @@ void frmLLParams::build() {
     };
     axisFrame('X', X_Par, X_Title, form_.XPar, form_.XTitle, 0);
     axisFrame('Y', Y_Par, Y_Title, form_.YPar, form_.YTitle, 1);
-    auto* fonts = new QGridLayout;
-    fonts->addWidget(new QLabel("Tick labels", axes), 0, 0);
-    fonts->addWidget(FontButton(axes, "cmd_font_TickLabel_0", form_.TickLabelFont), 0, 1);
-    fonts->addWidget(new QLabel("Axis titles", axes), 1, 0);
-    fonts->addWidget(FontButton(axes, "cmd_font_AxTitle_0", form_.AxisTitleFont), 1, 1);
+    QGridLayout* fonts = AxisFontButtons(axes, form_);
     a->addLayout(fonts, 0, 1);
 
     Options = std::make_unique<OptionsTab>(options, form_, *this,
@@ -86,10 +82,6 @@ void frmLLParams::collect() {
 
 bool frmLLParams::applyForm() { return ApplyOptionDialog(frame_, LLApplySteps(form_)); }
 
-void RegisterLLDialog() {
-    RegisterOptionDialog("frmLLParams", [](int graphStateID, QWidget* parent) -> OptionDialogBase* {
-        return new frmLLParams(graphStateID, parent);
-    });
-}
+void RegisterLLDialog() { RegisterOptionDialogOf<frmLLParams>("frmLLParams"); }
 
 }  // namespace tembrel

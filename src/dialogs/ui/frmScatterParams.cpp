@@ -16,10 +16,6 @@
 
 namespace tembrel {
 
-namespace {
-constexpr bool LineWindowAvailable = false;
-}
-
 frmScatterParams::frmScatterParams(int graphStateID, QWidget* parent)
     : OptionDialogBase("frmScatterParams", "Scatter Plot", ScatterHelpContext, graphStateID, parent) {
     build();
@@ -57,6 +53,7 @@ void frmScatterParams::build() {
 
     Lines = new QPushButton("Lines", options);
     Lines->setObjectName("BT_Symbol_1");
+    connect(Lines, &QPushButton::clicked, this, [this] { ShowLines(); });
     Options = std::make_unique<OptionsTab>(options, form_, *this,
                                            OptionsTab::Parts{"CB_Label", {"Legend", "cmd_font_Legend"}}, Lines);
 
@@ -77,8 +74,7 @@ void frmScatterParams::mirror() {
     YAxis->Show();
     SelectIndex(Unit_Combo, form_.Unit);
     Options->Show(form_);
-    // Lines belong to a graph that exists; the line window itself is not part of the program yet.
-    Lines->setEnabled(LinesEnabled(frame_) && LineWindowAvailable);
+    Lines->setEnabled(LinesEnabled(frame_));
 }
 
 void frmScatterParams::collect() {
@@ -90,10 +86,6 @@ void frmScatterParams::collect() {
 
 bool frmScatterParams::applyForm() { return ApplyOptionDialog(frame_, ScatterApplySteps(form_)); }
 
-void RegisterScatterDialog() {
-    RegisterOptionDialog("frmScatterParams", [](int graphStateID, QWidget* parent) -> OptionDialogBase* {
-        return new frmScatterParams(graphStateID, parent);
-    });
-}
+void RegisterScatterDialog() { RegisterOptionDialogOf<frmScatterParams>("frmScatterParams"); }
 
 }  // namespace tembrel

@@ -89,10 +89,6 @@ void frmTernaryForm::collect() {
 
 bool frmTernaryForm::applyForm() { return ApplyOptionDialog(frame_, TernaryApplySteps(form_)); }
 
-void RegisterTernaryDialog() {
-    RegisterOptionDialog("frmTernaryForm", [](int graphStateID, QWidget* parent) -> OptionDialogBase* {
-        return new frmTernaryForm(graphStateID, parent);
-    });
-}
+void RegisterTernaryDialog() { RegisterOptionDialogOf<frmTernaryForm>("frmTernaryForm"); }
 
 }  // namespace tembrel

@@ -312,8 +312,8 @@ void frmCurveForm::Exit(int index) {
     }
 }
 
-void frmCurveForm::ShowModal(int graph) {
-    frmCurveForm dialog(graph, ProgramMainWindow());
+void frmCurveForm::ShowModal(int graph, QWidget* owner) {
+    frmCurveForm dialog(graph, owner ? owner : ProgramMainWindow());
     dialog.exec();
 }
 

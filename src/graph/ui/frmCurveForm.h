@@ -23,8 +23,9 @@ class frmCurveForm final : public QDialog {
 public:
     frmCurveForm(int graph, QWidget* parent = nullptr);
     ~frmCurveForm() override;
-    // Shows the dialog modally for the graph.
-    static void ShowModal(int graph);
+    // Shows the dialog modally for the graph, owned by owner (an options window that stays on
+    // top must not hide it) or by the main window.
+    static void ShowModal(int graph, QWidget* owner = nullptr);
 
     QListWidget* CurveList() const { return curves_; }
     QListWidget* RegrList() const { return choices_; }

@@ -299,9 +299,9 @@ DisplayListView* frmSymbolGroups::ShapePicture(int k) const {
     return findChild<DisplayListView*>(QString("pctSymbol_%1").arg(k));
 }
 
-void frmSymbolGroups::ShowModal() {
+void frmSymbolGroups::ShowModal(QWidget* owner) {
     QWidget* main = ProgramMainWindow();
-    frmSymbolGroups dialog(main);
+    frmSymbolGroups dialog(owner ? owner : main);
     if (main) CenterMDIForm(*main, dialog);
     dialog.exec();
 }

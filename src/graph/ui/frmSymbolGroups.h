@@ -25,8 +25,9 @@ class frmSymbolGroups final : public QDialog {
 public:
     explicit frmSymbolGroups(QWidget* parent = nullptr);
     ~frmSymbolGroups() override;
-    // Shows the dialog modally over the main window.
-    static void ShowModal();
+    // Shows the dialog modally, centred over the main window and owned by owner (an options
+    // window that stays on top must not hide it), or by the main window.
+    static void ShowModal(QWidget* owner = nullptr);
 
     QListWidget* DataList() const { return list_; }
     QLineEdit* Legend() const { return legend_; }

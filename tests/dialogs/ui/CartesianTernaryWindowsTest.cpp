@@ -17,14 +17,16 @@
 #include <memory>
 #include <vector>
 
-#include "GraphScreenProgramTest.h"
-#include "Screenshot.h"
+#include "OptionWindowTest.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "dialogs/ui/frmLLParams.h"
 #include "dialogs/ui/frmScatterParams.h"
 #include "dialogs/ui/frmTernaryForm.h"
+#include "database/ProgramMode.h"
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
+#include "graph/ui/frmCurveForm.h"
+#include "graph/ui/frmSymbolGroups.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
 
@@ -33,40 +35,15 @@ namespace {
 
 constexpr int GalleryLL = 4, GalleryScatter = 9, GalleryTernary = 12;
 
-class CartesianTernaryWindows : public testing::GraphScreenProgramTest {
+class CartesianTernaryWindows : public testing::OptionWindowTest {
 protected:
     void SetUp() override {
-        GraphScreenProgramTest::SetUp();
+        OptionWindowTest::SetUp();
         RegisterScatterDialog();
         RegisterLLDialog();
         RegisterTernaryDialog();
         window->show();
         ProcessEvents();
-    }
-    void TearDown() override {
-        HelpWindow::Instance().close();
-        GraphScreenProgramTest::TearDown();
-    }
-    template <class Dialog>
-    static Dialog* Open() {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = dynamic_cast<Dialog*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
-    void Gallery(int index) {
-        window->menus()->Item(MenuArray::Gallery, index)->trigger();
-        ProcessEvents();
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QApplication::processEvents();
-        box->selectAll();
-        box->insert(text);  // as typed: textEdited runs
-    }
-    static void Leave(QWidget* next) {
-        next->setFocus();
-        QApplication::processEvents();
     }
     static void Drop(QLineEdit* box, const ParameterNames& names) {
         std::unique_ptr<QMimeData> data(ParameterMimeData(names));
@@ -78,16 +55,6 @@ protected:
     }
     static const GraphAxis& XAxis(int id) { return graphTables().XAxes[static_cast<std::size_t>(id)]; }
     static const GraphAxis& YAxis(int id) { return graphTables().YAxes[static_cast<std::size_t>(id)]; }
-    void Tabs(QWidget& dialog, const std::string& name) {
-        auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            testing::SaveScreenshot(dialog, tmp, name + "-" + std::to_string(i + 1) + ".png");
-        }
-    }
-
-    OptionDialogsScope dialogs;
 };
 
 TEST_F(CartesianTernaryWindows, ScatterFromTheGalleryAndEditedWithALogAxis) {
@@ -132,6 +99,55 @@ TEST_F(CartesianTernaryWindows, ScatterFromTheGalleryAndEditedWithALogAxis) {
     EXPECT_EQ(XAxis(id).Start, 0);
     EXPECT_EQ(graphTables().SlotsInUse(), 1);
     Export(id, "scatter-window");
+}
+
+// "Symbols" opens the symbol-group window over the dialog at any time and gives the dialog its
+// mode word back; "Lines" waits for the graph and then edits that graph's lines, even while
+// another graph window is the active one.
+TEST_F(CartesianTernaryWindows, SymbolsAndLinesOpenOverTheDialog) {
+    Gallery(GalleryScatter);
+    frmScatterParams* dialog = Open<frmScatterParams>();
+    ASSERT_NE(dialog, nullptr);
+    QPushButton* symbols = dialog->Options->Symbols.BT_Symbol;
+    EXPECT_TRUE(symbols->isEnabled());
+    EXPECT_FALSE(dialog->Lines->isEnabled());
+    // What opened is noted while it is open: the window is gone when the click returns.
+    bool opened = false;
+    testing::OnNextModal([&](QWidget& modal) {
+        opened = qobject_cast<frmSymbolGroups*>(&modal) != nullptr;
+        if (!opened) return (void)modal.close();
+        EXPECT_EQ(modal.parentWidget(), dialog);
+        GraphMode() = "";  // as a click into a graph window meanwhile would
+        static_cast<frmSymbolGroups&>(modal).Exit(2);
+    });
+    symbols->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(GraphMode(), "NEW");
+
+    dialog->cmd_Exitscatter[0]->click();
+    ProcessEvents();
+    const int id = dialog->Frame().GraphStateID;
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(dialog->Lines->isEnabled());
+    const int other = NewPlotProc();
+    graphTables().GraphStates[static_cast<std::size_t>(other)].DiagramType = "SCATTER";
+    Show(other);
+    ASSERT_NE(other, id);
+
+    opened = false;
+    testing::OnNextModal([&](QWidget& modal) {
+        opened = qobject_cast<frmCurveForm*>(&modal) != nullptr;
+        if (!opened) return (void)modal.close();
+        EXPECT_EQ(modal.parentWidget(), dialog);
+        auto& lines = static_cast<frmCurveForm&>(modal);
+        lines.Add();
+        lines.Exit(0);
+    });
+    dialog->Lines->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(graphTables().Curves[static_cast<std::size_t>(id)][1].Kind, 1);
+    EXPECT_EQ(graphTables().Curves[static_cast<std::size_t>(other)][1].Kind, 0);
+    Tabs(*dialog, "scatter-symbols-lines");
 }
 
 TEST_F(CartesianTernaryWindows, LLListsRefusePlusAndTakeDrops) {
