@@ -1,5 +1,6 @@
 #include "dialogs/ui/RegisterOptionDialogs.h"
 
+#include "dialogs/ui/frmHistoParams.h"
 #include "dialogs/ui/frmLLParams.h"
 #include "dialogs/ui/frmPieParams.h"
 #include "dialogs/ui/frmPiperParams.h"
@@ -8,6 +9,8 @@
 #include "dialogs/ui/frmSchoellerParams.h"
 #include "dialogs/ui/frmStiffParams.h"
 #include "dialogs/ui/frmTernaryForm.h"
+#include "dialogs/ui/frmThermometerParams.h"
+#include "dialogs/ui/frmTimeSerieParams.h"
 
 namespace tembrel {
 
@@ -20,6 +23,9 @@ void RegisterOptionDialogs() {
     RegisterPieDialog();
     RegisterRadialDialog();
     RegisterStiffDialog();
+    RegisterThermometerDialog();
+    RegisterTimeSerieDialog();
+    RegisterHistoDialog();
 }
 
 }  // namespace tembrel
