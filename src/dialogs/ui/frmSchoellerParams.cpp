@@ -112,7 +112,7 @@ void frmSchoellerParams::build() {
     cbSelSymbOnly->setObjectName("cbSelSymbOnly");
     auto* symbolGroups = new QPushButton("Symbols", display);
     symbolGroups->setObjectName("BT_Symbol");
-    symbolGroups->setEnabled(false);  // as in the other options windows until the group window is wired
+    connect(symbolGroups, &QPushButton::clicked, this, [this] { ShowSymbolGroups(); });
     auto* d = new QGridLayout(display);
     d->addWidget(Grid, 0, 0);
     d->addWidget(Legend, 1, 0);
