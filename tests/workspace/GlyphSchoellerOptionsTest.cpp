@@ -359,8 +359,16 @@ TEST_F(GlyphSchoellerOptions, TheSampleListShowsTheGraphsOfOneKindWithTheEditedO
     EXPECT_EQ(outside.Selected, -1);
 }
 
-TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaults) {
-    PieOptionsForm pie = ThreeSectors();
+// A pie, a radial and a Stiff form with every field away from its design value.
+struct OneSampleForms {
+    PieOptionsForm pie;
+    RadialOptionsForm radial;
+    StiffOptionsForm stiff;
+};
+OneSampleForms EveryOneSampleFieldChanged() {
+    OneSampleForms forms;
+    auto& [pie, radial, stiff] = forms;
+    pie.Sectors.Assign({{"Na", 2, 255}, {"Ca", 5, 65280}, {"Cl", 7, 16711680}});
     pie.Unit = 2;
     pie.Label = 3;
     pie.Legend = true;
@@ -370,7 +378,6 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
     pie.Alignment = 2;
     pie.Shift = "2";
     pie.LabelFont = {"COURIER", 7, 0, -1};
-    RadialOptionsForm radial;
     radial.Spokes.Assign({{"Na"}, {"Cl"}});
     radial.Start = "1";
     radial.End = "30";
@@ -381,7 +388,6 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
     radial.Legend = true;
     radial.FillColor = 255;
     radial.Pattern = 4;
-    StiffOptionsForm stiff;
     stiff.Cations.Assign({{"Na"}, {"Ca"}});
     stiff.Anions.Assign({{"Cl"}, {"SO4"}});
     stiff.MaxConcentration = "6";
@@ -391,6 +397,11 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
     stiff.Pattern = 6;
     pie.Title = radial.Title = stiff.Title = "Well field";
     radial.Shift = stiff.Shift = "2";
+    return forms;
+}
+
+TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaults) {
+    auto [pie, radial, stiff] = EveryOneSampleFieldChanged();
 
     // Pie entries come back with their style; the codes' labels are the template's short names.
     auto roundTrip = [&](auto form, auto steps, int index, auto get) -> decltype(form) {
@@ -431,25 +442,7 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
 }
 
 TEST_F(GlyphSchoellerOptions, OneSampleGraphsRoundTripThroughAGraphFile) {
-    PieOptionsForm pie = ThreeSectors();
-    pie.MaxValue = "12.5";
-    pie.PropPar = "SO4";
-    RadialOptionsForm radial;
-    radial.Spokes.Assign({{"Na"}, {"Cl"}});
-    radial.Start = "1";
-    radial.End = "30";
-    radial.LTicks = "5";
-    radial.Format = "0.0";
-    radial.FillColor = 255;
-    radial.Pattern = 4;
-    StiffOptionsForm stiff;
-    stiff.Cations.Assign({{"Na"}, {"Ca"}});
-    stiff.Anions.Assign({{"Cl"}, {"SO4"}});
-    stiff.MaxConcentration = "6";
-    stiff.Ticks = "2";
-    stiff.ShowXAxis = false;
-    pie.Title = radial.Title = stiff.Title = "Well field";
-    pie.Shift = radial.Shift = stiff.Shift = "2";
+    const auto [pie, radial, stiff] = EveryOneSampleFieldChanged();
     const int ids[] = {Create(PieApplySteps(pie), {1}).GraphStateID, Create(RadialApplySteps(radial), {2}).GraphStateID,
                        Create(StiffApplySteps(stiff), {3}).GraphStateID};
     for (const auto& [id, steps] : {std::pair{ids[0], PieApplySteps(pie)}, std::pair{ids[1], RadialApplySteps(radial)},
