@@ -80,7 +80,7 @@ protected:
     // the "Sample" list holding them; choosing the first edits it; Apply To All keeps the titles.
     template <class Dialog>
     void ThreeSamples(int gallery, const std::string& keyword, QPushButton* (*apply)(Dialog&),
-                      const std::string& shot) {
+                      ParameterListFrame* (*list)(Dialog&), const std::string& shot) {
         SelectLines(1, 3, true);
         Gallery(gallery);
         Dialog* dialog = Open<Dialog>();
@@ -108,23 +108,36 @@ protected:
         for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(State(ids[i]).Title.Text, titles[i]);
         Tabs(*dialog, shot);
         Export(ids[0], shot + "-window");
+        // Cancel, then Edit > Axes of the first graph opens the dialog on it with what was applied.
+        const int entries = list(*dialog)->List()->count();
+        dialog->Discard();
+        ProcessEvents();
+        OpenGraphOptions(ids[0]);
+        ProcessEvents();
+        dialog = Open<Dialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->Frame().IsNewGraph);
+        EXPECT_EQ(dialog->Frame().GraphStateID, ids[0]);
+        EXPECT_EQ(dialog->CB_Samples->currentIndex(), 0);
+        EXPECT_EQ(list(*dialog)->List()->count(), entries);
     }
 
     OptionDialogsScope dialogs;
 };
 
 TEST_F(GlyphSchoellerWindows, PiesOfThreeSamples) {
-    ThreeSamples<frmPieParams>(GalleryPie, "PIE", [](frmPieParams& d) { return d.cmd_Exitpie[0]; }, "glyphdlg61-pie");
+    ThreeSamples<frmPieParams>(GalleryPie, "PIE", [](frmPieParams& d) { return d.cmd_Exitpie[0]; },
+                               [](frmPieParams& d) { return d.Sectors; }, "glyphdlg61-pie");
 }
 
 TEST_F(GlyphSchoellerWindows, RadialsOfThreeSamples) {
     ThreeSamples<frmRadialParams>(GalleryRadial, "RADIAL", [](frmRadialParams& d) { return d.cmd_Exitradial[0]; },
-                                  "glyphdlg61-radial");
+                                  [](frmRadialParams& d) { return d.Spokes; }, "glyphdlg61-radial");
 }
 
 TEST_F(GlyphSchoellerWindows, StiffsOfThreeSamples) {
     ThreeSamples<frmStiffParams>(GalleryStiff, "STIFF", [](frmStiffParams& d) { return d.cmd_Exitstiff[0]; },
-                                 "glyphdlg61-stiff");
+                                 [](frmStiffParams& d) { return d.Anions; }, "glyphdlg61-stiff");
 }
 
 TEST_F(GlyphSchoellerWindows, PieStaysOpenWhileOtherWindowsTakeTheFocus) {
