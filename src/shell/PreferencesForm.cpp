@@ -17,6 +17,7 @@
 #include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
+#include "phreeqc/PhreeqcRun.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
 #include "shell/MainMenus.h"
@@ -199,6 +200,7 @@ PreferencesForm PreferencesForm::Load() {
     form.Columns.Names = columnNames();
     form.Columns.Rows = columnRows();
 
+    form.PhreeqcProgram = PhreeqcProgramSetting();
     form.loadedPhreeqcFile_ = PhreeqcDatabaseFile();
     form.text(PrefBox::PhrThermoFile) = form.loadedPhreeqcFile_;
     form.text(PrefBox::SchoellerParNo) = PlainNumberText(static_cast<long long>(s.CurrentSettings.SchoellerParamCount));
@@ -305,6 +307,17 @@ void PreferencesForm::ChoosePhreeqcFile() {
                         fd::FileMustExist, fd::Open, path))
         return;
     Leave(PrefBox::PhrThermoFile, path);
+}
+
+void PreferencesForm::ChoosePhreeqcProgram() {
+    std::string path = PhreeqcProgram;
+    if (ShowFileDialog("PHREEQC Program", 1, "All Files (*)|*|", fd::FileMustExist, fd::Open, path))
+        PhreeqcProgram = path;
+}
+
+ShownText PreferencesForm::PhreeqcProgramFound() const {
+    const ProgramLookup program = ResolveProgram(PhreeqcProgram);
+    return program.Path.empty() ? program.Problem : "Runs " + ShownPath(program.Path);
 }
 
 // ---- geothermometers
@@ -420,6 +433,8 @@ void PreferencesForm::takeColumns() {
 }
 
 bool PreferencesForm::Save() {
+    // The user's, not the database's: kept also when the database is open for reading only.
+    SavePhreeqcProgramSetting(PhreeqcProgram);
     DatabaseState& db = Database();
     if (DatabaseReadOnly()) {
         Message("The database is open for reading only: " + db.ReadOnlyReason + "\nNothing was saved.", mb::Exclamation);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ShownText.h"
+
 namespace tembrel {
 
 // The text boxes of the dialog whose text is checked or taken.
@@ -94,6 +96,12 @@ public:
     // "...": the file dialog for the PHREEQC thermodynamic database; a file that exists and that
     // the settings file can keep goes into the box.
     void ChoosePhreeqcFile();
+    // The PHREEQC program, a per-user setting valid for every database (a path, or a name looked
+    // up on PATH), written by "Save"; "..." chooses a file, and PhreeqcProgramFound says what a
+    // run would start or why it would not.
+    std::string PhreeqcProgram;
+    void ChoosePhreeqcProgram();
+    ShownText PhreeqcProgramFound() const;
 
     // "Thermometers": the short names of the geothermometers in list order, and their ticks.
     std::vector<std::string> ThermometerLines() const;

@@ -16,6 +16,8 @@
 #include "database/DatabaseState.h"
 #include "database/PhreeqcDatabasePath.h"
 #include "database/SettingsRecords.h"
+#include "phreeqc/PhreeqcRun.h"
+#include "platform/SettingsStore.h"
 #include "records/ListLineText.h"
 #include "shell/FileCommands.h"
 #include "shell/MenuDispatch.h"
@@ -393,6 +395,22 @@ TEST_F(PreferencesFormTest, AFailedWriteKeepsTheOldFileAndWhatMemoryHolds) {
         }
         EXPECT_EQ(Settings().CurrentGradient.Gradient, 45.0f);
     }
+}
+
+TEST_F(PreferencesFormTest, ThePhreeqcProgramIsTheUsersAndNotTheDatabases) {
+    SettingsStoreSlot::Scope<> store(std::make_unique<MemorySettingsStore>());
+    PreferencesForm form = PreferencesForm::Load();
+    EXPECT_EQ(form.PhreeqcProgram, "phreeqc");
+    form.PhreeqcProgram = tmp.file("bin/phreeqc");
+    EXPECT_EQ(form.PhreeqcProgramFound().Bytes(), "The PHREEQC program " + tmp.file("bin/phreeqc") + " does not exist.");
+    ui->files.push_back(tmp.file("YANG.MSK"));
+    form.ChoosePhreeqcProgram();
+    EXPECT_EQ(form.PhreeqcProgram, tmp.file("YANG.MSK"));
+    ASSERT_TRUE(form.Save());
+    EXPECT_EQ(PhreeqcProgramSetting(), tmp.file("YANG.MSK"));
+    EXPECT_EQ(settingsBytes().find("YANG.MSK"), std::string::npos);
+    reopen();
+    EXPECT_EQ(PreferencesForm::Load().PhreeqcProgram, tmp.file("YANG.MSK"));
 }
 
 }  // namespace

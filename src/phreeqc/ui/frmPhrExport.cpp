@@ -617,8 +617,9 @@ void frmPhrExport::RunOrStop() {
         return;
     }
     Run->ShowOutputFiles(builder_.Outputs());
-    runner_->Start(*planned.Plan);
+    // Shown first: a start that fails at once ends the run before Start returns.
     showRunning(true);
+    runner_->Start(*planned.Plan);
 }
 
 void frmPhrExport::showRunning(bool running) {

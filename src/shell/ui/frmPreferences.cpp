@@ -165,6 +165,33 @@ QWidget* frmPreferences::buildStartupTab() {
     phreeqcRow->addWidget(CB_File);
     layout->addWidget(phreeqc, 0, 0, 1, 2);
 
+    QGroupBox* program = frame("PHREEQC program (for all databases)", defaults);
+    auto* programLayout = new QGridLayout(program);
+    TB_PhreeqcProgram = new QLineEdit(PathToQt(form_.PhreeqcProgram), program);
+    TB_PhreeqcProgram->setObjectName("TB_PhreeqcProgram");
+    CB_Program = new QPushButton("...", program);
+    CB_Program->setObjectName("CB_Program");
+    CB_Program->setFixedWidth(CB_File->width());
+    LB_PhreeqcProgram = new QLabel(program);
+    LB_PhreeqcProgram->setObjectName("LB_PhreeqcProgram");
+    auto showProgram = [this] {
+        TB_PhreeqcProgram->setText(PathToQt(form_.PhreeqcProgram));
+        LB_PhreeqcProgram->setText(ToQt(form_.PhreeqcProgramFound()));
+    };
+    connect(TB_PhreeqcProgram, &QLineEdit::editingFinished, this, [this, showProgram] {
+        form_.PhreeqcProgram = PathFromQt(TB_PhreeqcProgram->text());
+        showProgram();
+    });
+    connect(CB_Program, &QPushButton::clicked, this, [this, showProgram] {
+        form_.ChoosePhreeqcProgram();
+        showProgram();
+    });
+    showProgram();
+    programLayout->addWidget(TB_PhreeqcProgram, 0, 0);
+    programLayout->addWidget(CB_Program, 0, 1);
+    programLayout->addWidget(LB_PhreeqcProgram, 1, 0, 1, 2);
+    outer->addWidget(program);
+
     QGroupBox* columns = frame("Record List Columns", defaults);
     auto* columnLayout = new QGridLayout(columns);
     Grd_RecListTitle = new FlexGrid(columns);

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMdiArea;
@@ -41,6 +42,9 @@ public:
     // The text boxes, by the form's box.
     std::map<PrefBox, QLineEdit*> Boxes;
     QPushButton* CB_File;
+    QLineEdit* TB_PhreeqcProgram;
+    QPushButton* CB_Program;
+    QLabel* LB_PhreeqcProgram;
     FlexGrid* Grd_RecListTitle;
     QComboBox* CB_RecListTitle;
     QLineEdit* TB_RecListTitle;

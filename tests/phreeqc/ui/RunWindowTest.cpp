@@ -301,5 +301,22 @@ TEST_F(RunWindow, RunNeedsASimulationAndTheViewsNeedTheirFiles) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(RunWindow, TheDemoSimulationRunsThroughARealPhreeqcWhenOneIsOnThePath) {
+    const ProgramLookup real = ResolveProgram("phreeqc");
+    if (real.Path.empty()) GTEST_SKIP() << "no phreeqc on the PATH";
+    SavePhreeqcProgramSetting("phreeqc");
+    window->OB_Solution[2]->click();
+    window->lst_solution->selectAll();
+    window->Add();
+    window->tabPHREEQC->setCurrentWidget(run);
+    run->CB_output->click();
+    run->BT_SelOutputDB->click();
+    run->cmdCompleteSimulation->click();
+    run->BT_PHREEQE->click();
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    EXPECT_EQ(outputWindows(), 1);
+}
+
 }  // namespace
 }  // namespace tembrel::testing
