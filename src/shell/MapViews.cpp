@@ -5,6 +5,7 @@
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
 #include "base/TemplateItems.h"
+#include "diagrams/OptionDialogFrame.h"
 #include "platform/UserInterface.h"
 #include "shell/ShellState.h"
 
@@ -54,10 +55,69 @@ std::string MapViewsText(const std::vector<MapView>& views) {
     return text;
 }
 
-void SaveMapFile() {
+bool SaveMapFile() {
     const ShellState& shell = Shell();
-    if (FileResult written = WriteFileAtomically(shell.Program.MapLimitsPath, MapViewsText(shell.MapViews)); !written)
-        ShowError("sub", "SaveMapFile", written.error);
+    FileResult written = WriteFileAtomically(shell.Program.MapLimitsPath, MapViewsText(shell.MapViews));
+    if (!written) ShowError("sub", "SaveMapFile", written.error);
+    return static_cast<bool>(written);
+}
+
+std::string MapViewNameProblem(std::string_view name) {
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string what;
+        if (c == '"') what = "a double quote (\")";
+        else if (c == '\t') what = "a tab";
+        else if (byte < 0x20 || byte == 0x7F) what = "a control character (code " + std::to_string(byte) + ")";
+        else continue;
+        return "A view's name cannot hold " + what +
+               ": the views file keeps each name between double quotes, followed by a tab. Choose another name.";
+    }
+    return "";
+}
+
+namespace {
+
+// The table changed: written to the file, or put back as it was when the file cannot be written,
+// so the dialog's list shows what the file holds.
+bool KeepChange(std::vector<MapView> before) {
+    if (SaveMapFile()) return true;
+    Shell().MapViews = std::move(before);
+    return false;
+}
+
+}  // namespace
+
+MapViewSave SaveMapView(const std::string& name, int selected, const std::array<std::string, 4>& limits) {
+    std::vector<MapView>& views = Shell().MapViews;
+    if (selected < 1 || selected >= static_cast<int>(views.size())) selected = 0;
+    if (selected == 0 && name.empty()) return {};
+    if (const std::string problem = MapViewNameProblem(name); !problem.empty()) {
+        Message(problem, mb::Exclamation);
+        return {MapViewSave::What::Refused, 0};
+    }
+    bool add = selected == 0;
+    if (!add && name != views[static_cast<std::size_t>(selected)].Name) {
+        const int answer = Message("Do you want to create a new map section ?", mb::YesNoCancel + mb::Question);
+        if (answer == vbCancel) return {};
+        add = answer == vbYes;
+    }
+    MapView view{name, BoxNumber(limits[0], 0), BoxNumber(limits[1], 0), BoxNumber(limits[2], 0),
+                 BoxNumber(limits[3], 0)};
+    std::vector<MapView> before = views;
+    const int at = add ? static_cast<int>(views.size()) : selected;
+    if (add) views.push_back(std::move(view));
+    else views[static_cast<std::size_t>(at)] = std::move(view);
+    if (!KeepChange(std::move(before))) return {};
+    return {add ? MapViewSave::What::Added : MapViewSave::What::Overwritten, at};
+}
+
+bool RemoveMapView(int selected) {
+    std::vector<MapView>& views = Shell().MapViews;
+    if (selected < 1 || selected >= static_cast<int>(views.size())) return false;
+    std::vector<MapView> before = views;
+    views.erase(views.begin() + selected);
+    return KeepChange(std::move(before));
 }
 
 std::vector<MapView> ReadMapViews(const std::string& path) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "FileSizeLimit.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -117,6 +120,111 @@ TEST(MapViews, AFailedWriteKeepsTheOldFile) {
     ASSERT_EQ(ui->messages.size(), 2u);
     for (const auto& m : ui->messages) EXPECT_EQ(m.text.rfind("Error in sub SaveMapFile: ", 0), 0u) << m.text;
     ResetShellState();
+}
+
+// The views as the map dialog's "Save View" and "Remove View" change them: each step's outcome,
+// the question it asks, and the file read back as the table that the list shows.
+class MapViewEdits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetShellState();
+        Shell().Program.MapLimitsPath = tmp.file("MapLimits.ini");
+    }
+    void TearDown() override { ResetShellState(); }
+    std::vector<MapView> OnFile() const { return ReadMapViews(tmp.file("MapLimits.ini")); }
+    std::vector<std::string> Questions() const {
+        std::vector<std::string> asked;
+        for (const auto& m : ui->messages)
+            if (m.style == mb::YesNoCancel + mb::Question) asked.push_back(m.text);
+        return asked;
+    }
+
+    testing::TempFolder tmp;
+    testing::ScopedScriptedUI ui;
+};
+
+TEST_F(MapViewEdits, SaveAddsOverwritesOrAsksAndTheFileFollows) {
+    using What = MapViewSave::What;
+    const std::array<std::string, 4> valley{"100", "900", "-50", "Auto"};
+    const std::array<std::string, 4> coast{"1.5", "2", "3", "4"};
+    struct Step {
+        const char* what;
+        const char* name;
+        int selected;
+        std::array<std::string, 4> limits;
+        std::optional<int> answer;  // the question's answer when one is asked
+        What outcome;
+        std::vector<MapView> table;  // after the step, entry 0 unused
+    } steps[] = {
+        {"nothing selected, no name", "", 0, valley, {}, What::Nothing, {{}}},
+        {"a new name, nothing selected: added, Auto as 0", "Valley", 0, valley, {}, What::Added,
+         {{}, {"Valley", 100, 900, -50, 0}}},
+        {"the selected view's name: overwritten without a question", "Valley", 1, coast, {}, What::Overwritten,
+         {{}, {"Valley", 1.5f, 2, 3, 4}}},
+        {"another name, Yes: added", "Coast", 1, coast, vbYes, What::Added,
+         {{}, {"Valley", 1.5f, 2, 3, 4}, {"Coast", 1.5f, 2, 3, 4}}},
+        {"another name, No: the selected view renamed", "Hills", 2, valley, vbNo, What::Overwritten,
+         {{}, {"Valley", 1.5f, 2, 3, 4}, {"Hills", 100, 900, -50, 0}}},
+        {"another name, Cancel: nothing", "Plain", 1, valley, vbCancel, What::Nothing,
+         {{}, {"Valley", 1.5f, 2, 3, 4}, {"Hills", 100, 900, -50, 0}}},
+    };
+    for (const Step& s : steps) {
+        ui->messages.clear();
+        if (s.answer) ui->answers.push_back(*s.answer);
+        const MapViewSave saved = SaveMapView(s.name, s.selected, s.limits);
+        EXPECT_EQ(saved.what, s.outcome) << s.what;
+        EXPECT_EQ(Questions().size(), s.answer ? 1u : 0u) << s.what;
+        if (s.answer) {
+            EXPECT_EQ(Questions()[0], "Do you want to create a new map section ?");
+        }
+        EXPECT_EQ(Shell().MapViews, s.table) << s.what;
+        if (s.outcome != What::Nothing) {
+            EXPECT_EQ(OnFile(), s.table) << s.what;
+        }
+    }
+
+    EXPECT_TRUE(RemoveMapView(1));
+    EXPECT_EQ(OnFile(), (std::vector<MapView>{{}, {"Hills", 100, 900, -50, 0}}));
+    EXPECT_FALSE(RemoveMapView(2));
+    EXPECT_TRUE(RemoveMapView(1));
+    EXPECT_EQ(tmp.read("MapLimits.ini"), " 0\r\n");
+    EXPECT_EQ(OnFile().size(), 1u);
+}
+
+// A double quote, a tab or any other control character would end the name in the file and make
+// this view and every later one unreadable: refused, naming the character, with nothing asked.
+TEST_F(MapViewEdits, NamesThatWouldBreakTheFileAreRefused) {
+    const struct {
+        std::string name;
+        const char* named;
+    } cases[] = {{"The \"old\" wells", "a double quote"}, {"North\tSouth", "a tab"}, {std::string("Bell\x07"), "code 7"}};
+    ASSERT_EQ(SaveMapView("Valley", 0, {"1", "2", "3", "4"}).what, MapViewSave::What::Added);
+    for (const auto& c : cases) {
+        ui->messages.clear();
+        EXPECT_EQ(SaveMapView(c.name, 1, {"5", "6", "7", "8"}).what, MapViewSave::What::Refused) << c.named;
+        ASSERT_EQ(ui->messages.size(), 1u) << c.named;
+        EXPECT_NE(ui->messages[0].text.find(c.named), std::string::npos) << ui->messages[0].text;
+        EXPECT_EQ(OnFile(), (std::vector<MapView>{{}, {"Valley", 1, 2, 3, 4}}));
+    }
+    EXPECT_EQ(MapViewNameProblem("Ölmühle, Süd"), "");
+}
+
+// A views file that cannot be written: SaveMapFile's message, and the table back as the file holds
+// it, so the dialog's list does not show a view that the next start would not have.
+TEST_F(MapViewEdits, AFailedWriteLeavesTheTableAsTheFile) {
+    ASSERT_EQ(SaveMapView("Valley", 0, {"1", "2", "3", "4"}).what, MapViewSave::What::Added);
+    const std::vector<MapView> before = Shell().MapViews;
+    const FileFaultHook previous = SetFileFaultHook([](FileStep step, const std::string&) -> std::optional<std::string> {
+        if (step == FileStep::Rename) return "Disk full";
+        return std::nullopt;
+    });
+    EXPECT_EQ(SaveMapView("Coast", 0, {"5", "6", "7", "8"}).what, MapViewSave::What::Nothing);
+    EXPECT_FALSE(RemoveMapView(1));
+    SetFileFaultHook(previous);
+    EXPECT_EQ(Shell().MapViews, before);
+    EXPECT_EQ(OnFile(), before);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    for (const auto& m : ui->messages) EXPECT_EQ(m.text.rfind("Error in sub SaveMapFile: ", 0), 0u) << m.text;
 }
 
 }  // namespace
