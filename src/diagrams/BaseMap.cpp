@@ -86,7 +86,7 @@ void ShowOnce(int graph, const BaseMapFiles& files, const std::string& what, Sho
 
 void ConversionFailed(int graph, const BaseMapFiles& files) {
     ShowOnce(graph, files, "not converted",
-             [] { ui().MsgBox("dxf file could not be converted", mb::Exclamation, ProductName); });
+             [] { ui().MsgBox(NotConvertedText, mb::Exclamation, ProductName); });
 }
 
 void DrawMapError(int graph, const BaseMapFiles& files, const std::string& what, const ShownText& description) {
@@ -267,6 +267,10 @@ bool GetExtension(const std::string& path, float& xStart, float& xEnd, float& yS
     for (double v : box)
         if (!std::isfinite(v) || std::fabs(v) >= 99999999.0 || std::fabs(v) > 3.4e38) return false;
     return box[0] < box[1] && box[2] < box[3];
+}
+
+void ShowEmptyMapWarning(std::string_view drawing) {
+    ui().MsgBox(EmptyMapText(BaseMapFilesOf(drawing)), mb::Exclamation, ProductName);
 }
 
 std::int32_t MapColour(std::int32_t number) {

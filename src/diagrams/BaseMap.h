@@ -44,6 +44,13 @@ DxfConversionResult UpdateBaseMapFiles(const std::string& drawing);
 // its maximum, and not the box the converter writes for a drawing without anything drawn.
 bool GetExtension(const std::string& path, float& xStart, float& xEnd, float& yStart, float& yEnd);
 
+// What the user is told when a drawing cannot be converted.
+inline constexpr const char* NotConvertedText = "dxf file could not be converted";
+
+// The warning on a drawing whose map holds nothing the program can draw: which entities are drawn
+// and how to save the drawing so that they are.
+void ShowEmptyMapWarning(std::string_view drawing);
+
 // The drawing colour of a map record's colour number: 1 to 9 from the program's table (9 is red
 // as 1 is), any other number used as the colour value itself.
 std::int32_t MapColour(std::int32_t number);

@@ -10,5 +10,7 @@ namespace tembrel {
 bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex);
 // The same for the Schoeller, whose record also takes the list of the graph's applied elements.
 bool SetSchoellerDefault(const OptionDialogFrame& frame);
+// The same for the map, whose record takes an empty ion set and an empty list.
+bool SetMapDefault(const OptionDialogFrame& frame);
 
 }  // namespace tembrel

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/frmHistoParams.h"
 #include "dialogs/ui/frmLLParams.h"
+#include "dialogs/ui/frmMapParams.h"
 #include "dialogs/ui/frmPieParams.h"
 #include "dialogs/ui/frmPiperParams.h"
 #include "dialogs/ui/frmRadialParams.h"
@@ -19,6 +20,7 @@ void RegisterOptionDialogs() {
     RegisterScatterDialog();
     RegisterLLDialog();
     RegisterTernaryDialog();
+    RegisterMapDialog();
     RegisterSchoellerDialog();
     RegisterPieDialog();
     RegisterRadialDialog();
