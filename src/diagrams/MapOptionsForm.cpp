@@ -81,8 +81,12 @@ void LoadGlyphTabs(MapOptionsForm& form, const MapDefaults& d) {
     if (mode == map_symbol::Radial) {
         LoadRadial(form.Radial, map.State, map.State.GlyphAxis);
     } else {
+        // A radial diagram's own dialog starts its range at Auto whatever its defaults hold; a
+        // map glyph's range starts from 0 (above 0 on a log scale).
         const RestoredDefaults radial = RestoreDefaults(d.Radial);
         LoadRadial(form.Radial, radial.State, radial.XAxis);
+        form.Radial.Min = form.Radial.Log ? BoxNumberText(0.01F) : "0";
+        form.Radial.Max = "Auto";
     }
     LoadStiff(form.Stiff, mode == map_symbol::Stiff ? map.State : RestoreDefaults(d.Stiff).State, "Auto");
 }

@@ -677,6 +677,9 @@ TEST_F(MapOptions, SetDefaultAndInitGraphstateRoundTrip) {
     EXPECT_EQ(fresh.BaseMapFile, "");
     EXPECT_EQ(fresh.Title, "");
     EXPECT_EQ(fresh.X.Title, "Easting");
+    // The radial glyph's range starts as the radial dialog's does, whatever its defaults hold.
+    EXPECT_EQ(fresh.Radial.Min, "0");
+    EXPECT_EQ(fresh.Radial.Max, "Auto");
     EXPECT_EQ(fresh.Radial.Spokes.Count(),
               RestoreDefaults(diagramDefaults()[RadialDefaultsRecord]).State.GlyphParamCount);
 }
