@@ -11,6 +11,8 @@
 #include "database/PhreeqcDatabasePath.h"
 #include "diagrams/BaseMap.h"
 #include "diagrams/GlyphFillers.h"
+#include "diagrams/GlyphOptionsFrame.h"
+#include "diagrams/PieOptionsForm.h"
 #include "graph/StoredGraphRecords.h"
 #include "platform/ShownText.h"
 #include "platform/UserInterface.h"
@@ -26,21 +28,6 @@ constexpr std::size_t BaseMapFieldWidth = decltype(StoredGraphState::BaseMapFile
 
 BoxLeave Accepted(std::string text) { return {std::move(text), false, false, "", false}; }
 
-// Entries 1 .. count of a graph's code list as list entries, with the patterns and colours of two
-// further lists where given.
-std::vector<ListEntry> EntriesOf(const GlyphList& codes, int count, const GlyphList* patterns = nullptr,
-                                 const GlyphList* colors = nullptr) {
-    std::vector<ListEntry> entries;
-    for (int i = 1; i <= std::clamp(count, 0, GlyphListUpper); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        ListEntry e{TrimBlanks(KnownElLabel(codes[k]).value_or("")), 0, kBlack};
-        if (patterns) e.Pattern = (*patterns)[k];
-        if (colors) e.Color = (*colors)[k];
-        entries.push_back(std::move(e));
-    }
-    return entries;
-}
-
 // A glyph size as its box shows it; a record of another diagram that holds none gives the
 // design size.
 std::string SizeText(float size) { return size > 0 ? BoxNumberText(size) : "1"; }
@@ -50,11 +37,11 @@ void LoadPie(MapPieTab& pie, const GraphState& s) {
     pie.Unit = s.UnitCode - 1;
     pie.MaxValue = AutoNumberText(s.PropEnd);
     pie.SymbolSize = SizeText(s.GlyphSize);
-    pie.Sectors.Assign(EntriesOf(s.GlyphParams, s.GlyphParamCount, &s.GlyphListA, &s.GlyphListB));
+    pie.Sectors.Assign(GlyphEntries(s.GlyphParams, s.GlyphParamCount, &s.GlyphListA, &s.GlyphListB));
 }
 
 void LoadRadial(MapRadialTab& radial, const GraphState& s, const GraphAxis& limits) {
-    radial.Spokes.Assign(EntriesOf(s.GlyphParams, s.GlyphParamCount));
+    radial.Spokes.Assign(GlyphEntries(s.GlyphParams, s.GlyphParamCount));
     radial.Unit = s.UnitCode - 1;
     radial.Fill = {s.GlyphFillStyle, s.GlyphFillColor};
     radial.Min = AutoNumberText(limits.Start);
@@ -64,8 +51,8 @@ void LoadRadial(MapRadialTab& radial, const GraphState& s, const GraphAxis& limi
 }
 
 void LoadStiff(MapStiffTab& stiff, const GraphState& s, std::string max) {
-    stiff.Cations.Assign(EntriesOf(s.GlyphListA, s.GlyphParamCount));
-    stiff.Anions.Assign(EntriesOf(s.GlyphListB, s.GlyphParamCount));
+    stiff.Cations.Assign(GlyphEntries(s.GlyphListA, s.GlyphParamCount));
+    stiff.Anions.Assign(GlyphEntries(s.GlyphListB, s.GlyphParamCount));
     stiff.Max = std::move(max);
     stiff.SymbolSize = SizeText(s.GlyphSize);
     stiff.Fill = {s.GlyphFillStyle, s.GlyphFillColor};
@@ -183,17 +170,6 @@ BoxLeave LeaveLimitPair(std::string& own, const std::string& other, bool isEnd, 
     return result;
 }
 
-BoxLeave LeaveNumber(std::string& field, std::string_view text, const std::string& oldText) {
-    BoxLeave result = LeaveNumberBox(text, oldText);
-    if (!result.Refused) field = result.Text;
-    return result;
-}
-
-BoxLeave LeaveRange(std::string& field, std::string_view text, const std::string& oldText) {
-    BoxLeave result = LeaveRangeBox(text, oldText);
-    if (!result.Refused) field = result.Text;
-    return result;
-}
 
 BoxLeave LeaveRadialMin(MapRadialTab& radial, std::string_view text, const std::string& oldText) {
     BoxLeave result = LeaveNumberBox(text, oldText);
@@ -214,11 +190,9 @@ BoxLeave LeaveMapPar(MapOptionsForm& form, std::string_view text, const std::str
     return result;
 }
 
-BoxLeave LeavePiePropPar(MapPieTab& pie, std::string_view text, const std::string& oldText) {
-    BoxLeave result = LeavePropParameterBox(text, oldText);
-    result.DataChanged = false;
-    if (result.Refused) result.Beep = true;
-    else pie.PropPar = result.Text;
+// A field set from a box's rule when the rule takes the text.
+BoxLeave Into(std::string& field, BoxLeave result) {
+    if (!result.Refused) field = result.Text;
     return result;
 }
 
@@ -369,17 +343,17 @@ BoxLeave LeaveMapBox(MapOptionsForm& form, MapBox box, std::string_view text, co
     case MapBox::MapPar: return LeaveMapPar(form, text, oldText);
     case MapBox::ParStart: return LeaveLimitPair(form.ParStart, form.ParEnd, false, text, oldText);
     case MapBox::ParEnd: return LeaveLimitPair(form.ParEnd, form.ParStart, true, text, oldText);
-    case MapBox::MinSymbolSize: return LeaveNumber(form.MinSymbolSize, text, oldText);
-    case MapBox::MaxSymbolSize: return LeaveNumber(form.MaxSymbolSize, text, oldText);
-    case MapBox::PieSymbolSize: return LeaveNumber(form.Pie.SymbolSize, text, oldText);
-    case MapBox::PiePropPar: return LeavePiePropPar(form.Pie, text, oldText);
-    case MapBox::PieMaxValue: return LeaveRange(form.Pie.MaxValue, text, oldText);
+    case MapBox::MinSymbolSize: return Into(form.MinSymbolSize, LeaveNumberBox(text, oldText));
+    case MapBox::MaxSymbolSize: return Into(form.MaxSymbolSize, LeaveNumberBox(text, oldText));
+    case MapBox::PieSymbolSize: return Into(form.Pie.SymbolSize, LeaveNumberBox(text, oldText));
+    case MapBox::PiePropPar: return Into(form.Pie.PropPar, LeavePiePropPar(text, oldText));
+    case MapBox::PieMaxValue: return Into(form.Pie.MaxValue, LeavePieMaxValue(text, oldText));
     case MapBox::RadialMin: return LeaveRadialMin(form.Radial, text, oldText);
-    case MapBox::RadialMax: return LeaveRange(form.Radial.Max, text, oldText);
-    case MapBox::RadialSize: return LeaveNumber(form.Radial.SymbolSize, text, oldText);
-    case MapBox::StiffMax: return LeaveRange(form.Stiff.Max, text, oldText);
-    case MapBox::StiffSize: return LeaveNumber(form.Stiff.SymbolSize, text, oldText);
-    case MapBox::LegendSize: return LeaveNumber(form.LegendSize, text, oldText);
+    case MapBox::RadialMax: return Into(form.Radial.Max, LeaveRangeBox(text, oldText));
+    case MapBox::RadialSize: return Into(form.Radial.SymbolSize, LeaveNumberBox(text, oldText));
+    case MapBox::StiffMax: return Into(form.Stiff.Max, LeaveRangeBox(text, oldText));
+    case MapBox::StiffSize: return Into(form.Stiff.SymbolSize, LeaveNumberBox(text, oldText));
+    case MapBox::LegendSize: return Into(form.LegendSize, LeaveNumberBox(text, oldText));
     }
     return Accepted(std::string(text));
 }

@@ -15,6 +15,9 @@
 #include "diagrams/OptionDialogFrame.h"
 #include "diagrams/OptionFormCommon.h"
 #include "diagrams/ParameterListEditor.h"
+#include "diagrams/PieOptionsForm.h"
+#include "diagrams/RadialOptionsForm.h"
+#include "diagrams/StiffOptionsForm.h"
 #include "graph/StoredGraphRecords.h"
 
 namespace tembrel {
@@ -34,7 +37,7 @@ inline constexpr const char* MapSymbolTypes[] = {"Plain Symbol",      "Proportio
                                                  "Stiff Diagram"};
 
 struct MapPieTab {
-    ParameterListEditor Sectors{ParameterListEditor::AddCheck::ValidPar, GlyphListUpper};
+    ParameterListEditor Sectors{ParameterListEditor::AddCheck::ValidPar, GlyphListCap};
     int Unit = 0;  // unit code - 1
     std::string SymbolSize = "1";
     std::string PropPar = "CO2";  // the inner circle
@@ -42,7 +45,7 @@ struct MapPieTab {
 };
 
 struct MapRadialTab {
-    ParameterListEditor Spokes{ParameterListEditor::AddCheck::ValidPar, GlyphListUpper};
+    ParameterListEditor Spokes{ParameterListEditor::AddCheck::ValidPar, GlyphListCap};
     std::string Min = "0";
     std::string Max = "Auto";
     int Unit = 0;
@@ -52,8 +55,8 @@ struct MapRadialTab {
 };
 
 struct MapStiffTab {
-    ParameterListEditor Cations{ParameterListEditor::AddCheck::ValidPar, GlyphListUpper};
-    ParameterListEditor Anions{ParameterListEditor::AddCheck::ValidPar, GlyphListUpper};
+    ParameterListEditor Cations{ParameterListEditor::AddCheck::ValidPar, GlyphListCap};
+    ParameterListEditor Anions{ParameterListEditor::AddCheck::ValidPar, GlyphListCap};
     std::string Max = "Auto";  // meq/l
     std::string SymbolSize = "1";
     PreviewFill Fill{0, kWhite};
@@ -77,10 +80,6 @@ struct MapOptionsForm : OptionFormCommon {
 
 inline constexpr int MapDefaultIndex = 2;
 inline constexpr int MapHelpContext = 62;
-// The defaults records of the glyph diagrams whose settings a map glyph tab starts from.
-inline constexpr int PieDefaultsRecord = 9;
-inline constexpr int RadialDefaultsRecord = 8;
-inline constexpr int StiffDefaultsRecord = 11;
 
 // The four defaults records the dialog reads: the map's and the three glyph diagrams'.
 struct MapDefaults {

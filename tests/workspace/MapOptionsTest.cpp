@@ -79,7 +79,7 @@ protected:
     static const GraphAxis& Y(int id) { return graphTables().YAxes[static_cast<std::size_t>(id)]; }
     static MapDefaults Defaults() {
         const auto& d = diagramDefaults();
-        return {d[MapDefaultIndex], d[PieDefaultsRecord], d[RadialDefaultsRecord], d[StiffDefaultsRecord]};
+        return {d[MapDefaultIndex], d[PieDefaultIndex], d[RadialDefaultIndex], d[StiffDefaultIndex]};
     }
     static void Entries(ParameterListEditor& list, std::vector<ListEntry> entries) { list.Assign(std::move(entries)); }
 
@@ -681,7 +681,7 @@ TEST_F(MapOptions, SetDefaultAndInitGraphstateRoundTrip) {
     EXPECT_EQ(fresh.Radial.Min, "0");
     EXPECT_EQ(fresh.Radial.Max, "Auto");
     EXPECT_EQ(fresh.Radial.Spokes.Count(),
-              RestoreDefaults(diagramDefaults()[RadialDefaultsRecord]).State.GlyphParamCount);
+              RestoreDefaults(diagramDefaults()[RadialDefaultIndex]).State.GlyphParamCount);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ QCheckBox* Check(const QString& caption, const QString& name, QWidget* parent) {
 
 MapDefaults Defaults() {
     const auto& d = diagramDefaults();
-    return {d[MapDefaultIndex], d[PieDefaultsRecord], d[RadialDefaultsRecord], d[StiffDefaultsRecord]};
+    return {d[MapDefaultIndex], d[PieDefaultIndex], d[RadialDefaultIndex], d[StiffDefaultIndex]};
 }
 
 }  // namespace
