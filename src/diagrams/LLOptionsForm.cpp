@@ -44,6 +44,14 @@ BoxLeave LeaveLLList(std::string& list, std::string& title, std::string_view tex
     return result;
 }
 
+BoxLeave LeaveLLPropParameter(LLOptionsForm& form, std::string_view text, const std::string& oldText) {
+    BoxLeave result = LeavePropParameterBox(text, oldText);
+    if (result.Refused) return result;
+    form.PropPar = result.Text;
+    if (result.Text != TrimBlanks(oldText)) form.ParEnd = "Auto";
+    return result;
+}
+
 std::string LLAxisTitle(std::string_view list) {
     std::string text(list);
     int count = 0;
@@ -65,8 +73,11 @@ void WriteLLForm(const LLOptionsForm& form, GraphState& state, GraphAxis& xAxis,
 }
 
 OptionApplySteps LLApplySteps(const LLOptionsForm& form) {
-    return {"LL", {}, [&form](GraphState& s, GraphAxis& x, GraphAxis& y, IonSet&) { WriteLLForm(form, s, x, y); },
-            [](const GraphState&) { return std::string("Refresh_LL"); }};
+    return {"LL",
+            {},
+            [&form](GraphState& s, GraphAxis& x, GraphAxis& y, IonSet&) { WriteLLForm(form, s, x, y); },
+            [](const GraphState&) { return std::string("Refresh_LL"); },
+            true};
 }
 
 }  // namespace tembrel

@@ -28,6 +28,10 @@ void GetGraphstate(LLOptionsForm& form, const GraphState& state, const GraphAxis
 // a changed list changes the points and empties the axis's title, so that Apply builds it anew.
 BoxLeave LeaveLLList(std::string& list, std::string& title, std::string_view text, const std::string& oldText);
 
+// The proportional parameter: empty or one parameter name, always changing the points; a new name
+// starts its range with an upper limit of "Auto".
+BoxLeave LeaveLLPropParameter(LLOptionsForm& form, std::string_view text, const std::string& oldText);
+
 // The names of the list joined with "+", and " (%)": "Na,K" gives "Na+K (%)".
 std::string LLAxisTitle(std::string_view list);
 

@@ -9,6 +9,7 @@
 #include "base/TextHelpers.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/ProgramMode.h"
+#include "graph/CurveList.h"
 #include "graph/DiagramProcedures.h"
 #include "graph/GraphCaption.h"
 #include "graph/GraphSlots.h"
@@ -43,6 +44,7 @@ bool ApplyOptionDialog(OptionDialogFrame& frame, const OptionApplySteps& steps) 
         if (id <= 0) return false;
         frame.GraphStateID = id;
         graphTables().GraphStates[static_cast<std::size_t>(id)].DiagramType = steps.Keyword;
+        if (steps.EraseReusedLines) EraseExistingCurves(id);
     }
     if (!frame.HoldsGraph()) return false;
     const auto slot = static_cast<std::size_t>(frame.GraphStateID);

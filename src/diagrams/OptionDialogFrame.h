@@ -41,6 +41,8 @@ struct OptionApplySteps {
     std::function<void(GraphState&, GraphAxis& xAxis, GraphAxis& yAxis, IonSet&)> Write;
     // The name of the registered redraw for the written state ("Refresh_Piper").
     std::function<std::string(const GraphState&)> Redraw;
+    // A new graph starts without lines, even in a freed slot that still held some.
+    bool EraseReusedLines = false;
 };
 
 // Apply and OK: the check; in creation mode a new graph (none made: stop); the write; the

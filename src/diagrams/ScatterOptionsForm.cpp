@@ -48,7 +48,7 @@ void WriteScatterForm(const ScatterOptionsForm& form, GraphState& state, GraphAx
 OptionApplySteps ScatterApplySteps(const ScatterOptionsForm& form) {
     return {"SCATTER", [&form] { return CheckAxisLimits(form.X, form.Y); },
             [&form](GraphState& s, GraphAxis& x, GraphAxis& y, IonSet&) { WriteScatterForm(form, s, x, y); },
-            [](const GraphState&) { return std::string("Refresh_Scatter"); }};
+            [](const GraphState&) { return std::string("Refresh_Scatter"); }, true};
 }
 
 }  // namespace tembrel

@@ -13,7 +13,7 @@ namespace tembrel {
 
 struct TernaryOptionsForm : OptionFormCommon {
     TernaryOptionsForm();
-    std::array<std::string, 3> Ion{"Ca", "Na", "Mg"};
+    std::array<std::string, 3> Ion{"Na", "Ca", "Mg"};
     std::array<std::string, 3> IonFact{"1", "1", "1"};
     int Unit = 0;  // the unit list's index: unit code - 1
     bool LabelTicks = false;

@@ -72,8 +72,7 @@ void WriteLogPlot(const ThermometerOptionsForm& form, const cThermometer& t, Gra
     xAxis.Parameter = std::to_string(t.mType);
     yAxis.Parameter = form.List[static_cast<std::size_t>(form.Selected)];
     WriteThermometerLines(curves, Chemistry().Thermometers, t);
-    for (auto [axis, box, title] :
-         {std::tuple{&xAxis, &form.X, &xTitle}, std::tuple{&yAxis, &form.Y, &yTitle}}) {
+    for (auto [axis, box, title] : {std::tuple{&xAxis, &form.X, &xTitle}, std::tuple{&yAxis, &form.Y, &yTitle}}) {
         axis->MajorStep = AutoBoxNumber(box->LTicks, AutoValue);
         axis->Start = AutoBoxNumber(box->Start, AutoValue);
         axis->End = AutoBoxNumber(box->End, AutoValue);
@@ -117,7 +116,8 @@ std::vector<std::string> ThermometerList(const cThermometers& thermometers) {
 
 int ReselectThermometer(const std::vector<std::string>& list, std::string_view key, int glyphParamCount) {
     const std::string name = TrimBlanks(key);
-    if (name.empty()) return glyphParamCount >= 1 && glyphParamCount <= static_cast<int>(list.size()) ? glyphParamCount - 1 : -1;
+    if (name.empty())
+        return glyphParamCount >= 1 && glyphParamCount <= static_cast<int>(list.size()) ? glyphParamCount - 1 : -1;
     const auto found =
         std::find_if(list.begin(), list.end(), [&](const std::string& entry) { return EqualsNoCase(entry, name); });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
@@ -144,7 +144,7 @@ void GetGraphstate(ThermometerOptionsForm& form, const GraphState& state, const 
     GetCommon(form, state);
     // A THERMOMETER3 graph is shown, and applied, as the triangle.
     form.PlotType = !state.DiagramType.empty() && state.DiagramType.back() != '1' ? ThermometerPlot::Triangle
-                                                                                   : ThermometerPlot::Log;
+                                                                                  : ThermometerPlot::Log;
     if (form.PlotType == ThermometerPlot::Triangle) ShowDivisors(form, ions);
 }
 
@@ -175,8 +175,8 @@ void WriteThermometerLines(CurveSlots& curves, const cThermometers& thermometers
     const bool silica = chosen.mType == thermometer::Silica;
     int slot = 1;
     for (const cThermometer& t : thermometers) {
-        const bool member = silica ? t.mType == thermometer::Silica && t.mActive
-                                   : t.mPar1 == chosen.mPar1 && t.mPar2 == chosen.mPar2;
+        const bool member =
+            silica ? t.mType == thermometer::Silica && t.mActive : t.mPar1 == chosen.mPar1 && t.mPar2 == chosen.mPar2;
         Curve& curve = curves[static_cast<std::size_t>(slot)];
         if (!member) {
             curve.Kind = 0;
@@ -209,6 +209,8 @@ void WriteThermometerForm(const ThermometerOptionsForm& form, const OptionDialog
     state.GlyphParamCount = form.Selected + 1;
     state.ConnectLines = 0;
     WriteTitleAndFonts(form, state);
+    // Both plots are drawn on linear axes, also in a freed slot whose last graph had log axes.
+    xAxis.IsLog = yAxis.IsLog = 0;
     if (form.PlotType == ThermometerPlot::Triangle) WriteTriangle(form, state, xAxis, yAxis, ions, curves);
     else if (const cThermometer* t = Chosen(form)) WriteLogPlot(form, *t, xAxis, yAxis, curves);
 }

@@ -172,6 +172,55 @@ TEST_F(CartesianTernaryOptions, LLAppliesListsAndRoundTrips) {
     EXPECT_EQ(fresh, loaded);
 }
 
+// A slot freed with its lines still in it (the close of its window was not seen): a new scatter
+// or LL graph taking it starts without them.
+TEST_F(CartesianTernaryOptions, ANewScatterOrLLInAFreedSlotStartsWithoutItsLines) {
+    const ScatterOptionsForm scatter;
+    const LLOptionsForm ll;
+    ASSERT_TRUE(ApplyOptionDialog(frame, ScatterApplySteps(scatter)));
+    const int id = frame.GraphStateID;
+    for (const OptionApplySteps& steps : {LLApplySteps(ll), ScatterApplySteps(scatter)}) {
+        SCOPED_TRACE(steps.Keyword);
+        Lines(id)[1].Kind = 1;
+        Lines(id)[2].Kind = 1;
+        State(id).SlotFree = -1;
+        frame = OptionDialogFrame::ForNewGraph();
+        ASSERT_TRUE(ApplyOptionDialog(frame, steps));
+        ASSERT_EQ(frame.GraphStateID, id);
+        EXPECT_EQ(State(id).DiagramType, steps.Keyword);
+        EXPECT_EQ(Lines(id)[1].Kind, 0);
+        EXPECT_EQ(Lines(id)[2].Kind, 0);
+        // An open graph keeps the lines the user added.
+        Lines(id)[1].Kind = 1;
+        ASSERT_TRUE(ApplyOptionDialog(frame, steps));
+        EXPECT_EQ(Lines(id)[1].Kind, 1);
+    }
+}
+
+// The LL proportional parameter: a new name starts its range at an upper limit of "Auto"; the
+// same name keeps the typed one; an unknown name is refused and changes nothing.
+TEST_F(CartesianTernaryOptions, LLProportionalParameterResetsTheUpperLimitOfANewName) {
+    LLOptionsForm form;
+    form.PropPar = "Cl";
+    form.ParEnd = "250";
+    struct Case {
+        const char* typed;
+        const char* old;
+        const char* shown;  // nullptr: refused
+        const char* parEnd;
+    };
+    for (const Case& c : {Case{" Cl ", "Cl", "Cl", "250"}, Case{"Na2", "Cl", nullptr, "250"},
+                          Case{"Ca", "Cl", "Ca", "Auto"}, Case{"", "Cl", "", "Auto"}}) {
+        SCOPED_TRACE(c.typed);
+        form.ParEnd = "250";
+        const BoxLeave leave = LeaveLLPropParameter(form, c.typed, c.old);
+        EXPECT_EQ(leave.Refused, c.shown == nullptr);
+        EXPECT_EQ(leave.Text, c.shown ? c.shown : c.old);
+        EXPECT_EQ(leave.DataChanged, c.shown != nullptr);
+        EXPECT_EQ(form.ParEnd, c.parEnd);
+    }
+}
+
 TernaryOptionsForm EveryTernaryFieldChanged() {
     TernaryOptionsForm f;
     SetCommon(f);
@@ -244,8 +293,8 @@ TEST_F(CartesianTernaryOptions, TernaryBoxesBeepOnRefusal) {
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"5000", "5000"}, Case{"0.1", "0.1"}, Case{"5001", nullptr}, Case{"0", nullptr},
-                          Case{"x", nullptr}}) {
+    for (const Case& c :
+         {Case{"5000", "5000"}, Case{"0.1", "0.1"}, Case{"5001", nullptr}, Case{"0", nullptr}, Case{"x", nullptr}}) {
         const BoxLeave leave = LeaveTernaryFactorBox(c.typed, "1");
         EXPECT_EQ(leave.Refused, c.shown == nullptr) << c.typed;
         EXPECT_EQ(leave.Beep, c.shown == nullptr) << c.typed;

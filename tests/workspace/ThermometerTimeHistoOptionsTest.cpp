@@ -13,6 +13,7 @@
 #include "diagrams/HistoOptionsForm.h"
 #include "diagrams/ThermometerOptionsForm.h"
 #include "diagrams/TimeSeriesOptionsForm.h"
+#include "graph/GraphSlots.h"
 
 namespace tembrel {
 namespace {
@@ -53,10 +54,10 @@ std::vector<Line> LinesOf(const CurveSlots& curves) {
 
 TEST_F(ThermometerTimeHistoOptions, TheListHoldsTheActiveSilicaAndRatioThermometers) {
     const std::vector<std::string> list = ThermometerList(Chemistry().Thermometers);
-    EXPECT_EQ(list, (std::vector<std::string>{"SiO2 Am", "SiO2 CriA", "SiO2 CriB", "SiO2 Chalc", "SiO2 Qz",
-                                              "SiO2 Qz SL", "K/Mg GIG83", "Mg/Li KA89", "Na/Li KA89", "Na/Li Cl<10g",
-                                              "Na/Li Cl>10g", "Na/K FOUR73", "Na/K TR76", "Na/K F,P79",
-                                              "Na/K FOUR79"}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{"SiO2 Am", "SiO2 CriA", "SiO2 CriB", "SiO2 Chalc", "SiO2 Qz", "SiO2 Qz SL",
+                                        "K/Mg GIG83", "Mg/Li KA89", "Na/Li KA89", "Na/Li Cl<10g", "Na/Li Cl>10g",
+                                        "Na/K FOUR73", "Na/K TR76", "Na/K F,P79", "Na/K FOUR79"}));
     Chemistry().Thermometers.Item("SiO2 Am")->mActive = false;
     EXPECT_EQ(ThermometerList(Chemistry().Thermometers).front(), "SiO2 CriA");
 }
@@ -68,8 +69,10 @@ TEST_F(ThermometerTimeHistoOptions, SilicaFamilyLines) {
     for (int k = 7; k <= CurveSlotUpper; ++k) curves[static_cast<std::size_t>(k)] = {1, {}, 0, 0, 1, "user", 0, 0};
     const cThermometers& all = Chemistry().Thermometers;
     WriteThermometerLines(curves, all, *all.Item("SiO2 Qz"));
-    EXPECT_EQ(LinesOf(curves), (std::vector<Line>{{"SiO2 Am", 1}, {"SiO2 CriA", 1}, {"SiO2 CriB", 1},
-                                                  {"SiO2 Chalc", 1}, {"SiO2 Qz", 2}, {"SiO2 Qz SL", 1}}));
+    EXPECT_EQ(
+        LinesOf(curves),
+        (std::vector<Line>{
+            {"SiO2 Am", 1}, {"SiO2 CriA", 1}, {"SiO2 CriB", 1}, {"SiO2 Chalc", 1}, {"SiO2 Qz", 2}, {"SiO2 Qz SL", 1}}));
     const cThermometer& quartz = *all.Item("SiO2 Qz");
     EXPECT_FLOAT_EQ(curves[5].Coefficients[1], quartz.mPlus * quartz.mX / 1000);
     EXPECT_FLOAT_EQ(curves[5].Coefficients[0], -quartz.mPlus * quartz.mY);
@@ -176,6 +179,25 @@ TEST_F(ThermometerTimeHistoOptions, TriangleFromAnOpenLogPlot) {
     EXPECT_EQ(LeaveDivisorBox(" 50", "100").Text, "50");
 }
 
+// A freed slot whose scatter had log axes: either geothermometer plot taking it draws on linear
+// axes (the dialog has no log box).
+TEST_F(ThermometerTimeHistoOptions, ThePlotsAreLinearInASlotALogScatterLeft) {
+    for (const ThermometerPlot type : {ThermometerPlot::Log, ThermometerPlot::Triangle}) {
+        ResetGraphTables();
+        frame = OptionDialogFrame::ForNewGraph();
+        const int id = NewPlotProc();
+        ASSERT_GT(id, 0);
+        X(id).IsLog = Y(id).IsLog = -1;
+        State(id).SlotFree = -1;
+        ThermometerOptionsForm form = ThermometerForm("SiO2 Qz");
+        ChoosePlotType(form, type);
+        ASSERT_TRUE(ApplyThermometer(form));
+        ASSERT_EQ(frame.GraphStateID, id);
+        EXPECT_EQ(X(id).IsLog, 0);
+        EXPECT_EQ(Y(id).IsLog, 0);
+    }
+}
+
 // Limits refused by CheckAxes: the open graph keeps its proportional symbols.
 TEST_F(ThermometerTimeHistoOptions, RefusedLimitsWriteNothing) {
     ASSERT_TRUE(ApplyThermometer(ThermometerForm("SiO2 Qz")));
@@ -254,16 +276,11 @@ TEST_F(ThermometerTimeHistoOptions, DateBoxes) {
         const char* shown;  // nullptr: refused
     };
     const Case cases[] = {
-        {DateOrder::DMY, '/', "3.4.1996", "03/04/1996"},
-        {DateOrder::DMY, '/', " 3 4 96 ", "03/04/1996"},
-        {DateOrder::DMY, '/', "3-4-29", "03/04/2029"},
-        {DateOrder::DMY, '/', "31.2.1996", nullptr},
-        {DateOrder::MDY, '-', "4/3/1996", "04-03-1996"},
-        {DateOrder::MDY, '-', "13/3/1996", nullptr},
-        {DateOrder::YMD, '.', "1996/4/3", "1996.04.03"},
-        {DateOrder::YMD, '.', "3 March 1996", "Auto"},
-        {DateOrder::YMD, '.', "soon", nullptr},
-        {DateOrder::YMD, '.', "12:30", nullptr},
+        {DateOrder::DMY, '/', "3.4.1996", "03/04/1996"}, {DateOrder::DMY, '/', " 3 4 96 ", "03/04/1996"},
+        {DateOrder::DMY, '/', "3-4-29", "03/04/2029"},   {DateOrder::DMY, '/', "31.2.1996", nullptr},
+        {DateOrder::MDY, '-', "4/3/1996", "04-03-1996"}, {DateOrder::MDY, '-', "13/3/1996", nullptr},
+        {DateOrder::YMD, '.', "1996/4/3", "1996.04.03"}, {DateOrder::YMD, '.', "3 March 1996", "Auto"},
+        {DateOrder::YMD, '.', "soon", nullptr},          {DateOrder::YMD, '.', "12:30", nullptr},
     };
     for (const Case& c : cases) {
         LocaleSettings locale;
@@ -277,7 +294,7 @@ TEST_F(ThermometerTimeHistoOptions, DateBoxes) {
 }
 
 TEST_F(ThermometerTimeHistoOptions, StepBoxesTakeWholeNumbersFromOne) {
-    const std::pair<const char*, const char*> cases[] = {{"2.7", "2"}, {"1", "1"}, {"auto", "Auto"},
+    const std::pair<const char*, const char*> cases[] = {{"2.7", "2"},     {"1", "1"},      {"auto", "Auto"},
                                                          {"0.5", nullptr}, {"-3", nullptr}, {"x", nullptr}};
     for (const auto& [typed, shown] : cases) {
         const BoxLeave result = LeaveTimeStepBox(typed, "5");

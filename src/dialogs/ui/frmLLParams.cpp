@@ -26,8 +26,8 @@ void frmLLParams::build() {
     QTabWidget* tabs = makeTabs("Axes", axes, options);
 
     auto* a = new QGridLayout(axes);
-    auto axisFrame = [&](char axis, QLineEdit*& list, QLineEdit*& title, std::string& formList,
-                         std::string& formTitle, int row) {
+    auto axisFrame = [&](char axis, QLineEdit*& list, QLineEdit*& title, std::string& formList, std::string& formTitle,
+                         int row) {
         const QString name(axis);
         auto* box = new QGroupBox(name + " Axis", axes);
         list = OptionBox(box, name + "_Par", 160, AxisParameterWidth);
@@ -51,6 +51,9 @@ void frmLLParams::build() {
 
     Options = std::make_unique<OptionsTab>(options, form_, *this,
                                            OptionsTab::Parts{"CB_Label", {"Legend", "cmd_font_Legend"}});
+    SetLeaveRule(Options->Symbols.PropPar, [this](const std::string& text, const std::string& old) {
+        return LeaveLLPropParameter(form_, text, old);
+    });
 
     finishLayout(tabs, "cmd_ExitLL", cmd_ExitLL);
 }

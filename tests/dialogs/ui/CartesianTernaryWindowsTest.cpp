@@ -19,10 +19,10 @@
 
 #include "OptionWindowTest.h"
 #include "chemistry/ui/ParameterDragDrop.h"
+#include "database/ProgramMode.h"
 #include "dialogs/ui/frmLLParams.h"
 #include "dialogs/ui/frmScatterParams.h"
 #include "dialogs/ui/frmTernaryForm.h"
-#include "database/ProgramMode.h"
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
 #include "graph/ui/frmCurveForm.h"
@@ -208,6 +208,78 @@ TEST_F(CartesianTernaryWindows, TernaryCornersFactorsAndUnit) {
     EXPECT_EQ(HelpWindow::Instance().Browser().source().fragment(), "ctx-69");
     EXPECT_EQ(HelpWindow::Instance().Browser().source().fileName(), "cartesian-ternary-options.html");
     Export(id, "ternary-window");
+}
+
+// Edit > Axes reopens each window on its graph with what was applied, the redraw's choices for
+// the Auto fields among them; a ternary whose unit alone changed moves its points.
+TEST_F(CartesianTernaryWindows, EditAxesReopensEachOnItsGraph) {
+    Gallery(GalleryScatter);
+    frmScatterParams* scatter = Open<frmScatterParams>();
+    ASSERT_NE(scatter, nullptr);
+    scatter->XAxis->Log->click();
+    Type(scatter->XAxis->Start, "5");
+    Leave(scatter->XAxis->Title);
+    scatter->cmd_Exitscatter[1]->click();  // OK
+    const int scatterId = scatter->Frame().GraphStateID;
+    ProcessEvents();
+    ASSERT_GT(scatterId, 0);
+    EditAxes(scatterId);
+    scatter = Open<frmScatterParams>();
+    ASSERT_NE(scatter, nullptr);
+    EXPECT_FALSE(scatter->Frame().IsNewGraph);
+    EXPECT_EQ(scatter->Frame().GraphStateID, scatterId);
+    EXPECT_TRUE(scatter->XAxis->Log->isChecked());
+    EXPECT_EQ(scatter->XAxis->Start->text(), "5");
+    EXPECT_NE(scatter->YAxis->End->text(), "Auto");
+    EXPECT_TRUE(scatter->Lines->isEnabled());
+    scatter->cmd_Exitscatter[2]->click();  // Cancel
+    ProcessEvents();
+
+    Gallery(GalleryLL);
+    frmLLParams* ll = Open<frmLLParams>();
+    ASSERT_NE(ll, nullptr);
+    Type(ll->X_Par, "Na,K,Ca");
+    Leave(ll->Y_Par);
+    ll->cmd_ExitLL[1]->click();
+    const int llId = ll->Frame().GraphStateID;
+    ProcessEvents();
+    EditAxes(llId);
+    ll = Open<frmLLParams>();
+    ASSERT_NE(ll, nullptr);
+    EXPECT_EQ(ll->Frame().GraphStateID, llId);
+    EXPECT_EQ(ll->X_Par->text(), "Na,K,Ca");
+    EXPECT_EQ(ll->X_Title->text(), "Na+K+Ca (%)");
+    ll->cmd_ExitLL[2]->click();
+    ProcessEvents();
+
+    Gallery(GalleryTernary);
+    frmTernaryForm* ternary = Open<frmTernaryForm>();
+    ASSERT_NE(ternary, nullptr);
+    ternary->Unit_combo->setCurrentIndex(0);
+    emit ternary->Unit_combo->activated(0);
+    ternary->cmd_ExitTernary[1]->click();
+    const int ternaryId = ternary->Frame().GraphStateID;
+    ProcessEvents();
+    const auto points = [ternaryId] {
+        std::vector<float> xs;
+        for (const PlotPoint& p : graphTables().PlotPoints[static_cast<std::size_t>(ternaryId)])
+            if (p.Valid == -1) xs.push_back(p.DataX);
+        return xs;
+    };
+    const std::vector<float> inMg = points();
+    ASSERT_FALSE(inMg.empty());
+    EditAxes(ternaryId);
+    ternary = Open<frmTernaryForm>();
+    ASSERT_NE(ternary, nullptr);
+    EXPECT_EQ(ternary->Frame().GraphStateID, ternaryId);
+    EXPECT_FALSE(ternary->Frame().DataChanged);
+    EXPECT_EQ(ternary->Unit_combo->currentIndex(), 0);
+    ternary->Unit_combo->setCurrentIndex(2);
+    emit ternary->Unit_combo->activated(2);
+    ternary->cmd_ExitTernary[0]->click();
+    ProcessEvents();
+    EXPECT_EQ(graphTables().GraphStates[static_cast<std::size_t>(ternaryId)].UnitCode, 3);
+    EXPECT_NE(points(), inMg) << "the corners in meq/l place the samples elsewhere";
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ protected:
         window->menus()->Item(MenuArray::Gallery, index)->trigger();
         ProcessEvents();
     }
+    // The graph window's Edit > Axes: its options window in edit mode.
+    static void EditAxes(int id) {
+        ASSERT_NE(Window(id), nullptr);
+        Window(id)->RefreshMenus();
+        ASSERT_TRUE(Window(id)->Item("Edit", 2)->isEnabled());
+        Window(id)->Item("Edit", 2)->trigger();
+        ProcessEvents();
+    }
     // As typed: textEdited runs.
     static void Type(QLineEdit* box, const QString& text) {
         box->setFocus();

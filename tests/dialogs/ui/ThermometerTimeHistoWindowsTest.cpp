@@ -154,6 +154,63 @@ TEST_F(OptionWindowsInTheProgram, HistogramPercentColourAndClasses) {
     Export(id, "histogram-window");
 }
 
+// Edit > Axes reopens the geothermometer window on its graph: the ratio thermometer chosen again
+// by name, then the triangle with its divisor; the histogram window with percent and its classes.
+TEST_F(OptionWindowsInTheProgram, EditAxesReopensTheGeothermometerAndHistogram) {
+    Gallery(GalleryThermometer);
+    frmThermometerParams* thermometer = Open<frmThermometerParams>();
+    ASSERT_NE(thermometer, nullptr);
+    thermometer->lstThermometers->setCurrentRow(12);  // Na/K TR76
+    thermometer->cmd_ExitThermometer[1]->click();     // OK
+    const int id = thermometer->Frame().GraphStateID;
+    ProcessEvents();
+    ASSERT_GT(id, 0);
+    EditAxes(id);
+    thermometer = Open<frmThermometerParams>();
+    ASSERT_NE(thermometer, nullptr);
+    EXPECT_FALSE(thermometer->Frame().IsNewGraph);
+    EXPECT_EQ(thermometer->Frame().GraphStateID, id);
+    EXPECT_EQ(thermometer->lstThermometers->currentRow(), 12);
+    EXPECT_TRUE(thermometer->OB_Type[0]->isChecked());
+    EXPECT_EQ(thermometer->YAxis->Title->text(), "LOG (NA/K)");
+    EXPECT_NE(thermometer->XAxis->End->text(), "Auto");
+    EXPECT_TRUE(thermometer->BT_Symbol[1]->isEnabled());
+    thermometer->OB_Type[1]->click();
+    Type(thermometer->Ion_act[0], "50");
+    Leave(thermometer->Ion_act[1]);
+    thermometer->cmd_ExitThermometer[1]->click();
+    ProcessEvents();
+    EditAxes(id);
+    thermometer = Open<frmThermometerParams>();
+    ASSERT_NE(thermometer, nullptr);
+    EXPECT_TRUE(thermometer->OB_Type[1]->isChecked());
+    EXPECT_TRUE(thermometer->Fr_Geotherm[1]->isVisibleTo(thermometer));
+    EXPECT_EQ(thermometer->Ion_act[0]->text(), "50");
+    EXPECT_EQ(thermometer->Ion_act[1]->text(), "1000");
+    thermometer->cmd_ExitThermometer[2]->click();  // Cancel
+    ProcessEvents();
+
+    Gallery(GalleryHistogram);
+    frmHistoParams* histogram = Open<frmHistoParams>();
+    ASSERT_NE(histogram, nullptr);
+    histogram->Frequency[1]->click();
+    Type(histogram->Classes, "12");
+    Leave(histogram->Grid);
+    histogram->cmd_ExitHisto[1]->click();
+    const int bars = histogram->Frame().GraphStateID;
+    ProcessEvents();
+    EditAxes(bars);
+    histogram = Open<frmHistoParams>();
+    ASSERT_NE(histogram, nullptr);
+    EXPECT_EQ(histogram->Frame().GraphStateID, bars);
+    EXPECT_TRUE(histogram->Frequency[1]->isChecked());
+    EXPECT_EQ(histogram->Classes->text(), "12");
+    EXPECT_EQ(histogram->YAxis->End->text(), "100");
+    EXPECT_EQ(histogram->YAxis->Title->text(), "Frequency (%)");
+    histogram->cmd_ExitHisto[2]->click();
+    ProcessEvents();
+}
+
 // Dated well analyses: a time series of calcium.
 class TimeSeriesWindow : public OptionWindowsInTheProgram {
 protected:
@@ -180,7 +237,7 @@ TEST_F(TimeSeriesWindow, AppliedRefusedAndAppliedAgain) {
         EXPECT_FALSE(dialog->FootLine().isEmpty());
     }
     dialog->X_LTicksType->setCurrentIndex(2);  // YEAR
-    dialog->Format_cmb->setCurrentIndex(3);     // YYYY
+    dialog->Format_cmb->setCurrentIndex(3);    // YYYY
     dialog->cmd_ExitTime[0]->click();
     ProcessEvents();
     const int id = dialog->Frame().GraphStateID;
@@ -213,6 +270,41 @@ TEST_F(TimeSeriesWindow, AppliedRefusedAndAppliedAgain) {
     ProcessEvents();
     EXPECT_EQ(Open<frmTimeSerieParams>(), nullptr);
     EXPECT_EQ(graphTables().SlotsInUse(), 1);
+}
+
+// A start typed with another separator is shown in the system's form; Edit > Axes reopens the
+// window on the series with its dates, step unit, label form and parameter.
+TEST_F(TimeSeriesWindow, EditAxesReopensItWithTheDates) {
+    Gallery(GalleryTime);
+    frmTimeSerieParams* dialog = Open<frmTimeSerieParams>();
+    ASSERT_NE(dialog, nullptr);
+    Type(dialog->YAxis->Par, "Ca");
+    Leave(dialog->YAxis->Start);
+    const std::string start = DateText(DayNumber(std::chrono::year{2000} / 1 / 1));
+    std::string typed = start;
+    for (char& c : typed)
+        if (c < '0') c = ' ';
+    Type(dialog->X_Start, ToQt(typed));
+    Leave(dialog->X_End);
+    EXPECT_EQ(dialog->X_Start->text(), ToQt(start));
+    dialog->X_LTicksType->setCurrentIndex(1);  // MONTH
+    dialog->Format_cmb->setCurrentIndex(6);    // MMM
+    dialog->cmd_ExitTime[1]->click();          // OK
+    const int id = dialog->Frame().GraphStateID;
+    ProcessEvents();
+    ASSERT_GT(id, 0);
+    EditAxes(id);
+    dialog = Open<frmTimeSerieParams>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->Frame().IsNewGraph);
+    EXPECT_EQ(dialog->Frame().GraphStateID, id);
+    EXPECT_EQ(dialog->YAxis->Par->text(), "Ca");
+    EXPECT_EQ(dialog->X_Start->text(), ToQt(start));
+    EXPECT_NE(dialog->X_End->text(), "Auto") << "the redraw's end";
+    EXPECT_EQ(dialog->X_LTicksType->currentIndex(), 1);
+    EXPECT_EQ(dialog->Format_cmb->currentIndex(), 6);
+    dialog->cmd_ExitTime[2]->click();
+    ProcessEvents();
 }
 
 }  // namespace
