@@ -36,7 +36,10 @@ const PlotPoint* PointAt(const std::vector<PlotPoint>& row, long long i) {
 class PointPlotter {
 public:
     PointPlotter(std::string_view device, std::vector<PlotPoint>& row, int graph)
-        : device_(device), row_(row), graph_(graph), state_(graphTables().GraphStates[static_cast<std::size_t>(graph)]) {}
+        : device_(device),
+          row_(row),
+          graph_(graph),
+          state_(graphTables().GraphStates[static_cast<std::size_t>(graph)]) {}
     ~PointPlotter() {
         if (glyphPass_ && Diagrams().EndGlyphPass) Diagrams().EndGlyphPass();
     }
@@ -50,7 +53,8 @@ private:
     float LabelRadius(const PlotPoint& p, const SymbolGroup& group) const;
     void Draw(int position, const SymbolGroup& group, float r);
     void Symbol(const PlotPoint& p, const SymbolGroup& group, float r) const {
-        if (p.Valid != 0 && InsideGraph(p.DataX, p.DataY, graph_)) PlotSymbol(p.DevX, p.DevY, group.Symbol, device_, r, graph_);
+        if (p.Valid != 0 && InsideGraph(p.DataX, p.DataY, graph_))
+            PlotSymbol(p.DevX, p.DevY, group.Symbol, device_, r, graph_);
     }
     void Glyph(const PlotPoint& p);
     const GraphAxis& GlyphBox(const PlotPoint& p, bool stiff);
@@ -96,8 +100,7 @@ void PointPlotter::Labels() const {
         const float r = LabelRadius(p, *group);
         if (state_.SymbolMode == 6)
             PrintProc(device_, graph_, label, p.DevX - TextW(device_, graph_, label) / 2, p.DevY - r - 1.4f * h);
-        else
-            PrintProc(device_, graph_, label, p.DevX + r + 56.7f, p.DevY - r - 0.5f * h);
+        else PrintProc(device_, graph_, label, p.DevX + r + 56.7f, p.DevY - r - 0.5f * h);
     }
 }
 
@@ -110,8 +113,8 @@ const GraphAxis& PointPlotter::GlyphBox(const PlotPoint& p, bool stiff) {
 }
 
 // The state a radial or Stiff glyph is drawn with: the graph's as it stands before a Stiff
-// glyph's fill and after a radial one's, a radial's without its legend. Copied at the first glyph; after that only what a fill
-// changes (the sample, the Auto maxima) is brought up to date.
+// glyph's fill and after a radial one's, a radial's without its legend. Copied at the first glyph; after that only what
+// a fill changes (the sample, the Auto maxima) is brought up to date.
 const GraphState& PointPlotter::GlyphState(bool radial) {
     if (!glyphState_) {
         glyphState_ = state_;
@@ -152,6 +155,9 @@ void PointPlotter::Glyph(const PlotPoint& p) {
         if (diagrams.FillRadialXY) diagrams.FillRadialXY(graph_);
         const GraphState& copy = GlyphState(true);
         if (diagrams.Prepare_Radial) diagrams.Prepare_Radial(device_, graph_, GlyphBox(p, false), copy);
+        // A radial glyph ends in the device's default pen; on the page the next one is outlined
+        // with the pass's pen again, as every pie and Stiff glyph is, not thinner than the first.
+        if (device_ == "PREVIEW") SetDrawWidth(device_, graph_, 2);
         return;
     }
     const GraphState& copy = GlyphState(false);
@@ -161,7 +167,8 @@ void PointPlotter::Glyph(const PlotPoint& p) {
     // Only the glyph's own 2n entries: the row is as long as the list times the Schoeller count,
     // and a map has a glyph at every listed sample.
     auto& glyphs = graphTables().GlyphPoints[static_cast<std::size_t>(graph_)];
-    const std::size_t entries = std::min<std::size_t>(glyphs.size(), 2 * static_cast<std::size_t>(std::clamp(state_.GlyphParamCount, 0, 10)) + 1);
+    const std::size_t entries = std::min<std::size_t>(
+        glyphs.size(), 2 * static_cast<std::size_t>(std::clamp(state_.GlyphParamCount, 0, 10)) + 1);
     for (std::size_t k = 1; k < entries; ++k) {
         PlotPoint& v = glyphs[k];
         v.DevX = static_cast<float>(box.Origin + (static_cast<double>(v.DataX) - box.Start) / box.Scale);
@@ -190,8 +197,8 @@ void PointPlotter::Draw(int position, const SymbolGroup& group, float r) {
         const float r2 = GetRadius(graph_, r, device_);
         const long long block = std::max<long long>(0, Settings().CurrentSettings.SchoellerParamCount);
         // The columns drawn never reach past the sample's own block.
-        const double columns = std::clamp<double>(std::nearbyint(graphTables().XAxes[static_cast<std::size_t>(graph_)].End), 0,
-                                                  static_cast<double>(block));
+        const double columns = std::clamp<double>(
+            std::nearbyint(graphTables().XAxes[static_cast<std::size_t>(graph_)].End), 0, static_cast<double>(block));
         const long long b = (position - 1LL) * block + 1;
         for (long long k = b; k < b + static_cast<long long>(columns); ++k) {
             const PlotPoint* p = PointAt(row_, k);

@@ -42,7 +42,8 @@ protected:
                 ASSERT_TRUE(SaveElement(static_cast<int>(r + 1), code, 1, slot));
             }
         Records().ListOrder = {0, 3, 1, 3};
-        for (int r = 1; r <= 3; ++r) Records().RecordTable[r].ListState = r == 2 ? list_state::NotListed : list_state::Listed;
+        for (int r = 1; r <= 3; ++r)
+            Records().RecordTable[r].ListState = r == 2 ? list_state::NotListed : list_state::Listed;
         Records().RecordTable[1].ListState = list_state::Selected;
         GraphTables& t = graphTables();
         t.ResizeSlots(1, 4);
@@ -53,8 +54,12 @@ protected:
         auto& row = t.PlotPoints[1];
         const int records[] = {0, 3, 1, 3};
         for (int p = 1; p <= 3; ++p)
-            row[static_cast<std::size_t>(p)] = {.DevX = 1000.0f * p, .DevY = 2000, .DataX = 10.0f * p, .DataY = 50,
-                                                .Record = static_cast<std::int16_t>(records[p]), .Valid = -1};
+            row[static_cast<std::size_t>(p)] = {.DevX = 1000.0f * p,
+                                                .DevY = 2000,
+                                                .DataX = 10.0f * p,
+                                                .DataY = 50,
+                                                .Record = static_cast<std::int16_t>(records[p]),
+                                                .Valid = -1};
     }
     void TearDown() override {
         ResetGraphTables();
@@ -97,7 +102,8 @@ protected:
 // axes. A radial axis at Auto gets 71 before its first glyph, so every glyph is drawn at 141.75
 // twips of radius for 71: record 3's spokes Na 23, Ca 60 and Cl 35.5 reach 45.92, 119.79 and
 // 70.88 twips at 0, 120 and 240 degrees, the first glyph's polygon (1046 2000) (940.10 1896.26)
-// (964.56 2061.38) as the third's. Stiff rows of record 3 in meq/l: Na 1 and Cl 1, Ca 2.99, SO4 none, at
+// (964.56 2061.38) as the third's. On the page every glyph's outline has the points' pen of 2, the
+// radial ones included, not only the first. Stiff rows of record 3 in meq/l: Na 1 and Cl 1, Ca 2.99, SO4 none, at
 // 14.175 twips per meq/l.
 TEST_F(MapGlyphsTest, EveryGlyphShowsItsOwnSampleAndTheMaximumOfTheList) {
     constexpr float Auto = -999;
@@ -108,81 +114,81 @@ TEST_F(MapGlyphsTest, EveryGlyphShowsItsOwnSampleAndTheMaximumOfTheList) {
         float propEnd, glyphEnd;  // as stored back
     } cases[] = {
         {4, Auto,
-             "circle 1000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
-             "pie 716.5 1716.5 1284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/solid\n"
-             "pie 716.5 1716.5 1284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/transparent\n"
-             "pie 716.5 1716.5 1284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/solid\n"
-             "pie 716.5 1716.5 1284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/transparent\n"
-             "pie 716.5 1716.5 1284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/downward\n"
-             "pie 716.5 1716.5 1284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/transparent\n"
-             "circle 1000 2000 0 pen=0/11.34/0 fill=16777215/solid\n"
-             "circle 2000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
-             "pie 1716.5 1716.5 2284 2284 from 0.05048085 sweep 120.791885 pen=0/11.34/0 fill=255/solid\n"
-             "pie 1716.5 1716.5 2284 2284 from 0.05048085 sweep 120.791885 pen=0/11.34/0 fill=255/transparent\n"
-             "pie 1716.5 1716.5 2284 2284 from 120.84237 sweep 52.639263 pen=0/11.34/0 fill=65280/solid\n"
-             "pie 1716.5 1716.5 2284 2284 from 120.84237 sweep 52.639263 pen=0/11.34/0 fill=65280/transparent\n"
-             "pie 1716.5 1716.5 2284 2284 from 173.48163 sweep 186.56903 pen=0/11.34/0 fill=16711680/downward\n"
-             "pie 1716.5 1716.5 2284 2284 from 173.48163 sweep 186.56903 pen=0/11.34/0 fill=16711680/transparent\n"
-             "circle 2000 2000 142 pen=0/11.34/0 fill=16777215/solid\n"
-             "circle 3000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
-             "pie 2716.5 1716.5 3284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/solid\n"
-             "pie 2716.5 1716.5 3284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/transparent\n"
-             "pie 2716.5 1716.5 3284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/solid\n"
-             "pie 2716.5 1716.5 3284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/transparent\n"
-             "pie 2716.5 1716.5 3284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/downward\n"
-             "pie 2716.5 1716.5 3284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/transparent\n"
-             "circle 3000 2000 0 pen=0/11.34/0 fill=16777215/solid\n",
+         "circle 1000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
+         "pie 716.5 1716.5 1284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/solid\n"
+         "pie 716.5 1716.5 1284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/transparent\n"
+         "pie 716.5 1716.5 1284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/solid\n"
+         "pie 716.5 1716.5 1284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/transparent\n"
+         "pie 716.5 1716.5 1284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/downward\n"
+         "pie 716.5 1716.5 1284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/transparent\n"
+         "circle 1000 2000 0 pen=0/11.34/0 fill=16777215/solid\n"
+         "circle 2000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
+         "pie 1716.5 1716.5 2284 2284 from 0.05048085 sweep 120.791885 pen=0/11.34/0 fill=255/solid\n"
+         "pie 1716.5 1716.5 2284 2284 from 0.05048085 sweep 120.791885 pen=0/11.34/0 fill=255/transparent\n"
+         "pie 1716.5 1716.5 2284 2284 from 120.84237 sweep 52.639263 pen=0/11.34/0 fill=65280/solid\n"
+         "pie 1716.5 1716.5 2284 2284 from 120.84237 sweep 52.639263 pen=0/11.34/0 fill=65280/transparent\n"
+         "pie 1716.5 1716.5 2284 2284 from 173.48163 sweep 186.56903 pen=0/11.34/0 fill=16711680/downward\n"
+         "pie 1716.5 1716.5 2284 2284 from 173.48163 sweep 186.56903 pen=0/11.34/0 fill=16711680/transparent\n"
+         "circle 2000 2000 142 pen=0/11.34/0 fill=16777215/solid\n"
+         "circle 3000 2000 284 pen=0/11.34/0 fill=16777215/solid\n"
+         "pie 2716.5 1716.5 3284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/solid\n"
+         "pie 2716.5 1716.5 3284 2284 from 0.05048085 sweep 69.789505 pen=0/11.34/0 fill=255/transparent\n"
+         "pie 2716.5 1716.5 3284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/solid\n"
+         "pie 2716.5 1716.5 3284 2284 from 69.83999 sweep 182.23633 pen=0/11.34/0 fill=65280/transparent\n"
+         "pie 2716.5 1716.5 3284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/downward\n"
+         "pie 2716.5 1716.5 3284 2284 from 252.07632 sweep 107.974335 pen=0/11.34/0 fill=16711680/transparent\n"
+         "circle 3000 2000 0 pen=0/11.34/0 fill=16777215/solid\n",
          48, Auto},
         {5, Auto,
-             "polygon 1046 2000 940 1896 965 2061 1046 2000 fill=65535/solid\n"
-             "polygon 1046 2000 940 1896 965 2061 1046 2000 pen=0/11.34/0\n"
-             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
-             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
-             "line 1000 2000 929 1877 pen=0/0.567/0\n"
-             "line 1000 2000 929 2123 pen=0/0.567/0\n"
-             "polygon 2092 2000 1980 1965 1929 2123 2092 2000 fill=65535/solid\n"
-             "polygon 2092 2000 1980 1965 1929 2123 2092 2000 pen=0/0.567/0\n"
-             "line 2000 2000 2142 2000 pen=0/0.567/0\n"
-             "line 2000 2000 2142 2000 pen=0/0.567/0\n"
-             "line 2000 2000 1929 1877 pen=0/0.567/0\n"
-             "line 2000 2000 1929 2123 pen=0/0.567/0\n"
-             "polygon 3046 2000 2940 1896 2965 2061 3046 2000 fill=65535/solid\n"
-             "polygon 3046 2000 2940 1896 2965 2061 3046 2000 pen=0/0.567/0\n"
-             "line 3000 2000 3142 2000 pen=0/0.567/0\n"
-             "line 3000 2000 3142 2000 pen=0/0.567/0\n"
-             "line 3000 2000 2929 1877 pen=0/0.567/0\n"
-             "line 3000 2000 2929 2123 pen=0/0.567/0\n",
+         "polygon 1046 2000 940 1896 965 2061 1046 2000 fill=65535/solid\n"
+         "polygon 1046 2000 940 1896 965 2061 1046 2000 pen=0/11.34/0\n"
+         "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+         "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+         "line 1000 2000 929 1877 pen=0/0.567/0\n"
+         "line 1000 2000 929 2123 pen=0/0.567/0\n"
+         "polygon 2092 2000 1980 1965 1929 2123 2092 2000 fill=65535/solid\n"
+         "polygon 2092 2000 1980 1965 1929 2123 2092 2000 pen=0/11.34/0\n"
+         "line 2000 2000 2142 2000 pen=0/0.567/0\n"
+         "line 2000 2000 2142 2000 pen=0/0.567/0\n"
+         "line 2000 2000 1929 1877 pen=0/0.567/0\n"
+         "line 2000 2000 1929 2123 pen=0/0.567/0\n"
+         "polygon 3046 2000 2940 1896 2965 2061 3046 2000 fill=65535/solid\n"
+         "polygon 3046 2000 2940 1896 2965 2061 3046 2000 pen=0/11.34/0\n"
+         "line 3000 2000 3142 2000 pen=0/0.567/0\n"
+         "line 3000 2000 3142 2000 pen=0/0.567/0\n"
+         "line 3000 2000 2929 1877 pen=0/0.567/0\n"
+         "line 3000 2000 2929 2123 pen=0/0.567/0\n",
          Auto, 71},
         {5, 100,
-             "polygon 1033 2000 957 1926 975 2044 1033 2000 fill=65535/solid\n"
-             "polygon 1033 2000 957 1926 975 2044 1033 2000 pen=0/11.34/0\n"
-             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
-             "line 1000 2000 1142 2000 pen=0/0.567/0\n"
-             "line 1000 2000 929 1877 pen=0/0.567/0\n"
-             "line 1000 2000 929 2123 pen=0/0.567/0\n"
-             "polygon 2065 2000 1986 1975 1950 2087 2065 2000 fill=65535/solid\n"
-             "polygon 2065 2000 1986 1975 1950 2087 2065 2000 pen=0/0.567/0\n"
-             "line 2000 2000 2142 2000 pen=0/0.567/0\n"
-             "line 2000 2000 2142 2000 pen=0/0.567/0\n"
-             "line 2000 2000 1929 1877 pen=0/0.567/0\n"
-             "line 2000 2000 1929 2123 pen=0/0.567/0\n"
-             "polygon 3033 2000 2957 1926 2975 2044 3033 2000 fill=65535/solid\n"
-             "polygon 3033 2000 2957 1926 2975 2044 3033 2000 pen=0/0.567/0\n"
-             "line 3000 2000 3142 2000 pen=0/0.567/0\n"
-             "line 3000 2000 3142 2000 pen=0/0.567/0\n"
-             "line 3000 2000 2929 1877 pen=0/0.567/0\n"
-             "line 3000 2000 2929 2123 pen=0/0.567/0\n",
+         "polygon 1033 2000 957 1926 975 2044 1033 2000 fill=65535/solid\n"
+         "polygon 1033 2000 957 1926 975 2044 1033 2000 pen=0/11.34/0\n"
+         "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+         "line 1000 2000 1142 2000 pen=0/0.567/0\n"
+         "line 1000 2000 929 1877 pen=0/0.567/0\n"
+         "line 1000 2000 929 2123 pen=0/0.567/0\n"
+         "polygon 2065 2000 1986 1975 1950 2087 2065 2000 fill=65535/solid\n"
+         "polygon 2065 2000 1986 1975 1950 2087 2065 2000 pen=0/11.34/0\n"
+         "line 2000 2000 2142 2000 pen=0/0.567/0\n"
+         "line 2000 2000 2142 2000 pen=0/0.567/0\n"
+         "line 2000 2000 1929 1877 pen=0/0.567/0\n"
+         "line 2000 2000 1929 2123 pen=0/0.567/0\n"
+         "polygon 3033 2000 2957 1926 2975 2044 3033 2000 fill=65535/solid\n"
+         "polygon 3033 2000 2957 1926 2975 2044 3033 2000 pen=0/11.34/0\n"
+         "line 3000 2000 3142 2000 pen=0/0.567/0\n"
+         "line 3000 2000 3142 2000 pen=0/0.567/0\n"
+         "line 3000 2000 2929 1877 pen=0/0.567/0\n"
+         "line 3000 2000 2929 2123 pen=0/0.567/0\n",
          100, 100},
         {6, Auto,
-             "polygon 986 1858 958 2000 1000 2142 1042 2142 1000 2000 1014 1858 986 1858 fill=65535/solid\n"
-             "polygon 986 1858 958 2000 1000 2142 1042 2142 1000 2000 1014 1858 986 1858 pen=0/11.34/0\n"
-             "line 1000 1858 1000 2142 pen=0/11.34/0\n"
-             "polygon 1972 1858 1986 2000 1986 2142 2014 2142 2014 2000 2028 1858 1972 1858 fill=65535/solid\n"
-             "polygon 1972 1858 1986 2000 1986 2142 2014 2142 2014 2000 2028 1858 1972 1858 pen=0/11.34/0\n"
-             "line 2000 1858 2000 2142 pen=0/11.34/0\n"
-             "polygon 2986 1858 2958 2000 3000 2142 3042 2142 3000 2000 3014 1858 2986 1858 fill=65535/solid\n"
-             "polygon 2986 1858 2958 2000 3000 2142 3042 2142 3000 2000 3014 1858 2986 1858 pen=0/11.34/0\n"
-             "line 3000 1858 3000 2142 pen=0/11.34/0\n",
+         "polygon 986 1858 958 2000 1000 2142 1042 2142 1000 2000 1014 1858 986 1858 fill=65535/solid\n"
+         "polygon 986 1858 958 2000 1000 2142 1042 2142 1000 2000 1014 1858 986 1858 pen=0/11.34/0\n"
+         "line 1000 1858 1000 2142 pen=0/11.34/0\n"
+         "polygon 1972 1858 1986 2000 1986 2142 2014 2142 2014 2000 2028 1858 1972 1858 fill=65535/solid\n"
+         "polygon 1972 1858 1986 2000 1986 2142 2014 2142 2014 2000 2028 1858 1972 1858 pen=0/11.34/0\n"
+         "line 2000 1858 2000 2142 pen=0/11.34/0\n"
+         "polygon 2986 1858 2958 2000 3000 2142 3042 2142 3000 2000 3014 1858 2986 1858 fill=65535/solid\n"
+         "polygon 2986 1858 2958 2000 3000 2142 3042 2142 3000 2000 3014 1858 2986 1858 pen=0/11.34/0\n"
+         "line 3000 1858 3000 2142 pen=0/11.34/0\n",
          Auto, 71},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@
 #include "diagrams/StiffOptionsForm.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/DiagramProcedures.h"
+#include "graph/GraphConfiguration.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphTables.h"
 #include "records/ListBox.h"
@@ -47,8 +48,8 @@ void PrintTo(const PieOptionsForm& f, std::ostream* os) {
 void PrintTo(const RadialOptionsForm& f, std::ostream* os) {
     PrintTo(static_cast<const OptionFormCommon&>(f), os);
     PrintTo(f.Spokes, os);
-    *os << " " << f.Start << " " << f.End << " " << f.LTicks << " " << f.Format << " log " << f.Log << " unit " << f.Unit
-        << " fill " << f.FillColor << "/" << f.Pattern;
+    *os << " " << f.Start << " " << f.End << " " << f.LTicks << " " << f.Format << " log " << f.Log << " unit "
+        << f.Unit << " fill " << f.FillColor << "/" << f.Pattern;
 }
 void PrintTo(const StiffOptionsForm& f, std::ostream* os) {
     PrintTo(static_cast<const OptionFormCommon&>(f), os);
@@ -293,7 +294,8 @@ TEST_F(GlyphSchoellerOptions, StiffMaximumGivesASymmetricAxisOrAutoAtBothEnds) {
     EXPECT_EQ(opened.MaxConcentration, "-999");
     EXPECT_EQ(opened.Ticks, "Auto");
     EXPECT_FALSE(LeaveStiffMaximum(opened, "-999", "-999").Refused);
-    for (const char* refused : {"0", "-5", "x"}) EXPECT_TRUE(LeaveStiffMaximum(opened, refused, "7").Refused) << refused;
+    for (const char* refused : {"0", "-5", "x"})
+        EXPECT_TRUE(LeaveStiffMaximum(opened, refused, "7").Refused) << refused;
     // Typing a maximum resets the ticks and marks the edited graph stale.
     graphTables().GraphStates[Slot(id)].CoordsStale = 0;
     opened.Ticks = "2";
@@ -310,8 +312,8 @@ TEST_F(GlyphSchoellerOptions, ExitButtonsFollowTheListsTheModeAndTheSamples) {
         int samples;
         bool applyToAll, apply;
     } stiff[] = {
-        {3, 2, &edit, 2, false, false},  {3, 3, &edit, 2, true, true},  {3, 3, &creation, 0, false, true},
-        {3, 3, &edit, 0, false, true},   {0, 0, &edit, 2, true, false}, {2, 3, &edit, 2, false, false},
+        {3, 2, &edit, 2, false, false}, {3, 3, &edit, 2, true, true},  {3, 3, &creation, 0, false, true},
+        {3, 3, &edit, 0, false, true},  {0, 0, &edit, 2, true, false}, {2, 3, &edit, 2, false, false},
     };
     for (const auto& c : stiff) {
         StiffOptionsForm form;
@@ -327,7 +329,10 @@ TEST_F(GlyphSchoellerOptions, ExitButtonsFollowTheListsTheModeAndTheSamples) {
         const OptionDialogFrame* frame;
         int samples;
         bool applyToAll, apply;
-    } pie[] = {{0, &edit, 2, true, false}, {2, &edit, 2, true, true}, {2, &creation, 2, false, true}, {2, &edit, 0, false, true}};
+    } pie[] = {{0, &edit, 2, true, false},
+               {2, &edit, 2, true, true},
+               {2, &creation, 2, false, true},
+               {2, &edit, 0, false, true}};
     for (const auto& c : pie) {
         PieOptionsForm form;
         form.Sectors.Assign(std::vector<ListEntry>(static_cast<std::size_t>(c.sectors), ListEntry{"Na"}));
@@ -417,8 +422,9 @@ TEST_F(GlyphSchoellerOptions, OneSampleFormsRoundTripThroughTheGraphAndTheDefaul
         InitGraphstate(fromDefaults, diagramDefaults()[Slot(index)]);
         return fromDefaults;
     };
-    const PieOptionsForm pieDefaults = roundTrip(pie, [](const PieOptionsForm& f) { return PieApplySteps(f); },
-                                                 PieDefaultIndex, [](PieOptionsForm& f, int id) { GetGraphstate(f, State(id)); });
+    const PieOptionsForm pieDefaults = roundTrip(
+        pie, [](const PieOptionsForm& f) { return PieApplySteps(f); }, PieDefaultIndex,
+        [](PieOptionsForm& f, int id) { GetGraphstate(f, State(id)); });
     PieOptionsForm pieExpected = pie;
     pieExpected.Title.clear();  // a new pie is titled by its sample
     EXPECT_EQ(pieDefaults, pieExpected);
@@ -541,7 +547,7 @@ TEST_F(SchoellerOptions, ValueAxisRulesAndTheUnitsTitle) {
         const char* typed;
         bool refused;
     } cases[] = {
-        {true, AxisBox::Start, "0", true},   {true, AxisBox::Start, "0.1", false}, {false, AxisBox::Start, "0", false},
+        {true, AxisBox::Start, "0", true},    {true, AxisBox::Start, "0.1", false}, {false, AxisBox::Start, "0", false},
         {false, AxisBox::Start, "-3", false}, {false, AxisBox::End, "0", true},     {true, AxisBox::End, "-1", true},
         {true, AxisBox::End, "auto", false},  {false, AxisBox::End, "500", false},
     };
@@ -585,6 +591,60 @@ TEST_F(SchoellerOptions, NewDiagramsStartFromTheDefaultListAndSetDefaultStoresTh
     SchoellerOptionsForm fresh;
     InitGraphstate(fresh, diagramDefaults()[SchoellerDefaultIndex]);
     EXPECT_EQ(fresh.Elements.Names(), (std::vector<std::string>{"Cl", "Ca"}));
+}
+
+// Every field away from its design value: through the graph, a graph file and the defaults. The
+// file keeps the elements as their names, so the codes come back through the open database.
+TEST_F(SchoellerOptions, TheFormRoundTripsThroughTheGraphAGraphFileAndTheDefaults) {
+    SchoellerOptionsForm form;
+    form.Elements.Assign({{"Cl"}, {"Ca"}, {"Na"}});
+    form.Y = {"", "0.1", "1000", "Auto", "4", "0.0", "Meq", true};
+    form.Unit = 1;
+    form.Symbols = true;
+    form.Legend = true;
+    form.Grid = false;
+    form.SelectedOnly = true;
+    form.Title = "Wells";
+    form.Position = 1;
+    form.Alignment = 2;
+    form.Shift = "2";
+    form.TitleFont = {"COURIER", 14, 0, -1};
+    form.TickLabelFont = {"TIMES", 7, -1, 0};
+    form.LegendFont = {"COURIER", 8, 0, 0};
+    form.AxisTitleFont = {"TIMES", 11, -1, -1};
+    const int id = Apply(form);
+
+    SchoellerOptionsForm back;
+    GetGraphstate(back, id, State(id), X(id), graphTables().YAxes[Slot(id)]);
+    EXPECT_EQ(back, form);
+
+    const std::string path = tmp.file("WELLS.GRF");
+    ASSERT_TRUE(SaveGraphFile(path, "WELLS", graphTables(), {}, SchoellerListCodec()));
+    GraphFileContext context;
+    context.RecordCount = 12;
+    context.Schoeller = SchoellerListCodec();
+    std::optional<GraphFileContents> read = OpenGraphFile(path, context);
+    ASSERT_TRUE(read.has_value());
+    ResetGraphTables();
+    InstallGraphFile(*read, graphTables());
+    SchoellerOptionsForm fromFile;
+    GetGraphstate(fromFile, 1, State(1), X(1), graphTables().YAxes[1]);
+    EXPECT_EQ(fromFile, form);
+
+    // A new diagram takes the applied list, the unit, the switches, the axis title and the
+    // fonts; its limits, steps and format start on Auto and it has no title text yet.
+    frame = OptionDialogFrame::ForGraph(1);
+    frame.Applied = true;
+    ASSERT_TRUE(SetSchoellerDefault(frame));
+    ResetTables();
+    ASSERT_TRUE(ReadDefaults());
+    SchoellerOptionsForm fresh;
+    InitGraphstate(fresh, diagramDefaults()[SchoellerDefaultIndex]);
+    SchoellerOptionsForm expected = form;
+    expected.Title.clear();
+    expected.Y.Start = expected.Y.End = expected.Y.LTicks = expected.Y.Format = "Auto";
+    expected.Y.MTicks = "1";
+    EXPECT_EQ(fresh, expected);
 }
 
 }  // namespace
