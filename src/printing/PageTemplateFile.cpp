@@ -1,0 +1,441 @@
+#include "printing/PageTemplateFile.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
+#include "base/PathHelpers.h"
+#include "base/TextHelpers.h"
+#include "platform/UserInterface.h"
+
+namespace tembrel {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+long fieldCount(std::string_view line) {
+    long tabs = 0;
+    for (char c : line) tabs += c == '\t';
+    return tabs;
+}
+
+// The fields of one keyword line, read as the file's numbers are: the leading number of a field,
+// a field without one reading 0. A number that its property cannot hold makes the line unreadable.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view line) : line_(line) {}
+    bool ok() const { return ok_; }
+
+    float Single(int n) {
+        double v = Val(Templates::GetField(line_, n));
+        if (!(std::fabs(v) <= FLT_MAX)) return fail();
+        return static_cast<float>(v);
+    }
+    int Integer(int n) { return static_cast<int>(whole(n, INT16_MIN, INT16_MAX)); }
+    Colour Long(int n) { return static_cast<Colour>(whole(n, INT32_MIN, INT32_MAX)); }
+    bool Flag(int n) {
+        std::string_view field = trimmed(Templates::GetField(line_, n));
+        return EqualsNoCase(field, "TRUE") || Val(field) != 0;
+    }
+    std::string Upper(int n) { return UpperCase(trimmed(Templates::GetField(line_, n))); }
+    std::string AsWritten(int n) { return std::string(trimmed(Templates::GetField(line_, n))); }
+
+private:
+    float fail() {
+        ok_ = false;
+        return 0;
+    }
+    long long whole(int n, long long low, long long high) {
+        double v = Val(Templates::GetField(line_, n));
+        if (!(v >= low - 0.5 && v <= high + 0.5)) return fail();
+        long long r = RoundHalfEven(v);
+        if (r < low || r > high) {
+            ok_ = false;
+            return 0;
+        }
+        return r;
+    }
+    std::string_view line_;
+    bool ok_ = true;
+};
+
+// Reads one keyword line into the template. False when the keyword is known but the line cannot
+// be read; an unknown keyword is passed over.
+bool readKeywordLine(std::string_view line, Template& t) {
+    const std::string keyword = UpperCase(trimmed(line.substr(0, line.find('\t'))));
+    struct Known {
+        std::string_view name;
+        long fields;
+    };
+    static constexpr Known known[] = {{"PAGESIZE", 1},  {"ORIENTATION", 1},  {"MARGINLEFT", 1}, {"MARGINRIGHT", 1},
+                                      {"MARGINTOP", 1}, {"MARGINBOTTOM", 1}, {"BORDER", 1},     {"BITMAP", 5},
+                                      {"LINE", 6},      {"TEXT", 8},         {"TEXTBOX", 8},    {"HEADER", 8}};
+    const Known* k = nullptr;
+    for (const Known& candidate : known)
+        if (candidate.name == keyword) k = &candidate;
+    if (!k) return true;
+    if (fieldCount(line) < k->fields) return false;
+    FieldReader f(line);
+    // Each value is read into a local first, so that an unreadable line changes nothing.
+    if (keyword == "PAGESIZE") {
+        int v = f.Integer(1);
+        if (f.ok()) t.mSize = v;
+    } else if (keyword == "ORIENTATION") {
+        int v = f.Integer(1);
+        if (f.ok()) t.mOrientation = v;
+    } else if (keyword == "BORDER") {
+        int v = f.Integer(1);
+        if (f.ok()) t.mBorder = v;
+    } else if (keyword.starts_with("MARGIN")) {
+        float v = f.Single(1);
+        if (!f.ok()) return false;
+        if (keyword == "MARGINLEFT") t.mMarginLeft = v;
+        if (keyword == "MARGINRIGHT") t.mMarginRight = v;
+        if (keyword == "MARGINTOP") t.mMarginTop = v;
+        if (keyword == "MARGINBOTTOM") t.mMarginBottom = v;
+    } else if (keyword == "BITMAP") {
+        BitMap b{.y1 = f.Single(2),
+                 .mHeight = f.Single(4),
+                 .mWidth = f.Single(3),
+                 .X1 = f.Single(1),
+                 .mfile = f.AsWritten(5)};
+        if (f.ok()) t.Bitmaps.Add(std::move(b));
+    } else if (keyword == "LINE") {
+        Line l{.X1 = f.Single(1),
+               .X2 = f.Single(3),
+               .y1 = f.Single(2),
+               .y2 = f.Single(4),
+               .mColor = f.Long(6),
+               .mWidth = f.Single(5)};
+        if (f.ok()) t.Lines.Add(l);
+    } else if (keyword == "TEXT" || keyword == "TEXTBOX") {
+        Text x{.X1 = f.Single(1),
+               .y1 = f.Single(2),
+               .Caption = f.Upper(3),
+               .mFontName = f.Upper(4),
+               .mFontSize = f.Single(5),
+               .mFontBold = f.Flag(6),
+               .mFontItalic = f.Flag(7),
+               .mFontColor = f.Long(8),
+               .Header = {},
+               .mValue = {}};
+        if (f.ok()) (keyword == "TEXT" ? t.Texts : t.TextBoxes).Add(std::move(x));
+    } else {
+        Text x{.Caption = f.Upper(1),
+               .mFontName = f.Upper(2),
+               .mFontSize = f.Single(3),
+               .mFontBold = f.Flag(4),
+               .mFontItalic = f.Flag(5),
+               .mFontColor = f.Long(6),
+               .Header = {f.Integer(7), f.Integer(8)},
+               .mValue = {}};
+        if (f.ok()) t.Headers.Add(std::move(x));
+    }
+    return f.ok();
+}
+
+class BlockReader {
+public:
+    explicit BlockReader(TemplateFileRead& out) : out_(out) {}
+
+    void Take(std::string_view raw, long number) {
+        std::string_view line = trimmed(raw);
+        if (line.empty()) return;
+        if (line.front() == '#') {
+            std::string name = nameOf(line.substr(1));
+            if (name == "END") {
+                close();
+                return;
+            }
+            // A name line inside a block that never ended: that block ends here.
+            if (named_) close(true);
+            current_.mName = std::move(name);
+            named_ = true;
+            return;
+        }
+        started_ = true;
+        if (readKeywordLine(line, current_)) return;
+        if (out_.badLines++ == 0) {
+            out_.firstBadLine = number;
+            out_.firstBadText = std::string(line);
+        }
+    }
+
+    void Finish() {
+        if (named_ || started_) close(true);
+    }
+
+private:
+    // Names are read as the writer writes them: TABs as blanks, no blanks at the end.
+    static std::string nameOf(std::string_view text) {
+        std::string name = UpperCase(text);
+        for (char& c : name)
+            if (c == '\t') c = ' ';
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        return name;
+    }
+
+    void close(bool unclosed = false) {
+        // A block without a name line has the name a new template has, as a read name would be.
+        if (!named_) current_.mName = nameOf(current_.mName);
+        if (unclosed) out_.unclosed.push_back(current_.mName);
+        std::string name = current_.mName;
+        Template* added = out_.templates.AddUnique(std::move(current_));
+        if (added->mName != name) out_.renamed.emplace_back(name, added->mName);
+        current_ = Template{};
+        named_ = started_ = false;
+    }
+
+    TemplateFileRead& out_;
+    Template current_;
+    bool named_ = false;
+    bool started_ = false;
+};
+
+// A stored text on one line of its own: TABs and line ends would break the file.
+std::string oneField(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+class BlockWriter {
+public:
+    explicit BlockWriter(std::string& out) : out_(out) {}
+    BlockWriter& Key(std::string_view keyword) {
+        out_ += keyword;
+        return *this;
+    }
+    BlockWriter& Num(float v) {
+        out_ += '\t';
+        out_ += ExactSignedNumberText(v);
+        return *this;
+    }
+    BlockWriter& Whole(long long v) {
+        out_ += '\t';
+        out_ += SignedNumberText(static_cast<double>(v));
+        return *this;
+    }
+    BlockWriter& Str(std::string_view text) {
+        out_ += '\t';
+        out_ += oneField(text);
+        return *this;
+    }
+    BlockWriter& Flag(bool v) { return Str(v ? "True" : "False"); }
+    void End() { out_ += "\r\n"; }
+
+    void Font(const Text& t) {
+        Str(t.mFontName).Num(t.mFontSize).Flag(t.mFontBold).Flag(t.mFontItalic).Whole(t.mFontColor);
+    }
+
+private:
+    std::string& out_;
+};
+
+void writeTemplate(const Template& t, std::string& out) {
+    BlockWriter w(out);
+    out += '#';
+    out += oneField(t.mName);
+    w.End();
+    w.Key("PageSize").Whole(t.mSize).End();
+    w.Key("Orientation").Whole(t.mOrientation).End();
+    w.Key("MarginLeft").Num(t.mMarginLeft).End();
+    w.Key("MarginRight").Num(t.mMarginRight).End();
+    w.Key("MarginTop").Num(t.mMarginTop).End();
+    w.Key("MarginBottom").Num(t.mMarginBottom).End();
+    w.Key("Border").Whole(t.mBorder).End();
+    for (const BitMap& b : t.Bitmaps.items())
+        w.Key("Bitmap").Num(b.X1).Num(b.y1).Num(b.mWidth).Num(b.mHeight).Str(b.mfile).End();
+    for (const Line& l : t.Lines.items())
+        w.Key("Line").Num(l.X1).Num(l.y1).Num(l.X2).Num(l.y2).Num(l.mWidth).Whole(l.mColor).End();
+    auto placed = [&](std::string_view keyword, const Text& x) {
+        w.Key(keyword).Num(x.X1).Num(x.y1).Str(x.Caption);
+        w.Font(x);
+        w.End();
+    };
+    for (const Text& x : t.Texts.items()) placed("Text", x);
+    for (const Text& x : t.TextBoxes.items()) placed("Textbox", x);
+    for (const Text& h : t.Headers.items()) {
+        w.Key("Header").Str(h.Caption);
+        w.Font(h);
+        w.Whole(h.Header.mAlignement).Whole(h.Header.mPosition).End();
+    }
+    out += "#END\r\n";
+}
+
+// The file as it was read, kept beside it under the first free name path.damaged, path.damaged2,
+// ... (unless such a copy holds these bytes already). The name it is kept under, or nothing.
+std::optional<std::string> keepCopy(const std::string& path, std::string_view bytes) {
+    constexpr int MaxKeptCopies = 20;
+    for (int n = 1; n <= MaxKeptCopies; ++n) {
+        const std::string kept = path + ".damaged" + (n > 1 ? PlainNumberText(static_cast<long long>(n)) : "");
+        std::string there;
+        if (FileExists(kept)) {
+            if (ReadWholeFile(kept, there) && there == bytes) return kept;
+            continue;
+        }
+        TemporaryFile copy(kept);
+        if (copy.ok() && copy.Write(bytes) && copy.CommitAsNewFile(kept)) return kept;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> keepUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(FileSystemPath(path), ec)) return std::nullopt;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string kept = path + ".damaged" + (n > 1 ? PlainNumberText(static_cast<long long>(n)) : "");
+        if (FileExists(kept)) continue;
+        std::filesystem::rename(FileSystemPath(path), FileSystemPath(kept), ec);
+        return ec ? std::nullopt : std::optional(kept);
+    }
+    return std::nullopt;
+}
+
+ShownText keptText(const std::optional<std::string>& kept) {
+    if (!kept) return "The file could not be kept aside.";
+    return "The file as it was is kept as " + ShownPath(*kept) + ".";
+}
+
+std::string shownLine(std::string_view line) {
+    std::string s(line.substr(0, 60));
+    for (char& c : s)
+        if (c == '\t') c = ' ';
+    return line.size() > 60 ? s + "..." : s;
+}
+
+void tellWhatWasChanged(const std::string& path, const TemplateFileRead& read, const std::optional<std::string>& kept) {
+    ShownText text = "The page templates file " + ShownPath(path) + " was not read as it stands:";
+    if (read.badLines > 0)
+        text += "\r\n" + PlainNumberText(static_cast<long long>(read.badLines)) +
+                " line(s) could not be read and were left out, the first being line " +
+                PlainNumberText(static_cast<long long>(read.firstBadLine)) + ": \"" + shownLine(read.firstBadText) +
+                "\"";
+    for (const auto& [from, to] : read.renamed)
+        text += "\r\nA second template named \"" + from + "\" is kept as \"" + to + "\".";
+    for (const std::string& name : read.unclosed) text += "\r\nThe template \"" + name + "\" had no #END line.";
+    Message(text + "\r\n" + keptText(kept), mb::Exclamation);
+}
+
+Templates builtInTemplates() {
+    return ParseTemplateFile(TemplateFileText(DefaultTemplates(DefaultLogoPath()))).templates;
+}
+
+}  // namespace
+
+std::string_view Templates::GetField(std::string_view line, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) return {};
+        start = tab + 1;
+    }
+    std::size_t end = line.find('\t', start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+TemplateFileRead ParseTemplateFile(std::string_view bytes) {
+    TemplateFileRead out;
+    BlockReader reader(out);
+    long number = 0;
+    for (std::string_view line : SplitLines(bytes)) reader.Take(line, ++number);
+    reader.Finish();
+    return out;
+}
+
+std::string TemplateFileText(const Templates& templates) {
+    std::string out;
+    for (const Template& t : templates.items()) writeTemplate(t, out);
+    return out;
+}
+
+Templates DefaultTemplates(const std::string& logoPath) {
+    Templates all;
+    Template none;
+    none.mName = "none";
+    none.mBorder = 1;
+    all.AddUnique(std::move(none));
+
+    Template block;
+    block.mName = "DEFAULT ZUK A4 PORTRAIT";
+    block.mMarginTop = 2;
+    block.mBorder = 1;
+    block.Bitmaps.Add(0, 2, 6.3f, 2, logoPath);
+    const float third = 0.6666667f;
+    for (auto [x1, y1, x2, y2] : {std::array{0.f, 2.f, 19.f, 2.f}, std::array{0.f, 3.5f, 19.f, 3.5f},
+                                  std::array{9.25f, 0.f, 9.25f, 2.f}, std::array{9.25f, 1.3333f, 19.f, 1.3333f},
+                                  std::array{9.25f, third, 19.f, third}, std::array{13.875f, 0.f, 13.875f, third}})
+        block.Lines.Add(x1, y1, x2, y2, 0.2f, kBlack);
+    struct Placed {
+        float x, y;
+        const char* caption;
+        float size;
+    };
+    for (const Placed& p :
+         {Placed{9.5f, 0.2f, "PROJECT NO.:", 6}, Placed{9.5f, 0.8666667f, "PROJECT:", 6},
+          Placed{0.2f, 3, "FIGURE:", 7.8f}, Placed{9.5f, 1.5f, "CLIENT:", 6}, Placed{14.1f, 0.2f, "BY:", 6}})
+        block.Texts.Add(p.x, p.y, p.caption, "ARIAL", p.size, false, false, kBlack);
+    for (const Placed& p : {Placed{11.8f, 0.2f, "PROJECT NO.", 6}, Placed{11.8f, 0.8666667f, "PROJECT", 6},
+                            Placed{0.2f, 2.5f, "FIGURE", 7.8f}, Placed{11.8f, 1.5f, "CLIENT", 7.8f}})
+        block.TextBoxes.Add(p.x, p.y, p.caption, "ARIAL", p.size, false, false, kBlack);
+    block.Headers.Add("APPENDIX", "ARIAL", 12, false, false, kBlack, 1, 0);
+    block.Headers.Add("PAGE", "ARIAL", 10, false, false, kBlack, 2, 1);
+    all.AddUnique(std::move(block));
+    return all;
+}
+
+bool Templates::WriteDefaultTemplates(const std::string& path, const std::string& logoPath) {
+    return static_cast<bool>(WriteFileAtomically(path, TemplateFileText(DefaultTemplates(logoPath))));
+}
+
+bool Templates::Read(const std::string& path) {
+    Clear();
+    if (!FileExists(path)) {
+        FileResult written = WriteFileAtomically(path, TemplateFileText(DefaultTemplates(DefaultLogoPath())));
+        if (!written) {
+            Message("The page templates file " + ShownPath(path) + " could not be made: " + written.error +
+                        "\r\nThe built-in templates are used.",
+                    mb::Exclamation);
+            *this = builtInTemplates();
+            return false;
+        }
+    }
+    std::string bytes;
+    std::string error;
+    if (!ReadWholeFile(path, bytes, &error, 64u << 20)) {
+        std::optional<std::string> kept = keepUnreadable(path);
+        Message("The page templates file " + ShownPath(path) + " cannot be read: " + ShownText(error) +
+                    "\r\nThe built-in templates are used. " + keptText(kept),
+                mb::Exclamation);
+        *this = builtInTemplates();
+        return false;
+    }
+    TemplateFileRead read = ParseTemplateFile(bytes);
+    *this = std::move(read.templates);
+    if (read.clean()) return true;
+    tellWhatWasChanged(path, read, keepCopy(path, bytes));
+    return false;
+}
+
+bool Templates::Save(const std::string& path) const {
+    FileResult written = WriteFileAtomically(path, TemplateFileText(*this));
+    if (written) return true;
+    Message("The page templates could not be saved to " + ShownPath(path) + ": " + written.error +
+                "\r\nThe file is left as it was.",
+            mb::Critical);
+    return false;
+}
+
+}  // namespace tembrel
