@@ -81,6 +81,17 @@ std::optional<SolutionBlock> PhreeqcBuilder::AddSolution(int source, const Solut
     return block;
 }
 
+bool PhreeqcBuilder::AddReactant(const ReactantBlock& block) {
+    if (block.Refusal) {
+        Message(*block.Refusal, mb::Exclamation);
+        return false;
+    }
+    if (block.Text.empty() || !append(block.Text)) return false;
+    if (block.SummaryList >= 0 && block.SummaryList < summary_list::None)
+        summaries_[static_cast<std::size_t>(block.SummaryList)].push_back(block.Summary);
+    return true;
+}
+
 std::optional<RunBlock> PhreeqcBuilder::CompleteSimulation(RunTab tab) {
     tab.SelectedOutput = tab.SelectedOutput && !selectedOutputUsed_;
     std::string folder;
@@ -155,6 +166,7 @@ bool PhreeqcBuilder::Clear() {
     Title.clear();
     titleEnabled_ = true;
     summarySolutions_.clear();
+    for (std::vector<std::string>& list : summaries_) list.clear();
     return true;
 }
 

@@ -2,11 +2,13 @@
 // The PHREEQC input builder without its window: the attached input file and the names of its
 // output files, the solutions known, the summary of what was added, the title, and what Add and
 // Clear do. The window shows this state and hands it the Solution tab as the user left it.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "phreeqc/InputFile.h"
+#include "phreeqc/ReactantBlocks.h"
 #include "phreeqc/RunBlock.h"
 #include "phreeqc/SolutionBlocks.h"
 #include "phreeqc/SolutionList.h"
@@ -53,6 +55,12 @@ public:
                                              const std::vector<RecordLine>& selected,
                                              const std::vector<MasterSpecies>& masters);
 
+    // The Add button on a reactant tab: the block appended, then its Summary line. A refusal is
+    // shown and changes nothing. False when nothing was written.
+    bool AddReactant(const ReactantBlock& block);
+    // The Summary tab's list of the reactant blocks (summary_list::Reactions ...).
+    const std::vector<std::string>& Summary(int list) const { return summaries_.at(static_cast<std::size_t>(list)); }
+
     // Complete Simulation: the run part appended, then the save numbers advanced (for the window)
     // and a saved solution added to the list. The selected output is written at most once while
     // the builder lives, into the selected-output file named after the input file.
@@ -80,6 +88,7 @@ private:
     OutputFiles outputs_;
     SolutionList solutions_;
     std::vector<std::string> summarySolutions_;
+    std::array<std::vector<std::string>, summary_list::None> summaries_;
     bool titleEnabled_ = true;
     bool selectedOutputUsed_ = false;
 };

@@ -29,6 +29,7 @@ std::vector<std::string> FillThermoList(const PhreeqcTableSet& tables, int kind)
         all(tables.ExchangeSpeciesNames);
         break;
     case thermo_list::SurfaceSpecies: all(tables.SurfaceSpeciesNames); break;
+    case thermo_list::SurfaceSites: all(tables.SurfaceSites); break;
     default: break;
     }
     return names;

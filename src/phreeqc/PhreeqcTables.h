@@ -27,10 +27,13 @@ struct PhreeqcTableSet {
     std::vector<PhaseEntry> PhaseTable;
     std::vector<std::string> ExchangeSpeciesNames;
     std::vector<std::string> SurfaceSpeciesNames;
+    // The binding sites a SURFACE block defines: the master species of SURFACE_MASTER_SPECIES
+    // ("Hfo_wOH"); the surface species above are their complexes too.
+    std::vector<std::string> SurfaceSites;
 
     bool Empty() const {
         return MasterSpeciesTable.empty() && SolutionSpeciesNames.empty() && PhaseTable.empty() &&
-               ExchangeSpeciesNames.empty() && SurfaceSpeciesNames.empty();
+               ExchangeSpeciesNames.empty() && SurfaceSpeciesNames.empty() && SurfaceSites.empty();
     }
 };
 
@@ -40,7 +43,7 @@ void ResetPhreeqcTables();
 // The kinds of FillThermoList.
 namespace thermo_list {
 inline constexpr int Phases = 1, SolutionSpecies = 2, Gases = 3, Elements = 4, ExchangeSpecies = 5,
-                     PhasesAndExchangeSpecies = 6, SurfaceSpecies = 7;
+                     PhasesAndExchangeSpecies = 6, SurfaceSpecies = 7, SurfaceSites = 8;
 }
 
 // The names a list of the builder offers, in table order; none for an unknown kind.

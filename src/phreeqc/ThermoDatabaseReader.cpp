@@ -18,7 +18,7 @@ namespace tembrel {
 
 namespace {
 
-enum class Block { Other, MasterSpecies, SolutionSpecies, Phases, ExchangeSpecies, SurfaceSpecies };
+enum class Block { Other, MasterSpecies, SolutionSpecies, Phases, ExchangeSpecies, SurfaceSpecies, SurfaceMasters };
 
 Block blockOf(std::string_view keyword) {
     const std::string upper = UpperCase(keyword);
@@ -27,6 +27,7 @@ Block blockOf(std::string_view keyword) {
     if (upper == "PHASES") return Block::Phases;
     if (upper == "EXCHANGE_SPECIES") return Block::ExchangeSpecies;
     if (upper == "SURFACE_SPECIES") return Block::SurfaceSpecies;
+    if (upper == "SURFACE_MASTER_SPECIES") return Block::SurfaceMasters;
     return Block::Other;
 }
 
@@ -143,6 +144,10 @@ private:
         case Block::SolutionSpecies: AddSpecies(tables_.SolutionSpeciesNames, body, reaction); break;
         case Block::ExchangeSpecies: AddSpecies(tables_.ExchangeSpeciesNames, body, reaction); break;
         case Block::SurfaceSpecies: AddSpecies(tables_.SurfaceSpeciesNames, body, reaction); break;
+        case Block::SurfaceMasters:
+            if (const std::string_view site = firstWord(rest); !site.empty() && !reaction)
+                tables_.SurfaceSites.emplace_back(site);
+            break;
         case Block::Phases: PhaseLine(body, word, column0 && !isBlank(text.front()), reaction); break;
         case Block::Other: break;
         }

@@ -5,6 +5,7 @@
 //   SOLUTION_MASTER_SPECIES  element and master species; see below for which lines
 //   SOLUTION_SPECIES, EXCHANGE_SPECIES, SURFACE_SPECIES
 //                            the first word after "=" of each reaction
+//   SURFACE_MASTER_SPECIES   the master species (binding site) of each line
 //   PHASES                   a line in column 0 without "=" that is no option names a phase; its
 //                            formula is the first word of the next reaction
 // A master species line is annotated when a "#" after its master species is directly followed by
