@@ -138,9 +138,6 @@ QWidget* RunTabPage::buildSave() {
         auto* box = new QCheckBox(SaveNames[i][1], page);
         box->setObjectName(SaveNames[i][0]);
         QLineEdit* number = lineEdit(SaveNames[i][2], "1", page);
-        // Only a solution can be saved until the tabs that define assemblages exist.
-        box->setEnabled(i == save_kind::Solution);
-        number->setEnabled(i == save_kind::Solution);
         SaveBoxes[static_cast<std::size_t>(i)] = box;
         SaveNumbers[static_cast<std::size_t>(i)] = number;
         layout->addWidget(box, i, 0);

@@ -28,7 +28,9 @@
 #include "phreeqc/ElementMapping.h"
 #include "phreeqc/PhreeqcRun.h"
 #include "phreeqc/PhreeqcTables.h"
+#include "phreeqc/ui/AquiferTabPage.h"
 #include "phreeqc/ui/PhreeqcRunner.h"
+#include "phreeqc/ui/ReactantTabs.h"
 #include "phreeqc/ui/RunTabPage.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/FlexGrid.h"
@@ -47,7 +49,7 @@ namespace tembrel {
 
 namespace {
 
-constexpr int SolutionHelp = 1501, SummaryHelp = 1511, RunHelp = 1512;
+constexpr int SolutionHelp = 1501, AquiferHelp = 1510, SummaryHelp = 1511, RunHelp = 1512;
 constexpr const char* Redox[] = {"pe", "O(0)/O(-2)", "N(5)/N(-3)", "N(+5)/N(+3)", "Fe(+2)/Fe(+3)", "Mn(+2)/Mn(+3)"};
 constexpr const char* Units[] = {"mol/l",    "mmol/l",   "umol/l",   "g/l",      "mg/l",   "ug/l",   "mol/kgs",
                                  "mmol/kgs", "umol/kgs", "g/kgs",    "mg/kgs",   "ug/kgs", "ppt",    "ppm",
@@ -120,6 +122,7 @@ frmPhrExport* frmPhrExport::Show(QMdiArea& area, const std::string& folder) {
         if (active == sub) EnableToolbar(false);
     });
     if (!window->builder_.Load(folder)) window->cmdSimulationAdd->setEnabled(false);
+    window->refreshLists();
     window->Run->ShowOutputFiles(window->builder_.Outputs());
     window->showCaption();
     sub->show();
@@ -167,6 +170,12 @@ void frmPhrExport::build() {
     tabPHREEQC = new QTabWidget(this);
     tabPHREEQC->setObjectName("tabPHREEQC");
     tabPHREEQC->addTab(buildSolutionTab(), "Solution");
+    Reactants = new ReactantTabs(this);
+    for (const ReactantTabs::Page& page : Reactants->Pages()) tabPHREEQC->addTab(page.widget, page.caption);
+    Reactants->FillLists(PhreeqcNames());
+    Aquifer = new AquiferTabPage;
+    Aquifer->FillLists(PhreeqcNames());
+    tabPHREEQC->addTab(Aquifer, "Aquifer");
     Run = new RunTabPage;
     Run->setObjectName("Run");
     TB_Title = Run->TB_Title;
@@ -334,6 +343,7 @@ QWidget* frmPhrExport::buildSummaryTab() {
         boxLayout->addWidget(list);
         layout->addWidget(box, i / 2, i % 2);
         if (i == 0) lstSumSolutions = list;
+        else SummaryLists[static_cast<std::size_t>(i - 1)] = list;
     }
     return tab;
 }
@@ -452,6 +462,9 @@ void frmPhrExport::connectControls() {
 int frmPhrExport::helpContext() const {
     const QString caption = tabPHREEQC->tabText(tabPHREEQC->currentIndex()).toUpper();
     if (caption == "SOLUTION") return SolutionHelp;
+    if (caption == "AQUIFER") return AquiferHelp;
+    for (const ReactantTabs::Page& page : Reactants->Pages())
+        if (caption == QString(page.caption).toUpper()) return page.help;
     if (caption == "RUN") return RunHelp;
     if (caption == "SUMMARY") return SummaryHelp;
     return 0;
@@ -552,7 +565,11 @@ SolutionTab frmPhrExport::snapshot() const {
 }
 
 void frmPhrExport::Add() {
-    if (tabPHREEQC->tabText(tabPHREEQC->currentIndex()).toUpper() != "SOLUTION") return;
+    const QString caption = tabPHREEQC->tabText(tabPHREEQC->currentIndex()).toUpper();
+    if (caption != "SOLUTION") {
+        addReactant(caption);
+        return;
+    }
     for (GridCellEditor* editor : {numberEditor_, unitEditor_, phaseEditor_, alkalinityEditor_}) editor->CommitEdit();
     const int source = checkedOption(OB_Solution);
     std::vector<RecordLine> selected;
@@ -577,6 +594,16 @@ void frmPhrExport::Add() {
     refreshLists();
 }
 
+void frmPhrExport::addReactant(const QString& caption) {
+    const std::optional<ReactantBlock> block = Reactants->Compose(caption, builder_.Solutions());
+    if (!block) return;
+    builder_.Title = FromQt(TB_Title->text());
+    if (!builder_.AddReactant(*block)) return;
+    Reactants->Written(caption, *block);
+    TB_Title->setEnabled(builder_.TitleEnabled());
+    refreshLists();
+}
+
 void frmPhrExport::refreshLists() {
     const int chosen = CB_Solution->currentIndex();
     fillCombo(*CB_Solution, builder_.Solutions().ComboItems(false));
@@ -584,6 +611,12 @@ void frmPhrExport::refreshLists() {
     if (CB_Solution->currentIndex() < 0 && CB_Solution->count() > 0) CB_Solution->setCurrentIndex(0);
     lstSumSolutions->clear();
     for (const std::string& line : builder_.SummarySolutions()) lstSumSolutions->addItem(ToQt(line));
+    for (int list = 0; list < summary_list::None; ++list) {
+        QListWidget* shown = SummaryLists[static_cast<std::size_t>(list)];
+        shown->clear();
+        for (const std::string& line : builder_.Summary(list)) shown->addItem(ToQt(line));
+    }
+    Reactants->ShowSolutions(builder_.Solutions());
 }
 
 void frmPhrExport::SetInputfile(const std::string& path) {
@@ -610,8 +643,8 @@ void frmPhrExport::RunOrStop() {
         return;
     }
     const char* path = std::getenv("PATH");
-    const PlannedRun planned = PlanRun(builder_.Inputfile(), SetOutputFile(builder_.Inputfile()),
-                                       PhreeqcDatabaseFile(), PhreeqcProgramSetting(), path ? path : "");
+    const PlannedRun planned = PlanRun(builder_.Inputfile(), SetOutputFile(builder_.Inputfile()), PhreeqcDatabaseFile(),
+                                       PhreeqcProgramSetting(), path ? path : "");
     if (!planned.Plan) {
         Message(planned.Refusal, mb::Exclamation);
         return;
@@ -624,8 +657,7 @@ void frmPhrExport::RunOrStop() {
 
 void frmPhrExport::showRunning(bool running) {
     Run->BT_PHREEQE->setText(running ? "Stop PHREEQC" : "Run PHREEQC");
-    for (QWidget* w : std::initializer_list<QWidget*>{Run->cmdCompleteSimulation, cmdClear})
-        w->setEnabled(!running);
+    for (QWidget* w : std::initializer_list<QWidget*>{Run->cmdCompleteSimulation, cmdClear}) w->setEnabled(!running);
     for (QAction* action : attachActions_) action->setEnabled(!running);
     if (!running) ui().ProgressDone();
 }

@@ -22,9 +22,11 @@ class QTabWidget;
 
 namespace tembrel {
 
+class AquiferTabPage;
 class FlexGrid;
 class GridCellEditor;
 class PhreeqcRunner;
+class ReactantTabs;
 class RunTabPage;
 struct RunVerdict;
 
@@ -71,6 +73,10 @@ public:
     QLineEdit* TB_Title;
     RunTabPage* Run;
     QListWidget* lstSumSolutions;
+    // The Summary tab's lists of the reactant blocks, in the order of summary_list.
+    std::array<QListWidget*, summary_list::None> SummaryLists{};
+    ReactantTabs* Reactants;
+    AquiferTabPage* Aquifer;
     QPushButton* cmdSimulationAdd;
     QPushButton* cmdClear;
     QPushButton* BT_Cancel;
@@ -107,6 +113,7 @@ private:
     void sourceClicked(int index);
     void defaultUnitChanged();
     void commitCell(FlexGrid& grid, int row, int col, const std::string& text);
+    void addReactant(const QString& caption);
     void refreshLists();
     void showCaption();
     void buildFileMenu();

@@ -29,11 +29,14 @@
 #include "database/PhreeqcDatabasePath.h"
 #include "phreeqc/PhreeqcRun.h"
 #include "phreeqc/ThermoDatabaseReader.h"
+#include "phreeqc/ui/AquiferTabPage.h"
 #include "phreeqc/ui/PhreeqcRunner.h"
+#include "phreeqc/ui/ReactantTabs.h"
 #include "phreeqc/ui/RunTabPage.h"
 #include "phreeqc/ui/frmPhrExport.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
 #include "records/ui/TextScreens.h"
@@ -125,7 +128,7 @@ TEST_F(RunWindow, ANewUserCompletesASimulationRunsItAndReadsTheOutput) {
     select(run->SelectedOutputLists[selected_list::Totals], "Mg");
     run->SaveBoxes[save_kind::Solution]->click();
     run->SaveNumbers[save_kind::Solution]->setText("100");
-    EXPECT_FALSE(run->SaveBoxes[save_kind::Phases]->isEnabled());
+    EXPECT_TRUE(run->SaveBoxes[save_kind::Phases]->isEnabled());
     run->OB_Temperature[2]->click();
     EXPECT_TRUE(run->grdTempSteps->isEnabled());
     EXPECT_FALSE(run->TB_Temp1->isEnabled());
@@ -316,6 +319,145 @@ TEST_F(RunWindow, TheDemoSimulationRunsThroughARealPhreeqcWhenOneIsOnThePath) {
     ASSERT_TRUE(waitForTheEnd());
     EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
     EXPECT_EQ(outputWindows(), 1);
+}
+
+// The main road through the reactant tabs: two samples, sites and CEC from the Aquifer tab, a
+// block on every tab, all five saves, Complete Simulation and a run. Each Add shows its Summary
+// line and the file passes the checker.
+TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
+    ReactantTabs& tabs = *window->Reactants;
+    AquiferTabPage& aquifer = *window->Aquifer;
+    auto show = [&](QWidget* page) {
+        window->tabPHREEQC->setCurrentWidget(page);
+        QApplication::processEvents();
+    };
+    auto choose = [](QListWidget* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        list->setCurrentItem(found.front());
+    };
+    auto editCell = [&tabs](FlexGrid* grid, QWidget* editor, int row, int col, const QString& text) {
+        grid->SetRow(row);
+        grid->SetCol(col);
+        GridCellEdit(*editor, *grid, 0);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) box->setText(text);
+        if (auto* box = qobject_cast<QComboBox*>(editor)) box->setCurrentText(text);
+        tabs.CommitEdits();
+    };
+    auto summaryCount = [&] {
+        int n = 0;
+        for (QListWidget* list : window->SummaryLists) n += list->count();
+        return n;
+    };
+
+    window->OB_Solution[2]->click();
+    window->lst_solution->item(0)->setSelected(true);
+    window->lst_solution->item(1)->setSelected(true);
+    window->Add();
+    ASSERT_EQ(window->CB_Solution->count(), 2);
+    const QString first = window->CB_Solution->itemText(0), second = window->CB_Solution->itemText(1);
+
+    show(&aquifer);
+    EXPECT_FALSE(window->cmdSimulationAdd->isVisible());
+    aquifer.SSTab4->setCurrentIndex(1);
+    aquifer.cmdAqSurfaceSites->click();
+    // 0.02 x 10.8 kg x 1000 / 55.84 = 3.868 mol Fe, a tenth in the oxide, 0.2 sites per mol of it.
+    EXPECT_NEAR(aquifer.txtAqSurfaceSites->text().toDouble(), 0.0773639, 1e-7);
+    aquifer.optAquiferClay[0]->click();
+    aquifer.cboAquiferClay->setCurrentIndex(2);  // montmorillonite: 10 meq/100 g at a clay fraction of 0.1
+    aquifer.cmdCalcCECmol->click();
+    EXPECT_EQ(aquifer.txtAqCECmol->text(), "1080");
+    SaveScreenshot(*window, tmp, "note-phrtabs62-aquifer.png");
+
+    show(tabs.Pages()[0].widget);
+    EXPECT_EQ(window->cmdSimulationAdd->text(), "Add Reaction");
+    choose(tabs.lst_React, "Calcite");
+    tabs.cmd_React[1]->click();
+    tabs.TB_ReactSteps->setText("5");
+    window->Add();
+    EXPECT_EQ(window->SummaryLists[summary_list::Reactions]->item(0)->text(), "REACTION 1 ");
+    EXPECT_EQ(tabs.TB_ReactInd->text(), "2");
+
+    show(tabs.Pages()[1].widget);
+    choose(tabs.lst_Minerals, "Calcite");
+    tabs.CB_Mineral[1]->click();
+    choose(tabs.lst_Minerals, "Gypsum");
+    tabs.CB_Mineral[1]->click();
+    choose(tabs.lst_Minerals, "Anhydrite");
+    tabs.CB_Mineral[2]->click();  // the current row is the gypsum's
+    EXPECT_EQ(tabs.grd_Minerals->TextMatrix(2, 3), "Anhydrite");
+    SaveScreenshot(*window, tmp, "note-phrtabs62-phase.png");
+    window->Add();
+
+    show(tabs.Pages()[2].widget);
+    tabs.BT_GasAdd[2]->click();
+    window->Add();
+
+    show(tabs.Pages()[3].widget);
+    editCell(tabs.grd_mixed, tabs.CB_Mixed, 1, 0, first);
+    editCell(tabs.grd_mixed, tabs.tb_mixed, 1, 1, "0.5");
+    editCell(tabs.grd_mixed, tabs.CB_Mixed, 2, 0, second);
+    editCell(tabs.grd_mixed, tabs.tb_mixed, 2, 1, "0.5");
+    window->Add();
+
+    show(tabs.Pages()[4].widget);
+    choose(tabs.LST_exchange, "NaX");
+    tabs.BT_Exchange[0]->click();
+    editCell(tabs.grd_exchange, tabs.TB_Exchange, 1, 1, aquifer.txtAqCECmol->text() + "e-3");
+    tabs.CB_ExchangeSol->setCurrentIndex(1);
+    window->Add();
+
+    show(tabs.Pages()[5].widget);
+    editCell(tabs.grdSurface, tabs.cboSurface, 1, 0, "Hfo_wOH");
+    EXPECT_EQ(tabs.grdSurface->TextMatrix(1, 2), "600");
+    editCell(tabs.grdSurface, tabs.txtSurface, 1, 1, aquifer.txtAqSurfaceSites->text());
+    editCell(tabs.grdSurface, tabs.txtSurface, 1, 3, aquifer.txtAqMassHydroxides->text());
+    tabs.rboSurfaceOption[1]->click();
+    tabs.cboSurfaceSol->setCurrentIndex(1);
+    SaveScreenshot(*window, tmp, "note-phrtabs62-surface.png");
+    window->Add();
+
+    show(tabs.Pages()[6].widget);
+    window->Add();
+
+    show(tabs.Pages()[7].widget);
+    tabs.CB_InverseSol[0]->setCurrentIndex(0);
+    tabs.CB_InverseSol[2]->setCurrentIndex(1);
+    choose(tabs.lst_InverseMin, "Calcite");
+    tabs.BT_InverseMin[0]->click();
+    editCell(tabs.grd_InverseMin, tabs.TB_InverseMin, 1, 1, "p");
+    tabs.cbInversMinEvaporation->setChecked(true);
+    choose(tabs.Lst_InverseSpec, "Ca");
+    tabs.BT_InverseMin[2]->click();
+    editCell(tabs.grd_inverseSpec, tabs.TB_InverseSpec, 1, 1, "0.05");
+    editCell(tabs.grd_inverseSpec, tabs.TB_InverseSpec, 1, 3, "0.05");
+    tabs.SSTabInverse->setCurrentIndex(1);
+    SaveScreenshot(*window, tmp, "note-phrtabs62-inverse.png");
+    window->Add();
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    EXPECT_EQ(summaryCount(), 7);  // every tab but Transport notes its block
+
+    window->tabPHREEQC->setCurrentWidget(run);
+    for (QCheckBox* save : run->SaveBoxes) save->click();
+    run->cmdCompleteSimulation->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    const std::string written = tmp.read("UNTIT1.IN");
+    EXPECT_EQ(InputChecker(tmp.file("phreeqc.dat")).Check(written), std::vector<std::string>{}) << written;
+    for (const char* piece :
+         {"\tCalcite\t1\n\t0.1 moles in 5 steps\n", "\tGypsum  0  Anhydrite  10  \n", "\tCO2(g)\t0.003\n",
+          "\t-diffuse_layer\t1.0E-08\n", "\t\tCalcite\tprec\n\t\tH2O\n", "SAVE surface  1\nEND\n"})
+        EXPECT_NE(written.find(piece), std::string::npos) << piece;
+
+    run->BT_PHREEQE->click();
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
+    EXPECT_EQ(outputWindows(), 1);
+    const ProgramLookup real = ResolveProgram("phreeqc");
+    if (real.Path.empty()) return;
+    SavePhreeqcProgramSetting("phreeqc");
+    run->BT_PHREEQE->click();
+    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
 }
 
 }  // namespace
