@@ -32,6 +32,16 @@ ImportFile::KeptMemory& ImportFile::kept() {
     return memory;
 }
 
+void ImportFile::ReleaseKeptMemory() {
+    KeptMemory& memory = kept();
+    memory = KeptMemory{{}, {}, memory.release + 1};
+}
+
+std::size_t ImportFile::KeptBytes() {
+    const KeptMemory& memory = kept();
+    return memory.text.capacity() + memory.samples.capacity() * sizeof(Line);
+}
+
 ImportFile::ImportFile() : text_(std::exchange(kept().text, {})), samples_(std::exchange(kept().samples, {})) {
     text_.clear();
     samples_.clear();
@@ -39,6 +49,7 @@ ImportFile::ImportFile() : text_(std::exchange(kept().text, {})), samples_(std::
 
 ImportFile::~ImportFile() {
     KeptMemory& memory = kept();
+    if (release_ != memory.release) return;
     if (text_.capacity() > memory.text.capacity()) memory.text = std::move(text_);
     if (samples_.capacity() > memory.samples.capacity()) memory.samples = std::move(samples_);
 }
@@ -65,7 +76,9 @@ void ImportFile::scan() {
     UserTextToCp1252InPlace(text_);
     const std::string_view text = text_;
     std::size_t position = 0;
-    auto place = [text](std::string_view line) { return Line{static_cast<std::size_t>(line.data() - text.data()), line.size()}; };
+    auto place = [text](std::string_view line) {
+        return Line{static_cast<std::size_t>(line.data() - text.data()), line.size()};
+    };
     const std::string_view names = nextLine(text, position);
     nameLine_ = place(names);
     columnCount_ = static_cast<int>(std::count(names.begin(), names.end(), '\t')) + 1;

@@ -19,6 +19,12 @@ public:
     static std::optional<ImportFile> Read(const std::string& path, ShownText* why = nullptr);
     // The same over bytes already in memory, converted where they lie.
     static ImportFile FromBytes(std::string bytes);
+    // The memory that the file read last leaves for the next import is given back: an import
+    // belongs to the open database, so the database's reset ends the wait for another. A file
+    // still open then (a dialog deleted later) gives its memory back when it goes.
+    static void ReleaseKeptMemory();
+    // The bytes that memory holds (for the tests).
+    static std::size_t KeptBytes();
 
     ImportFile(ImportFile&& other) noexcept = default;
     ImportFile& operator=(ImportFile&& other) noexcept = default;
@@ -42,6 +48,7 @@ private:
     struct KeptMemory {
         std::string text;
         std::vector<Line> samples;
+        unsigned release = 0;  // how many times it was given back
     };
     static KeptMemory& kept();
 
@@ -54,6 +61,7 @@ private:
     Line nameLine_;
     std::vector<Line> samples_;
     int columnCount_ = 1;
+    unsigned release_ = kept().release;
 };
 
 // The trimmed text from position up to the next tab (or the line's end); position moves past that

@@ -8,6 +8,7 @@
 #include "graph/DiagramDefaults.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
+#include "records/ImportFile.h"
 #include "records/ListBox.h"
 #include "records/TextWindows.h"
 #include "workspace/MainWindowLink.h"
@@ -25,6 +26,8 @@ void ResetOpenDatabase() {
     // windows themselves stay until the database closes them).
     ResetListBox();
     EmptyTextWindows();
+    // The memory the last ASCII import kept for the next one.
+    ImportFile::ReleaseKeptMemory();
     // The chemistry: well-known codes, geothermometers, calculated quantities' switches.
     ResetChemistryState();
     // The graphs: graph tables and symbol groups, diagram defaults, pictures and page.

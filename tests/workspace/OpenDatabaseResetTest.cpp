@@ -17,6 +17,7 @@
 #include "graph/DiagramDefaults.h"
 #include "graph/DrawingContext.h"
 #include "graph/GraphTables.h"
+#include "records/ImportFile.h"
 #include "workspace/LoadDatabase.h"
 
 namespace tembrel {
@@ -172,6 +173,27 @@ TEST_F(SecondOpening, TheEmptyDatabaseKeepsNothingOfTheOneBefore) {
     Database().WorkPath = folderWorkedIn;
     OpenEmptyDatabase();
     EXPECT_TRUE(Snapshot() == afterYang);
+}
+
+// An import keeps its file's memory for the next import into the same database (tens of MB for a
+// large file); the next opening gives it back, also that of an import window deleted only after
+// the database closed it.
+TEST_F(SecondOpening, GivesBackTheMemoryTheLastImportKept) {
+    const std::string path = BuildSampleDatabase(tmp, "YANG", YangDataset(), 12);
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    const std::string text = "SITE\tCa\r\n" + std::string(1 << 20, 'x') + "\r\n";
+    ImportFile::FromBytes(text);
+    EXPECT_GE(ImportFile::KeptBytes(), text.size());
+    std::optional<ImportFile> window = ImportFile::FromBytes(text);
+
+    ASSERT_EQ(Load(path), LoadResult::Loaded);
+    EXPECT_LT(ImportFile::KeptBytes(), 1024u);
+    window.reset();
+    EXPECT_LT(ImportFile::KeptBytes(), 1024u);
+
+    // Imports into the database now open keep their memory again.
+    ImportFile::FromBytes(text);
+    EXPECT_GE(ImportFile::KeptBytes(), text.size());
 }
 
 }  // namespace
