@@ -8,6 +8,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/TemplateEditing.h"
 #include "database/TemplateFile.h"
 #include "database/TemplateText.h"
 #include "database/UnitFactor.h"
@@ -31,6 +32,15 @@ ValueSlot slotOf(const std::string& text) {
     std::optional<double> value = ParseNumber(text);
     if (!value) return {};
     return {0, static_cast<float>(*value)};
+}
+
+// The code of the open template's parameter of that short name.
+int parameterNamed(std::string_view name) {
+    const std::vector<ParameterDef>& parameters = Database().Parameters;
+    for (std::size_t code = 1; code < parameters.size(); ++code)
+        if (SameShortName(parameters[code].Name, name)) return static_cast<int>(code);
+    ADD_FAILURE() << "the template has no parameter " << name;
+    return -1;
 }
 
 }  // namespace
@@ -115,6 +125,11 @@ std::string BuildSampleDatabase(const TempFolder& folder, const std::string& nam
     EXPECT_TRUE(OpenDatabaseFile(db.DatabasePath));
     InitIndArr();
 
+    // The template keeps its parameters in group order, whatever the data set's order: each
+    // column's values go to the parameter of its short name.
+    std::vector<int> parameterOf;
+    for (const SampleColumn& c : dataset.values) parameterOf.push_back(parameterNamed(c.name));
+
     CsvTable table = ReadCsv(SharedData("samples/" + dataset.csvFile));
     RecordWriteBatch batch;  // one flush for the whole database
     for (int r = 0; r < rows && r < static_cast<int>(table.rows.size()); ++r) {
@@ -127,7 +142,7 @@ std::string BuildSampleDatabase(const TempFolder& folder, const std::string& nam
         for (std::size_t k = 0; k < dataset.values.size(); ++k) {
             if (dataset.values[k].csv.empty()) continue;
             ValueSlot slot = slotOf(row[static_cast<std::size_t>(table.column(dataset.values[k].csv))]);
-            EXPECT_TRUE(SaveElement(n, static_cast<int>(HeaderParameters + 1 + k), unit::MgPerL, slot));
+            EXPECT_TRUE(SaveElement(n, parameterOf[k], unit::MgPerL, slot));
         }
     }
     EXPECT_TRUE(batch.Finish("sub", "BuildSampleDatabase"));
