@@ -165,6 +165,16 @@ void frmPhrExport::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void frmPhrExport::ClosingWithDatabase() {
+    if (!runner_->Running()) return;
+    Message(
+        "PHREEQC is still running. Closing the database closes the input builder and stops PHREEQC; its "
+        "output will be incomplete.",
+        mb::Information);
+    runner_->StopAndWait();
+    showRunning(false);
+}
+
 void frmPhrExport::build() {
     auto* layout = new QVBoxLayout(this);
     tabPHREEQC = new QTabWidget(this);

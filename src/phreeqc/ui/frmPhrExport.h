@@ -39,6 +39,8 @@ public:
     ~frmPhrExport() override;
 
     ToolbarSet ChildToolbar() const override { return ToolbarSet::RecordList; }
+    // A run going on is stopped, saying so: the database's close cannot wait for an answer.
+    void ClosingWithDatabase() override;
     QList<QMenu*> ChildMenus() const override { return menus_; }
     PhreeqcBuilder& Builder() { return builder_; }
     // The Inputfile property: attaches the file and shows its name.

@@ -1,12 +1,14 @@
 #include "shell/ui/MainWindowLinks.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
 #include "graph/OptionDialogs.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
+#include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
@@ -62,6 +64,9 @@ public:
     void CloseDocumentWindows() override {
         CloseTextWindows();
         shellWindows().GridWindows.CloseAll();
+        if (window_)
+            for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
+                if (MdiChild* child = AsMdiChild(sub)) child->ClosingWithDatabase();
         CloseWindowsNamed({"frmPhrExport", "frmPhrImport"});
     }
     void SaveRecordListPosition() override {

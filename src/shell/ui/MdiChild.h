@@ -24,6 +24,9 @@ public:
     // The menus of the window's own menu bar, in bar order. None: the main menus stay while the
     // window is active.
     virtual QList<QMenu*> ChildMenus() const { return {}; }
+    // The database is closing and takes the window with it, whatever the window would answer:
+    // what the window would have asked before closing, it can only tell now.
+    virtual void ClosingWithDatabase() {}
     // The window's commands by menu (or procedure) name and item index, as its menu items and
     // the toolbar run them.
     MenuCommands& ChildCommands() { return commands_; }

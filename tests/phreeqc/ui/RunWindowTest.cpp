@@ -41,6 +41,7 @@
 #include "records/TextWindows.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmTextScrType.h"
+#include "shell/FileCommands.h"
 #include "shell/ui/frmMainMDI.h"
 
 namespace tembrel::testing {
@@ -265,6 +266,44 @@ TEST_F(RunWindow, StopAndClosingEndAHangingRunWithoutAnOutputWindow) {
     EXPECT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(frmPhrExport::Loaded(), nullptr);
     EXPECT_EQ(outputWindows(), 0);
+}
+
+TEST_F(RunWindow, ClosingTheDatabaseStopsAHangingRunAndSaysSo) {
+    simulation();
+    ScopedEnvironmentVariable mode{"STANDIN_MODE", "hang"};
+    run->BT_PHREEQE->click();
+    const qint64 pid = window->Runner().ProcessId();
+    ASSERT_TRUE(alive(pid));
+    CloseDatabase();
+    QApplication::processEvents();
+    EXPECT_FALSE(alive(pid));
+    EXPECT_EQ(frmPhrExport::Loaded(), nullptr);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages.front().text.rfind("PHREEQC is still running. Closing the database closes the input builder "
+                                              "and stops PHREEQC",
+                                              0),
+              0u)
+        << ui->messages.front().text;
+    EXPECT_EQ(outputWindows(), 0);
+}
+
+TEST_F(RunWindow, ExitingDuringAHangingRunAsksAndStopsItWhenTheProgramEnds) {
+    simulation();
+    ScopedEnvironmentVariable mode{"STANDIN_MODE", "hang"};
+    run->BT_PHREEQE->click();
+    const qint64 pid = window->Runner().ProcessId();
+    ASSERT_TRUE(alive(pid));
+    ui->answers = {vbNo};
+    EXPECT_FALSE(main->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(alive(pid));
+    EXPECT_TRUE(window->Runner().Running());
+    ui->answers = {vbYes};
+    EXPECT_TRUE(main->close());
+    main.reset();
+    EXPECT_FALSE(alive(pid));
+    EXPECT_EQ(ui->texts(), (std::vector<std::string>{"Do you really want to exit the application?",
+                                                     "Do you really want to exit the application?"}));
 }
 
 TEST_F(RunWindow, PathsReachTheProgramVerbatimAndNothingInThemRuns) {
