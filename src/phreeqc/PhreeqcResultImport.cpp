@@ -81,9 +81,10 @@ std::string PhreeqcResultImport::CellText(int row, int column) const {
     if (column == result_column::Solution) {
         if (link.Kind == LinkKind::None) return Dash;
         if (link.Kind == LinkKind::New) return "new";
-        // The list line holds the record number; a record without one (not listed) shows it alone.
+        // The record number first: the list line holds it only when the list's columns show it.
+        const std::string number = PlainNumberText(static_cast<long long>(link.Record));
         const std::string line = TrimBlanks(Records().RecordTable[link.Record].ListText());
-        return line.empty() ? PlainNumberText(static_cast<long long>(link.Record)) : line;
+        return line.empty() ? number : number + "  " + line;
     }
     if (column == result_column::Sim) return link.Kind == LinkKind::New || made_[r] ? "Y" : "";
     return valueText(file_.Value(r, column));

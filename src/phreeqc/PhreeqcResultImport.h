@@ -29,9 +29,8 @@ public:
 
     int RowCount() const { return static_cast<int>(file_.Rows.size()); }
     const RowLink& Link(int row) const { return links_[static_cast<std::size_t>(row)]; }
-    // What a cell shows: column 0 the row's sample (its list line, which holds its record number;
-    // "new"; or a dash),
-    // column 1 "Y" for a new sample, the others the value read ("" for none).
+    // What a cell shows: column 0 the row's sample (its record number and list line, "new", or a
+    // dash), column 1 "Y" for a new sample, the others the value read ("" for none).
     std::string CellText(int row, int column) const;
     // True when some row holds a value in the column.
     bool ColumnFilled(int column) const;

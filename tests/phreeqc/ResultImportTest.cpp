@@ -267,7 +267,7 @@ TEST_F(ResultImportTest, StepRowsBecomeNewSamplesWithConvertedValuesAndEh) {
     EXPECT_FLOAT_EQ(Element(4, code("EH")), static_cast<float>(*PeToEh(8, 25))) << "no temperature: 25";
     EXPECT_FLOAT_EQ(Element(4, code("T(WA)")), MissingValue);
     EXPECT_FLOAT_EQ(Element(4, code("Mg")), MissingValue);
-    EXPECT_EQ(import.CellText(0, result_column::Solution), TrimBlanks(table[2].ListText()));
+    EXPECT_EQ(import.CellText(0, result_column::Solution), "2  " + TrimBlanks(table[2].ListText()));
     EXPECT_NE(table[2].ListText().find("0002"), std::string::npos) << table[2].ListText();
     EXPECT_EQ(import.CellText(1, result_column::Sim), "Y");
 }
