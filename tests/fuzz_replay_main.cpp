@@ -1,5 +1,6 @@
 // Stand-in for libFuzzer's driver: feeds each file named on the command line (or each file in a
 // named folder) to the fuzz entry point once. A crash or sanitizer report fails the test.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@ void replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
     int count = 0;
     // An empty input is the first thing a fuzzer tries; make sure it is always covered.
     LLVMFuzzerTestOneInput(nullptr, 0);
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
             ++count;
         }
     }
-    std::printf("replayed %d file(s)\n", count);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("replayed %d file(s) in %.2f s\n", count, took.count());
     return 0;
 }
