@@ -46,6 +46,10 @@ constexpr std::string_view TemporarySuffix = ".tmp-";
 constexpr std::size_t TemporaryLetters = 6;  // mkostemp's XXXXXX
 
 TemporaryFile::TemporaryFile(const std::string& besidePath) : beside_(besidePath) {
+    if (auto fault = InjectedFileFault(FileStep::Open, besidePath)) {
+        error_ = *fault;
+        return;
+    }
     std::string pattern = FileSystemPath(besidePath).string() + std::string(TemporarySuffix) + "XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -87,7 +91,9 @@ FileResult TemporaryFile::flushAndClose(const std::string& target) {
     if (::fsync(fd_) != 0) return {false, systemError()};
     int fd = fd_;
     fd_ = -1;
+    auto fault = InjectedFileFault(FileStep::Close, target);
     if (::close(fd) != 0) return {false, systemError()};
+    if (fault) return {false, *fault};
     return {};
 }
 
@@ -130,7 +136,9 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
     // (ext4), and the next replacement would then wait for that write.
     struct stat st {};
     const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+    if (auto fault = InjectedFileFault(FileStep::Unlink, path)) return {false, *fault};
     if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+    if (auto fault = InjectedFileFault(FileStep::Open, path)) return {false, *fault};
     int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return {false, systemError()};
     const char* p = bytes.data();
@@ -147,7 +155,12 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) return {false, systemError()};
+    auto fault = InjectedFileFault(FileStep::Close, path);
+    if (::close(fd) != 0 || fault) {
+        const std::string error = fault ? *fault : systemError();
+        ::unlink(native.c_str());
+        return {false, error};
+    }
     return {};
 }
 
@@ -227,7 +240,8 @@ public:
                 return {};
             }
             if (errno == EEXIST) continue;
-            if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) return {false, systemError()};
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV)
+                return {false, systemError()};
             return copy(st);  // a file system without hard links
         }
         return {false, "no name was free to keep " + ShownPath(path_) + " aside"};
