@@ -1,5 +1,7 @@
 #include "database/SampleRecord.h"
 
+#include <cmath>
+
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
 
@@ -63,6 +65,9 @@ ValueSlot DecodeSlot(const char* in) {
     ValueSlot slot;
     slot.Qualifier = static_cast<std::uint8_t>(in[0]);
     slot.Value = GetSingle(std::string_view(in, SlotLength), 1);
+    // No program writes a value that is not finite: such bytes are damage, and a NaN or an
+    // infinity would pass every range check of the calculations. They read as no value.
+    if (!std::isfinite(slot.Value)) slot.Value = MissingValue;
     return slot;
 }
 
