@@ -114,7 +114,8 @@ void PutDouble(std::string& bytes, size_t offset, double v) { storeAt(bytes, off
 void PutFixed(std::string& bytes, size_t offset, std::string_view text, size_t n) {
     if (offset + n > bytes.size()) bytes.resize(offset + n, '\0');
     std::string_view cut = text.substr(0, n);
-    std::memcpy(bytes.data() + offset, cut.data(), cut.size());
+    // An empty text may have no storage at all, which memcpy must not be given.
+    if (!cut.empty()) std::memcpy(bytes.data() + offset, cut.data(), cut.size());
     std::memset(bytes.data() + offset + cut.size(), ' ', n - cut.size());
 }
 
