@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetRecordsState();
     useTemplate(data[0] % 64);
     Database().UseApproximate = data[1] & 1;
-    char path[] = "/tmp/fuzz-database-XXXXXX";
+    std::string pattern = tembrel::testing::FuzzFilePattern("fuzz-database");
+    char* path = pattern.data();
     int fd = mkstemp(path);
     if (fd < 0) return 0;
     const char* bytes = reinterpret_cast<const char*>(data + 2);

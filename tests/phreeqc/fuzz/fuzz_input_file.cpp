@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "phreeqc/InputFile.h"
 
 namespace {
@@ -18,7 +19,8 @@ void check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    char path[] = "/tmp/fuzz-phreeqc-input-XXXXXX";
+    std::string pattern = tembrel::testing::FuzzFilePattern("fuzz-phreeqc-input");
+    char* path = pattern.data();
     const int fd = mkstemp(path);
     if (fd < 0) return 0;
     size_t done = 0;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "base/AtomicFile.h"
 #include "chemistry/ParameterCodeHooks.h"
 #include "database/ChemistryHooks.h"
@@ -61,8 +62,8 @@ void check(bool holds) {
 struct Folder {
     std::string path;
     Folder() {
-        char name[] = "/tmp/fuzz-import-XXXXXX";
-        if (mkdtemp(name)) path = name;
+        std::string name = tembrel::testing::FuzzFilePattern("fuzz-import");
+        if (mkdtemp(name.data())) path = name;
     }
     ~Folder() {
         for (const char* file : {"/DB.QX3", "/DB.MSK"}) unlink((path + file).c_str());

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "base/DateText.h"
 #include "chemistry/WellKnownCodes.h"
 #include "database/DatabaseFile.h"
@@ -66,7 +67,8 @@ void writeFile(const std::string& path, std::string_view bytes) {
 
 // The database, made once per process: six records of sites, dates, times and values.
 std::string openDatabase() {
-    char folder[] = "/tmp/fuzz-search-XXXXXX";
+    std::string pattern = tembrel::testing::FuzzFilePattern("fuzz-search");
+    char* folder = pattern.data();
     if (!mkdtemp(folder)) std::abort();
     const std::string base = std::string(folder) + "/Q";
     writeFile(base + ".MSK", Template);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "database/RecordTable.h"
 #include "records/ListBox.h"
 #include "records/SelectionFile.h"
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         table.ListTextToChange(n) = std::string(1, static_cast<char>(data[n]));
         deleted[static_cast<size_t>(n)] = table[n].ListState == list_state::Deleted;
     }
-    char path[] = "/tmp/fuzz-selection-XXXXXX";
+    std::string pattern = tembrel::testing::FuzzFilePattern("fuzz-selection");
+    char* path = pattern.data();
     int fd = mkstemp(path);
     if (fd < 0) return 0;
     const char* bytes = reinterpret_cast<const char*>(data + 1 + records);
