@@ -45,7 +45,9 @@ inline std::vector<std::filesystem::path> FixtureFilesOf(const std::string& targ
 inline void ExpectFixtureOutcomes(const std::string& target, const ReaderUnderTest& read) {
     for (const std::string kind : {"pass", "fail"}) {
         const std::vector<std::filesystem::path> files = FixtureFilesOf(target, kind);
-        if (kind == "pass") EXPECT_FALSE(files.empty()) << target << "/pass holds no file";
+        if (kind == "pass") {
+            EXPECT_FALSE(files.empty()) << target << "/pass holds no file";
+        }
         for (const std::filesystem::path& file : files) {
             SCOPED_TRACE(file.string());
             std::ifstream in(file, std::ios::binary);
