@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& s : t.SurfaceSpeciesNames) checkName(s);
     for (const PhaseEntry& p : t.PhaseTable) {
         checkName(p.Name);
-        if (!p.Formula.empty()) checkName(p.Formula);
+        // A formula keeps its case, so "USe" (uranium selenide) is no keyword there.
+        if (!p.Formula.empty()) check(p.Formula.find_first_of(" \t\r\n#;") == std::string::npos);
     }
     if (!contents.HasNameBlocks) check(t.MasterSpeciesTable.empty() && t.PhaseTable.empty());
     return 0;
