@@ -155,7 +155,8 @@ private:
 
     void MasterSpeciesLine(std::string_view element, std::string_view rest, std::string_view comment) {
         const std::string_view species = firstWord(rest);
-        if (species.empty() || isNumber(element)) return;
+        // A keyword is never the master species ("Ca SOLUTION_MASTER_SPECIES" in a damaged file).
+        if (species.empty() || isNumber(element) || IsPhreeqcKeyword(species)) return;
         std::string annotation;
         // "#CA" annotates; "#   H2 gas" is a comment.
         if (!comment.empty() && !isBlank(comment.front()) && comment.front() != '#')
