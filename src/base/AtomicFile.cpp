@@ -206,8 +206,6 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     return tmp.CommitTo(path);
 }
 
-namespace {
-
 // A target's existing file, kept under a second name while its replacement takes its place, so
 // that a failure can put it back as it was (the same file, not a copy, where the file system has
 // hard links). Its name is not a temporary file's: should the program end half-way, opening
@@ -285,25 +283,43 @@ private:
     bool existed_ = false;
 };
 
-}  // namespace
+KeptFiles::KeptFiles() = default;
+KeptFiles::~KeptFiles() = default;
 
-FileResult CommitTogether(const std::vector<Replacement>& replacements) {
+void KeptFiles::PutBack() {
+    for (auto it = files_.rbegin(); it != files_.rend(); ++it) (*it)->PutBack();
+    files_.clear();
+}
+
+// The steps of a commit of several files, for the commits below.
+class CommitSteps {
+public:
+    static FileResult Flush(const Replacement& r) { return r.file->flushAndClose(r.target); }
+    static FileResult Rename(const Replacement& r) { return r.file->renameTo(r.target); }
+};
+
+namespace {
+
+FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size_t keepCount,
+                         std::vector<std::unique_ptr<KeptAside>>& kept) {
     auto failed = [](const Replacement& r, const FileResult& result) -> FileResult {
         return {false, ShownPath(r.target) + ": " + result.error};
     };
     for (const Replacement& r : replacements)
-        if (FileResult flushed = r.file->flushAndClose(r.target); !flushed) return failed(r, flushed);
-    // The last target never has to be given back: nothing comes after it that could fail.
-    std::vector<std::unique_ptr<KeptAside>> kept;
-    for (std::size_t i = 0; i + 1 < replacements.size(); ++i) {
+        if (FileResult flushed = CommitSteps::Flush(r); !flushed) return failed(r, flushed);
+    for (std::size_t i = 0; i < keepCount; ++i) {
         kept.push_back(std::make_unique<KeptAside>(replacements[i].target));
-        if (FileResult r = kept.back()->Keep(); !r) return failed(replacements[i], r);
+        if (FileResult r = kept.back()->Keep(); !r) {
+            kept.clear();
+            return failed(replacements[i], r);
+        }
     }
     std::vector<std::string> folders;
     for (std::size_t i = 0; i < replacements.size(); ++i) {
         const Replacement& r = replacements[i];
-        if (FileResult renamed = r.file->renameTo(r.target); !renamed) {
+        if (FileResult renamed = CommitSteps::Rename(r); !renamed) {
             for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
+            kept.clear();
             return failed(r, renamed);
         }
         std::string folder = folderOf(FileSystemPath(r.target).string());
@@ -311,6 +327,19 @@ FileResult CommitTogether(const std::vector<Replacement>& replacements) {
     }
     for (const std::string& folder : folders) syncFolder(folder);
     return {};
+}
+
+}  // namespace
+
+FileResult CommitTogether(const std::vector<Replacement>& replacements) {
+    // The last target never has to be given back: nothing comes after it that could fail.
+    std::vector<std::unique_ptr<KeptAside>> kept;
+    return commitKeeping(replacements, replacements.empty() ? 0 : replacements.size() - 1, kept);
+}
+
+FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept) {
+    kept.PutBack();
+    return commitKeeping(replacements, replacements.size(), kept.files_);
 }
 
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {

@@ -3,6 +3,7 @@
 // a unique temporary file in the same folder, are flushed to the disk, and only then renamed over
 // the target. A failure leaves the old file as it was and removes the temporary one.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ FileResult FlushToDisk(const std::string& path);
 FileResult FlushFileToDisk(const std::string& path);
 
 struct Replacement;
+class CommitSteps;
 
 // A temporary file beside a target, for callers that write in several steps (a compressed or
 // converted database). Removed on destruction unless committed. Its name is the target's with
@@ -58,7 +60,7 @@ public:
     FileResult CommitAsNewFile(const std::string& target);
 
 private:
-    friend FileResult CommitTogether(const std::vector<Replacement>& replacements);
+    friend class CommitSteps;
     FileResult flushAndClose(const std::string& target);
     FileResult renameTo(const std::string& target);
 
@@ -89,6 +91,29 @@ struct Replacement {
 // back what it held before: the old file put back, or the new one removed where there was none.
 // Each folder is flushed once, after the last rename. The error names the target that failed.
 FileResult CommitTogether(const std::vector<Replacement>& replacements);
+
+class KeptAside;
+
+// The files that a commit replaced, each kept under a second name until the caller knows that the
+// new files serve (a rebuilt database that must open first): PutBack gives every target its old
+// file again, or removes the new one where there was none; otherwise the kept files are removed
+// when this goes.
+class KeptFiles {
+public:
+    KeptFiles();
+    ~KeptFiles();
+    KeptFiles(const KeptFiles&) = delete;
+    KeptFiles& operator=(const KeptFiles&) = delete;
+    void PutBack();
+
+private:
+    friend FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept);
+    std::vector<std::unique_ptr<KeptAside>> files_;
+};
+
+// CommitTogether that keeps every replaced file aside, the last one too, for the caller to put
+// back later. After a failure the targets hold what they held before, as with CommitTogether.
+FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept);
 
 // Writes several files as one step (a database with its companions): every file goes to its
 // temporary file first and every existing file of those names is kept aside, then each takes its

@@ -44,9 +44,17 @@ struct ParameterGroup {
     bool operator==(const ParameterGroup&) const = default;
 };
 
+// Where an entry of the preferences' working copy takes its stored values from when the open
+// database is rebuilt under it: the code the entry had in the open template when the dialog
+// loaded it (kept through renames and moves), OriginByName for an entry taken from the available
+// parameters (the open template's parameter of that short name, if any), 0 for one of the user's
+// own, which starts without values.
+inline constexpr int OriginByName = -1;
+
 // One entry of the template editors' working copy.
 struct MaskParameter : ParameterDef {
     std::int16_t Group = 0;
+    int Origin = 0;
     bool operator==(const MaskParameter&) const = default;
 };
 

@@ -28,7 +28,7 @@
 namespace tembrel {
 namespace {
 
-constexpr int FirstDataRows = 9;  // the grid's rows below its title in the design
+constexpr int FirstDataRows = 9;    // the grid's rows below its title in the design
 constexpr int MaxColumnWidth = 50;  // the record list cuts a column's text to 50 characters
 constexpr const char* EnterWidth = "10";
 constexpr const char* DropWidth = "15";
@@ -216,6 +216,7 @@ PreferencesForm PreferencesForm::Load() {
     for (const cGeoFunction& f : Chemistry().GeoFunctions) form.FunctionTicks.push_back(f.mActive);
 
     form.templateLoaded_ = !db.MaskPath.empty() && LoadMaskFile(db.MaskPath);
+    form.Structure.Load(form.templateLoaded_);
     return form;
 }
 
@@ -362,8 +363,8 @@ void PreferencesForm::CopyThermometer() {
     }
     const std::optional<std::string> name = CopiedThermometerName(source->mShortName);
     if (!name) {
-        Message("No free short name of at most " + std::to_string(ShortNameWidth) + " characters is left for a copy of " +
-                    TrimBlanks(source->mShortName) + ".",
+        Message("No free short name of at most " + std::to_string(ShortNameWidth) +
+                    " characters is left for a copy of " + TrimBlanks(source->mShortName) + ".",
                 mb::Exclamation);
         return;
     }
@@ -403,7 +404,8 @@ void PreferencesForm::takeSettings() {
     if (Text(PrefBox::PhrThermoFile) != loadedPhreeqcFile_ && StorePhreeqcDatabasePath(Text(PrefBox::PhrThermoFile)))
         loadedPhreeqcFile_ = Text(PrefBox::PhrThermoFile);
     s.CurrentSettings.SchoellerParamCount = static_cast<std::int16_t>(
-        RoundHalfEven(ReadUserNumber(Text(PrefBox::SchoellerParNo), CurrentLocale().decimalSeparator).value_or(s.CurrentSettings.SchoellerParamCount)));
+        RoundHalfEven(ReadUserNumber(Text(PrefBox::SchoellerParNo), CurrentLocale().decimalSeparator)
+                          .value_or(s.CurrentSettings.SchoellerParamCount)));
     s.CurrentSettings.ListDatesSortable = DatesSortable ? -1 : 0;
     s.CurrentSettings.IndexColumnFirst = static_cast<std::int16_t>(IndexColumnFirst);
     Database().UseApproximate = Approximate == 1;
@@ -412,24 +414,60 @@ void PreferencesForm::takeSettings() {
         loadedArea_ = Text(PrefBox::Area);
     }
     for (const IsotopeBox& b : IsotopeBoxes)
-        if (std::optional<double> n = boxNumber(Text(b.box))) s.CurrentIsotopeSettings.*b.field = static_cast<float>(*n);
+        if (std::optional<double> n = boxNumber(Text(b.box)))
+            s.CurrentIsotopeSettings.*b.field = static_cast<float>(*n);
     int k = 0;
     for (cGeoFunction& f : Chemistry().GeoFunctions)
         if (k < static_cast<int>(FunctionTicks.size())) f.mActive = FunctionTicks[static_cast<std::size_t>(k++)];
     for (int i = 0; i < static_cast<int>(ThermometerTicks.size()); ++i)
-        if (cThermometer* t = Chemistry().Thermometers.Item(i + 1)) t->mActive = ThermometerTicks[static_cast<std::size_t>(i)];
+        if (cThermometer* t = Chemistry().Thermometers.Item(i + 1))
+            t->mActive = ThermometerTicks[static_cast<std::size_t>(i)];
     for (PrefBox box : {PrefBox::T0, PrefBox::Gradient}) take(box, Text(box));
 }
 
-void PreferencesForm::takeColumns() {
-    std::vector<RecListColumn> columns;
+std::vector<NamedColumn> PreferencesForm::namedColumns() const {
+    std::vector<NamedColumn> columns;
     for (const ColumnRow& row : Columns.Rows) {
         if (TrimBlanks(row.Name).empty()) continue;
         const std::string length = TrimBlanks(row.Length);
         const double width = length.empty() ? std::stod(EnterWidth) : Val(length);
-        columns.push_back({Parindex(std::string_view(row.Name)), static_cast<int>(RoundHalfEven(width))});
+        columns.push_back({TrimBlanks(row.Name), static_cast<int>(RoundHalfEven(width))});
     }
+    return columns;
+}
+
+void PreferencesForm::takeColumns() {
+    // The rows name the working copy's parameters (an applied new name included), which the
+    // template is written from.
+    std::vector<RecListColumn> columns;
+    for (const NamedColumn& c : namedColumns())
+        columns.push_back(
+            {templateLoaded_ ? TemplateCodeOf(Database().MaskParameters, c.Name) : Parindex(c.Name), c.Width});
     Database().RecListColumns = std::move(columns);
+}
+
+bool PreferencesForm::AskRebuild() {
+    const std::string question =
+        std::string("The Database structure has been modified. You have to reorganize your data.") + "\n" +
+        "This will initialize all vbdefault settings for this database. " + "\n" +
+        "Plot configurations (grf files) that have been saved with the former database" + "\n" +
+        "structure might become unusuable" + "\n" + "Do you want to continue ?";
+    return Message(question, mb::YesNo + mb::Exclamation) == vbYes;
+}
+
+bool PreferencesForm::rebuild() {
+    DatabaseState& db = Database();
+    const std::vector<MaskParameter> work = db.MaskParameters;
+    const int shownGroup = Structure.Group();
+    if (!RebuildDatabase(work, namedColumns())) {
+        // The old database was opened again: the dialog keeps the user's work for another try.
+        db.MaskParameters = work;
+        return false;
+    }
+    // The settings are the defaults now, and the template the new one: the dialog shows them.
+    *this = Load();
+    Structure.ChooseGroup(shownGroup);
+    return true;
 }
 
 bool PreferencesForm::Save() {
@@ -437,24 +475,32 @@ bool PreferencesForm::Save() {
     SavePhreeqcProgramSetting(PhreeqcProgram);
     DatabaseState& db = Database();
     if (DatabaseReadOnly()) {
-        Message("The database is open for reading only: " + db.ReadOnlyReason + "\nNothing was saved.", mb::Exclamation);
+        Message("The database is open for reading only: " + db.ReadOnlyReason + "\nNothing was saved.",
+                mb::Exclamation);
         return false;
     }
     takeSettings();
     if (!WriteDatasetDefaults()) return false;
     ReadDefaults();
     if (FileExists(PhreeqcDatabaseFile())) PhreeqcTables().ReadPhreeqcDatabase();
-    takeColumns();
-    if (templateLoaded_) {
-        if (!SaveMaskFile(db.MaskPath)) return false;
-        ReadMaskFile();
+    bool saved = true;
+    if (Structure.Changed) {
+        // No writes nothing of the structure (the columns are part of the template) and keeps the
+        // flag, so that the next Save asks again.
+        if (AskRebuild()) saved = rebuild();
+    } else {
+        takeColumns();
+        if (templateLoaded_) {
+            if (!SaveMaskFile(db.MaskPath)) return false;
+            ReadMaskFile();
+        }
     }
     BuildRecListTitle();
     FillRecListArr();
     // The rebuilt list reaches graphs opened while the dialog was open too: their point tables
     // follow the Schoeller count, and they redraw with the new settings.
     DataChangedProc();
-    return true;
+    return saved;
 }
 
 }  // namespace tembrel

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/ShownText.h"
+#include "shell/DataStructureForm.h"
+#include "workspace/RebuildDatabase.h"
 
 namespace tembrel {
 
@@ -19,13 +21,31 @@ enum class PrefBox : int {
     SchoellerParNo,
     Area,
     // The isotope rows, each "left side = variable * a + b".
-    MWLa, MWLb, OAlta, OAltb, DAlta, DAltb, OTempa, OTempb, DTempa, DTempb,
+    MWLa,
+    MWLb,
+    OAlta,
+    OAltb,
+    DAlta,
+    DAltb,
+    OTempa,
+    OTempb,
+    DTempa,
+    DTempb,
     T0,
     Gradient,
     // The geothermometer selected in the list: short name, label, reference, range, then the
     // equation's X, Y, sign, the two parameters and their exponents.
-    ThermoShortName, ThermoName, ThermoRef, ThermoRange, ThermoX, ThermoY, ThermoPlus, ThermoPar1, ThermoPar2,
-    ThermoN1, ThermoN2,
+    ThermoShortName,
+    ThermoName,
+    ThermoRef,
+    ThermoRange,
+    ThermoX,
+    ThermoY,
+    ThermoPlus,
+    ThermoPar1,
+    ThermoPar2,
+    ThermoN1,
+    ThermoN2,
     Count
 };
 inline constexpr int PrefBoxCount = static_cast<int>(PrefBox::Count);
@@ -89,9 +109,9 @@ public:
     bool Leave(PrefBox box, std::string_view text);
 
     // "Startup Defaults".
-    int IndexColumnFirst = 0;     // 0 "Last column", 1 "First column"
-    bool DatesSortable = false;   // "Sort date in record list"
-    int Approximate = 0;          // 0 "Ignore approximate values", 1 "Don't ignore ..."
+    int IndexColumnFirst = 0;    // 0 "Last column", 1 "First column"
+    bool DatesSortable = false;  // "Sort date in record list"
+    int Approximate = 0;         // 0 "Ignore approximate values", 1 "Don't ignore ..."
     ColumnGrid Columns;
     // "...": the file dialog for the PHREEQC thermodynamic database; a file that exists and that
     // the settings file can keep goes into the box.
@@ -122,10 +142,25 @@ public:
     std::array<std::string, 3> FunctionTexts;
     void ClickFunction(int line);
 
+    // "Data Structure".
+    DataStructureForm Structure;
+    // "-" and the Delete key on the tab, "Apply" and a drop: they change the column grid too.
+    void RemoveParameter() { Structure.Remove(Columns); }
+    bool ApplyParameter() { return Structure.Apply(Columns); }
+    bool DropParameter(const ParameterFields& dragged, int listGroup) {
+        return Structure.Drop(dragged, listGroup, Columns);
+    }
+
     // "Save": the settings into memory and the settings file, the record-list columns into the
-    // template, then the record list rebuilt. False when a file could not be written (the user
+    // template, then the record list rebuilt. With the structure changed, the question first:
+    // on Yes the database is rebuilt under the new structure and the dialog shows it with the
+    // settings made from the defaults; on No nothing of the structure is written and the next
+    // "Save" asks again. False when a file could not be written or the rebuild failed (the user
     // was told; memory keeps what the boxes hold).
     bool Save();
+
+    // The question of a "Save" with the structure changed: true for Yes.
+    static bool AskRebuild();
 
 private:
     std::string& text(PrefBox box) { return texts_[static_cast<std::size_t>(box)]; }
@@ -134,6 +169,8 @@ private:
     void showThermometer();
     void takeSettings();
     void takeColumns();
+    std::vector<NamedColumn> namedColumns() const;
+    bool rebuild();
 
     std::array<std::string, PrefBoxCount> texts_;
     int selected_ = -1;

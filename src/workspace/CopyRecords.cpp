@@ -95,13 +95,23 @@ void appendRecord(std::string& out, int n, int index, const TargetLayout& layout
     }
 }
 
-CopyResult copyInto(const std::string& target, int mode) {
+TargetLayout layoutOf(const SlotSources& sources) {
+    const DatabaseState& db = Database();
+    TargetLayout layout;
+    for (int code : sources) {
+        layout.sourceCodes.push_back(db.IsValueCode(code) ? code : 0);
+        layout.recordLength += SlotLength;
+    }
+    return layout;
+}
+
+CopyResult copyInto(const std::string& target, int mode, const SlotSources* sources) {
     DatabaseState& db = Database();
     if (!db.DatabaseFile.IsOpen() || !db.TemplateComplete) throw CopyFailure{"no database is open"};
     if (!FileExists(target)) throw CopyFailure{"the database " + ShownPath(target) + " does not exist"};
     if (SameFile(target, Database().DatabasePath))
         throw CopyFailure{ShownPath(target) + " is the open database; records are copied only into another database"};
-    TargetLayout layout = readTargetLayout(target);
+    TargetLayout layout = sources ? layoutOf(*sources) : readTargetLayout(target);
 
     RecordFile file;
     if (FileResult opened = file.Open(target); !opened) throw CopyFailure{ShownPath(target) + ": " + opened.error};
@@ -154,9 +164,19 @@ CopyResult copyInto(const std::string& target, int mode) {
 CopyResult CopyRecordsProc(const std::string& target, int mode) {
     BusyPointer busy;
     try {
-        return copyInto(target, mode);
+        return copyInto(target, mode, nullptr);
     } catch (const CopyFailure& failure) {
         ShowError("sub", "CopyRecordsProc", failure.description);
+        return {};
+    }
+}
+
+CopyResult CopyRecordsProc(const std::string& target, int mode, const SlotSources& sources, ShownText& error) {
+    BusyPointer busy;
+    try {
+        return copyInto(target, mode, &sources);
+    } catch (const CopyFailure& failure) {
+        error = failure.description;
         return {};
     }
 }

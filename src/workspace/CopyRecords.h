@@ -8,6 +8,9 @@
 // read, or which is the open database itself, is refused. A failing write cuts the target back
 // to its old length. The caller learns whether everything was written.
 #include <string>
+#include <vector>
+
+#include "platform/ShownText.h"
 
 namespace tembrel {
 
@@ -23,5 +26,14 @@ struct CopyResult {
 };
 
 CopyResult CopyRecordsProc(const std::string& target, int mode);
+
+// For each value slot of a target, in order, the code of the open database's parameter whose
+// stored slot fills it; 0 leaves the slot missing.
+using SlotSources = std::vector<int>;
+
+// The same copy into a target laid out by sources instead of by its template (a database rebuilt
+// under a changed template, whose template does not stand beside it yet). The failure is not
+// shown but described in error, for the caller to tell as part of its own message.
+CopyResult CopyRecordsProc(const std::string& target, int mode, const SlotSources& sources, ShownText& error);
 
 }  // namespace tembrel

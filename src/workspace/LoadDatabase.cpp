@@ -132,7 +132,7 @@ void buildRecordList() {
     BuildRecList();
 }
 
-LoadResult loadSteps() {
+LoadResult loadSteps(bool keepCopy) {
     ResetOpenDatabase();
     DatabaseState& db = Database();
     if (std::optional<ShownText> why = WhyNotADatabase(db.DatabasePath)) throw LoadFailure{*why};
@@ -145,7 +145,7 @@ LoadResult loadSteps() {
     bool asked = false;
     if (!takeDatabase(asked)) return LoadResult::Failed;
     removeLeftovers();
-    keepSettingsCopy();
+    if (keepCopy) keepSettingsCopy();
 
     Progress progress("");
     progress.Step(0);
@@ -200,12 +200,21 @@ void FindWorkPath() {
 
 LoadResult LoadDatabase() {
     try {
-        LoadResult result = loadSteps();
+        LoadResult result = loadSteps(true);
         if (result == LoadResult::Failed) OpenEmptyDatabase();
         return result;
     } catch (const LoadFailure& failure) {
         Message("Error reading database: " + failure.description, mb::Critical);
         OpenEmptyDatabase();
+        return LoadResult::Failed;
+    }
+}
+
+LoadResult ReloadDatabase(ShownText& error) {
+    try {
+        return loadSteps(false);
+    } catch (const LoadFailure& failure) {
+        error = failure.description;
         return LoadResult::Failed;
     }
 }

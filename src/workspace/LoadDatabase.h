@@ -25,6 +25,12 @@ enum class LoadResult {
 // them (with a template that does not belong to the file).
 LoadResult LoadDatabase();
 
+// Opens the database at DatabasePath anew after its files were replaced together (a rebuild under
+// a changed template): as LoadDatabase, but the settings copy (".BAK") stays as the replacement
+// left it, and a failure falls back on nothing: it is described in error (when the user was not
+// told already) for the caller, who puts the old files back.
+LoadResult ReloadDatabase(ShownText& error);
+
 // After a compression has replaced the database file and its settings file and renumbered the
 // record table in memory (records listed, none selected, their lines made): the database file
 // opened anew and the record list built, as an opening leaves them, without reading again what

@@ -355,6 +355,22 @@ void InitDefaults() {
 
 bool WriteDatasetDefaults() { return writeWholeFile("sub", "WriteDatasetDefaults"); }
 
+FileResult PrepareDefaultSettings(std::optional<TemporaryFile>& file) {
+    const std::string& path = Database().SettingsPath;
+    if (path.empty()) return {false, "no database is open"};
+    if (DatabaseReadOnly()) return {false, "the database is open read-only"};
+    std::vector<ShownText> notes;
+    setDefaults(notes);
+    for (const ShownText& note : notes) Message(note, mb::Exclamation);
+    file.emplace(path);
+    FileResult written = file->ok() ? file->Write(EncodeSettingsFile(fromMemory())) : FileResult{false, file->error()};
+    if (!written) {
+        file.reset();
+        written.error = ShownPath(path) + ": " + written.error;
+    }
+    return written;
+}
+
 FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file) {
     const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};

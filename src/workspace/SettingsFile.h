@@ -47,6 +47,11 @@ bool WriteDatasetDefaults();
 // and the error says so. No file when the settings file already holds these bytes.
 FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file);
 
+// For a caller that replaces the settings file together with the database (a rebuild under a
+// changed template): every setting to its default in memory, as InitDefaults sets them, and the
+// complete file written to a temporary file beside the settings file for the caller to commit.
+FileResult PrepareDefaultSettings(std::optional<TemporaryFile>& file);
+
 // Rewrites the first four settings records (through the approximate-values switch), leaving
 // every byte after them as the file holds it. A file too short to hold them is written whole.
 bool WriteNumdefaults();

@@ -22,8 +22,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "chemistry/ParameterPickers.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
+#include "database/DatabaseState.h"
+#include "database/TemplateEditing.h"
+#include "database/ui/frmAvailParams.h"
+#include "database/ui/frmMaskMakerTest.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -47,13 +52,20 @@ QPointer<frmPreferences>& loadedPreferences() {
 // The boxes by the names of their controls.
 const std::map<PrefBox, const char*>& boxNames() {
     static const std::map<PrefBox, const char*> names = {
-        {PrefBox::PhrThermoFile, "TB_PhrThermoFile"}, {PrefBox::SchoellerParNo, "TB_SchoellerParNo"},
-        {PrefBox::Area, "TB_Area"},                   {PrefBox::MWLa, "MWLa_Buff"},
-        {PrefBox::MWLb, "MWLb_Buff"},                 {PrefBox::OAlta, "Oalta_Buff"},
-        {PrefBox::OAltb, "OAltb_Buff"},               {PrefBox::DAlta, "DAlta_Buff"},
-        {PrefBox::DAltb, "Daltb_buff"},               {PrefBox::OTempa, "OTempa_Buff"},
-        {PrefBox::OTempb, "OTempb_Buff"},             {PrefBox::DTempa, "DTempa_Buff"},
-        {PrefBox::DTempb, "DTEmpb_Buff"},             {PrefBox::T0, "TB_T0"},
+        {PrefBox::PhrThermoFile, "TB_PhrThermoFile"},
+        {PrefBox::SchoellerParNo, "TB_SchoellerParNo"},
+        {PrefBox::Area, "TB_Area"},
+        {PrefBox::MWLa, "MWLa_Buff"},
+        {PrefBox::MWLb, "MWLb_Buff"},
+        {PrefBox::OAlta, "Oalta_Buff"},
+        {PrefBox::OAltb, "OAltb_Buff"},
+        {PrefBox::DAlta, "DAlta_Buff"},
+        {PrefBox::DAltb, "Daltb_buff"},
+        {PrefBox::OTempa, "OTempa_Buff"},
+        {PrefBox::OTempb, "OTempb_Buff"},
+        {PrefBox::DTempa, "DTempa_Buff"},
+        {PrefBox::DTempb, "DTEmpb_Buff"},
+        {PrefBox::T0, "TB_T0"},
         {PrefBox::Gradient, "TB_Gradient"},
     };
     return names;
@@ -100,6 +112,7 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
     SSTab1->addTab(buildStartupTab(), "Startup Defaults");
     SSTab1->addTab(buildThermometerTab(), "Thermometers");
     SSTab1->addTab(buildCalculationsTab(), "Calculations");
+    SSTab1->addTab(buildStructureTab(), "Data Structure");
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmPreferences::tabChanged);
 
     const char* captions[] = {"", "Save", "Close", "Test"};
@@ -115,10 +128,13 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
     buttons->addWidget(BT_Help);
     cmd_exit[3]->hide();
     connect(cmd_exit[1], &QPushButton::clicked, this, &frmPreferences::Save);
-    connect(cmd_exit[2], &QPushButton::clicked, this, &frmPreferences::closeWindow);
-    connect(BT_Help, &QPushButton::clicked, this, [this] {
-        ShowHelpContext(HelpButtonContext[static_cast<std::size_t>(SSTab1->currentIndex())]);
+    connect(cmd_exit[3], &QPushButton::clicked, this, [this] {
+        ShowMaskMakerTest(this);
+        UnloadParamList();
     });
+    connect(cmd_exit[2], &QPushButton::clicked, this, &frmPreferences::closeWindow);
+    connect(BT_Help, &QPushButton::clicked, this,
+            [this] { ShowHelpContext(HelpButtonContext[static_cast<std::size_t>(SSTab1->currentIndex())]); });
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(SSTab1);
@@ -128,6 +144,7 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
     mirrorBoxes();
     mirrorGrid();
     mirrorThermometers();
+    mirrorStructure();
     tabChanged(0);
 }
 
@@ -219,7 +236,8 @@ QWidget* frmPreferences::buildStartupTab() {
     nameEditor_->Attach(Grd_RecListTitle, [](int row, int col) { return row >= 1 && col == ColumnGrid::Name; });
     widthEditor_->Attach(Grd_RecListTitle, [](int row, int col) { return row >= 1 && col == ColumnGrid::Length; });
     for (GridCellEditor* editor : {nameEditor_, widthEditor_})
-        editor->SetCommit([this](FlexGrid&, int row, int col, const std::string& text) { gridCommitted(row, col, text); });
+        editor->SetCommit(
+            [this](FlexGrid&, int row, int col, const std::string& text) { gridCommitted(row, col, text); });
     // Enter in the name editor, seen before the shared editor handling takes the key.
     CB_RecListTitle->installEventFilter(this);
     if (CB_RecListTitle->lineEdit()) CB_RecListTitle->lineEdit()->installEventFilter(this);
@@ -280,8 +298,8 @@ QWidget* frmPreferences::buildStartupTab() {
     cbDateSorted->setObjectName("cbDateSorted");
     cbDateSorted->setChecked(form_.DatesSortable);
     connect(cbDateSorted, &QCheckBox::toggled, this, [this](bool on) { form_.DatesSortable = on; });
-    QLabel* datesNote = label(
-        "will appear as YYYY.MM.DD format in the recordlist independantly on the system date settings.", dates);
+    QLabel* datesNote =
+        label("will appear as YYYY.MM.DD format in the recordlist independantly on the system date settings.", dates);
     datesNote->setWordWrap(true);
     datesNote->setFixedWidth(TwipsToPixelsX(4200, this));
     datesLayout->addWidget(cbDateSorted);
@@ -480,11 +498,221 @@ QWidget* frmPreferences::buildCalculationsTab() {
     return page;
 }
 
+QLineEdit* frmPreferences::fieldBox(const char* name, std::string ParameterFields::*field, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, field] {
+        if (!mirroring_) form_.Structure.Fields.*field = FromQt(edit->text());
+    });
+    // Enter moves on as Tab does.
+    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    return edit;
+}
+
+QWidget* frmPreferences::buildStructureTab() {
+    auto* page = new QWidget(this);
+    auto* outer = new QGridLayout(page);
+
+    auto* top = new QHBoxLayout();
+    top->addWidget(label("Parameter group", page));
+    CB_Type = new QComboBox(page);
+    CB_Type->setObjectName("CB_Type");
+    for (const char* name : ParameterGroupNames) CB_Type->addItem(name);
+    connect(CB_Type, &QComboBox::activated, this, [this](int g) {
+        form_.Structure.ChooseGroup(g);
+        if (frmAvailParams* list = LoadedAvailParams()) list->PreferencesGroup = g;
+        mirrorStructure();
+    });
+    top->addWidget(CB_Type, 1);
+    outer->addLayout(top, 0, 0, 1, 2);
+
+    LST = new QListWidget(page);
+    LST->setObjectName("LST");
+    LST->setFlow(QListView::TopToBottom);
+    LST->setWrapping(true);
+    LST->setResizeMode(QListView::Adjust);
+    LST->setFixedSize(TwipsToPixelsX(2600, this), TwipsToPixelsY(4200, this));
+    LST->installEventFilter(this);
+    connect(LST, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (mirroring_ || row < 0) return;
+        form_.Structure.Click(row);
+        mirrorStructure();
+    });
+    AcceptParameterDrops(*LST, [this](const ParameterNames& names) { dropOnList(names); });
+    outer->addWidget(LST, 1, 0);
+
+    auto* buttons = new QVBoxLayout();
+    const QStyle::StandardPixmap arrows[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown};
+    for (int k = 0; k < 2; ++k) {
+        QPushButton*& b = cmd_updown[static_cast<std::size_t>(k)];
+        b = new QPushButton(style()->standardIcon(arrows[k]), "", page);
+        b->setObjectName(QString("cmd_updown_%1").arg(k));
+        b->setFixedWidth(TwipsToPixelsX(480, this));
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            form_.Structure.Move(k == 0 ? -1 : +1);
+            mirrorStructure();
+        });
+        buttons->addWidget(b);
+    }
+    auto small = [&](QPushButton*& b, const char* name, const char* caption, const char* tip) {
+        b = new QPushButton(caption, page);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setFixedWidth(TwipsToPixelsX(480, this));
+        buttons->addWidget(b);
+    };
+    small(CMD_New, "CMD_New", "+", "Create new Parameter");
+    small(cmd_rem, "cmd_rem", "-", "Remove Parameter");
+    small(CMD_AvailParams, "CMD_AvailParams", "P", "Select from Parameter List");
+    buttons->addStretch(1);
+    connect(CMD_New, &QPushButton::clicked, this, [this] {
+        form_.Structure.New();
+        mirrorStructure();
+        TB_Label->setFocus();
+        TB_Label->selectAll();
+    });
+    connect(cmd_rem, &QPushButton::clicked, this, [this] {
+        form_.RemoveParameter();
+        mirrorStructure();
+        mirrorGrid();
+    });
+    connect(CMD_AvailParams, &QPushButton::clicked, this, [this] { ShowAvailParams(form_.Structure.Group()); });
+    outer->addLayout(buttons, 1, 1);
+
+    QGroupBox* description = frame("Parameter Description", page);
+    auto* fields = new QGridLayout(description);
+    TB_Label = fieldBox("TB_Label", &ParameterFields::Label, description);
+    TB_Name = fieldBox("TB_Name", &ParameterFields::Name, description);
+    TB_FMW = fieldBox("TB_FMW", &ParameterFields::FMW, description);
+    TB_z = fieldBox("TB_z", &ParameterFields::Charge, description);
+    cmdCalcFMW = new QPushButton("Calculate", description);
+    cmdCalcFMW->setObjectName("cmdCalcFMW");
+    connect(cmdCalcFMW, &QPushButton::clicked, this, [this] {
+        form_.Structure.Calculate();
+        mirrorStructure();
+    });
+    CB_Format = new QComboBox(description);
+    CB_Format->setObjectName("CB_Format");
+    CB_Format->setEditable(true);
+    for (const std::string& format : ComboItems(combo::NumberFormats)) CB_Format->addItem(ToQt(format));
+    connect(CB_Format, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!mirroring_) form_.Structure.Fields.Format = FromQt(text);
+    });
+    fields->addWidget(label("Display label", description), 0, 0);
+    fields->addWidget(TB_Label, 0, 1, 1, 2);
+    fields->addWidget(label("Internal name", description), 1, 0);
+    fields->addWidget(TB_Name, 1, 1, 1, 2);
+    fields->addWidget(label("Formula weight", description), 2, 0);
+    fields->addWidget(TB_FMW, 2, 1);
+    fields->addWidget(cmdCalcFMW, 2, 2);
+    fields->addWidget(label("Charge", description), 3, 0);
+    fields->addWidget(TB_z, 3, 1);
+    fields->addWidget(label("Display Format", description), 4, 0);
+    fields->addWidget(CB_Format, 4, 1, 1, 2);
+
+    QGroupBox* levels = frame("Guideline/Tolerance levels", description);
+    auto* levelLayout = new QGridLayout(levels);
+    TB_Rec_up = fieldBox("TB_Rec_up", &ParameterFields::RecommendedUpper, levels);
+    TB_Rec_lo = fieldBox("TB_Rec_lo", &ParameterFields::RecommendedLower, levels);
+    TB_Tol_up = fieldBox("TB_Tol_up", &ParameterFields::ToleratedUpper, levels);
+    TB_Tol_lo = fieldBox("TB_Tol_lo", &ParameterFields::ToleratedLower, levels);
+    const std::pair<const char*, QLineEdit*> limits[] = {{"Recommended upper limit", TB_Rec_up},
+                                                         {"Recommended lower limit", TB_Rec_lo},
+                                                         {"Tolerated upper limit", TB_Tol_up},
+                                                         {"Tolerated lower limit", TB_Tol_lo}};
+    int row = 0;
+    for (const auto& [caption, edit] : limits) {
+        levelLayout->addWidget(label(caption, levels), row, 0);
+        levelLayout->addWidget(edit, row++, 1);
+    }
+    TB_Reference = new QPlainTextEdit(levels);
+    TB_Reference->setObjectName("TB_Reference");
+    TB_Reference->setFixedHeight(TwipsToPixelsY(800, this));
+    connect(TB_Reference, &QPlainTextEdit::textChanged, this, [this] {
+        if (!mirroring_) form_.Structure.Fields.Reference = FromQt(TB_Reference->toPlainText());
+    });
+    levelLayout->addWidget(label("Reference", levels), row, 0, Qt::AlignTop);
+    levelLayout->addWidget(TB_Reference, row, 1);
+    fields->addWidget(levels, 5, 0, 1, 3);
+
+    CMD_Save = new QPushButton("Apply", description);
+    CMD_Save->setObjectName("CMD_Save");
+    connect(CMD_Save, &QPushButton::clicked, this, [this] {
+        form_.ApplyParameter();
+        mirrorStructure();
+        mirrorGrid();
+    });
+    fields->addWidget(CMD_Save, 6, 2);
+    outer->addWidget(description, 0, 2, 2, 1);
+    return page;
+}
+
+void frmPreferences::dropOnList(const ParameterNames& names) {
+    const frmAvailParams* list = LoadedAvailParams();
+    if (!list || names.empty()) return;
+    // The entry dragged: the list's current one, by its short name in the group the list shows.
+    const int listGroup = list->CB_Type->currentIndex();
+    for (const MaskParameter& entry : Database().AvailableParameters) {
+        if (entry.Group != listGroup || entry.Name != names.back()) continue;
+        ParameterFields dragged = FieldsOf(entry);
+        dragged.Reference.clear();
+        dragged.Format.clear();
+        form_.DropParameter(dragged, listGroup);
+        break;
+    }
+    mirrorStructure();
+    mirrorGrid();
+}
+
+void frmPreferences::mirrorStructure() {
+    mirroring_ = true;
+    const DataStructureForm& s = form_.Structure;
+    CB_Type->setCurrentIndex(s.Group());
+    LST->clear();
+    for (const std::string& line : s.Lines()) LST->addItem(ToQt(line));
+    LST->setCurrentRow(s.Selected());
+    const ParameterFields& f = s.Fields;
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {{TB_Label, &f.Label},
+                                                               {TB_Name, &f.Name},
+                                                               {TB_FMW, &f.FMW},
+                                                               {TB_z, &f.Charge},
+                                                               {TB_Rec_up, &f.RecommendedUpper},
+                                                               {TB_Rec_lo, &f.RecommendedLower},
+                                                               {TB_Tol_up, &f.ToleratedUpper},
+                                                               {TB_Tol_lo, &f.ToleratedLower}};
+    for (const auto& [edit, text] : boxes)
+        if (edit->text() != ToQt(*text)) edit->setText(ToQt(*text));
+    if (TB_Reference->toPlainText() != ToQt(f.Reference)) TB_Reference->setPlainText(ToQt(f.Reference));
+    CB_Format->setCurrentText(ToQt(f.Format));
+    const bool edit = s.EditEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{CB_Format, TB_Name, TB_Rec_up, TB_Rec_lo, TB_Tol_up, TB_Tol_lo})
+        w->setEnabled(edit);
+    CMD_New->setEnabled(s.NewEnabled);
+    TB_FMW->setEnabled(s.WeightEnabled());
+    cmdCalcFMW->setEnabled(s.WeightEnabled());
+    TB_z->setEnabled(s.ChargeEnabled());
+    mirroring_ = false;
+}
+
+void frmPreferences::mirrorAll() {
+    mirrorBoxes();
+    mirrorGrid();
+    mirrorThermometers();
+    mirroring_ = true;
+    fillChecked(*lstFunctions, form_.FunctionLines(), form_.FunctionTicks);
+    OB_DBIndexCol[static_cast<std::size_t>(form_.IndexColumnFirst)]->setChecked(true);
+    OB_Approximate[static_cast<std::size_t>(form_.Approximate)]->setChecked(true);
+    cbDateSorted->setChecked(form_.DatesSortable);
+    mirroring_ = false;
+    mirrorStructure();
+}
+
 void frmPreferences::leave(PrefBox which) {
     if (mirroring_) return;
     QLineEdit* edit = Boxes.at(which);
     const bool wasShortName = which == PrefBox::ThermoShortName;
-    const bool taken = form_.Leave(which, which == PrefBox::PhrThermoFile ? PathFromQt(edit->text()) : FromQt(edit->text()));
+    const bool taken =
+        form_.Leave(which, which == PrefBox::PhrThermoFile ? PathFromQt(edit->text()) : FromQt(edit->text()));
     const QString shown = which == PrefBox::PhrThermoFile ? PathToQt(form_.Text(which)) : ToQt(form_.Text(which));
     if (edit->text() != shown) edit->setText(shown);
     if (taken && wasShortName) mirrorThermometers();
@@ -504,6 +732,15 @@ void frmPreferences::mirrorBoxes() {
 
 void frmPreferences::mirrorGrid() {
     mirroring_ = true;
+    // The names offered follow the parameters of the data structure.
+    QStringList names;
+    for (const std::string& name : form_.Columns.Names) names << ToQt(name);
+    QStringList offered;
+    for (int i = 0; i < CB_RecListTitle->count(); ++i) offered << CB_RecListTitle->itemText(i);
+    if (names != offered) {
+        CB_RecListTitle->clear();
+        CB_RecListTitle->addItems(names);
+    }
     FlexGrid& grid = *Grd_RecListTitle;
     const auto& rows = form_.Columns.Rows;
     grid.SetRows(static_cast<int>(rows.size()) + 1);
@@ -536,6 +773,13 @@ void frmPreferences::gridCommitted(int row, int col, const std::string& text) {
 }
 
 bool frmPreferences::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LST && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        form_.RemoveParameter();
+        mirrorStructure();
+        mirrorGrid();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -569,9 +813,9 @@ void frmPreferences::Save() {
     nameEditor_->CommitEdit();
     widthEditor_->CommitEdit();
     form_.Save();
-    mirrorBoxes();
-    mirrorGrid();
-    mirrorThermometers();
+    // A rebuild under a new structure leaves the dialog on the new template with the settings
+    // made from the defaults: every tab shows them.
+    mirrorAll();
     UnloadParamList();
 }
 

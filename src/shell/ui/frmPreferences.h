@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "chemistry/ui/ParameterDragDrop.h"
 #include "shell/PreferencesForm.h"
 #include "shell/ui/MdiChild.h"
 
@@ -58,6 +59,26 @@ public:
     QListWidget* lstFunctions;
     std::array<QWidget*, 3> txtFunctions{};
 
+    // "Data Structure".
+    QComboBox* CB_Type;
+    QListWidget* LST;
+    std::array<QPushButton*, 2> cmd_updown{};
+    QPushButton* CMD_New;
+    QPushButton* cmd_rem;
+    QPushButton* CMD_AvailParams;
+    QLineEdit* TB_Label;
+    QLineEdit* TB_Name;
+    QLineEdit* TB_FMW;
+    QPushButton* cmdCalcFMW;
+    QLineEdit* TB_z;
+    QComboBox* CB_Format;
+    QLineEdit* TB_Rec_up;
+    QLineEdit* TB_Rec_lo;
+    QLineEdit* TB_Tol_up;
+    QLineEdit* TB_Tol_lo;
+    QPlainTextEdit* TB_Reference;
+    QPushButton* CMD_Save;
+
     // The help context numbers of the tabs: F1, and the "Help" button.
     static constexpr std::array<int, 4> TabHelpContext{11, 14, 12, 15};
     static constexpr std::array<int, 4> HelpButtonContext{201, 15, 200, 14};
@@ -73,6 +94,11 @@ private:
     QWidget* buildStartupTab();
     QWidget* buildThermometerTab();
     QWidget* buildCalculationsTab();
+    QWidget* buildStructureTab();
+    QLineEdit* fieldBox(const char* name, std::string ParameterFields::*field, QWidget* parent);
+    void mirrorStructure();
+    void mirrorAll();
+    void dropOnList(const ParameterNames& names);
     QLineEdit* box(PrefBox which, QWidget* parent);
     void leave(PrefBox which);
     void mirrorBoxes();
