@@ -539,7 +539,7 @@ QWidget* frmPreferences::buildStructureTab() {
         mirrorStructure();
     });
     AcceptParameterDrops(*LST, [this](const ParameterNames& names) { dropOnList(names); });
-    outer->addWidget(LST, 1, 0);
+    outer->addWidget(LST, 1, 0, Qt::AlignTop);
 
     auto* buttons = new QVBoxLayout();
     const QStyle::StandardPixmap arrows[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown};
