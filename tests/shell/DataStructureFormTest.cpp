@@ -180,7 +180,7 @@ TEST_F(DataStructureFormTest, NewParametersStartFromTheirGroupsDefaults) {
     PreferencesForm form = formOn(group::Uncharged);
     form.Structure.New();
     ASSERT_EQ(Database().MaskParameters.size(), count + 1);
-    const MaskParameter& entry = Database().MaskParameters.back();
+    const MaskParameter entry = Database().MaskParameters.back();
     EXPECT_EQ(entry.Label, "#NEW");
     EXPECT_EQ(entry.Name, "#NEW");
     EXPECT_EQ(entry.Charge, 1);
@@ -204,7 +204,11 @@ TEST_F(DataStructureFormTest, NewParametersStartFromTheirGroupsDefaults) {
     EXPECT_EQ(ui->texts(), std::vector<std::string>{"Parameter #NEW is already in use"});
 
     PreferencesForm full = formOn(group::Varia);
-    while (Database().MaskParameters.size() < 197) Database().MaskParameters.push_back(entry);
+    while (Database().MaskParameters.size() < 197) {
+        MaskParameter filler = entry;
+        filler.Label = filler.Name = "P" + std::to_string(Database().MaskParameters.size());
+        Database().MaskParameters.push_back(filler);
+    }
     ui->messages.clear();
     full.Structure.New();
     EXPECT_EQ(Database().MaskParameters.size(), 197u);
