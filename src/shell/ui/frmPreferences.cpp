@@ -27,8 +27,6 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseState.h"
 #include "database/TemplateEditing.h"
-#include "database/ui/frmAvailParams.h"
-#include "database/ui/frmMaskMakerTest.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -38,6 +36,7 @@
 #include "shell/Toolbar.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainWindowLinks.h"
+#include "shell/ui/TemplateWindowsLink.h"
 
 namespace tembrel {
 namespace {
@@ -129,7 +128,7 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
     cmd_exit[3]->hide();
     connect(cmd_exit[1], &QPushButton::clicked, this, &frmPreferences::Save);
     connect(cmd_exit[3], &QPushButton::clicked, this, [this] {
-        ShowMaskMakerTest(this);
+        ShowTemplateTest(this);
         UnloadParamList();
     });
     connect(cmd_exit[2], &QPushButton::clicked, this, &frmPreferences::closeWindow);
@@ -520,7 +519,7 @@ QWidget* frmPreferences::buildStructureTab() {
     for (const char* name : ParameterGroupNames) CB_Type->addItem(name);
     connect(CB_Type, &QComboBox::activated, this, [this](int g) {
         form_.Structure.ChooseGroup(g);
-        if (frmAvailParams* list = LoadedAvailParams()) list->PreferencesGroup = g;
+        TellAvailableParametersGroup(g);
         mirrorStructure();
     });
     top->addWidget(CB_Type, 1);
@@ -576,7 +575,7 @@ QWidget* frmPreferences::buildStructureTab() {
         mirrorStructure();
         mirrorGrid();
     });
-    connect(CMD_AvailParams, &QPushButton::clicked, this, [this] { ShowAvailParams(form_.Structure.Group()); });
+    connect(CMD_AvailParams, &QPushButton::clicked, this, [this] { ShowAvailableParameters(form_.Structure.Group()); });
     outer->addLayout(buttons, 1, 1);
 
     QGroupBox* description = frame("Parameter Description", page);
@@ -648,10 +647,10 @@ QWidget* frmPreferences::buildStructureTab() {
 }
 
 void frmPreferences::dropOnList(const ParameterNames& names) {
-    const frmAvailParams* list = LoadedAvailParams();
-    if (!list || names.empty()) return;
+    const std::optional<int> shownGroup = AvailableParametersGroup();
+    if (!shownGroup || names.empty()) return;
     // The entry dragged: the list's current one, by its short name in the group the list shows.
-    const int listGroup = list->CB_Type->currentIndex();
+    const int listGroup = *shownGroup;
     for (const MaskParameter& entry : Database().AvailableParameters) {
         if (entry.Group != listGroup || entry.Name != names.back()) continue;
         ParameterFields dragged = FieldsOf(entry);
