@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     KeyedCollection(const KeyedCollection& other) { copyFrom(other); }
     KeyedCollection& operator=(const KeyedCollection& other) {
         if (this != &other) {
-            entries_.clear();
+            Clear();
             copyFrom(other);
         }
         return *this;
@@ -33,7 +34,7 @@ public:
     // The added item, or nothing when the key is already in use (the collection is unchanged).
     // An empty key adds the item without a key.
     T* Add(T item, std::string_view key = {}) {
-        if (!key.empty() && Find(key)) return nullptr;
+        if (!key.empty() && !keys_.insert(UpperCase(key)).second) return nullptr;
         entries_.push_back({std::make_unique<T>(std::move(item)), std::string(key)});
         return entries_.back().item.get();
     }
@@ -45,6 +46,7 @@ public:
     T* Item(long index) { return valid(index) ? entries_[index - 1].item.get() : nullptr; }
     const T* Item(long index) const { return valid(index) ? entries_[index - 1].item.get() : nullptr; }
     T* Find(std::string_view key) {
+        if (key.empty() || !keys_.contains(UpperCase(key))) return nullptr;
         for (Entry& e : entries_)
             if (!e.key.empty() && EqualsNoCase(e.key, key)) return e.item.get();
         return nullptr;
@@ -59,18 +61,23 @@ public:
 
     bool Remove(long index) {
         if (!valid(index)) return false;
+        keys_.erase(UpperCase(entries_[index - 1].key));
         entries_.erase(entries_.begin() + (index - 1));
         return true;
     }
     bool Remove(std::string_view key) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (!it->key.empty() && EqualsNoCase(it->key, key)) {
+                keys_.erase(UpperCase(it->key));
                 entries_.erase(it);
                 return true;
             }
         return false;
     }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        keys_.clear();
+    }
 
     // The items in order, each seen through its own address.
     template <class Item, class Base>
@@ -120,9 +127,12 @@ private:
     void copyFrom(const KeyedCollection& other) {
         entries_.reserve(other.entries_.size());
         for (const Entry& e : other.entries_) entries_.push_back({std::make_unique<T>(*e.item), e.key});
+        keys_ = other.keys_;
     }
 
     std::vector<Entry> entries_;
+    // The keys in use, upper-cased, so that adding many items stays linear.
+    std::unordered_set<std::string> keys_;
 };
 
 }  // namespace tembrel

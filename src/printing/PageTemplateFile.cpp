@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 #include "base/AtomicFile.h"
 #include "base/NumberText.h"
@@ -29,34 +31,50 @@ long fieldCount(std::string_view line) {
     return tabs;
 }
 
-// The fields of one keyword line, read as the file's numbers are: the leading number of a field,
-// a field without one reading 0. A number that its property cannot hold makes the line unreadable.
+// The fields of one keyword line, read as the file's numbers are: the leading
+// number of a field, a field without one reading 0. A number that its property
+// cannot hold makes the line unreadable.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view line) : line_(line) {}
+    explicit FieldReader(std::string_view line) {
+        for (std::string_view& field : fields_) {
+            std::size_t tab = line.find('\t');
+            field = line.substr(0, tab);
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+    }
     bool ok() const { return ok_; }
 
     float Single(int n) {
-        double v = Val(Templates::GetField(line_, n));
+        double v = number(n);
         if (!(std::fabs(v) <= FLT_MAX)) return fail();
         return static_cast<float>(v);
     }
     int Integer(int n) { return static_cast<int>(whole(n, INT16_MIN, INT16_MAX)); }
     Colour Long(int n) { return static_cast<Colour>(whole(n, INT32_MIN, INT32_MAX)); }
-    bool Flag(int n) {
-        std::string_view field = trimmed(Templates::GetField(line_, n));
-        return EqualsNoCase(field, "TRUE") || Val(field) != 0;
-    }
-    std::string Upper(int n) { return UpperCase(trimmed(Templates::GetField(line_, n))); }
-    std::string AsWritten(int n) { return std::string(trimmed(Templates::GetField(line_, n))); }
+    bool Flag(int n) { return EqualsNoCase(trimmed(fields_[n]), "TRUE") || number(n) != 0; }
+    std::string Upper(int n) { return UpperCase(trimmed(fields_[n])); }
+    std::string AsWritten(int n) { return std::string(trimmed(fields_[n])); }
 
 private:
+    // The field's leading number; a field that is one number, as the writer
+    // writes them, is read straight away.
+    double number(int n) const {
+        std::string_view field = trimmed(fields_[n]);
+        if (!field.empty() && field.front() != '+') {
+            double v = 0;
+            auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+            if (ec == std::errc() && end == field.data() + field.size()) return v;
+        }
+        return Val(field);
+    }
     float fail() {
         ok_ = false;
         return 0;
     }
     long long whole(int n, long long low, long long high) {
-        double v = Val(Templates::GetField(line_, n));
+        double v = number(n);
         if (!(v >= low - 0.5 && v <= high + 0.5)) return fail();
         long long r = RoundHalfEven(v);
         if (r < low || r > high) {
@@ -65,14 +83,14 @@ private:
         }
         return r;
     }
-    std::string_view line_;
+    std::array<std::string_view, 10> fields_{};  // the last takes what is left
     bool ok_ = true;
 };
 
-// Reads one keyword line into the template. False when the keyword is known but the line cannot
-// be read; an unknown keyword is passed over.
+// Reads one keyword line into the template. False when the keyword is known but
+// the line cannot be read; an unknown keyword is passed over.
 bool readKeywordLine(std::string_view line, Template& t) {
-    const std::string keyword = UpperCase(trimmed(line.substr(0, line.find('\t'))));
+    const std::string_view written = trimmed(line.substr(0, line.find('\t')));
     struct Known {
         std::string_view name;
         long fields;
@@ -82,11 +100,13 @@ bool readKeywordLine(std::string_view line, Template& t) {
                                       {"LINE", 6},      {"TEXT", 8},         {"TEXTBOX", 8},    {"HEADER", 8}};
     const Known* k = nullptr;
     for (const Known& candidate : known)
-        if (candidate.name == keyword) k = &candidate;
+        if (EqualsNoCase(candidate.name, written)) k = &candidate;
     if (!k) return true;
+    const std::string_view keyword = k->name;
     if (fieldCount(line) < k->fields) return false;
     FieldReader f(line);
-    // Each value is read into a local first, so that an unreadable line changes nothing.
+    // Each value is read into a local first, so that an unreadable line changes
+    // nothing.
     if (keyword == "PAGESIZE") {
         int v = f.Integer(1);
         if (f.ok()) t.mSize = v;
@@ -176,7 +196,8 @@ public:
     }
 
 private:
-    // Names are read as the writer writes them: TABs as blanks, no blanks at the end.
+    // Names are read as the writer writes them: TABs as blanks, no blanks at the
+    // end.
     static std::string nameOf(std::string_view text) {
         std::string name = UpperCase(text);
         for (char& c : name)
@@ -186,23 +207,33 @@ private:
     }
 
     void close(bool unclosed = false) {
-        // A block without a name line has the name a new template has, as a read name would be.
+        // A block without a name line has the name a new template has, as a read
+        // name would be.
         if (!named_) current_.mName = nameOf(current_.mName);
         if (unclosed) out_.unclosed.push_back(current_.mName);
         std::string name = current_.mName;
-        Template* added = out_.templates.AddUnique(std::move(current_));
-        if (added->mName != name) out_.renamed.emplace_back(name, added->mName);
+        // Read names are upper case and keyed by themselves: a name not read before
+        // is free.
+        if (taken_.insert(name).second) {
+            out_.templates.Add(std::move(current_), name);
+        } else {
+            Template* added = out_.templates.AddUnique(std::move(current_));
+            taken_.insert(added->mName);
+            out_.renamed.emplace_back(name, added->mName);
+        }
         current_ = Template{};
         named_ = started_ = false;
     }
 
     TemplateFileRead& out_;
+    std::unordered_set<std::string> taken_;
     Template current_;
     bool named_ = false;
     bool started_ = false;
 };
 
-// A stored text on one line of its own: TABs and line ends would break the file.
+// A stored text on one line of its own: TABs and line ends would break the
+// file.
 std::string oneField(std::string_view text) {
     std::string s(text);
     for (char& c : s)
@@ -274,8 +305,10 @@ void writeTemplate(const Template& t, std::string& out) {
     out += "#END\r\n";
 }
 
-// The file as it was read, kept beside it under the first free name path.damaged, path.damaged2,
-// ... (unless such a copy holds these bytes already). The name it is kept under, or nothing.
+// The file as it was read, kept beside it under the first free name
+// path.damaged, path.damaged2,
+// ... (unless such a copy holds these bytes already). The name it is kept
+// under, or nothing.
 std::optional<std::string> keepCopy(const std::string& path, std::string_view bytes) {
     constexpr int MaxKeptCopies = 20;
     for (int n = 1; n <= MaxKeptCopies; ++n) {
