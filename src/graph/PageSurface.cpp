@@ -16,21 +16,22 @@ FillPattern PageFillPattern(int code) {
 }
 
 std::optional<PaperSize> PaperByPosition(int position) {
-    // Inches times 1440, millimetres times 1440 / 25.4 (rounded).
+    // Centimetres times 567, whole twips (halves to even), as every other length on the page:
+    // inches are 2.54 cm, Executive the printer's 7 1/4 by 10 1/2 inches.
     static constexpr PaperSize papers[] = {
-        {12240, 15840},  // Letter
-        {12240, 20160},  // Legal
-        {10800, 15120},  // Executive
-        {15840, 24480},  // Tabloid
-        {24480, 15840},  // Ledger
-        {7920, 12240},   // Statement
-        {12240, 18720},  // Folio
-        {16838, 23811},  // A3
-        {11906, 16838},  // A4
-        {8391, 11906},   // A5
-        {14173, 20069},  // B4
-        {10318, 14570},  // B5
-        {12189, 15591},  // Quarto
+        {12242, 15842},  // Letter
+        {12242, 20163},  // Legal
+        {10441, 15122},  // Executive
+        {15842, 24483},  // Tabloid
+        {24483, 15842},  // Ledger
+        {7921, 12242},   // Statement
+        {12242, 18722},  // Folio
+        {16840, 23814},  // A3
+        {11907, 16840},  // A4
+        {8392, 11907},   // A5
+        {14175, 20072},  // B4
+        {10319, 14572},  // B5
+        {12190, 15592},  // Quarto
     };
     if (position < 1 || position > 13) return std::nullopt;
     return papers[position - 1];

@@ -188,17 +188,17 @@ TEST_F(HistogramDiagramTest, BarsAndMarksOnTheWindowAndThePage) {
     RefreshPoints(g, 1);
     EXPECT_EQ(Lines(Screen(g), "pen=255/"), marks.substr(marks.find("line 2775")));
 
-    // On the page (X and Y from 1000, 3000 long; the X axis line at 15704 - 1000): each bar its
+    // On the page (X and Y from 1000, 3000 long; the X axis line at 15706 - 1000): each bar its
     // left side, right side and top in black, 1000 twips a count, 750 a unit; no mark.
     for (GraphAxis* a : {&X(g), &Y(g)}) a->Origin = a->Bottom = 1000, a->Length = 3000;
     Drawing().page.OpenPage();
     Refresh_Histo("PREVIEW", g);
     const std::string page = Drawing().page.drawing().Dump();
     const std::string bars =
-        "line 1000 14704 1000 13704 pen=0/0.567/0\nline 2500 14704 2500 13704 pen=0/0.567/0\n"
-        "line 1000 13704 2500 13704 pen=0/0.567/0\n"
-        "line 2500 14704 2500 12704 pen=0/0.567/0\nline 4000 14704 4000 12704 pen=0/0.567/0\n"
-        "line 2500 12704 4000 12704 pen=0/0.567/0\n";
+        "line 1000 14706 1000 13706 pen=0/0.567/0\nline 2500 14706 2500 13706 pen=0/0.567/0\n"
+        "line 1000 13706 2500 13706 pen=0/0.567/0\n"
+        "line 2500 14706 2500 12706 pen=0/0.567/0\nline 4000 14706 4000 12706 pen=0/0.567/0\n"
+        "line 2500 12706 4000 12706 pen=0/0.567/0\n";
     ASSERT_GE(page.size(), bars.size());
     EXPECT_EQ(page.substr(page.size() - bars.size()), bars);
     EXPECT_EQ(page.find("255/"), std::string::npos);

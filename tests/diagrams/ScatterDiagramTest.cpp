@@ -89,7 +89,7 @@ protected:
 };
 
 // The plot area laid out as a redraw finds it: on the window from its size, on the page where the
-// page layout put it (1000 twips from the left, the X axis line at 15704 - 1000 = 14704, 3000
+// page layout put it (1000 twips from the left, the X axis line at 15706 - 1000 = 14706, 3000
 // long both ways).
 void LayOut(std::string_view device, int g) {
     Drawing().YShift = GetYShift(device, g);
@@ -124,21 +124,21 @@ struct BackgroundCase {
 const std::string kScreenTitles =
     "text 439.5 589.5 \"\" colour=0 font=ARIAL/9\ntext 2100 3848.4 \"\" colour=0 font=ARIAL/9\n";
 const std::string kPageTitles =
-    "text 742 11394 \"\" colour=0 font=ARIAL/7.5\ntext 2500 14962 \"\" colour=0 font=ARIAL/7.5\n";
+    "text 742 11396 \"\" colour=0 font=ARIAL/7.5\ntext 2500 14964 \"\" colour=0 font=ARIAL/7.5\n";
 // The frame around the plot area, always drawn.
 const std::string kScreenFrame =
     "line 750 3600 3450 3600 pen=0/15/0\nline 3450 3600 3450 900 pen=0/15/0\n"
     "line 3450 900 750 900 pen=0/15/0\nline 750 900 750 3600 pen=0/15/0\n";
 const std::string kPageFrame =
-    "line 1000 14704 4000 14704 pen=0/0.567/0\nline 4000 14704 4000 11704 pen=0/0.567/0\n"
-    "line 4000 11704 1000 11704 pen=0/0.567/0\nline 1000 11704 1000 14704 pen=0/0.567/0\n";
+    "line 1000 14706 4000 14706 pen=0/0.567/0\nline 4000 14706 4000 11706 pen=0/0.567/0\n"
+    "line 4000 11706 1000 11706 pen=0/0.567/0\nline 1000 11706 1000 14706 pen=0/0.567/0\n";
 
 // The page's plot area, its tick font and its frame are worked out in LayOut and in the rows.
 const BackgroundCase kBackgrounds[] = {
     // X 0 to 20 over 2700 twips: majors at 750, 2100, 3450 and minors halfway, 76.545 and 51.03
     // long; "10" (180 wide) centred at 2100 - 90, its top 76.545 + 18.63 below the axis line. On
     // the page 3000 twips, ticks of 85.05 and 56.7, 7.5-point labels 75 twips a character, in
-    // whole twips: "0" at 1000 - 37.5 = 962.5 to the even 962, its top 14704 + 85.05 + 17.25.
+    // whole twips: "0" at 1000 - 37.5 = 962.5 to the even 962, its top 14706 + 85.05 + 17.25.
     // The titles are empty; a Y step of 0 draws no Y tick.
     {"linear X with a minor tick between majors",
      [](GraphState&, GraphAxis& x, GraphAxis& y) {
@@ -154,19 +154,19 @@ const BackgroundCase kBackgrounds[] = {
      "line 3450 3600 3450 3676.545 pen=0/15/0\n"
      "text 3360 3695.175 \"20\" colour=0 font=ARIAL/9\n"
      + kScreenTitles + kScreenFrame,
-     "line 1000 14704 1000 14789 pen=0/0.567/0\n"
-     "text 962 14806 \"0\" colour=0 font=ARIAL/7.5\n"
-     "line 1750 14704 1750 14761 pen=0/0.567/0\n"
-     "line 2500 14704 2500 14789 pen=0/0.567/0\n"
-     "text 2425 14806 \"10\" colour=0 font=ARIAL/7.5\n"
-     "line 3250 14704 3250 14761 pen=0/0.567/0\n"
-     "line 4000 14704 4000 14789 pen=0/0.567/0\n"
-     "text 3925 14806 \"20\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 14706 1000 14791 pen=0/0.567/0\n"
+     "text 962 14808 \"0\" colour=0 font=ARIAL/7.5\n"
+     "line 1750 14706 1750 14763 pen=0/0.567/0\n"
+     "line 2500 14706 2500 14791 pen=0/0.567/0\n"
+     "text 2425 14808 \"10\" colour=0 font=ARIAL/7.5\n"
+     "line 3250 14706 3250 14763 pen=0/0.567/0\n"
+     "line 4000 14706 4000 14791 pen=0/0.567/0\n"
+     "text 3925 14808 \"20\" colour=0 font=ARIAL/7.5\n"
      + kPageTitles + kPageFrame},
     // One decade over 2700 twips: 2, 4, 6, 8 at 3600 - 2700 log10(m) = 2787.219, 1974.438,
     // 1498.99, 1161.657; the closing tick 85.05 long, not 76.545. "1" (90 wide) ends 76.545 + 27
     // left of the axis line, its top 103.5 - 18.63 above its tick; "10" beside the closing tick
-    // in the same way. On the page: 14704 - 3000 log10(2) = 13800.9 to 13801, and so on.
+    // in the same way. On the page: 14706 - 3000 log10(2) = 13802.9 to 13803, and so on.
     {"logarithmic Y: five ticks a decade and the closing tick",
      [](GraphState&, GraphAxis& x, GraphAxis& y) {
          Axis(x, 0, 1, 0, 0, "0");
@@ -181,14 +181,14 @@ const BackgroundCase kBackgrounds[] = {
      "line 750 900 664.95 900 pen=0/15/0\n"
      "text 466.455 815.13 \"10\" colour=0 font=ARIAL/9\n"
      + kScreenTitles + kScreenFrame,
-     "line 1000 14704 915 14704 pen=0/0.567/0\n"
-     "text 815 14635 \"1\" colour=0 font=ARIAL/7.5\n"
-     "line 1000 13801 943 13801 pen=0/0.567/0\n"
-     "line 1000 12898 943 12898 pen=0/0.567/0\n"
-     "line 1000 12370 943 12370 pen=0/0.567/0\n"
-     "line 1000 11995 943 11995 pen=0/0.567/0\n"
-     "line 1000 11704 915 11704 pen=0/0.567/0\n"
-     "text 740 11635 \"10\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 14706 915 14706 pen=0/0.567/0\n"
+     "text 815 14637 \"1\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 13803 943 13803 pen=0/0.567/0\n"
+     "line 1000 12900 943 12900 pen=0/0.567/0\n"
+     "line 1000 12372 943 12372 pen=0/0.567/0\n"
+     "line 1000 11997 943 11997 pen=0/0.567/0\n"
+     "line 1000 11706 915 11706 pen=0/0.567/0\n"
+     "text 740 11637 \"10\" colour=0 font=ARIAL/7.5\n"
      + kPageTitles + kPageFrame},
     // Dotted: a vertical line at each major X tick from the origin on (750, 2100, 3450), a
     // horizontal one at each decade above the origin (10 at 3600 - 1350 = 2250, 100 at 900).
@@ -225,32 +225,32 @@ const BackgroundCase kBackgrounds[] = {
      "line 750 2250 3450 2250 pen=0/15/2\n"
      "line 750 900 3450 900 pen=0/15/2\n"
      + kScreenFrame,
-     "line 1000 14704 1000 14789 pen=0/0.567/0\n"
-     "text 962 14806 \"0\" colour=0 font=ARIAL/7.5\n"
-     "line 2500 14704 2500 14789 pen=0/0.567/0\n"
-     "text 2425 14806 \"10\" colour=0 font=ARIAL/7.5\n"
-     "line 4000 14704 4000 14789 pen=0/0.567/0\n"
-     "text 3925 14806 \"20\" colour=0 font=ARIAL/7.5\n"
-     "line 1000 14704 915 14704 pen=0/0.567/0\n"
-     "text 815 14635 \"1\" colour=0 font=ARIAL/7.5\n"
-     "line 1000 14252 943 14252 pen=0/0.567/0\n"
-     "line 1000 13801 943 13801 pen=0/0.567/0\n"
-     "line 1000 13537 943 13537 pen=0/0.567/0\n"
-     "line 1000 13349 943 13349 pen=0/0.567/0\n"
-     "line 1000 13204 915 13204 pen=0/0.567/0\n"
-     "text 740 13135 \"10\" colour=0 font=ARIAL/7.5\n"
-     "line 1000 12752 943 12752 pen=0/0.567/0\n"
-     "line 1000 12301 943 12301 pen=0/0.567/0\n"
-     "line 1000 12037 943 12037 pen=0/0.567/0\n"
-     "line 1000 11849 943 11849 pen=0/0.567/0\n"
-     "line 1000 11704 915 11704 pen=0/0.567/0\n"
-     "text 665 11635 \"100\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 14706 1000 14791 pen=0/0.567/0\n"
+     "text 962 14808 \"0\" colour=0 font=ARIAL/7.5\n"
+     "line 2500 14706 2500 14791 pen=0/0.567/0\n"
+     "text 2425 14808 \"10\" colour=0 font=ARIAL/7.5\n"
+     "line 4000 14706 4000 14791 pen=0/0.567/0\n"
+     "text 3925 14808 \"20\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 14706 915 14706 pen=0/0.567/0\n"
+     "text 815 14637 \"1\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 14254 943 14254 pen=0/0.567/0\n"
+     "line 1000 13803 943 13803 pen=0/0.567/0\n"
+     "line 1000 13539 943 13539 pen=0/0.567/0\n"
+     "line 1000 13351 943 13351 pen=0/0.567/0\n"
+     "line 1000 13206 915 13206 pen=0/0.567/0\n"
+     "text 740 13137 \"10\" colour=0 font=ARIAL/7.5\n"
+     "line 1000 12754 943 12754 pen=0/0.567/0\n"
+     "line 1000 12303 943 12303 pen=0/0.567/0\n"
+     "line 1000 12039 943 12039 pen=0/0.567/0\n"
+     "line 1000 11851 943 11851 pen=0/0.567/0\n"
+     "line 1000 11706 915 11706 pen=0/0.567/0\n"
+     "text 665 11637 \"100\" colour=0 font=ARIAL/7.5\n"
      + kPageTitles +
-     "line 1000 14704 1000 11704 pen=0/0.567/2\n"
-     "line 2500 14704 2500 11704 pen=0/0.567/2\n"
-     "line 4000 14704 4000 11704 pen=0/0.567/2\n"
-     "line 1000 13204 4000 13204 pen=0/0.567/2\n"
-     "line 1000 11704 4000 11704 pen=0/0.567/2\n"
+     "line 1000 14706 1000 11706 pen=0/0.567/2\n"
+     "line 2500 14706 2500 11706 pen=0/0.567/2\n"
+     "line 4000 14706 4000 11706 pen=0/0.567/2\n"
+     "line 1000 13206 4000 13206 pen=0/0.567/2\n"
+     "line 1000 11706 4000 11706 pen=0/0.567/2\n"
      + kPageFrame},
     // "Cl" 1.5 text heights (310.5) left of the Y axis and above its top (900 - 310.5); "Na"
     // centred under the X axis 1.2 text heights below it (3600 + 248.4); "Wells" (450 wide)
@@ -269,10 +269,10 @@ const BackgroundCase kBackgrounds[] = {
      "text 2010 3848.4 \"Na\" colour=0 font=ARIAL/9\n"
      + kScreenFrame +
      "text 1875 693 \"Wells\" colour=0 font=ARIAL/9\n",
-     "text 742 11394 \"Cl\" colour=0 font=ARIAL/7.5\n"
-     "text 2425 14962 \"Na\" colour=0 font=ARIAL/7.5\n"
+     "text 742 11396 \"Cl\" colour=0 font=ARIAL/7.5\n"
+     "text 2425 14964 \"Na\" colour=0 font=ARIAL/7.5\n"
      + kPageFrame +
-     "text 2312 11532 \"Wells\" colour=0 font=ARIAL/7.5\n"},
+     "text 2312 11534 \"Wells\" colour=0 font=ARIAL/7.5\n"},
 };
 
 TEST_F(ScatterDiagramTest, AxesTicksLabelsGridTitlesAndFrameOnTheWindowAndThePage) {

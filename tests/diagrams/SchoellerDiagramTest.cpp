@@ -168,7 +168,7 @@ TEST_F(SchoellerDiagramTest, AMissingColumnBreaksTheLine) {
 
 // The page: the plot area placed by hand (origin and bottom 1000, 3000 twips both ways), below
 // what the page already holds; the window and the placing are left alone. Columns 1500 twips
-// apart, Y 0 to 30 at 100 twips a unit, the axis line at 14704 and the top at 11704, the ratio 1
+// apart, Y 0 to 30 at 100 twips a unit, the axis line at 14706 and the top at 11706, the ratio 1
 // and whole twips. The second sample is selected with an identify mode on: on the page its line
 // keeps its group's colour.
 TEST_F(SchoellerDiagramTest, OnThePage) {
@@ -196,17 +196,17 @@ TEST_F(SchoellerDiagramTest, OnThePage) {
     EXPECT_EQ(y.Length, 3000);
     // Column ticks of 56.7 with their (empty) labels 172.5 / 10 below (the 10-point font draws
     // 7.5 points on the page, lines of 172.5); the Y title 567 left of the origin and 1.8 x 172.5
-    // above the top: 11704 - 310.5, to the even 11394.
+    // above the top: 11706 - 310.5, to the even 11396.
     for (const char* entry :
-         {"line 1000 14704 1000 14761 pen=0/0.567/0\ntext 1000 14778 \"\"",
-          "line 2500 14704 2500 14761 pen=0/0.567/0\ntext 2500 14778 \"\"",
-          "line 4000 14704 4000 14761 pen=0/0.567/0\ntext 4000 14778 \"\"", "text 433 11394 \"meq/l\""})
+         {"line 1000 14706 1000 14763 pen=0/0.567/0\ntext 1000 14780 \"\"",
+          "line 2500 14706 2500 14763 pen=0/0.567/0\ntext 2500 14780 \"\"",
+          "line 4000 14706 4000 14763 pen=0/0.567/0\ntext 4000 14780 \"\"", "text 433 11396 \"meq/l\""})
         EXPECT_NE(page.find(entry), std::string::npos) << entry;
     // The unselected sample first, then the selected one: (1, 3), (2, 15), (3, 30) and back.
-    EXPECT_EQ(Lines(page, Green), (std::vector<std::string>{"line 1000 14404 2500 13204 pen=65280/5.67/0",
-                                                            "line 2500 13204 4000 11704 pen=65280/5.67/0",
-                                                            "line 1000 11704 2500 13204 pen=65280/5.67/0",
-                                                            "line 2500 13204 4000 14404 pen=65280/5.67/0"}));
+    EXPECT_EQ(Lines(page, Green), (std::vector<std::string>{"line 1000 14406 2500 13206 pen=65280/5.67/0",
+                                                            "line 2500 13206 4000 11706 pen=65280/5.67/0",
+                                                            "line 1000 11706 2500 13206 pen=65280/5.67/0",
+                                                            "line 2500 13206 4000 14406 pen=65280/5.67/0"}));
     EXPECT_TRUE(Lines(page, 255).empty());
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -264,7 +264,7 @@ TEST_F(TimeSeriesDiagramTest, AnEmptyDateRangeRefusesTheGraph) {
 // The page: the plot area placed by hand (origin and bottom 1000, 3000 twips both ways), below
 // what the page already holds; the window and the placing are left alone. Two-year steps over
 // 3000 days from 1 January 2000, a day a twip; Y 0 to 30, 100 twips a unit, the axis line at
-// 14704 and the top at 11704. The page keeps whole twips and the ratio 1.
+// 14706 and the top at 11706. The page keeps whole twips and the ratio 1.
 TEST_F(TimeSeriesDiagramTest, OnThePage) {
     const int g = Graph({{Y2000, 3}, {Y2000 + 1500, 15}, {Y2000 + 3000, 30}});
     GraphAxis& x = X(g);
@@ -298,15 +298,15 @@ TEST_F(TimeSeriesDiagramTest, OnThePage) {
     EXPECT_EQ(y.Length, 3000);
     // 2002 is 731 days in, 2008 2922; unscaled ticks of 85.05; "2002" (4 x 75 wide) centred, its
     // top 85.05 + 0.1 below the axis line.
-    for (const char* entry : {"line 1000 14704 1000 14789 pen=0/0.567/0\ntext 850 14789 \"2000\"",
-                              "line 1731 14704 1731 14789 pen=0/0.567/0\ntext 1581 14789 \"2002\"",
-                              "line 3922 14704 3922 14789 pen=0/0.567/0\ntext 3772 14789 \"2008\"",
-                              "line 1000 13704 915 13704 pen=0/0.567/0\n"})
+    for (const char* entry : {"line 1000 14706 1000 14791 pen=0/0.567/0\ntext 850 14791 \"2000\"",
+                              "line 1731 14706 1731 14791 pen=0/0.567/0\ntext 1581 14791 \"2002\"",
+                              "line 3922 14706 3922 14791 pen=0/0.567/0\ntext 3772 14791 \"2008\"",
+                              "line 1000 13706 915 13706 pen=0/0.567/0\n"})
         EXPECT_NE(page.find(entry), std::string::npos) << entry;
     // (day 0, 3), (day 1500, 15) and (day 3000, 30), joined in date order; width 1 is 5.67 twips.
     EXPECT_EQ(ColouredLines(page),
-              "line 1000 14404 2500 13204 pen=255/5.67/0\n"
-              "line 2500 13204 4000 11704 pen=255/5.67/0\n");
+              "line 1000 14406 2500 13206 pen=255/5.67/0\n"
+              "line 2500 13206 4000 11706 pen=255/5.67/0\n");
     EXPECT_TRUE(ui->messages.empty());
 }
 

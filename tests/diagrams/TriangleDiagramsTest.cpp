@@ -4,8 +4,8 @@
 //
 // The window is 6000 by 6000 twips: the plot area starts at x 1000 (s/6), its axis line lies 1200
 // (s/5) above the bottom, so at y 4800, and both axes are 3600 (0.6 s) long; the ratio is 1.
-// On the page (A4, margins of 567: YShift 16838 - 1134 = 15704) the plot area is the one the page
-// layout would set: origin 1000, bottom 2000, length 4200, so the axis line lies at y 13704.
+// On the page (A4, margins of 567: YShift 16840 - 1134 = 15706) the plot area is the one the page
+// layout would set: origin 1000, bottom 2000, length 4200, so the axis line lies at y 13706.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -203,39 +203,39 @@ const std::vector<FigureCase> kFigures = {
          State().TickLabelFont.Size = 8;  // 6 points on the page: "0" 60 wide, lines 138 high
      },
      Refresh_Piper, {"text"},
-     // X(x) = 1000 + 20 x, Y(y) = 13704 - y * 4200 / 187. b = 60, a = 0.5 * 138 = 69; w2 = 120.
-     // cation base i = 2: (1400 - 60, 13704 + 60).  Ca: h' = 0.75 * 12 * 23 = 207, w = 180:
-     // (1000 - 180, 13704 + 207 + 60).
-     "text 1340 13764 \"80\" colour=0 font=ARIAL/6\n"
-     "text 1740 13764 \"60\" colour=0 font=ARIAL/6\n"
-     "text 2140 13764 \"40\" colour=0 font=ARIAL/6\n"
-     "text 2540 13764 \"20\" colour=0 font=ARIAL/6\n"
-     "text 3540 13773 \"20\" colour=0 font=ARIAL/6\n"
-     "text 3940 13773 \"40\" colour=0 font=ARIAL/6\n"
-     "text 4340 13773 \"60\" colour=0 font=ARIAL/6\n"
-     "text 4740 13773 \"80\" colour=0 font=ARIAL/6\n"
-     "text 1020 13246 \"20\" colour=0 font=ARIAL/6\n"
-     "text 1220 12857 \"40\" colour=0 font=ARIAL/6\n"
-     "text 1420 12468 \"60\" colour=0 font=ARIAL/6\n"
-     "text 1620 12079 \"80\" colour=0 font=ARIAL/6\n"
-     "text 4469 12079 \"80\" colour=0 font=ARIAL/6\n"
-     "text 4669 12468 \"60\" colour=0 font=ARIAL/6\n"
-     "text 4869 12857 \"40\" colour=0 font=ARIAL/6\n"
-     "text 5069 13246 \"20\" colour=0 font=ARIAL/6\n"
-     "text 2146 11052 \"20\" colour=0 font=ARIAL/6\n"
-     "text 2346 10663 \"40\" colour=0 font=ARIAL/6\n"
-     "text 2546 10274 \"60\" colour=0 font=ARIAL/6\n"
-     "text 2746 9885 \"80\" colour=0 font=ARIAL/6\n"
-     "text 3934 11052 \"20\" colour=0 font=ARIAL/6\n"
-     "text 3734 10663 \"40\" colour=0 font=ARIAL/6\n"
-     "text 3534 10274 \"60\" colour=0 font=ARIAL/6\n"
-     "text 3334 9885 \"80\" colour=0 font=ARIAL/6\n"
-     "text 820 13971 \"Ca\" colour=0 font=ARIAL/9\n"
-     "text 2640 13971 \"Na*2\" colour=0 font=ARIAL/9\n"
-     "text 3200 13971 \"Cl\" colour=0 font=ARIAL/9\n"
-     "text 5200 13971 \"SO4*.8\" colour=0 font=ARIAL/9\n"
-     "text 1370 11527 \"XION*.5\" colour=0 font=ARIAL/9\n"
-     "text 4200 11527 \"\" colour=0 font=ARIAL/9\n"},
+     // X(x) = 1000 + 20 x, Y(y) = 13706 - y * 4200 / 187. b = 60, a = 0.5 * 138 = 69; w2 = 120.
+     // cation base i = 2: (1400 - 60, 13706 + 60).  Ca: h' = 0.75 * 12 * 23 = 207, w = 180:
+     // (1000 - 180, 13706 + 207 + 60).
+     "text 1340 13766 \"80\" colour=0 font=ARIAL/6\n"
+     "text 1740 13766 \"60\" colour=0 font=ARIAL/6\n"
+     "text 2140 13766 \"40\" colour=0 font=ARIAL/6\n"
+     "text 2540 13766 \"20\" colour=0 font=ARIAL/6\n"
+     "text 3540 13775 \"20\" colour=0 font=ARIAL/6\n"
+     "text 3940 13775 \"40\" colour=0 font=ARIAL/6\n"
+     "text 4340 13775 \"60\" colour=0 font=ARIAL/6\n"
+     "text 4740 13775 \"80\" colour=0 font=ARIAL/6\n"
+     "text 1020 13248 \"20\" colour=0 font=ARIAL/6\n"
+     "text 1220 12859 \"40\" colour=0 font=ARIAL/6\n"
+     "text 1420 12470 \"60\" colour=0 font=ARIAL/6\n"
+     "text 1620 12081 \"80\" colour=0 font=ARIAL/6\n"
+     "text 4469 12081 \"80\" colour=0 font=ARIAL/6\n"
+     "text 4669 12470 \"60\" colour=0 font=ARIAL/6\n"
+     "text 4869 12859 \"40\" colour=0 font=ARIAL/6\n"
+     "text 5069 13248 \"20\" colour=0 font=ARIAL/6\n"
+     "text 2146 11054 \"20\" colour=0 font=ARIAL/6\n"
+     "text 2346 10665 \"40\" colour=0 font=ARIAL/6\n"
+     "text 2546 10276 \"60\" colour=0 font=ARIAL/6\n"
+     "text 2746 9887 \"80\" colour=0 font=ARIAL/6\n"
+     "text 3934 11054 \"20\" colour=0 font=ARIAL/6\n"
+     "text 3734 10665 \"40\" colour=0 font=ARIAL/6\n"
+     "text 3534 10276 \"60\" colour=0 font=ARIAL/6\n"
+     "text 3334 9887 \"80\" colour=0 font=ARIAL/6\n"
+     "text 820 13973 \"Ca\" colour=0 font=ARIAL/9\n"
+     "text 2640 13973 \"Na*2\" colour=0 font=ARIAL/9\n"
+     "text 3200 13973 \"Cl\" colour=0 font=ARIAL/9\n"
+     "text 5200 13973 \"SO4*.8\" colour=0 font=ARIAL/9\n"
+     "text 1370 11529 \"XION*.5\" colour=0 font=ARIAL/9\n"
+     "text 4200 11529 \"\" colour=0 font=ARIAL/9\n"},
     {"Piper without LabelTicks keeps its ion labels", "SCREEN", Piper, Refresh_Piper, {"text"},
      "text 760 5126 \"Ca\" colour=0 font=ARIAL/12\n"
      "text 2234.2856 5126 \"Na*2\" colour=0 font=ARIAL/12\n"
@@ -307,28 +307,28 @@ const std::vector<FigureCase> kFigures = {
      Refresh_Durov, {"text"},
      // X(x) = 1000 + x * 4200 / 186.6, h = 0.75 * 10 * 23 = 172.5, "0" 75 wide.
      // s = 172.5 / 5 * 2.5 = 86.25, x' = 37.5 * 2.5 = 93.75.
-     "text 2484 13565 \"20\" colour=0 font=ARIAL/7.5\n"
-     "text 2095 13340 \"40\" colour=0 font=ARIAL/7.5\n"
-     "text 1705 13115 \"60\" colour=0 font=ARIAL/7.5\n"
-     "text 1315 12890 \"80\" colour=0 font=ARIAL/7.5\n"
-     "text 2484 11420 \"80\" colour=0 font=ARIAL/7.5\n"
-     "text 2095 11645 \"60\" colour=0 font=ARIAL/7.5\n"
-     "text 1705 11870 \"40\" colour=0 font=ARIAL/7.5\n"
-     "text 1315 12096 \"20\" colour=0 font=ARIAL/7.5\n"
-     "text 2931 10960 \"20\" colour=0 font=ARIAL/7.5\n"
-     "text 3156 10570 \"40\" colour=0 font=ARIAL/7.5\n"
-     "text 3381 10180 \"60\" colour=0 font=ARIAL/7.5\n"
-     "text 3606 9791 \"80\" colour=0 font=ARIAL/7.5\n"
-     "text 4393 9791 \"20\" colour=0 font=ARIAL/7.5\n"
-     "text 4619 10180 \"40\" colour=0 font=ARIAL/7.5\n"
-     "text 4844 10570 \"60\" colour=0 font=ARIAL/7.5\n"
-     "text 5069 10960 \"80\" colour=0 font=ARIAL/7.5\n"
-     "text 2769 13789 \"Ca\" colour=0 font=ARIAL/9\n"
-     "text 2462 11246 \"Na*2\" colour=0 font=ARIAL/9\n"
-     "text 285 12475 \"XION*.5\" colour=0 font=ARIAL/9\n"
-     "text 2684 11039 \"Cl\" colour=0 font=ARIAL/9\n"
-     "text 5285 11246 \"SO4*.8\" colour=0 font=ARIAL/9\n"
-     "text 4075 9212 \"\" colour=0 font=ARIAL/9\n"},
+     "text 2484 13567 \"20\" colour=0 font=ARIAL/7.5\n"
+     "text 2095 13342 \"40\" colour=0 font=ARIAL/7.5\n"
+     "text 1705 13117 \"60\" colour=0 font=ARIAL/7.5\n"
+     "text 1315 12892 \"80\" colour=0 font=ARIAL/7.5\n"
+     "text 2484 11422 \"80\" colour=0 font=ARIAL/7.5\n"
+     "text 2095 11647 \"60\" colour=0 font=ARIAL/7.5\n"
+     "text 1705 11872 \"40\" colour=0 font=ARIAL/7.5\n"
+     "text 1315 12098 \"20\" colour=0 font=ARIAL/7.5\n"
+     "text 2931 10962 \"20\" colour=0 font=ARIAL/7.5\n"
+     "text 3156 10572 \"40\" colour=0 font=ARIAL/7.5\n"
+     "text 3381 10182 \"60\" colour=0 font=ARIAL/7.5\n"
+     "text 3606 9793 \"80\" colour=0 font=ARIAL/7.5\n"
+     "text 4393 9793 \"20\" colour=0 font=ARIAL/7.5\n"
+     "text 4619 10182 \"40\" colour=0 font=ARIAL/7.5\n"
+     "text 4844 10572 \"60\" colour=0 font=ARIAL/7.5\n"
+     "text 5069 10962 \"80\" colour=0 font=ARIAL/7.5\n"
+     "text 2769 13791 \"Ca\" colour=0 font=ARIAL/9\n"
+     "text 2462 11248 \"Na*2\" colour=0 font=ARIAL/9\n"
+     "text 285 12477 \"XION*.5\" colour=0 font=ARIAL/9\n"
+     "text 2684 11041 \"Cl\" colour=0 font=ARIAL/9\n"
+     "text 5285 11248 \"SO4*.8\" colour=0 font=ARIAL/9\n"
+     "text 4075 9214 \"\" colour=0 font=ARIAL/9\n"},
     {"Ternary outline and corner labels on the window", "SCREEN", Ternary, Refresh_Ternary, {"line", "text"},
      // corner 3 above the apex: 87.7 / (100 / 3600) = 3157.2 above the base, less h' = 276.
      "line 1000 4800 2800 1682.3999 pen=0/15/0\n"
@@ -367,25 +367,25 @@ const std::vector<FigureCase> kFigures = {
          X().LabelTicks = -1;
      },
      Refresh_Ternary, {"line", "text"},
-     // base 13704, apex (1000 + 2100, 13704 - 0.866 * 4200 = 10066.8); h = 172.5, "0" 75 wide.
-     "line 1000 13704 3100 10067 pen=0/0.567/0\n"
-     "line 3100 10067 5200 13704 pen=0/0.567/0\n"
-     "line 5200 13704 1000 13704 pen=0/0.567/0\n"
-     "text 1765 13747 \" 80\" colour=0 font=ARIAL/7.5\n"
-     "text 2605 13747 \" 60\" colour=0 font=ARIAL/7.5\n"
-     "text 3445 13747 \" 40\" colour=0 font=ARIAL/7.5\n"
-     "text 4285 13747 \" 20\" colour=0 font=ARIAL/7.5\n"
-     "text 1195 12891 \" 20\" colour=0 font=ARIAL/7.5\n"
-     "text 1615 12163 \" 40\" colour=0 font=ARIAL/7.5\n"
-     "text 2035 11436 \" 60\" colour=0 font=ARIAL/7.5\n"
-     "text 2455 10708 \" 80\" colour=0 font=ARIAL/7.5\n"
-     "text 3558 10708 \" 20\" colour=0 font=ARIAL/7.5\n"
-     "text 3978 11436 \" 40\" colour=0 font=ARIAL/7.5\n"
-     "text 4398 12163 \" 60\" colour=0 font=ARIAL/7.5\n"
-     "text 4818 12891 \" 80\" colour=0 font=ARIAL/7.5\n"
-     "text 910 13808 \"Ca\" colour=0 font=ARIAL/9\n"
-     "text 5020 13808 \"Na*2\" colour=0 font=ARIAL/9\n"
-     "text 2785 9814 \"XION*.5\" colour=0 font=ARIAL/9\n"},
+     // base 13706, apex (1000 + 2100, 13706 - 0.866 * 4200 = 10068.8); h = 172.5, "0" 75 wide.
+     "line 1000 13706 3100 10069 pen=0/0.567/0\n"
+     "line 3100 10069 5200 13706 pen=0/0.567/0\n"
+     "line 5200 13706 1000 13706 pen=0/0.567/0\n"
+     "text 1765 13749 \" 80\" colour=0 font=ARIAL/7.5\n"
+     "text 2605 13749 \" 60\" colour=0 font=ARIAL/7.5\n"
+     "text 3445 13749 \" 40\" colour=0 font=ARIAL/7.5\n"
+     "text 4285 13749 \" 20\" colour=0 font=ARIAL/7.5\n"
+     "text 1195 12893 \" 20\" colour=0 font=ARIAL/7.5\n"
+     "text 1615 12165 \" 40\" colour=0 font=ARIAL/7.5\n"
+     "text 2035 11438 \" 60\" colour=0 font=ARIAL/7.5\n"
+     "text 2455 10710 \" 80\" colour=0 font=ARIAL/7.5\n"
+     "text 3558 10710 \" 20\" colour=0 font=ARIAL/7.5\n"
+     "text 3978 11438 \" 40\" colour=0 font=ARIAL/7.5\n"
+     "text 4398 12165 \" 60\" colour=0 font=ARIAL/7.5\n"
+     "text 4818 12893 \" 80\" colour=0 font=ARIAL/7.5\n"
+     "text 910 13810 \"Ca\" colour=0 font=ARIAL/9\n"
+     "text 5020 13810 \"Na*2\" colour=0 font=ARIAL/9\n"
+     "text 2785 9816 \"XION*.5\" colour=0 font=ARIAL/9\n"},
 };
 
 TEST_F(TriangleDiagramsTest, FiguresOnTheWindowAndThePage) {

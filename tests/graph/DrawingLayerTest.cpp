@@ -229,8 +229,8 @@ TEST_F(DrawingLayerTest, ScaleHelpers) {
     GraphPicture& picture = Fresh();
     picture.geometry.scaleHeight = 4321;
     EXPECT_EQ(GetYShift("SCREEN", 1), 4321);
-    EXPECT_EQ(GetYShift("PREVIEW", 1), 16838 - 567 - 567);  // A4 less the margins
-    EXPECT_EQ(GetYShift("PLOTTER", 1), 16838 - 567 - 567);
+    EXPECT_EQ(GetYShift("PREVIEW", 1), 16840 - 567 - 567);  // A4 less the margins
+    EXPECT_EQ(GetYShift("PLOTTER", 1), 16840 - 567 - 567);
 
     struct Window {
         float width, height, ratio, radius;

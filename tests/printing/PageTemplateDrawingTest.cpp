@@ -62,25 +62,26 @@ TEST_F(PageTemplateDrawingTest, TheDefaultTitleBlockOnA4Portrait) {
     Template t = titleBlock();
     PageSurface page = pageFor(t, 9, 0);
     DrawTemplate(t, page, metrics);
-    // Printable height: 16838 less 1134 and 567 = 15137 twips. The line at 2 cm lies 2 cm above
-    // the bottom of the printable area: 15137 - 1134 = 14003. Pens 0.2 mm: 11.34 twips.
+    // Printable height: 16840 less 1134 and 567 = 15139 twips. The line at 2 cm lies 2 cm above
+    // the bottom of the printable area: 15139 - 1134 = 14005. Pens 0.2 mm: 11.34 twips.
     // Texts at 0.75 of their size, their lower edge at Y1: a 6-point text is drawn at 4.5 points,
     // 103.5 twips high (104 whole), so "PROJECT NO.:" at (9.5, 0.2) has its top at
-    // 15137 - 113.4 - 104 = 14919.6; x 9.5 cm = 5386.5, both halves to even.
+    // 15139 - 113.4 (15026 whole) - 104 = 14922; x 9.5 cm = 5386.5, both halves to even.
     const std::vector<std::string> expected = {
-        "line 0 14003 10773 14003 pen=0/11.34/0",
-        "line 0 13152 10773 13152 pen=0/11.34/0",     // 3.5 cm: 15137 - 1984.5
-        "line 5245 15137 5245 14003 pen=0/11.34/0",   // 9.25 cm: 5244.75
-        "line 5245 14381 10773 14381 pen=0/11.34/0",  // 1.3333 cm: 755.98
-        "line 5245 14759 10773 14759 pen=0/11.34/0",  // two thirds of a cm: 378
-        "line 7867 15137 7867 14759 pen=0/11.34/0",   // 13.875 cm: 7867.125
-        "text 5386 14920 \"PROJECT NO.:\" colour=0 font=ARIAL/4.5",
-        "text 5386 14542 \"PROJECT:\" colour=0 font=ARIAL/4.5",      // 0.8666667 cm: 491.4
-        "text 113 13301 \"FIGURE:\" colour=0 font=ARIAL/5.8500004",  // 7.8 points: 134.55 high
-        "text 5386 14182 \"CLIENT:\" colour=0 font=ARIAL/4.5",       // 1.5 cm: 14286.5 to 14286
-        "text 7995 14920 \"BY:\" colour=0 font=ARIAL/4.5",           // 14.1 cm: 7994.7
-        "text 6691 14920 \"P-17\" colour=0 font=ARIAL/4.5",          // 11.8 cm: 6690.6
-        "text 113 13585 \"Piper diagram of the valley wells\" colour=0 font=ARIAL/5.8500004",
+        "line 0 14005 10773 14005 pen=0/11.34/0",
+        "line 0 13154 10773 13154 pen=0/11.34/0",     // 3.5 cm: 15139 - 1984.5 = 13154.5
+        "line 5245 15139 5245 14005 pen=0/11.34/0",   // 9.25 cm: 5244.75
+        "line 5245 14383 10773 14383 pen=0/11.34/0",  // 1.3333 cm: 755.98
+        "line 5245 14761 10773 14761 pen=0/11.34/0",  // two thirds of a cm: 378
+        "line 7867 15139 7867 14761 pen=0/11.34/0",   // 13.875 cm: 7867.125
+        "text 5386 14922 \"PROJECT NO.:\" colour=0 font=ARIAL/4.5",
+        "text 5386 14544 \"PROJECT:\" colour=0 font=ARIAL/4.5",      // 0.8666667 cm: 491.4
+        "text 113 13303 \"FIGURE:\" colour=0 font=ARIAL/5.8500004",  // 7.8 points: 134.55 high, 135
+        "text 5386 14184 \"CLIENT:\" colour=0 font=ARIAL/4.5",       // 1.5 cm: 14288.5 to 14288
+        "text 7995 14922 \"BY:\" colour=0 font=ARIAL/4.5",           // 14.1 cm: 7994.7
+        "text 6691 14922 \"P-17\" colour=0 font=ARIAL/4.5",          // 11.8 cm: 6690.6
+        // 2.5 cm: 15139 - 1417.5 = 13721.5 to 13722, less 135.
+        "text 113 13587 \"Piper diagram of the valley wells\" colour=0 font=ARIAL/5.8500004",
     };
     EXPECT_EQ(lines(page), expected);
     EXPECT_TRUE(page.border);
@@ -96,8 +97,8 @@ TEST_F(PageTemplateDrawingTest, TheTitleBlockFollowsThePaperAndOrientation) {
         int paper, orientation;
         int lineY;  // page height - 1701 - 1134
     };
-    for (const Case& c : {Case{9, 1, 11906 - 2835}, Case{1, 0, 15840 - 2835}, Case{1, 1, 12240 - 2835},
-                          Case{8, 0, 23811 - 2835}, Case{10, 1, 8391 - 2835}, Case{99, 0, 16838 - 2835}}) {
+    for (const Case& c : {Case{9, 1, 11907 - 2835}, Case{1, 0, 15842 - 2835}, Case{1, 1, 12242 - 2835},
+                          Case{8, 0, 23814 - 2835}, Case{10, 1, 8392 - 2835}, Case{99, 0, 16840 - 2835}}) {
         SCOPED_TRACE(std::to_string(c.paper) + "/" + std::to_string(c.orientation));
         Template t = titleBlock();
         PageSurface page = pageFor(t, c.paper, c.orientation);
@@ -162,8 +163,8 @@ TEST_F(PageTemplateDrawingTest, AMissingPictureIsTakenFromTheDataFolderOnlyWhenI
     page.OpenPage();
     DrawTemplate(t, page, metrics);
     EXPECT_EQ(t.Bitmaps.Item(1)->mfile, logo);
-    // Its top-left corner at (0, 2): 15704 - 1134 with margins of 1 cm; 6.3 by 2 cm.
-    EXPECT_EQ(lines(page), std::vector<std::string>({"picture 0 14570 3572 15704 \"" + logo + "\""}));
+    // Its top-left corner at (0, 2): 15706 - 1134 with margins of 1 cm; 6.3 by 2 cm.
+    EXPECT_EQ(lines(page), std::vector<std::string>({"picture 0 14572 3572 15706 \"" + logo + "\""}));
 }
 
 TEST_F(PageTemplateDrawingTest, ElementsBeyondTheTwipsOfALongAreLeftOffWithOneMessage) {
@@ -175,7 +176,7 @@ TEST_F(PageTemplateDrawingTest, ElementsBeyondTheTwipsOfALongAreLeftOffWithOneMe
     t.Lines.Add(0, 0, 1, 0, 0.2f, 0);
     PageSurface page = pageFor(t, 9, 0);
     DrawTemplate(t, page, metrics);
-    EXPECT_EQ(lines(page), std::vector<std::string>({"line 0 15704 567 15704 pen=0/11.34/0"}));
+    EXPECT_EQ(lines(page), std::vector<std::string>({"line 0 15706 567 15706 pen=0/11.34/0"}));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "Error in function DrawTemplate: Overflow");
 }
