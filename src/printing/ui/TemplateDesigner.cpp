@@ -28,6 +28,13 @@ char decimal() { return GetDecimalSeparator(); }
 
 QString numberText(float value) { return ToQt(UserNumberText(value, decimal())); }
 
+// The typed number when it is one a Single holds.
+std::optional<float> typedSingle(const QString& text) {
+    std::optional<double> typed = ReadUserNumber(FromQt(text), decimal());
+    if (!typed || !(std::fabs(*typed) <= 3.4e38)) return std::nullopt;
+    return static_cast<float>(*typed);
+}
+
 FontSpec fontOf(const QLabel& label) {
     const QFont f = label.font();
     return FontSpec{FromQt(f.family()), static_cast<float>(f.pointSizeF()), f.bold(), f.italic()};
@@ -147,9 +154,8 @@ QLineEdit* TemplateDesigner::numberBox(ElementTab& t, const char* name) {
         float* field = (this->*t.field)(which);
         if (!field) return;
         // A text that is no number gets back the number it had.
-        std::optional<double> typed = ReadUserNumber(FromQt(box->text()), decimal());
-        if (typed && std::fabs(*typed) <= 3.4e38) {
-            *field = static_cast<float>(*typed);
+        if (std::optional<float> typed = typedSingle(box->text())) {
+            *field = *typed;
         } else {
             ui().Beep();
         }
@@ -308,7 +314,15 @@ QWidget* TemplateDesigner::buildLogoTab() {
     position->addWidget(new QLabel("X"));
     position->addWidget(numberBox(t, "txtBitmapX1"));
     position->addWidget(new QLabel("Y"));
-    position->addWidget(numberBox(t, "txtBitmapY1"));
+    QLineEdit* top = numberBox(t, "txtBitmapY1");
+    position->addWidget(top);
+    // The picture's top edge is stored as it is typed, not only on leaving the box; a text that
+    // is no number (yet) leaves the stored edge as it was until the box is left.
+    connect(top, &QLineEdit::textEdited, this, [this](const QString& text) {
+        float* y1 = bitmapField(1);
+        std::optional<float> typed = typedSingle(text);
+        if (y1 && typed) *y1 = *typed;
+    });
     form->addRow("Position", position);
     auto* size = new QHBoxLayout;
     size->addWidget(new QLabel("Width"));

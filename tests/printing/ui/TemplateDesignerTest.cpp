@@ -124,6 +124,35 @@ TEST_F(TemplateDesignerTest, BoxesStoreIntoTheChosenElementAndRefuseWhatIsNoNumb
     EXPECT_EQ(t->Headers.Item(1)->Header.mPosition, 1);
 }
 
+// The picture's top edge is stored key by key; the other boxes wait until they are left.
+TEST_F(TemplateDesignerTest, ThePictureTopEdgeIsStoredAsItIsTyped) {
+    Template* t = fresh();
+    click("cmdlstBitmap_0");
+    click("cmdlstBitmap_0");
+    list("lstBitmap")->setCurrentRow(0);
+    QLineEdit* top = find<QLineEdit>("txtBitmapY1");
+    top->selectAll();
+    struct Key {
+        const char* key;
+        float stored;  // y1 of the first picture once the key is typed
+    };
+    for (const Key& k : {Key{"-", 0}, Key{"1", -1}, Key{"2", -12}, Key{".", -12}, Key{"5", -12.5f}, Key{"x", -12.5f}}) {
+        SCOPED_TRACE(k.key);
+        top->insert(k.key);  // as typed: textEdited runs
+        EXPECT_EQ(t->Bitmaps.Item(1)->y1, k.stored);
+    }
+    EXPECT_EQ(t->Bitmaps.Item(2)->y1, 0);
+    emit top->editingFinished();  // leaving: the text that is no number gets the stored one back
+    EXPECT_EQ(top->text(), "-12.5");
+
+    QLineEdit* left = find<QLineEdit>("txtBitmapX1");
+    left->selectAll();
+    left->insert("4");
+    EXPECT_EQ(t->Bitmaps.Item(1)->X1, 0);
+    emit left->editingFinished();
+    EXPECT_EQ(t->Bitmaps.Item(1)->X1, 4);
+}
+
 TEST_F(TemplateDesignerTest, ANewTextBoxTakesTheFontLastShownOnTheTextTab) {
     Template* t = fresh();
     click("cmdlstText_0");
