@@ -196,6 +196,19 @@ TEST_F(TemplateFile, ADamagedTemplateFailsTheReadAndWritesNothing) {
          "line 18: the title line of the group CATIONS holds more than a title"},
         {"end line joined to the next title", replace("#END CATIONS\r\n", "#END CATIONS\r "),
          "line 23: the title line of the group ANIONS holds more than a title"},
+        // Counts a hostile file gives are refused before anything is made of that size.
+        {"more than 1000 parameters",
+         replace("#END VARIA",
+                 [] {
+                     std::string lines;
+                     for (int k = 0; k < 1001; ++k)
+                         lines += "\"P" + std::to_string(k) + "\"\t\"P" + std::to_string(k) +
+                                  "\"\t-999\t-999\t-999\t-999\t-999\t-999\t\"\"\t\"Auto\"\t 0\r\n";
+                     return lines + "#END VARIA";
+                 }()),
+         "a template holds at most 1000 parameters"},
+        {"32767 record-list columns", replace("\r\n 3 \r\n", "\r\n 32767 \r\n"), "line 39: "},
+        {"-1 record-list columns", replace("\r\n 3 \r\n", "\r\n-1 \r\n"), "line 39: "},
         {"title joined to a hand-written parameter",
          "VERSION 3.6\nHEADER Site, SITE, -999, -999, -999, -999, -999, -999, \"\", Auto, 0\n",
          "line 2: the title line of the group HEADER holds more than a title"},

@@ -2,7 +2,8 @@
 // first step fails, then the second, and so on, until a run gets through without reaching the
 // failing one. After a failed run every file of the folder is as it was (no temporary file left),
 // the user got one message, and the open database reads as before; the run that gets through
-// leaves the files a run without failures leaves.
+// leaves the files a run without failures leaves. The save of PHREEQC results writes record by
+// record: after a failed run each record holds either what it held or what a whole run writes.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,22 +16,32 @@
 #include <vector>
 
 #include "LifecycleTestSupport.h"
+#include "OldFormatWells.h"
 #include "base/FileFaults.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/SettingsRecords.h"
+#include "database/TemplateEditing.h"
+#include "database/TemplateFile.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphTables.h"
+#include "phreeqc/InputFile.h"
+#include "phreeqc/PhreeqcBuilder.h"
+#include "phreeqc/ResultSave.h"
 #include "records/AsciiExport.h"
 #include "records/ListBox.h"
 #include "records/SelectionFile.h"
 #include "records/SheetSettingsFile.h"
 #include "shell/FileCommands.h"
 #include "shell/MapViews.h"
+#include "shell/PreferencesForm.h"
 #include "shell/ShellState.h"
 #include "workspace/CompressDatabase.h"
+#include "workspace/ConvertDatabase.h"
 #include "workspace/CreateDatabase.h"
 #include "workspace/LoadDatabase.h"
+#include "workspace/RebuildDatabase.h"
 #include "workspace/SaveDatabaseAs.h"
 #include "workspace/SettingsFile.h"
 
@@ -68,25 +79,27 @@ void PutFolderBack(const std::filesystem::path& folder, const FolderBytes& files
     }
 }
 
-// The states and groups of the record table and a hash of every record's bytes as the open file
-// gives them.
+// The states and groups of the record table, and the bytes of the open database file as its
+// descriptor gives them (the file a failed rewrite must have opened again).
 std::vector<std::string> DatabaseNow() {
     std::vector<std::string> out;
     const RecordTable& table = Records().RecordTable;
-    for (int n = 1; n <= table.Count(); ++n) {
-        const std::size_t length = static_cast<std::size_t>(Database().RecordLength());
-        std::string record(length, '\0');
-        record.resize(Database().DatabaseFile.Read(static_cast<std::uint64_t>(n - 1) * length, record.data(), length));
-        out.push_back(std::to_string(table[n].ListState) + "/" + std::to_string(table[n].GroupNumber) + "/" +
-                      std::to_string(std::hash<std::string>()(record)));
-    }
+    for (int n = 1; n <= table.Count(); ++n)
+        out.push_back(std::to_string(table[n].ListState) + "/" + std::to_string(table[n].GroupNumber));
+    const std::size_t length = static_cast<std::size_t>(Database().DatabaseFile.Length());
+    std::string bytes(length, '\0');
+    bytes.resize(Database().DatabaseFile.Read(0, bytes.data(), length));
+    out.push_back(std::to_string(length) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes)));
     return out;
 }
 
 struct Rewrite {
     const char* name;
-    int questions;              // messages that ask before the work starts
-    std::function<bool()> run;  // true when the rewrite reports success
+    int questions;                       // messages that ask before the work starts
+    std::function<bool()> run;           // true when the rewrite reports success
+    std::function<void()> arrange = {};  // what the rewrite needs beyond the open database
+    bool recordByRecord = false;         // writes the open database's records in place
+    bool reopens = false;  // after a late failure the old database is opened again, its list as a fresh opening has it
 };
 
 class FailureInjectionSweep : public LifecycleFixture {
@@ -116,6 +129,7 @@ protected:
         PutFolderBack(tmp.path(), start);
         Database().DatabasePath = path;
         ASSERT_EQ(LoadDatabase(), LoadResult::Loaded);
+        opened = DatabaseNow();
         Records().RecordTable[3].ListState = list_state::Deleted;
         Records().RecordTable[5].ListState = list_state::Selected;
         ui->messages.clear();
@@ -124,12 +138,14 @@ protected:
     void Sweep(const Rewrite& rewrite) {
         SCOPED_TRACE(rewrite.name);
         Again();
+        if (rewrite.arrange) rewrite.arrange();
         ui->answers = {vbYes};
         ASSERT_TRUE(rewrite.run());
         const FolderBytes done = FolderNow(tmp.path());
         for (int k = 1;; ++k) {
             SCOPED_TRACE("failing step " + std::to_string(k));
             Again();
+            if (rewrite.arrange) rewrite.arrange();
             const FolderBytes before = FolderNow(tmp.path());
             const std::vector<std::string> database = DatabaseNow();
             ui->answers = {vbYes};
@@ -144,6 +160,8 @@ protected:
             const bool ok = rewrite.run();
             SetFileFaultHook({});
             if (*steps < k) {
+                EXPECT_GT(k, 1) << "the rewrite wrote nothing";
+                std::printf("%s: %d file steps\n", rewrite.name, k - 1);
                 EXPECT_TRUE(ok);
                 EXPECT_EQ(Differences(done, FolderNow(tmp.path())), std::vector<std::string>());
                 break;
@@ -164,14 +182,38 @@ protected:
                 }
                 continue;
             }
-            EXPECT_EQ(Differences(before, FolderNow(tmp.path())), std::vector<std::string>());
             EXPECT_EQ(ui->messages.size(), static_cast<std::size_t>(rewrite.questions) + 1);
-            EXPECT_EQ(DatabaseNow(), database);
+            if (rewrite.recordByRecord) {
+                ExpectWholeRecords(before, done);
+            } else {
+                EXPECT_EQ(Differences(before, FolderNow(tmp.path())), std::vector<std::string>());
+                if (!rewrite.reopens || DatabaseNow() != opened) {
+                    EXPECT_EQ(DatabaseNow(), database);
+                }
+            }
             if (HasFailure()) return;
         }
     }
+    // Each record of the database file as it was or as a whole run left it, the file a whole
+    // number of records, the record table as long as the file; every other file as it was.
+    void ExpectWholeRecords(const FolderBytes& before, const FolderBytes& done) {
+        FolderBytes now = FolderNow(tmp.path());
+        const std::string name = std::filesystem::path(path).filename().string();
+        const std::string was = before.at(name), whole = done.at(name), is = now.at(name);
+        const std::size_t length = static_cast<std::size_t>(Database().RecordLength());
+        ASSERT_EQ(is.size() % length, 0u);
+        EXPECT_EQ(static_cast<std::size_t>(Records().RecordTable.Count()), is.size() / length);
+        for (std::size_t at = 0; at < is.size(); at += length) {
+            const std::string record = is.substr(at, length);
+            EXPECT_TRUE(record == whole.substr(at, length) || record == was.substr(at, length))
+                << "record " << at / length + 1 << " is torn";
+        }
+        now[name] = was;
+        EXPECT_EQ(Differences(before, now), std::vector<std::string>());
+    }
     std::string path;
     FolderBytes start;
+    std::vector<std::string> opened;  // the database as a fresh opening of the folder has it
 };
 
 // What the template editor holds for a new database of three parameters.
@@ -187,6 +229,42 @@ std::vector<MaskParameter> EditedTemplate() {
     return parameters;
 }
 
+// The open template as the preferences load it, each entry with its code, and Ca renamed.
+std::vector<MaskParameter> RenamedTemplate() {
+    EXPECT_TRUE(LoadMaskFile(Database().MaskPath));
+    std::vector<MaskParameter> entries = Database().MaskParameters;
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].Origin = static_cast<int>(i) + 1;
+    entries[static_cast<std::size_t>(*FindShortName(entries, "Ca"))].Name = "Calcium";
+    return entries;
+}
+
+// Results for records 1 and 2 and two new samples (the first into the deleted record 3, the
+// second appended).
+SavePlan ResultsForFourRows() {
+    const int code = Database().FirstValueParameter;
+    SavePlan plan;
+    plan.Rows = {{0, {LinkKind::Record, 1}, {{code, 1.5f}}},
+                 {1, {LinkKind::Record, 2}, {{code, 2.5f}}},
+                 {2, {LinkKind::New, 0}, {{code, 3.5f}}},
+                 {3, {LinkKind::New, 0}, {{code + 1, 4.5f}}}};
+    return plan;
+}
+
+// The database converted: WELLS of the old format, read as the opening reads it before it
+// converts, in place of the open one.
+void OpenOldWells(const TempFolder& tmp) {
+    CloseDatabaseFile();
+    ResetRecordsState();
+    WriteFileBytes(tmp.file("WELLS.QX3"), OldDatabaseBytes({Dated("A", ""), Dated("B", "")}));
+    WriteFileBytes(tmp.file("WELLS.MSK"), OldWellsTemplate());
+    WriteFileBytes(tmp.file("WELLS.CFG"), "old settings");
+    DatabaseState& db = Database();
+    db.DatabasePath = tmp.file("WELLS.QX3");
+    db.MaskPath = tmp.file("WELLS.MSK");
+    ASSERT_EQ(ReadMaskFile(), MaskReadResult::Read);
+    ASSERT_TRUE(OpenDatabaseFile(db.DatabasePath));
+}
+
 SchoellerListText NoSchoellerLists() {
     return {[](const std::vector<std::int32_t>&) { return std::string(); },
             [](const std::string&, int) { return std::vector<std::int32_t>(); }};
@@ -196,8 +274,22 @@ TEST_F(FailureInjectionSweep, EveryRewriteLeavesTheFolderAsItWasWhenAStepFails) 
     const std::string copy = tmp.file("COPY.QX3");
     const std::vector<Rewrite> rewrites = {
         {"compression", 1, [] { return CompressDatabase(); }},
-        {"settings file", 0, [] { return WriteDatasetDefaults(); }},
-        {"settings records", 0, [] { return WriteNumdefaults(); }},
+        // A rewrite that would leave the file as it is is not made: each changes a setting first.
+        {"settings file", 0,
+         [] {
+             Settings().CurrentSettings.SchoellerParamCount = 7;
+             return WriteDatasetDefaults();
+         }},
+        {"settings records", 0,
+         [] {
+             Settings().CurrentGradient.Gradient = 45;
+             return WriteNumdefaults();
+         }},
+        {"the copy made at opening", 0,
+         [] {
+             CloseDatabaseFile();
+             return LoadDatabase() == LoadResult::Loaded;
+         }},
         {"save as", 0, [copy] { return SaveDatabaseAs(copy); }},
         {"new database from a template", 0,
          [this] {
@@ -223,6 +315,49 @@ TEST_F(FailureInjectionSweep, EveryRewriteLeavesTheFolderAsItWasWhenAStepFails) 
         {"graph file", 0,
          [this] { return SaveGraphFile(tmp.file("YANG.GRF"), "YANG.QX3", graphTables(), {}, NoSchoellerLists()); }},
         {"map views", 0, [] { return SaveMapFile(); }},
+        {"preferences rebuild",
+         0,
+         [] {
+             return RebuildDatabase(RenamedTemplate(), {{"SITE", 12}, {"Calcium", 8}});
+         },
+         {},
+         false,
+         true},
+        {"template from the preferences", 0,
+         [] {
+             PreferencesForm form = PreferencesForm::Load();
+             form.Columns.Row = 3;
+             return form.Columns.Drop({"Cl"}) && form.Save();
+         }},
+        {"conversion", 0, [] { return ConvertDatabase() == ConversionResult::Converted; },
+         [this] { OpenOldWells(tmp); }},
+        {"PHREEQC block appended", 0, [this] { return AppendInputBlock(tmp.file("RUN.IN"), "SOLUTION 2\nEND\n"); },
+         [this] { WriteFileBytes(tmp.file("RUN.IN"), "SOLUTION 1\r\nEND\r\n"); }},
+        {"PHREEQC input saved as", 0,
+         [this] {
+             PhreeqcBuilder builder;
+             if (!builder.SetInputfile(tmp.file("RUN.IN"))) return false;
+             ui->files = {tmp.file("COPY.IN")};
+             return builder.FileSaveAs();
+         },
+         [this] {
+             WriteFileBytes(tmp.file("RUN.IN"), "SOLUTION 1\nEND\n");
+             WriteFileBytes(tmp.file("COPY.IN"), "old copy");
+         }},
+        {"PHREEQC input cleared", 1,
+         [this] {
+             PhreeqcBuilder builder;
+             return builder.SetInputfile(tmp.file("RUN.IN")) && builder.Clear();
+         },
+         [this] { WriteFileBytes(tmp.file("RUN.IN"), "SOLUTION 1\nEND\n"); }},
+        {"PHREEQC results saved",
+         0,
+         [] {
+             const NewSampleTexts texts{"NEW", "SITE", "LOCATION", "from PHREEQC"};
+             return SaveResults(ResultsForFourRows(), &texts, 45000).Saved;
+         },
+         {},
+         true},
     };
     for (const Rewrite& rewrite : rewrites) Sweep(rewrite);
 }

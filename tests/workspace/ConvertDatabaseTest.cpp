@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "DatabaseTestSupport.h"
+#include "OldFormatWells.h"
 #include "base/ByteCodec.h"
 #include "base/FileFaults.h"
 #include "base/LocaleSettings.h"
@@ -18,46 +19,11 @@ namespace tembrel {
 namespace {
 
 using testing::DatabaseFixture;
+using testing::Dated;
+using testing::OldRecord;
 namespace wells = testing::wells;
 
 constexpr int OldRecordLength = wells::RecordLength - 58;
-
-struct OldRecord {
-    std::string site, location, date, geology, lithology, reference, project, sampleId, wtype, comment;
-    std::int16_t status = 0;
-    std::int16_t index = 0;  // 0: its position in the file, as the program wrote it
-    float firstValue = -999;
-};
-
-// The old header, field by field as the layout gives it: texts of 30, 30, 8, 10, 20, 30, 10,
-// 10, 20 and 40 characters, then status and DBINDEX as Integers; ten value slots follow.
-std::string OldRecordBytes(const OldRecord& r) {
-    ByteWriter w;
-    w.Fixed(r.site, 30);
-    w.Fixed(r.location, 30);
-    w.Fixed(r.date, 8);
-    w.Fixed(r.geology, 10);
-    w.Fixed(r.lithology, 20);
-    w.Fixed(r.reference, 30);
-    w.Fixed(r.project, 10);
-    w.Fixed(r.sampleId, 10);
-    w.Fixed(r.wtype, 20);
-    w.Fixed(r.comment, 40);
-    w.Integer(r.status);
-    w.Integer(r.index);
-    for (int slot = 0; slot < 10; ++slot) {
-        w.Byte(slot == 1 ? 1 : 0);
-        w.Single(slot == 0 ? r.firstValue : static_cast<float>(slot * 1.5));
-    }
-    return w.take();
-}
-
-OldRecord Dated(const std::string& site, const std::string& date) {
-    OldRecord r;
-    r.site = site;
-    r.date = date;
-    return r;
-}
 
 std::string Padded(const std::string& text, size_t n) { return text + std::string(n - text.size(), ' '); }
 
@@ -96,15 +62,8 @@ protected:
     // WELLS.QX3 of the old format with these records, its version-3.5 template and an old
     // settings file, read as the opening reads them before it converts.
     void OpenOldWells(const std::vector<OldRecord>& records, const std::string& beforeVersion = "") {
-        std::string data;
-        for (std::size_t k = 0; k < records.size(); ++k) {
-            OldRecord r = records[k];
-            if (r.index == 0) r.index = static_cast<std::int16_t>(k + 1);
-            data += OldRecordBytes(r);
-        }
-        std::string mask = testing::ReadFileBytes(testing::Fixture("database_file/wells.MSK"));
-        mask.replace(0, mask.find('\n'), "VERSION 3.5\r");
-        mask.insert(0, beforeVersion);
+        const std::string data = testing::OldDatabaseBytes(records);
+        const std::string mask = testing::OldWellsTemplate(beforeVersion);
         oldSettings = Padded("C:\\PHREEQC\\PHREEQC.DAT", 50) + std::string("\x01\x00", 2) + "dd.mm.yy" + "old rest";
         tmp.write("WELLS.QX3", data);
         tmp.write("WELLS.MSK", mask);
