@@ -9,6 +9,7 @@
 
 #include "GraphEngineFixture.h"
 #include "GraphLinkDoubles.h"
+#include "ReaderFixtures.h"
 #include "RecordListTestSupport.h"
 #include "base/ByteCodec.h"
 #include "base/PathHelpers.h"
@@ -171,7 +172,8 @@ TEST_F(GraphConfigurationTest, ASavedSetComesBackWithItsGraphsGroupsAndListAndSa
     EXPECT_EQ(t.GraphStates[2].DiagramType, "SCHOELLER");
     EXPECT_EQ(GetNumberOfCurves(t.Curves[1]), 2);
     EXPECT_EQ(t.Curves[1][2].Name, "second");
-    EXPECT_EQ(t.SchoellerElements[2], (std::vector<std::int32_t>{0, wells::Ca, wells::Cl, wells::Na, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.SchoellerElements[2],
+              (std::vector<std::int32_t>{0, wells::Ca, wells::Cl, wells::Na, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.SymbolGroups, groups) << "the whole group table, the last group included";
     for (int g : {1, 2}) {
         ASSERT_NE(graphWindows().Window(g), nullptr);
@@ -183,8 +185,10 @@ TEST_F(GraphConfigurationTest, ASavedSetComesBackWithItsGraphsGroupsAndListAndSa
     EXPECT_EQ(Records().RecordTable[2].ListState, list_state::Deleted);
     EXPECT_EQ(Records().RecordTable[3].ListState, list_state::NotListed);
     EXPECT_EQ(Records().RecordTable[4].GroupNumber, 50);
-    EXPECT_NE(Records().RecordTable[4].ListText().find(" (50)"), std::string::npos) << Records().RecordTable[4].ListText();
-    EXPECT_NE(Records().RecordTable[5].ListText().find(" (04)"), std::string::npos) << Records().RecordTable[5].ListText();
+    EXPECT_NE(Records().RecordTable[4].ListText().find(" (50)"), std::string::npos)
+        << Records().RecordTable[4].ListText();
+    EXPECT_NE(Records().RecordTable[5].ListText().find(" (04)"), std::string::npos)
+        << Records().RecordTable[5].ListText();
     EXPECT_EQ(printOptions->optionsCloses, 1);
 
     // Saved again, the set gives the same bytes but for the deleted record's pair.
@@ -284,6 +288,25 @@ TEST_F(GraphConfigurationTest, PairsOutsideTheDatabaseAreCountedOnceAndRangesAre
     EXPECT_EQ(scatter.SymbolMode, 7);
     EXPECT_EQ(scatter.UnitCode, 5);
     EXPECT_EQ(ListedRecords(), (std::vector<int>{1, 2}));
+}
+
+// The files of the graph-opening fuzz target, read and put in place over six records: a file is
+// accepted when its graphs open without a message (the database-name question, answered Yes, is
+// not counted), refused when it is turned down with one and nothing changes.
+TEST_F(GraphConfigurationTest, FixtureFilesOpenOrAreRefusedWithOneMessage) {
+    ExpectFixtureOutcomes("fuzz_graph_open", [&](const FixtureInput& in) {
+        ui->messages.clear();
+        ui->answers = {vbYes};
+        const WorkingSet before = Snapshot();
+        GraphFileReading reading = DecodeGraphFile(in.bytes, CurrentGraphFileContext());
+        const bool accepted = reading.ok() && ApplyGraphFile(reading.Contents);
+        int messages = reading.ok() ? 0 : 1;
+        for (const auto& m : ui->messages) messages += (m.style & mb::ButtonMask) != mb::YesNo;
+        if (!accepted) {
+            EXPECT_TRUE(Snapshot() == before) << "a refused file changes nothing";
+        }
+        return ReaderOutcome{accepted, messages};
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "ReaderFixtures.h"
 #include "RecordListTestSupport.h"
 #include "ScopedParameterCodes.h"
 #include "base/DateText.h"
@@ -40,14 +41,14 @@ double Clock(int h, int m) { return (h * 60 + m) / 1440.0; }
 
 // Eight samples: their sites, dates, times, chloride and marks are what the queries below pick.
 const std::vector<Sample> Samples = {
-    {"Spring A", Day(1997, 5, 12), Clock(9, 30), 120},      // 1
-    {"Spring A", Day(1997, 6, 1), Clock(10, 0), 50, -1},    // 2 representative (Records menu)
-    {"Well B", Day(2005, 5, 3), MissingDate, 400, 1},       // 3 representative (entry screen)
-    {"well c", MissingDate, MissingDate, MissingValue},     // 4 no date, no chloride
+    {"Spring A", Day(1997, 5, 12), Clock(9, 30), 120},               // 1
+    {"Spring A", Day(1997, 6, 1), Clock(10, 0), 50, -1},             // 2 representative (Records menu)
+    {"Well B", Day(2005, 5, 3), MissingDate, 400, 1},                // 3 representative (entry screen)
+    {"well c", MissingDate, MissingDate, MissingValue},              // 4 no date, no chloride
     {"Spring A", Day(1997, 5, 1), Clock(8, 0), 120, DeletedStatus},  // 5 deleted
-    {"River", Day(1997, 5, 20), Clock(23, 59), 35.453f},   // 6 one meq/l of chloride
-    {"", Day(1999, 12, 31), MissingDate, 200},              // 7 no site
-    {"Well D", Day(2001, 1, 1), MissingDate, 10},           // 8
+    {"River", Day(1997, 5, 20), Clock(23, 59), 35.453f},             // 6 one meq/l of chloride
+    {"", Day(1999, 12, 31), MissingDate, 200},                       // 7 no site
+    {"Well D", Day(2001, 1, 1), MissingDate, 10},                    // 8
 };
 
 class SearchQuery : public RecordListFixture {
@@ -129,53 +130,133 @@ TEST_F(SearchQuery, EachQueryGivesTheStatesTheListAndTheSelection) {
     const SearchOptions meq{true, unit::MeqPerL, false};
     const std::vector<Case> cases = {
         {"a text field equal, typed in any case", AllListed, {6}, " site = spring a", clear, {2, 2, 1, 1, D, 1, 1, 1}},
-        {"AND narrows in the chosen unit: 120 mg/l of Cl is 3.38 meq/l, 50 mg/l 1.41", AllListed, {},
-         " SITE = Spring A\r\nAND CL > 3", meq, {2, 1, 1, 1, D, 1, 1, 1}},
+        {"AND narrows in the chosen unit: 120 mg/l of Cl is 3.38 meq/l, 50 mg/l 1.41",
+         AllListed,
+         {},
+         " SITE = Spring A\r\nAND CL > 3",
+         meq,
+         {2, 1, 1, 1, D, 1, 1, 1}},
         {"no unit chosen is mg/l", AllListed, {}, " SITE = Spring A\nAND CL > 100", clear, {2, 1, 1, 1, D, 1, 1, 1}},
-        {"clearing first picks among the listed records only", ThreeAndEightOut, {}, " SITE LIKE WELL", clear,
+        {"clearing first picks among the listed records only",
+         ThreeAndEightOut,
+         {},
+         " SITE LIKE WELL",
+         clear,
          {1, 1, 0, 2, D, 1, 1, 0}},
-        {"adding brings unlisted records in and keeps the lines selected now", ThreeAndEightOut, {6},
-         " SITE LIKE WELL", add, {1, 1, 2, 2, D, 2, 1, 2}},
+        {"adding brings unlisted records in and keeps the lines selected now",
+         ThreeAndEightOut,
+         {6},
+         " SITE LIKE WELL",
+         add,
+         {1, 1, 2, 2, D, 2, 1, 2}},
         {"AND after an OR narrows the brought-in records too; those failing go back to unlisted",
-         ThreeAndEightOut, {6}, " SITE LIKE WELL\nAND CL > 100", add, {1, 1, 2, 1, D, 1, 1, 0}},
-        {"OR widens over every record, the deleted one aside", ThreeAndEightOut, {}, " SITE = SPRING A\nOR CL = 400",
-         clear, {2, 2, 2, 1, D, 1, 1, 0}},
-        {"text before and after by character code; a blank field never matches", AllListed, {},
-         " SITE < S\nOR SITE > WELL C", clear, {1, 1, 1, 1, D, 2, 1, 2}},
+         ThreeAndEightOut,
+         {6},
+         " SITE LIKE WELL\nAND CL > 100",
+         add,
+         {1, 1, 2, 1, D, 1, 1, 0}},
+        {"OR widens over every record, the deleted one aside",
+         ThreeAndEightOut,
+         {},
+         " SITE = SPRING A\nOR CL = 400",
+         clear,
+         {2, 2, 2, 1, D, 1, 1, 0}},
+        {"text before and after by character code; a blank field never matches",
+         AllListed,
+         {},
+         " SITE < S\nOR SITE > WELL C",
+         clear,
+         {1, 1, 1, 1, D, 2, 1, 2}},
         {"numeric equal compares in single precision", AllListed, {}, " CL = 35.453", clear, {1, 1, 1, 1, D, 2, 1, 1}},
-        {"LIKE on a number changes no state but counts", AllListed, {}, " SITE = RIVER\nAND CL LIKE 5", clear,
+        {"LIKE on a number changes no state but counts",
+         AllListed,
+         {},
+         " SITE = RIVER\nAND CL LIKE 5",
+         clear,
          {1, 1, 1, 1, D, 2, 1, 1}},
-        {"a date text compares days; an undated record matches nothing", AllListed, {}, " DATE < " + year2000, clear,
+        {"a date text compares days; an undated record matches nothing",
+         AllListed,
+         {},
+         " DATE < " + year2000,
+         clear,
          {2, 2, 1, 1, D, 2, 2, 1}},
         {"a date equal", AllListed, {}, " DATE = " + may1997, clear, {2, 1, 1, 1, D, 1, 1, 1}},
         {"a date LIKE is every dated record", AllListed, {}, " DATE LIKE " + may1997, clear, {2, 2, 2, 1, D, 2, 2, 2}},
-        {"wildcard month and year, whatever the operator", AllListed, {}, " DATE > **/05/97", clear,
+        {"wildcard month and year, whatever the operator",
+         AllListed,
+         {},
+         " DATE > **/05/97",
+         clear,
          {2, 1, 1, 1, D, 2, 1, 1}},
         {"wildcard year only", AllListed, {}, " DATE = XX/YY/97", clear, {2, 2, 1, 1, D, 2, 1, 1}},
         {"wildcard month only", AllListed, {}, " DATE = XX/05/XX", clear, {2, 1, 2, 1, D, 2, 1, 1}},
-        {"a two-digit year below 30 is in the 2000s", AllListed, {}, " DATE = XX/05/05", clear,
+        {"a two-digit year below 30 is in the 2000s",
+         AllListed,
+         {},
+         " DATE = XX/05/05",
+         clear,
          {1, 1, 2, 1, D, 1, 1, 1}},
-        {"a wildcard of neither is every dated record", AllListed, {}, " DATE = SOMETIME", clear,
+        {"a wildcard of neither is every dated record",
+         AllListed,
+         {},
+         " DATE = SOMETIME",
+         clear,
          {2, 2, 2, 1, D, 2, 2, 2}},
-        {"time of day, not text: 9:30 is before 10:00; a record without time matches nothing", AllListed, {},
-         " TIME < 10:00", clear, {2, 1, 1, 1, D, 1, 1, 1}},
+        {"time of day, not text: 9:30 is before 10:00; a record without time matches nothing",
+         AllListed,
+         {},
+         " TIME < 10:00",
+         clear,
+         {2, 1, 1, 1, D, 1, 1, 1}},
         {"time after 9:00", AllListed, {}, " TIME > 9:00", clear, {2, 2, 1, 1, D, 2, 1, 1}},
         {"time equal", AllListed, {}, " TIME = 10:00:00", clear, {1, 2, 1, 1, D, 1, 1, 1}},
-        {"representative only without criteria, clearing", AllListed, {1, 6}, "", {true, 0, true},
+        {"representative only without criteria, clearing",
+         AllListed,
+         {1, 6},
+         "",
+         {true, 0, true},
          {1, 2, 2, 1, D, 1, 1, 1}},
-        {"representative only without criteria, adding", AllListed, {1, 6}, "", {false, 0, true},
+        {"representative only without criteria, adding",
+         AllListed,
+         {1, 6},
+         "",
+         {false, 0, true},
          {1, 2, 2, 1, D, 1, 1, 1}},
-        {"representative only after criteria", AllListed, {}, " SITE = SPRING A", {true, 0, true},
+        {"representative only after criteria",
+         AllListed,
+         {},
+         " SITE = SPRING A",
+         {true, 0, true},
          {1, 2, 1, 1, D, 1, 1, 1}},
-        {"representative only also drops brought-in records that are not", {1, 1, 0, 1, D, 1, 1, 0}, {},
-         " SITE LIKE WELL", {false, 0, true}, {1, 1, 2, 1, D, 1, 1, 0}},
-        {"blank lines and lines of only AND or OR are skipped", AllListed, {},
-         "\r\n SITE = Spring A\r\n\r\nAND\r\n  OR \r\nAND CL > 100\r\n", clear, {2, 1, 1, 1, D, 1, 1, 1}},
-        {"a first line's own logical word stands: OR after clearing brings in", ThreeAndEightOut, {1},
-         "OR SITE = WELL D", clear, {1, 1, 0, 1, D, 1, 1, 2}},
-        {"AND first when adding picks among the listed", ThreeAndEightOut, {6}, "and site = well c", add,
+        {"representative only also drops brought-in records that are not",
+         {1, 1, 0, 1, D, 1, 1, 0},
+         {},
+         " SITE LIKE WELL",
+         {false, 0, true},
+         {1, 1, 2, 1, D, 1, 1, 0}},
+        {"blank lines and lines of only AND or OR are skipped",
+         AllListed,
+         {},
+         "\r\n SITE = Spring A\r\n\r\nAND\r\n  OR \r\nAND CL > 100\r\n",
+         clear,
+         {2, 1, 1, 1, D, 1, 1, 1}},
+        {"a first line's own logical word stands: OR after clearing brings in",
+         ThreeAndEightOut,
+         {1},
+         "OR SITE = WELL D",
+         clear,
+         {1, 1, 0, 1, D, 1, 1, 2}},
+        {"AND first when adding picks among the listed",
+         ThreeAndEightOut,
+         {6},
+         "and site = well c",
+         add,
          {1, 1, 0, 2, D, 1, 1, 0}},
-        {"a blank line between two criteria", AllListed, {}, " SITE = RIVER\n\nOR SITE = WELL B", clear,
+        {"a blank line between two criteria",
+         AllListed,
+         {},
+         " SITE = RIVER\n\nOR SITE = WELL B",
+         clear,
          {1, 1, 2, 1, D, 2, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -209,8 +290,7 @@ TEST_F(SearchQuery, TheListIsRebuiltOnlyWhenTheListedRecordsChange) {
     Before(ThreeAndEightOut);
     graphs->calls.clear();
     RunQuery(" SITE = WELL B", {false, 0, false}, Scratch());
-    EXPECT_EQ(graphs->calls,
-              (std::vector<std::string>{"ResizePointTables 6", "RedrawSelection", "RefreshAllWindows"}));
+    EXPECT_EQ(graphs->calls, (std::vector<std::string>{"ResizePointTables 6", "RedrawSelection", "RefreshAllWindows"}));
 }
 
 // A bad line is reported with the number of lines accepted before it, and nothing changes: not
@@ -275,6 +355,30 @@ TEST_F(SearchQuery, LinesAreReadIntoFieldOperatorAndValue) {
     EXPECT_EQ(q.lines[2].month, 7);
     EXPECT_EQ(q.lines[2].year, 1998);
     EXPECT_FALSE(q.lines[2].day);
+}
+
+// The search fuzz target's files over these samples: an option byte (bit 0 clear first, bit 1
+// representative only, bits 2-4 the unit), a state byte for each of six records, then the query.
+// A query is accepted when it runs without a message, refused with the message of its bad line.
+TEST_F(SearchQuery, FixtureQueriesRunOrAreRefusedWithOneMessage) {
+    constexpr std::size_t Records = 6;
+    constexpr std::int16_t FromByte[] = {D, list_state::NotListed, list_state::Listed, list_state::Selected};
+    testing::ExpectFixtureOutcomes("fuzz_search_query", [&](const testing::FixtureInput& in) {
+        if (in.bytes.size() < 1 + Records) return testing::ReaderOutcome{};
+        States states = AllStates();
+        for (std::size_t n = 0; n < Records; ++n) states[n] = FromByte[static_cast<unsigned char>(in.bytes[1 + n]) & 3];
+        Before(states);
+        SearchOptions options;
+        options.clearFirst = (in.bytes[0] & 1) != 0;
+        options.representativeOnly = (in.bytes[0] & 2) != 0;
+        options.unit = (static_cast<unsigned char>(in.bytes[0]) >> 2) % 6;
+        ui->messages.clear();
+        const bool ran = RunQuery(std::string_view(in.bytes).substr(1 + Records), options, Scratch());
+        if (!ran) {
+            EXPECT_EQ(AllStates(), states) << "a refused query changes nothing";
+        }
+        return testing::ReaderOutcome{ran, static_cast<int>(ui->messages.size())};
+    });
 }
 
 }  // namespace

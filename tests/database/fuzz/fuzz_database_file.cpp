@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
+#include "SyntheticTemplate.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
@@ -19,33 +20,6 @@
 namespace {
 
 using namespace tembrel;
-
-void useTemplate(int valueParameters) {
-    DatabaseState& db = Database();
-    const char* header[] = {"SITE",      "Location",  "DATE",    "TIME",    "GEOLOGY",
-                            "LITHOLOGY", "REFERENCE", "PROJECT", "SAMPLEID"};
-    for (const char* name : header) {
-        ParameterDef p;
-        p.Name = name;
-        db.Parameters.push_back(p);
-    }
-    for (int i = 0; i < valueParameters; ++i) {
-        ParameterDef p;
-        p.Name = "P" + std::to_string(i);
-        p.FMW = static_cast<float>(i % 5) * 20 - 10;
-        p.Charge = static_cast<std::int16_t>(i % 3);
-        p.Format = i % 2 ? "Auto" : "0.00";
-        db.Parameters.push_back(p);
-    }
-    db.ParameterCount = 9 + valueParameters;
-    db.FirstValueParameter = 10;
-    db.ParameterGroups[0] = {1, 9};
-    db.ParameterGroups[1] = {10, 10 + valueParameters / 3 - 1};
-    db.ParameterGroups[2] = {10 + valueParameters / 3, db.ParameterCount};
-    for (int g = 3; g < GroupCount; ++g)
-        db.ParameterGroups[static_cast<size_t>(g)] = {db.ParameterCount + 1, db.ParameterCount};
-    db.TemplateComplete = true;
-}
 
 void readEverything() {
     int count = RecordCount();
@@ -74,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     ResetDatabaseState();
     ResetRecordsState();
-    useTemplate(data[0] % 64);
+    tembrel::testing::UseSyntheticTemplate(data[0] % 64);
     Database().UseApproximate = data[1] & 1;
     std::string pattern = tembrel::testing::FuzzFilePattern("fuzz-database");
     char* path = pattern.data();
