@@ -140,6 +140,9 @@ void CloseGraphScreens() {
         Drawing().pictures.Clear();
         // The graph it named is gone with every other.
         w.LastGraphID = 0;
+        // The windows closed while their slots were being deleted, so none of them saw the last
+        // graph go: the page of those graphs goes now.
+        PrintOptions().ClosePreview();
     } catch (const std::exception& e) {
         GraphMode() = "";
         ShowError("function", "CloseGraphScreens", e.what());

@@ -1,5 +1,7 @@
 #include "platform/UserInterface.h"
 
+#include "platform/FileDialogFilter.h"
+
 #include <cstdio>
 
 namespace tembrel {
@@ -38,11 +40,19 @@ int AskYesNo(const ShownText& question) { return ui().MsgBox(question, mb::YesNo
 bool ShowFileDialog(const std::string& title, int filterIndex, const std::string& filter, int flags, int action,
                     std::string& fileName) {
     FileDialogRequest request{title, filter, filterIndex, flags, action, fileName};
+    SetChosenFileFilter(filterIndex);
     auto chosen = ui().FileDialog(request);
     if (!chosen) return false;
     fileName = *chosen;
     return true;
 }
+
+namespace {
+int chosenFilter = 1;
+}  // namespace
+
+int ChosenFileFilter() { return chosenFilter; }
+void SetChosenFileFilter(int index) { chosenFilter = index; }
 
 BusyPointer::BusyPointer() { ui().SetBusy(true); }
 BusyPointer::~BusyPointer() { ui().SetBusy(false); }

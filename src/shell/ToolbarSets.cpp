@@ -130,7 +130,7 @@ std::vector<ToolbarButtonSpec> preview() {
         button("save", picSave, "Save template settings", child("frmPrinterOptions.SaveConfig", 0)),
         button("open", picOpen, "Open template settings", child("frmPrinterOptions.OpenConfig", 0)),
         button("print", picPrint, "Print", child("frmPreview.mnuFile", 6)),
-        button("export", picExport, "Export as wmf", child("frmPreview.mnuFile", 3)),
+        button("export", picExport, "Export as SVG or PDF", child("frmPreview.mnuFile", 3)),
         button("properties", picProperties, "Options", child("frmPrinterOptions.Show", 0)),
         button("refresh", picRefresh, "Refresh sheet", child("frmPrinterOptions.Exit_Printer", 2)),
     };

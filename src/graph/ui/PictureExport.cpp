@@ -43,9 +43,9 @@ QImage Render(QSizeF extent, double dpi, QColor background, const Painting& pain
     return image;
 }
 
-bool WriteSvg(QSizeF extent, const QString& path, const Painting& paint) {
+bool WriteSvg(QSizeF extent, const std::function<void(QSvgGenerator&)>& target, const Painting& paint) {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    target(svg);
     svg.setResolution(static_cast<int>(kSvgDpi));
     QSize pixels = PixelsOf(extent, kSvgDpi);
     svg.setSize(pixels);
@@ -57,8 +57,7 @@ bool WriteSvg(QSizeF extent, const QString& path, const Painting& paint) {
     return painter.end();
 }
 
-bool WritePdf(QSizeF extent, const QString& path, const Painting& paint) {
-    QPdfWriter pdf(path);
+bool WritePdf(QSizeF extent, QPdfWriter& pdf, const Painting& paint) {
     pdf.setResolution(static_cast<int>(kPdfDpi));
     QPageSize size(extent / kTwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)))) return false;
@@ -78,6 +77,19 @@ Painting PageOf(const PageSurface& page) {
 }
 
 QSizeF PaperOf(const PageSurface& page) { return QSizeF(page.PageWidth(), page.PageHeight()); }
+
+std::function<void(QSvgGenerator&)> SvgFile(const QString& path) {
+    return [&path](QSvgGenerator& svg) { svg.setFileName(path); };
+}
+
+std::function<void(QSvgGenerator&)> SvgDevice(QIODevice& device) {
+    return [&device](QSvgGenerator& svg) { svg.setOutputDevice(&device); };
+}
+
+bool WritePdfFile(QSizeF extent, const QString& path, const Painting& paint) {
+    QPdfWriter pdf(path);
+    return WritePdf(extent, pdf, paint);
+}
 
 }  // namespace
 
@@ -101,18 +113,31 @@ bool SavePicturePng(const DisplayList& list, QSizeF extentTwips, double dpi, con
 }
 
 bool SavePictureSvg(const DisplayList& list, QSizeF extentTwips, const QString& path) {
-    return WriteSvg(extentTwips, path, PictureOf(list));
+    return WriteSvg(extentTwips, SvgFile(path), PictureOf(list));
 }
 
 bool SavePicturePdf(const DisplayList& list, QSizeF extentTwips, const QString& path) {
-    return WritePdf(extentTwips, path, PictureOf(list));
+    return WritePdfFile(extentTwips, path, PictureOf(list));
 }
 
 QImage RenderPage(const PageSurface& page, double dpi) { return Render(PaperOf(page), dpi, Qt::white, PageOf(page)); }
 
-bool SavePageSvg(const PageSurface& page, const QString& path) { return WriteSvg(PaperOf(page), path, PageOf(page)); }
+bool SavePageSvg(const PageSurface& page, const QString& path) {
+    return WriteSvg(PaperOf(page), SvgFile(path), PageOf(page));
+}
 
-bool SavePagePdf(const PageSurface& page, const QString& path) { return WritePdf(PaperOf(page), path, PageOf(page)); }
+bool SavePagePdf(const PageSurface& page, const QString& path) {
+    return WritePdfFile(PaperOf(page), path, PageOf(page));
+}
+
+bool WritePageSvg(const PageSurface& page, QIODevice& device) {
+    return WriteSvg(PaperOf(page), SvgDevice(device), PageOf(page));
+}
+
+bool WritePagePdf(const PageSurface& page, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    return WritePdf(PaperOf(page), pdf, PageOf(page));
+}
 
 bool PrintPage(QPrinter& printer, const PageSurface& page) {
     PaperSize paper = page.ListedPaper();

@@ -10,6 +10,7 @@
 #include "graph/DisplayList.h"
 #include "graph/PageSurface.h"
 
+class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -28,6 +29,9 @@ bool SavePicturePdf(const DisplayList& list, QSizeF extentTwips, const QString& 
 QImage RenderPage(const PageSurface& page, double dpi);
 bool SavePageSvg(const PageSurface& page, const QString& path);
 bool SavePagePdf(const PageSurface& page, const QString& path);
+// The same into an open device (a buffer that a caller writes out whole).
+bool WritePageSvg(const PageSurface& page, QIODevice& device);
+bool WritePagePdf(const PageSurface& page, QIODevice& device);
 // Sets the printer's paper and orientation from the page and prints it.
 bool PrintPage(QPrinter& printer, const PageSurface& page);
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 
+#include "platform/FileDialogFilter.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
 
@@ -108,6 +109,7 @@ std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& 
             ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
             : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
     if (chosen.isEmpty()) return std::nullopt;
+    if (const qsizetype index = filters.indexOf(selected); index >= 0) SetChosenFileFilter(static_cast<int>(index) + 1);
     return PathFromQt(chosen);
 }
 
