@@ -40,12 +40,16 @@ Decimal shortestSingleDigits(float value) {
     Decimal d;
     d.negative = std::signbit(value);
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-    size_t e = s.find('e');
-    for (char c : s.substr(0, e))
-        if (c != '.') d.digits[d.count++] = c;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    // "d.ddde+XX": the digits up to the "e", then the exponent's sign and digits, read in the
+    // same pass (files of many numbers are written through here).
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') d.digits[d.count++] = *p;
+    const bool negativeExponent = p + 1 < end && p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = negativeExponent ? -exponent : exponent;
     return d;
 }
 
@@ -125,8 +129,8 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 // rounded half to even on the exact binary value. False for other magnitudes, zero, infinities and
 // NaN.
 bool singleDigitsIn64Bits(float magnitude, std::uint32_t& digits, int& exponent) {
-    static constexpr std::uint64_t powers[] = {1,         10,         100,         1000,         10000,
-                                               100000,    1000000,    10000000,    100000000,    1000000000,
+    static constexpr std::uint64_t powers[] = {1,           10,           100,          1000,      10000,
+                                               100000,      1000000,      10000000,     100000000, 1000000000,
                                                10000000000, 100000000000, 1000000000000};
     const auto bits = std::bit_cast<std::uint32_t>(magnitude);
     const int biased = static_cast<int>(bits >> 23);
@@ -244,11 +248,13 @@ std::optional<double> plainDecimal(std::string_view text) {
     p += negative;
     std::uint64_t mantissa = 0;
     const char* const first = p;
-    while (p != end && static_cast<unsigned char>(*p - '0') < 10) mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10)
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
     std::ptrdiff_t digits = p - first, fraction = 0;
     if (p != end && *p == '.') {
         const char* const decimals = ++p;
-        while (p != end && static_cast<unsigned char>(*p - '0') < 10) mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
+        while (p != end && static_cast<unsigned char>(*p - '0') < 10)
+            mantissa = mantissa * 10 + static_cast<unsigned char>(*p++ - '0');
         fraction = p - decimals;
         digits += fraction;
     }

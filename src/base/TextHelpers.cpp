@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ByteCodec.h"
+#include "base/LineWalk.h"
 #include "base/NumberFormat.h"
 
 namespace tembrel {
@@ -30,16 +31,7 @@ std::string ExpandTabs(std::string_view text) {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
+    ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "base/AtomicFile.h"
+#include "base/LineWalk.h"
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
 #include "base/TextHelpers.h"
@@ -25,26 +26,28 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-long fieldCount(std::string_view line) {
-    long tabs = 0;
-    for (char c : line) tabs += c == '\t';
-    return tabs;
-}
-
 // The fields of one keyword line, read as the file's numbers are: the leading
 // number of a field, a field without one reading 0. A number that its property
 // cannot hold makes the line unreadable.
 class FieldReader {
 public:
+    // One pass over the line: its fields and its TABs.
     explicit FieldReader(std::string_view line) {
-        for (std::string_view& field : fields_) {
-            std::size_t tab = line.find('\t');
-            field = line.substr(0, tab);
-            if (tab == std::string_view::npos) break;
-            line.remove_prefix(tab + 1);
+        std::size_t field = 0;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] != '\t') continue;
+            ++tabs_;
+            if (field + 1 < fields_.size()) {
+                fields_[field++] = line.substr(start, i - start);
+                start = i + 1;
+            }
         }
+        fields_[field] = line.substr(start);
     }
     bool ok() const { return ok_; }
+    long tabs() const { return tabs_; }
+    std::string_view keyword() const { return trimmed(fields_[0]); }
 
     float Single(int n) {
         double v = number(n);
@@ -84,13 +87,14 @@ private:
         return r;
     }
     std::array<std::string_view, 10> fields_{};  // the last takes what is left
+    long tabs_ = 0;
     bool ok_ = true;
 };
 
 // Reads one keyword line into the template. False when the keyword is known but
 // the line cannot be read; an unknown keyword is passed over.
 bool readKeywordLine(std::string_view line, Template& t) {
-    const std::string_view written = trimmed(line.substr(0, line.find('\t')));
+    FieldReader f(line);
     struct Known {
         std::string_view name;
         long fields;
@@ -98,13 +102,18 @@ bool readKeywordLine(std::string_view line, Template& t) {
     static constexpr Known known[] = {{"PAGESIZE", 1},  {"ORIENTATION", 1},  {"MARGINLEFT", 1}, {"MARGINRIGHT", 1},
                                       {"MARGINTOP", 1}, {"MARGINBOTTOM", 1}, {"BORDER", 1},     {"BITMAP", 5},
                                       {"LINE", 6},      {"TEXT", 8},         {"TEXTBOX", 8},    {"HEADER", 8}};
+    // The keyword upper-cased in place: none is longer than 12 letters.
+    const std::string_view written = f.keyword();
+    std::array<char, 12> upper{};
+    if (written.size() > upper.size()) return true;
+    for (std::size_t i = 0; i < written.size(); ++i) upper[i] = UpperChar(written[i]);
+    const std::string_view asKnown(upper.data(), written.size());
     const Known* k = nullptr;
     for (const Known& candidate : known)
-        if (EqualsNoCase(candidate.name, written)) k = &candidate;
+        if (candidate.name == asKnown) k = &candidate;
     if (!k) return true;
     const std::string_view keyword = k->name;
-    if (fieldCount(line) < k->fields) return false;
-    FieldReader f(line);
+    if (f.tabs() < k->fields) return false;
     // Each value is read into a local first, so that an unreadable line changes
     // nothing.
     if (keyword == "PAGESIZE") {
@@ -232,15 +241,6 @@ private:
     bool started_ = false;
 };
 
-// A stored text on one line of its own: TABs and line ends would break the
-// file.
-std::string oneField(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return s;
-}
-
 class BlockWriter {
 public:
     explicit BlockWriter(std::string& out) : out_(out) {}
@@ -260,7 +260,7 @@ public:
     }
     BlockWriter& Str(std::string_view text) {
         out_ += '\t';
-        out_ += oneField(text);
+        OneField(text);
         return *this;
     }
     BlockWriter& Flag(bool v) { return Str(v ? "True" : "False"); }
@@ -268,6 +268,13 @@ public:
 
     void Font(const Text& t) {
         Str(t.mFontName).Num(t.mFontSize).Flag(t.mFontBold).Flag(t.mFontItalic).Whole(t.mFontColor);
+    }
+    // A stored text on one line of its own: TABs and line ends would break the file.
+    void OneField(std::string_view text) {
+        const std::size_t from = out_.size();
+        out_ += text;
+        for (std::size_t i = from; i < out_.size(); ++i)
+            if (out_[i] == '\t' || out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
     }
 
 private:
@@ -277,7 +284,7 @@ private:
 void writeTemplate(const Template& t, std::string& out) {
     BlockWriter w(out);
     out += '#';
-    out += oneField(t.mName);
+    w.OneField(t.mName);
     w.End();
     w.Key("PageSize").Whole(t.mSize).End();
     w.Key("Orientation").Whole(t.mOrientation).End();
@@ -383,7 +390,7 @@ TemplateFileRead ParseTemplateFile(std::string_view bytes) {
     TemplateFileRead out;
     BlockReader reader(out);
     long number = 0;
-    for (std::string_view line : SplitLines(bytes)) reader.Take(line, ++number);
+    ForEachLine(bytes, [&](std::string_view line) { reader.Take(line, ++number); });
     reader.Finish();
     return out;
 }
@@ -393,6 +400,18 @@ std::string TemplateFileText(const Templates& templates) {
     for (const Template& t : templates.items()) writeTemplate(t, out);
     return out;
 }
+
+namespace {
+
+// One buffer for the text of every save and for the bytes of every read: a large file is then
+// not laid out in fresh memory each time.
+std::string& fileBuffer() {
+    static thread_local std::string bytes;
+    bytes.clear();
+    return bytes;
+}
+
+}  // namespace
 
 Templates DefaultTemplates(const std::string& logoPath) {
     Templates all;
@@ -445,9 +464,9 @@ bool Templates::Read(const std::string& path) {
             return false;
         }
     }
-    std::string bytes;
+    std::string& bytes = fileBuffer();
     std::string error;
-    if (!ReadWholeFile(path, bytes, &error, 64u << 20)) {
+    if (!ReadWholeFileReusing(path, bytes, &error, 64u << 20)) {
         std::optional<std::string> kept = keepUnreadable(path);
         Message("The page templates file " + ShownPath(path) + " cannot be read: " + ShownText(error) +
                     "\r\nThe built-in templates are used. " + keptText(kept),
@@ -463,7 +482,9 @@ bool Templates::Read(const std::string& path) {
 }
 
 bool Templates::Save(const std::string& path) const {
-    FileResult written = WriteFileAtomically(path, TemplateFileText(*this));
+    std::string& text = fileBuffer();
+    for (const Template& t : items()) writeTemplate(t, text);
+    FileResult written = WriteFileAtomically(path, text);
     if (written) return true;
     Message("The page templates could not be saved to " + ShownPath(path) + ": " + written.error +
                 "\r\nThe file is left as it was.",
