@@ -16,7 +16,6 @@
 #include "database/SettingsRecords.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
-#include "graph/PrintOptionsLink.h"
 #include "platform/UserInterface.h"
 #include "records/ListLineText.h"
 #include "records/RecordList.h"
@@ -173,7 +172,6 @@ bool ApplyGraphFile(GraphFileContents& contents) {
         ShowError("sub", "OpenGraphProc", e.what());
         CloseGraphScreens();
     }
-    PrintOptions().ClosePrintOptions();
     if (skipped > 0)
         Message(PlainNumberText(static_cast<long long>(skipped)) +
                     " entries of the graph file's record list were left out: each names a record this database "

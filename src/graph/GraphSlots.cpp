@@ -8,8 +8,8 @@
 #include "database/RecordTable.h"
 #include "database/SettingsRecords.h"
 #include "graph/DiagramProcedures.h"
-#include "graph/GraphCaption.h"
 #include "graph/DrawingContext.h"
+#include "graph/GraphCaption.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
 #include "graph/OptionDialogs.h"
@@ -34,10 +34,10 @@ int lowestFreeSlot(const GraphTables& t) {
 bool tablesHold(int slots) {
     const GraphTables& t = graphTables();
     const auto rows = static_cast<std::size_t>(slots) + 1;
-    for (std::size_t size : {t.GraphStates.size(), t.XAxes.size(), t.YAxes.size(), t.IonSets.size(), t.Curves.size(),
-                             t.SchoellerElements.size(), t.PlotPoints.size(), t.DateOrder.size(),
-                             t.TrianglePoints.size(), t.GlyphPoints.size(), t.HistogramClasses.size(),
-                             graphWindows().GraphWindows.size()})
+    for (std::size_t size :
+         {t.GraphStates.size(), t.XAxes.size(), t.YAxes.size(), t.IonSets.size(), t.Curves.size(),
+          t.SchoellerElements.size(), t.PlotPoints.size(), t.DateOrder.size(), t.TrianglePoints.size(),
+          t.GlyphPoints.size(), t.HistogramClasses.size(), graphWindows().GraphWindows.size()})
         if (size != rows) return false;
     return t.PointListLength() == listLength();
 }
@@ -147,6 +147,8 @@ void CloseGraphScreens() {
         GraphMode() = "";
         ShowError("function", "CloseGraphScreens", e.what());
     }
+    // The sheet's plots name graph ids that are gone now, or that new graphs will take.
+    PrintOptions().ClosePrintOptions();
 }
 
 int NoOfScreens() { return graphTables().SlotsInUse(); }
@@ -157,7 +159,8 @@ void GraphWindowClosed(int id) {
     if (GraphMode() != "DELETING") t.GraphStates[static_cast<std::size_t>(id)].SlotFree = -1;
     OptionDialogs().CloseAll();
     if (static_cast<std::size_t>(id) < t.Curves.size())
-        for (int k = 1; k <= CurveSlotUpper; ++k) t.Curves[static_cast<std::size_t>(id)][static_cast<std::size_t>(k)].Kind = 0;
+        for (int k = 1; k <= CurveSlotUpper; ++k)
+            t.Curves[static_cast<std::size_t>(id)][static_cast<std::size_t>(k)].Kind = 0;
     if (t.SlotsInUse() == 0) PrintOptions().ClosePreview();
     PrintOptions().FillAvailablePlots();
 }

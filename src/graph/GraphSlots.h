@@ -32,6 +32,7 @@ void InitGraphScreen();
 // Closes the window of every slot in use, with the mode word "DELETING" meanwhile so that the
 // windows do not free their slots one by one, and then discards every slot and window. The other
 // tables keep their sizes until the next first graph.
+// The page layout sheet ends with them (PrintOptionsLink::ClosePrintOptions).
 void CloseGraphScreens();
 
 // The number of slots in use.

@@ -160,6 +160,7 @@ TEST_F(GraphConfigurationTest, ASavedSetComesBackWithItsGraphsGroupsAndListAndSa
     graphTables().SymbolGroups[4].Legend = "changed";
     List({{3, 1}, {6, 1}, {1, 2}});
     Records().RecordTable[2].ListState = list_state::Deleted;
+    const int optionsClosed = printOptions->optionsCloses;
     Open("set.GRF");
 
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
@@ -189,7 +190,7 @@ TEST_F(GraphConfigurationTest, ASavedSetComesBackWithItsGraphsGroupsAndListAndSa
         << Records().RecordTable[4].ListText();
     EXPECT_NE(Records().RecordTable[5].ListText().find(" (04)"), std::string::npos)
         << Records().RecordTable[5].ListText();
-    EXPECT_EQ(printOptions->optionsCloses, 1);
+    EXPECT_EQ(printOptions->optionsCloses, optionsClosed + 1) << "the sheet's graphs are replaced";
 
     // Saved again, the set gives the same bytes but for the deleted record's pair.
     Records().RecordTable[2].ListState = list_state::Listed;

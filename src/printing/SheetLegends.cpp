@@ -1,0 +1,114 @@
+// The legends of the sheet: the default legend each graph offers, and placing and removing them.
+#include <algorithm>
+
+#include "base/ByteCodec.h"
+#include "database/UnitFactor.h"
+#include "graph/GraphTables.h"
+#include "printing/SheetSession.h"
+
+namespace tembrel {
+
+namespace {
+
+bool hasNoLegend(const std::string& type) {
+    return type.empty() || type == "STIFF" || type == "RADIAL" || type == "HISTOGRAM";
+}
+
+std::string unitName(int code) {
+    return code >= 0 && code < static_cast<int>(UnitNames.size()) ? UnitNames[static_cast<std::size_t>(code)] : "";
+}
+
+SheetLegend defaultLegend(int graph, const GraphState& state) {
+    SheetLegend l;
+    l.Graph = graph;
+    l.Title1 = "Legend:";
+    if (TrimBlanks(state.DiagramType) == "PIE") l.Title2 = "(units in " + unitName(state.UnitCode) + ")";
+    l.ShowSymbols = -1;
+    l.ShowLines = 0;
+    l.ShowPropKey = state.PropParameter.empty() ? 0 : -1;
+    l.Frame = -1;
+    l.Shadow = -1;
+    l.LegendFont = state.LegendFont;
+    l.TitleFont = GraphFont{"ARIAL", 10, 0, 0};
+    return l;
+}
+
+bool validIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+}  // namespace
+
+void SheetSession::SelectAvailableLegend(int index, bool selected) {
+    if (validIndex(index, availableLegends_.size()))
+        availableLegends_[static_cast<std::size_t>(index)].Selected = selected;
+}
+
+void SheetSession::FillAvailableLegends() {
+    availableLegends_.clear();
+    const GraphTables& t = graphTables();
+    for (int g = 1; g <= t.SlotCount(); ++g) {
+        const GraphState& state = t.GraphStates[static_cast<std::size_t>(g)];
+        if (!SlotInUse(state) || hasNoLegend(TrimBlanks(state.DiagramType))) continue;
+        availableLegends_.push_back({defaultLegend(g, state), false});
+    }
+    if (!availableLegends_.empty()) availableLegends_.front().Selected = true;
+}
+
+void SheetSession::AddSelectedLegends() {
+    const double height = PrintableSize(sheet_.Page).Height;
+    const std::size_t before = sheet_.Legends.size();
+    for (const AvailableLegend& a : availableLegends_) {
+        if (!a.Selected) continue;
+        SheetLegend l = a.Legend;
+        // The top left corner of the printable area, inset by half a centimetre.
+        l.X = 0.5f;
+        l.Y = static_cast<float>(height - 0.5);
+        sheet_.Legends.push_back(std::move(l));
+    }
+    if (sheet_.Legends.size() == before) return;
+    SetCurrentLegend(static_cast<int>(sheet_.Legends.size()) - 1);
+    Redraw();
+}
+
+void SheetSession::RemoveCurrentLegend() {
+    const int current = sheet_.CurrentLegend;
+    if (!validIndex(current, sheet_.Legends.size())) return;
+    sheet_.Legends.erase(sheet_.Legends.begin() + current);
+    sheet_.CurrentLegend = -1;
+    Redraw();
+}
+
+void SheetSession::SetCurrentLegend(int index) {
+    sheet_.CurrentLegend = validIndex(index, sheet_.Legends.size()) ? index : -1;
+    SheetLegend* l = CurrentLegend();
+    if (l == nullptr) return;
+    // A pie's legend lists its sectors, never symbols or lines.
+    const GraphTables& t = graphTables();
+    if (l->Graph >= 1 && l->Graph <= t.SlotCount() &&
+        TrimBlanks(t.GraphStates[static_cast<std::size_t>(l->Graph)].DiagramType) == "PIE") {
+        l->ShowSymbols = 0;
+        l->ShowLines = 0;
+    }
+}
+
+LegendFrameState SheetSession::LegendFrame() const {
+    LegendFrameState state;
+    const int current = sheet_.CurrentLegend;
+    if (!validIndex(current, sheet_.Legends.size())) return state;
+    const SheetLegend& l = sheet_.Legends[static_cast<std::size_t>(current)];
+    state.Enabled = true;
+    state.ShadowEnabled = l.Frame != 0;
+    const GraphTables& t = graphTables();
+    if (l.Graph >= 1 && l.Graph <= t.SlotCount()) {
+        const GraphState& g = t.GraphStates[static_cast<std::size_t>(l.Graph)];
+        state.PropEnabled = !g.PropParameter.empty();
+        state.SymbolsLinesEnabled = TrimBlanks(g.DiagramType) != "PIE";
+    }
+    return state;
+}
+
+SheetLegend* SheetSession::CurrentLegend() {
+    const int current = sheet_.CurrentLegend;
+    return validIndex(current, sheet_.Legends.size()) ? &sheet_.Legends[static_cast<std::size_t>(current)] : nullptr;
+}
+
+}  // namespace tembrel
