@@ -1,7 +1,11 @@
 // The legends of the sheet: the default legend each graph offers, and placing and removing them.
 #include <algorithm>
 
+#include <cmath>
+
 #include "base/ByteCodec.h"
+#include "base/LocaleSettings.h"
+#include "base/NumberText.h"
 #include "database/UnitFactor.h"
 #include "graph/GraphTables.h"
 #include "printing/SheetSession.h"
@@ -109,6 +113,31 @@ LegendFrameState SheetSession::LegendFrame() const {
 SheetLegend* SheetSession::CurrentLegend() {
     const int current = sheet_.CurrentLegend;
     return validIndex(current, sheet_.Legends.size()) ? &sheet_.Legends[static_cast<std::size_t>(current)] : nullptr;
+}
+
+bool SheetSession::SetLegendPlace(LegendAxis axis, std::string_view text) {
+    SheetLegend* l = CurrentLegend();
+    const std::optional<double> n = ReadUserNumber(text, CurrentLocale().decimalSeparator);
+    if (l == nullptr || !n || !std::isfinite(static_cast<float>(*n))) return false;
+    (axis == LegendAxis::X ? l->X : l->Y) = static_cast<float>(*n);
+    return true;
+}
+
+void SheetSession::SetLegendFlag(LegendFlag flag, bool ticked) {
+    SheetLegend* l = CurrentLegend();
+    if (l == nullptr) return;
+    const std::int16_t value = ticked ? -1 : 0;
+    switch (flag) {
+    case LegendFlag::Symbols: l->ShowSymbols = value; break;
+    case LegendFlag::Lines: l->ShowLines = value; break;
+    case LegendFlag::PropKey: l->ShowPropKey = value; break;
+    case LegendFlag::Frame:
+        l->Frame = value;
+        if (!ticked) l->Shadow = 0;
+        break;
+    case LegendFlag::Shadow: l->Shadow = value; break;
+    }
+    Redraw();
 }
 
 }  // namespace tembrel

@@ -20,6 +20,15 @@ std::size_t at(PlacementBox box) { return static_cast<std::size_t>(box); }
 // Room kept beside a length, cm.
 constexpr double lengthMargin = 4;
 
+// A refused place: a beep, and the box shows what it had.
+bool refuse(SheetSession& s, PlacementBox box) {
+    ui().Beep();
+    s.LeaveBox(box);
+    return false;
+}
+
+bool validPlot(int i, const Sheet& sheet) { return i >= 1 && i <= static_cast<int>(sheet.Plots.size()); }
+
 }  // namespace
 
 const std::string& SheetSession::BoxText(PlacementBox box) const { return boxTexts_[at(box)]; }
@@ -61,7 +70,7 @@ void SheetSession::CommitBox(PlacementBox box) {
 
 bool SheetSession::ChangeXAxX0(int i) {
     std::optional<double> x0 = boxNumber(PlacementBox::X0);
-    if (!x0 || i < 1 || i > static_cast<int>(sheet_.Plots.size())) {
+    if (!x0 || !validPlot(i, sheet_)) {
         LeaveBox(PlacementBox::X0);
         return false;
     }
@@ -73,12 +82,8 @@ bool SheetSession::ChangeYAxY0(int i) {
     const std::optional<double> y0 = boxNumber(PlacementBox::Y0);
     const std::optional<double> yLength = boxNumber(PlacementBox::YLength);
     const double height = PrintableSize(sheet_.Page).Height;
-    if (!y0 || !yLength || !(*y0 > 1 && *y0 < height - *yLength) || i < 1 ||
-        i > static_cast<int>(sheet_.Plots.size())) {
-        ui().Beep();
-        LeaveBox(PlacementBox::Y0);
-        return false;
-    }
+    if (!validPlot(i, sheet_) || !y0 || !yLength || !(*y0 > 1 && *y0 < height - *yLength))
+        return refuse(*this, PlacementBox::Y0);
     sheet_.Plots[static_cast<std::size_t>(i - 1)].Y0 = static_cast<float>(*y0);
     return true;
 }
@@ -86,18 +91,14 @@ bool SheetSession::ChangeYAxY0(int i) {
 bool SheetSession::ChangeYAxLen(int i) {
     const std::optional<double> yLength = boxNumber(PlacementBox::YLength);
     const double height = PrintableSize(sheet_.Page).Height;
-    if (!yLength || !(*yLength > 0 && *yLength < height - lengthMargin) || i < 1 ||
-        i > static_cast<int>(sheet_.Plots.size())) {
-        ui().Beep();
-        LeaveBox(PlacementBox::YLength);
-        return false;
-    }
+    if (!validPlot(i, sheet_) || !yLength || !(*yLength > 0 && *yLength < height - lengthMargin))
+        return refuse(*this, PlacementBox::YLength);
     sheet_.Plots[static_cast<std::size_t>(i - 1)].YLength = static_cast<float>(*yLength);
     return true;
 }
 
 bool SheetSession::ChangeXAxLen(int i) {
-    if (i < 1 || i > static_cast<int>(sheet_.Plots.size())) return false;
+    if (!validPlot(i, sheet_)) return false;
     std::optional<double> xLength = boxNumber(PlacementBox::XLength);
     const double width = PrintableSize(sheet_.Page).Width;
     const bool accepted = xLength && *xLength > 0 && *xLength < width - lengthMargin;

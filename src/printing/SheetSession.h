@@ -100,6 +100,9 @@ struct LegendFrameState {
     bool ShadowEnabled = true;
 };
 
+enum class LegendAxis { X = 0, Y = 1 };
+enum class LegendFlag { Symbols, Lines, PropKey, Frame, Shadow };
+
 enum class MarginSide { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 enum class GridBox { Cols = 0, Rows = 1, ColSpacing = 2, RowSpacing = 3 };
 
@@ -225,6 +228,12 @@ public:
     void SetCurrentLegend(int index);
     SheetLegend* CurrentLegend();
     LegendFrameState LegendFrame() const;
+    // A change of the legend's X or Y box: false (the box shows the legend's place again) when
+    // the text is no number or there is no current legend. Leaving the box redraws (Redraw).
+    bool SetLegendPlace(LegendAxis axis, std::string_view text);
+    // A tick box of the legend frame: the flag (-1 or 0), then one redraw; clearing the frame
+    // clears the shadow too. Nothing without a current legend.
+    void SetLegendFlag(LegendFlag flag, bool ticked);
 
     // --- Titles and templates ------------------------------------------------------------
     // The template at the 0-based index of the list: its page setup, the fill-in grid, one redraw.

@@ -423,3 +423,149 @@ TEST_F(SheetPageSetupTest, MarginsBelowZeroOrLeavingNoPageAreRefused) {
 
 }  // namespace
 }  // namespace tembrel
+
+namespace tembrel {
+namespace {
+
+class SheetLegendTest : public SheetFixture {};
+
+TEST_F(SheetLegendTest, EveryGraphButStiffRadialAndHistogramOffersItsDefaultLegend) {
+    const int pie = AddGraph("PIE");
+    for (const char* type : {"STIFF", "RADIAL", "HISTOGRAM"}) AddGraph(type);
+    const int scatter = AddGraph("SCATTER");
+    GraphTables& t = graphTables();
+    t.GraphStates[static_cast<std::size_t>(pie)].UnitCode = 2;
+    t.GraphStates[static_cast<std::size_t>(scatter)].PropParameter = "CA";
+    t.GraphStates[static_cast<std::size_t>(scatter)].LegendFont = GraphFont{"COURIER", 8, 0, -1};
+    SheetSession& s = Start();
+    const std::vector<AvailableLegend>& a = s.availableLegends();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_TRUE(a[0].Selected);
+    EXPECT_FALSE(a[1].Selected);
+    const SheetLegend& p = a[0].Legend;
+    EXPECT_EQ(p.Graph, pie);
+    EXPECT_EQ(p.Title1, "Legend:");
+    EXPECT_EQ(p.Title2, "(units in mmol/l)");
+    EXPECT_EQ(p.ShowPropKey, 0);
+    const SheetLegend& l = a[1].Legend;
+    EXPECT_EQ(l.Graph, scatter);
+    EXPECT_EQ(l.Title2, "");
+    EXPECT_EQ(l.ShowSymbols, -1);
+    EXPECT_EQ(l.ShowLines, 0);
+    EXPECT_EQ(l.ShowPropKey, -1);
+    EXPECT_EQ(l.Frame, -1);
+    EXPECT_EQ(l.Shadow, -1);
+    EXPECT_EQ(l.LegendFont, (GraphFont{"COURIER", 8, 0, -1}));
+    EXPECT_EQ(l.TitleFont, (GraphFont{"ARIAL", 10, 0, 0}));
+
+    // A pie's legend shows no symbols or lines; removing a legend redraws at once.
+    s.SelectAvailableLegend(1, true);
+    s.AddSelectedLegends();
+    s.SetCurrentLegend(0);
+    EXPECT_EQ(s.CurrentLegend()->ShowSymbols, 0);
+    EXPECT_FALSE(s.LegendFrame().SymbolsLinesEnabled);
+    EXPECT_FALSE(s.LegendFrame().PropEnabled);
+    s.SetCurrentLegend(1);
+    EXPECT_TRUE(s.LegendFrame().PropEnabled);
+    const int before = Composed();
+    s.RemoveCurrentLegend();
+    EXPECT_EQ(Composed(), before + 1);
+    EXPECT_EQ(s.sheet().Legends.size(), 1u);
+    EXPECT_EQ(s.CurrentLegend(), nullptr);
+    s.RemoveCurrentLegend();
+    EXPECT_EQ(Composed(), before + 1) << "no current legend: nothing";
+}
+
+TEST_F(SheetLegendTest, NothingIsAddedFromEmptyOrUnselectedLists) {
+    SheetSession& s = Start();
+    const int before = Composed();
+    s.AddSelectedPlots();
+    s.AddSelectedLegends();
+    s.RemoveCurrentPlot();
+    s.RemoveSelectedPlot(3);
+    s.Sheetclick(100, 100);
+    EXPECT_EQ(Composed(), before);
+    EXPECT_TRUE(s.sheet().Plots.empty());
+}
+
+TEST_F(SheetLegendTest, RemovingAPlotRedrawsOnceAndSuggestsAGridAnew) {
+    for (int i = 0; i < 3; ++i) AddGraph("SCATTER");
+    SheetSession& s = Start();
+    PlaceAll(s);
+    s.SetCurrentPlot(0);
+    const int before = Composed();
+    s.RemoveCurrentPlot();
+    EXPECT_EQ(Composed(), before + 1);
+    EXPECT_EQ(graphsOf(s), (std::vector<int>{2, 3}));
+    EXPECT_EQ(s.GridBoxTexts()[0], "1");
+    EXPECT_EQ(s.GridBoxTexts()[1], "2");
+    EXPECT_EQ(s.sheet().CurrentPlot, -1);
+}
+
+class SheetStartTest : public SheetFixture {};
+
+TEST_F(SheetStartTest, TheFirstPaperComesFromThePrinterOrTheLocale) {
+    const struct {
+        std::optional<int> printer;
+        bool inches;
+        int paper;
+        std::optional<int> printerKept;
+    } cases[] = {{9, false, 9, 9}, {1, false, 1, 1}, {11, true, 10, 11},
+                 {2, false, 9, 2}, {2, true, 1, 2},  {std::nullopt, true, 1, std::nullopt}};
+    for (const auto& c : cases) {
+        SheetSession& s = StartSheet(SheetStart{folder.file("TEMPLATES.TXT"), c.printer, 1, c.inches});
+        EXPECT_EQ(s.sheet().Page.Paper, c.paper) << c.printer.value_or(0) << (c.inches ? " inches" : "");
+        EXPECT_EQ(s.PageSetupBoxes().SizeIndex, c.paper - 1);
+        EXPECT_EQ(s.printer().PaperCode, c.printerKept);
+        EXPECT_EQ(s.sheet().Titles[Title1].Font, (GraphFont{"Arial", 14.25f, -1, 0}));
+        EXPECT_EQ(s.sheet().Titles[Footer].Alignment, 2);
+        EndSheet();
+    }
+}
+
+TEST_F(SheetStartTest, ATemplateWhoseMarginsLeaveNoPageIsReportedOnceAndNotLaidOut) {
+    folder.write(
+        "TEMPLATES.TXT",
+        "#none\r\nPageSize\t 9\r\n#END\r\n#WIDE\r\nPageSize\t 10\r\nMarginLeft\t 9\r\nMarginRight\t 9\r\n#END\r\n");
+    AddGraph("SCATTER");
+    SheetSession& s = Start();
+    PlaceAll(s);
+    const SheetPlot placed = s.sheet().Plots[0];
+    ui->messages.clear();
+    s.ChooseTemplate(1);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("WIDE"), std::string::npos);
+    EXPECT_TRUE(s.AutoPositionDone(true, {"1", "1", "1", "1"}));
+    EXPECT_EQ(ui->messages.size(), 1u) << "told once";
+    EXPECT_FLOAT_EQ(s.sheet().Plots[0].X0, placed.X0);
+    EXPECT_FLOAT_EQ(s.sheet().Plots[0].XLength, placed.XLength);
+}
+
+}  // namespace
+}  // namespace tembrel
+
+namespace tembrel {
+namespace {
+
+TEST_F(SheetLegendTest, TheLegendFrameEditsTheCurrentLegend) {
+    AddGraph("SCATTER");
+    SheetSession& s = Start();
+    EXPECT_FALSE(s.SetLegendPlace(LegendAxis::X, "3")) << "no legend yet";
+    s.AddSelectedLegends();
+    EXPECT_TRUE(s.SetLegendPlace(LegendAxis::X, "3.5"));
+    EXPECT_FALSE(s.SetLegendPlace(LegendAxis::Y, "top"));
+    EXPECT_FALSE(s.SetLegendPlace(LegendAxis::Y, "1e300"));
+    EXPECT_FLOAT_EQ(s.CurrentLegend()->X, 3.5f);
+    EXPECT_TRUE(std::isfinite(s.CurrentLegend()->Y));
+    const int before = Composed();
+    s.SetLegendFlag(LegendFlag::Frame, false);
+    EXPECT_EQ(Composed(), before + 1);
+    EXPECT_EQ(s.CurrentLegend()->Frame, 0);
+    EXPECT_EQ(s.CurrentLegend()->Shadow, 0) << "no shadow without a frame";
+    EXPECT_FALSE(s.LegendFrame().ShadowEnabled);
+    s.SetLegendFlag(LegendFlag::Lines, true);
+    EXPECT_EQ(s.CurrentLegend()->ShowLines, -1);
+}
+
+}  // namespace
+}  // namespace tembrel
