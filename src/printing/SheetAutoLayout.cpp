@@ -15,14 +15,6 @@ namespace tembrel {
 
 namespace {
 
-std::optional<double> gridNumber(GridBox box, std::string_view text) {
-    std::optional<double> n = ReadUserNumber(text, CurrentLocale().decimalSeparator);
-    if (!n || !std::isfinite(*n)) return std::nullopt;
-    // No grid has fewer than one column or row.
-    if ((box == GridBox::Cols || box == GridBox::Rows) && *n < 1) return std::nullopt;
-    return n;
-}
-
 double& gridField(AutoGrid& grid, GridBox box) {
     switch (box) {
     case GridBox::Cols: return grid.Cols;
@@ -42,8 +34,16 @@ float autoYLength(const SheetPlot& plot, float cell) {
 
 }  // namespace
 
+std::optional<double> GridBoxNumber(GridBox box, std::string_view text) {
+    std::optional<double> n = ReadUserNumber(text, CurrentLocale().decimalSeparator);
+    if (!n || !std::isfinite(*n)) return std::nullopt;
+    // No grid has fewer than one column or row.
+    if ((box == GridBox::Cols || box == GridBox::Rows) && *n < 1) return std::nullopt;
+    return n;
+}
+
 bool SheetSession::SetGridBox(GridBox box, std::string_view text) {
-    const std::optional<double> n = gridNumber(box, text);
+    const std::optional<double> n = GridBoxNumber(box, text);
     if (!n) return false;
     gridField(sheet_.Grid, box) = *n;
     gridTexts_[static_cast<std::size_t>(box)] = FormatNumber(*n, "");
@@ -87,7 +87,7 @@ bool SheetSession::LayOutPlots() {
 bool SheetSession::AutoPositionDone(bool ok, const std::array<std::string, 4>& texts) {
     if (!ok) return true;
     for (std::size_t b = 0; b < texts.size(); ++b)
-        if (!gridNumber(static_cast<GridBox>(b), texts[b])) return false;
+        if (!GridBoxNumber(static_cast<GridBox>(b), texts[b])) return false;
     for (std::size_t b = 0; b < texts.size(); ++b) SetGridBox(static_cast<GridBox>(b), texts[b]);
     sheet_.AutoPos = true;
     Redraw();

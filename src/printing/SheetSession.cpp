@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "graph/DrawingContext.h"
 #include "printing/PaperMapping.h"
 
 namespace tembrel {
@@ -17,6 +18,8 @@ std::unique_ptr<SheetSession>& activeSheet() {
 }  // namespace
 
 SheetSession::SheetSession(const SheetStart& start) : templatesPath_(start.templatesPath) { InitPrintOptions(start); }
+
+PageSurface& SheetSession::page() { return Drawing().page; }
 
 int SheetSession::chosenTemplateIndex() const {
     return chosen_ != nullptr ? static_cast<int>(templates_.IndexOf(chosen_)) - 1 : -1;

@@ -136,8 +136,9 @@ public:
     Template* chosenTemplate() const { return chosen_; }
     // Its 0-based place in the template list; -1 for none.
     int chosenTemplateIndex() const;
-    // The page the composition draws on and the preview shows, prints and exports.
-    PageSurface& page() { return page_; }
+    // The page the composition draws on and the preview shows, prints and exports: the one page
+    // the drawing layer's "PREVIEW" draws into.
+    static PageSurface& page();
     const PrinterPage& printer() const { return printer_; }
 
     // The print options window is shown: the page-setup reactions work only then.
@@ -201,8 +202,8 @@ public:
 
     // --- Automatic layout ----------------------------------------------------------------
     const std::array<std::string, 4>& GridBoxTexts() const { return gridTexts_; }
-    // A grid box left with text: false (the box shows its previous text) when it is no number,
-    // or below 1 for columns and rows, or below 0 for spacings.
+    // A grid box left with text: false (the box shows its previous text) when GridBoxNumber
+    // refuses it.
     bool SetGridBox(GridBox box, std::string_view text);
     // Columns and rows for the plots on the sheet, into the grid boxes.
     void SuggestGrid();
@@ -238,6 +239,9 @@ public:
     // --- Titles and templates ------------------------------------------------------------
     // The template at the 0-based index of the list: its page setup, the fill-in grid, one redraw.
     void ChooseTemplate(int index);
+    // The designer added, removed or renamed templates: a chosen template that is gone gives way
+    // to the first of the list (chosen anew, one redraw).
+    void TemplatesChanged();
     TemplateControls UpdateTemplateControls() const;
     std::vector<GridRow> FillTextboxGrid() const;
     // The value of field row (1-based: the text boxes, then the headers); a TAB or line break
@@ -278,7 +282,6 @@ private:
     Templates templates_;
     std::string templatesPath_;
     Template* chosen_ = nullptr;
-    PageSurface page_;
     PrinterPage printer_;
     bool visible_ = false;
     bool initialising_ = false;
@@ -293,6 +296,10 @@ private:
     std::map<int, SheetListener> listeners_;
     int nextListener_ = 1;
 };
+
+// The number a grid box (or the Auto dialog's copy of it) takes from text: nothing when the text
+// is no finite number, or below 1 for columns and rows.
+std::optional<double> GridBoxNumber(GridBox box, std::string_view text);
 
 // The sheet of the run, or nullptr when none is open.
 SheetSession* ActiveSheet();

@@ -34,6 +34,12 @@ void SheetSession::ChooseTemplate(int index) {
     Redraw();
 }
 
+void SheetSession::TemplatesChanged() {
+    if (chosen_ != nullptr && templates_.IndexOf(chosen_) > 0) return;
+    chosen_ = nullptr;
+    ChooseTemplate(0);
+}
+
 TemplateControls SheetSession::UpdateTemplateControls() const {
     const bool none = chosen_ == nullptr || IsNoTemplate(chosen_->mName);
     return TemplateControls{none, !none, !none, !none, !none, none};

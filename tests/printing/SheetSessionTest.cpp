@@ -569,3 +569,22 @@ TEST_F(SheetLegendTest, TheLegendFrameEditsTheCurrentLegend) {
 
 }  // namespace
 }  // namespace tembrel
+
+namespace tembrel {
+namespace {
+
+TEST_F(SheetTemplateTest, DeletingTheChosenTemplateInTheDesignerFallsBackToTheFirst) {
+    SheetSession& s = Start();
+    s.ChooseTemplate(1);
+    s.TemplatesChanged();
+    EXPECT_EQ(s.chosenTemplateIndex(), 1) << "still there: kept";
+    const int before = Composed();
+    s.templates().Remove(2);
+    s.TemplatesChanged();
+    EXPECT_EQ(s.chosenTemplateIndex(), 0);
+    EXPECT_EQ(Composed(), before + 1);
+    EXPECT_EQ(s.UpdateTemplateControls().TitleFrameShown, true);
+}
+
+}  // namespace
+}  // namespace tembrel
