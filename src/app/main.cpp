@@ -13,6 +13,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
+#include "printing/SheetComposition.h"
 #include "printing/SheetSession.h"
 #include "phreeqc/ui/frmPhrExport.h"
 #include "phreeqc/ui/frmPhrImport.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     tembrel::ConversionQuestionsSlot::Install(tembrel::MakeQtConversionQuestions(&window));
     tembrel::TextMetricsSlot::Install(std::make_unique<tembrel::QtTextMetrics>());
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
+    tembrel::SheetComposerSlot::Install(tembrel::MakeSheetComposer());
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
     tembrel::PrintOptionsSlot::Install(tembrel::MakeSheetPrintOptionsLink());
     tembrel::RegisterDiagramTypes();

@@ -43,13 +43,7 @@ const GraphState& stateOf(int id) {
 
 bool drawable(const GraphState& state) { return SlotInUse(state) && state.RedrawEnabled != 0; }
 
-// The registered full redraw of the graph's type, or nullptr.
-const RedrawProcedure* fullRedraw(const GraphState& state) {
-    auto name = FullRedraws.find(UpperCase(state.DiagramType));
-    if (name == FullRedraws.end()) return nullptr;
-    auto procedure = Diagrams().Refresh.find(name->second);
-    return procedure == Diagrams().Refresh.end() || !procedure->second ? nullptr : &procedure->second;
-}
+const RedrawProcedure* fullRedraw(const GraphState& state) { return FullRedrawOf(state.DiagramType); }
 
 void plotXY(PerGraph<PlotPoint>& points, int id, int flag) {
     if (Diagrams().PlotXY) Diagrams().PlotXY(Screen, points, id, flag);
@@ -87,6 +81,13 @@ void trapped(std::string_view procedure, F&& redraw) {
 }
 
 }  // namespace
+
+const RedrawProcedure* FullRedrawOf(std::string_view diagramType) {
+    auto name = FullRedraws.find(UpperCase(diagramType));
+    if (name == FullRedraws.end()) return nullptr;
+    auto procedure = Diagrams().Refresh.find(name->second);
+    return procedure == Diagrams().Refresh.end() || !procedure->second ? nullptr : &procedure->second;
+}
 
 void RefreshWindow(int id) {
     trapped("RefreshWindow", [id] {
