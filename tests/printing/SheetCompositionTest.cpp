@@ -1,6 +1,6 @@
 // Composing, printing and exporting the sheet's page, with test redraws registered for a few
 // type keywords and the fixed text metrics. The sheet is A4 portrait with margins of 1 cm: the
-// printable area is 11906 - 1134 = 10772 twips wide and 16838 - 1134 = 15704 high.
+// printable area is 11907 - 1134 = 10773 twips wide and 16840 - 1134 = 15706 high.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "base/NumberText.h"
+#include "diagrams/RegisterDiagramTypes.h"
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
 #include "graph/GraphSlots.h"
@@ -170,10 +171,10 @@ TEST_F(SheetCompositionTest, PageOfTitlesPlotsAndLegendsInOrder) {
     // twips, characters of 106.875, 90 and 73.125): the first at 1.5 of its line from the top at
     // the left, 0.2 cm in; the second right-aligned to end 0.2 cm inside the printable width at
     // 2.5 lines of the first plus its own; the footer centred one line below the printable area.
-    // The legend's title at its corner (567, 15704 - 2 x 567).
-    EXPECT_EQ(PageItems(), (std::vector<std::string>{"Piper diagrams 113 369", "Valley wells 9579 822",
-                                                     "Page 12 5130 15872", "line 1134 14003 5670 colour 255",
-                                                     "line 6237 14003 10206 colour 0", "Legend: 567 14570"}));
+    // The legend's title at its corner (567, 15706 - 2 x 567).
+    EXPECT_EQ(PageItems(), (std::vector<std::string>{"Piper diagrams 113 369", "Valley wells 9580 822",
+                                                     "Page 12 5130 15874", "line 1134 14005 5670 colour 255",
+                                                     "line 6237 14005 10206 colour 0", "Legend: 567 14572"}));
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -275,6 +276,32 @@ TEST_F(SheetCompositionTest, FailedPrintsAndExportsSayWhyAndKeepTheOldFile) {
     EXPECT_EQ(contents(), "old page");
     EXPECT_EQ(PageFileFormatOf("page.Pdf"), PageFileFormat::Pdf);
     EXPECT_EQ(PageFileFormatOf("page.wmf"), std::nullopt);
+}
+
+// The program's own diagrams draw on the page without touching their windows, inside the plot's
+// place; their windows' axes come back.
+TEST_F(SheetCompositionTest, DiagramsDrawOnThePageNotOnTheirWindows) {
+    RegisterDiagramTypes();
+    const int piper = OpenGraph("PIPER"), scatter = OpenGraph("SCATTER");
+    for (int g : {piper, scatter}) Drawing().pictures.Find(g)->Clear();
+    const GraphAxis keptX = X(piper), keptY = Y(piper);
+    Place(piper, 2, 12, 10, 8.66f);
+    Place(scatter, 2, 2, 10, 7);
+    session->Redraw();
+
+    for (int g : {piper, scatter}) EXPECT_TRUE(Drawing().pictures.Find(g)->list().empty()) << g;
+    EXPECT_EQ(X(piper), keptX);
+    EXPECT_EQ(Y(piper), keptY);
+    // The Piper's lines lie within its 10 cm by 8.66 cm, 2 cm in and 12 cm up.
+    int lines = 0;
+    for (const Primitive& p : Drawing().page.shown().list.primitives()) {
+        if (p.kind != PrimitiveKind::Line || p.y1 > 15706 - 12 * 567 + 1) continue;
+        ++lines;
+        for (float x : {p.x1, p.x2}) EXPECT_TRUE(x >= 2 * 567 - 1 && x <= 12 * 567 + 1) << x;
+        for (float y : {p.y1, p.y2}) EXPECT_TRUE(y >= 15706 - (12 + 8.66f) * 567 - 1) << y;
+    }
+    EXPECT_EQ(lines, 10) << "two triangles and the diamond";
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{});
 }
 
 }  // namespace
