@@ -121,6 +121,18 @@ void Glyphs(GraphState& s, std::int16_t mode, int count = 4) {
     s.GlyphAxis.End = 100;
 }
 
+// A framed pie diagram legend of two sectors with its proportional key.
+void PieDiagramLegend(SheetLegend& l, GraphState& s) {
+    l.X = 1.1f;
+    l.Frame = -1;
+    l.Title1 = "Legend:";
+    l.Title2 = "(units in mg/l)";
+    l.ShowPropKey = -1;
+    Glyphs(s, 7, 2);
+    s.PropParameter = "Ca";
+    s.PropEnd = 50;
+}
+
 const std::vector<LegendCase> legendCases = {
     // Frame: x, y = 680.4, 4479.4. Titles 1.5 h + 1.5 h + 56.7; rows N = 2 (Springs has no symbol
     // but counts) x R, R = h + 56.7 = 332.7 as h > S = 113.4; widest text Springs from
@@ -184,16 +196,7 @@ const std::vector<LegendCase> legendCases = {
     // Sector boxes 283.5 a side, 1.2 of that apart; the inner-circle scale a quarter of the
     // plot's 8 cm long (1134).
     {"pie diagram sectors with the inner-circle scale",
-     [](SheetLegend& l, GraphState& s) {
-         l.X = 1.1f;
-         l.Frame = -1;
-         l.Title1 = "Legend:";
-         l.Title2 = "(units in mg/l)";
-         l.ShowPropKey = -1;
-         Glyphs(s, 7, 2);
-         s.PropParameter = "Ca";
-         s.PropEnd = 50;
-     },
+     PieDiagramLegend,
      8.0f,
      {"624 7957 3124 4366", "737 5178 1021 4895", "737 5519 1021 5235"},
      {"Legend: 737 4479", "(units in mg/l) 737 4659", " 1162 4899", " 1162 5239", "Inner circle: 737 5717",
@@ -201,16 +204,7 @@ const std::vector<LegendCase> legendCases = {
      {"737 6545 737 7679", "737 7112 794 7112"}},
     // Without a plot of its graph on the sheet the scale is neither drawn nor measured.
     {"pie diagram sectors without a plot",
-     [](SheetLegend& l, GraphState& s) {
-         l.X = 1.1f;
-         l.Frame = -1;
-         l.Title1 = "Legend:";
-         l.Title2 = "(units in mg/l)";
-         l.ShowPropKey = -1;
-         Glyphs(s, 7, 2);
-         s.PropParameter = "Ca";
-         s.PropEnd = 50;
-     },
+     PieDiagramLegend,
      std::nullopt,
      {"624 5857 1864 4366", "737 5178 1021 4895", "737 5519 1021 5235"},
      {"Legend: 737 4479", "(units in mg/l) 737 4659", " 1162 4899", " 1162 5239"},
