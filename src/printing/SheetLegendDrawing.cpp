@@ -424,7 +424,13 @@ void SheetLegendPainter::RadialKey() {
 void SheetLegendPainter::StiffKey() {
     const int n = count_;
     if (n < 1) return;
-    const auto w2 = static_cast<float>(RoundHalfEven(state_.LegendGlyphSize * Cm));
+    float w2 = 0;
+    bool sized = false;
+    Step([&] {
+        w2 = static_cast<float>(Whole(state_.LegendGlyphSize * Cm));
+        sized = true;
+    });
+    if (!sized) return;
     const float H = w2;
     const float x = x_ + w2 + 113.4f, y = y_ + H + 113.4f;
     // One row has no step between rows.
