@@ -41,7 +41,8 @@ void SheetSession::LeaveBox(PlacementBox box) { boxTexts_[at(box)] = remembered_
 
 std::optional<double> SheetSession::boxNumber(PlacementBox box) const {
     std::optional<double> n = ReadUserNumber(boxTexts_[at(box)], CurrentLocale().decimalSeparator);
-    if (n && !std::isfinite(*n)) return std::nullopt;
+    // Places are Singles: a number beyond them is no place.
+    if (n && !std::isfinite(static_cast<float>(*n))) return std::nullopt;
     return n;
 }
 

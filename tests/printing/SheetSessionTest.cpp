@@ -176,6 +176,7 @@ TEST_F(PlacementTest, RefusedPlacesLeaveThePlotsAndShowTheRememberedText) {
         {PlacementBox::Y0, "abc", 1, "3"},   // no number
         {PlacementBox::YLength, "0", 1, "4.33"}, {PlacementBox::YLength, "23.8", 1, "4.33"},  // not below 27.7 - 4
         {PlacementBox::X0, "two", 0, "2"},
+        {PlacementBox::X0, "1e300", 0, "2"},  // beyond a Single
     };
     for (const Case& c : cases) {
         const std::vector<SheetPlot> before = S().sheet().Plots;
