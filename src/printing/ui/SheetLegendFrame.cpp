@@ -1,0 +1,170 @@
+#include "printing/ui/SheetLegendFrame.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
+#include "base/TextHelpers.h"
+#include "platform/ui/QtText.h"
+#include "printing/SheetSession.h"
+#include "printing/ui/RedrawingFrame.h"
+#include "shell/ui/FontProcedures.h"
+
+namespace tembrel {
+namespace {
+
+std::int16_t flag(bool on) { return on ? -1 : 0; }
+
+}  // namespace
+
+SheetLegendFrame::SheetLegendFrame(SheetSession& session, QWidget* parent)
+    : QGroupBox("Legend", parent), session_(session) {
+    setObjectName("frmLegend");
+    auto* position = new RedrawingFrame(session_, "Position");
+    auto* positionGrid = new QGridLayout(position);
+    x_ = positionBox("txtLegendX", &SheetLegend::X);
+    y_ = positionBox("txtLegendY", &SheetLegend::Y);
+    positionGrid->addWidget(new QLabel("X"), 0, 0);
+    positionGrid->addWidget(x_, 0, 1);
+    positionGrid->addWidget(new QLabel("Y"), 0, 2);
+    positionGrid->addWidget(y_, 0, 3);
+    positionGrid->addWidget(new QLabel("Upper left corner of legend (cm)"), 1, 0, 1, 4);
+
+    auto* titleGrid = new QGridLayout;
+    titles_[0] = titleBox("txtLegendTitle_0", &SheetLegend::Title1);
+    titles_[1] = titleBox("txtLegendTitle_1", &SheetLegend::Title2);
+    auto* titleFont = new QPushButton("A");
+    titleFont->setObjectName("cmd_TitleFont");
+    auto* legendFont = new QPushButton("A");
+    legendFont->setObjectName("cmd_legendfont");
+    legendFont->setToolTip("Legend Font");
+    titleGrid->addWidget(new QLabel("Title"), 0, 0);
+    titleGrid->addWidget(titles_[0], 0, 1);
+    titleGrid->addWidget(titleFont, 0, 2);
+    titleGrid->addWidget(titles_[1], 1, 1);
+    titleGrid->addWidget(new QLabel("Legend Font"), 2, 0, 1, 2, Qt::AlignRight);
+    titleGrid->addWidget(legendFont, 2, 2);
+    connect(titleFont, &QPushButton::clicked, this, [this] {
+        if (SheetLegend* legend = session_.CurrentLegend()) ChooseFontRecord(legend->TitleFont);
+    });
+    connect(legendFont, &QPushButton::clicked, this, [this] {
+        if (SheetLegend* legend = session_.CurrentLegend()) ChooseFontRecord(legend->LegendFont);
+    });
+
+    auto* show = new RedrawingFrame(session_, "Show");
+    auto* showLayout = new QVBoxLayout(show);
+    symbols_ = showBox("cbLegendSymbols", "Symbols", &SheetLegend::ShowSymbols);
+    lines_ = showBox("cbLegendLines", "Lines", &SheetLegend::ShowLines);
+    prop_ = showBox("cbLegendProp", "Prop. Size/Color Symbol", &SheetLegend::ShowPropKey);
+    for (QCheckBox* box : {symbols_, lines_, prop_}) showLayout->addWidget(box);
+
+    shadow_ = showBox("cbLegendShadow", "Shadow", &SheetLegend::Shadow);
+    frame_ = new QCheckBox("Frame");
+    frame_->setObjectName("cbLegendFrame");
+    connect(frame_, &QCheckBox::clicked, this, [this](bool ticked) {
+        shadow_->setEnabled(ticked);
+        SheetLegend* legend = session_.CurrentLegend();
+        if (!legend) return;
+        legend->Frame = flag(ticked);
+        if (!ticked) {
+            // A shadow without its frame would stand alone on the page.
+            const QSignalBlocker quiet(shadow_);
+            shadow_->setChecked(false);
+            legend->Shadow = 0;
+        }
+        session_.Redraw();
+    });
+    auto* frameRow = new QHBoxLayout;
+    frameRow->addWidget(frame_);
+    frameRow->addWidget(shadow_);
+    frameRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(position);
+    layout->addLayout(titleGrid);
+    layout->addWidget(show);
+    layout->addLayout(frameRow);
+    layout->addStretch();
+}
+
+QLineEdit* SheetLegendFrame::positionBox(const char* name, float SheetLegend::*field) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        SheetLegend* legend = session_.CurrentLegend();
+        const std::optional<double> number = ReadUserNumber(FromQt(text), GetDecimalSeparator());
+        if (legend && number && std::fabs(*number) <= 3.4e38) legend->*field = static_cast<float>(*number);
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, field] {
+        SheetLegend* legend = session_.CurrentLegend();
+        if (!legend) return;
+        // A text that is no number left the place as it was; the box shows it again.
+        showPosition(box, legend->*field);
+        session_.Redraw();
+    });
+    return box;
+}
+
+void SheetLegendFrame::showPosition(QLineEdit* box, float value) {
+    const QSignalBlocker quiet(box);
+    box->setText(ToQt(FormatSingle(value, "")));
+}
+
+QLineEdit* SheetLegendFrame::titleBox(const char* name, std::string SheetLegend::*field) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        if (SheetLegend* legend = session_.CurrentLegend()) legend->*field = FromQt(text);
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this] {
+        if (session_.CurrentLegend()) session_.Redraw();
+    });
+    return box;
+}
+
+QCheckBox* SheetLegendFrame::showBox(const char* name, const char* caption, std::int16_t SheetLegend::*field) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
+        SheetLegend* legend = session_.CurrentLegend();
+        if (!legend) return;
+        legend->*field = flag(ticked);
+        session_.Redraw();
+    });
+    return box;
+}
+
+void SheetLegendFrame::ShowLegend() {
+    const LegendFrameState state = session_.LegendFrame();
+    setEnabled(state.Enabled);
+    SheetLegend* legend = session_.CurrentLegend();
+    if (!legend) return;
+    showPosition(x_, legend->X);
+    showPosition(y_, legend->Y);
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker quiet(titles_[static_cast<std::size_t>(i)]);
+        titles_[static_cast<std::size_t>(i)]->setText(ToQt(i == 0 ? legend->Title1 : legend->Title2));
+    }
+    const std::pair<QCheckBox*, bool> ticks[] = {{symbols_, legend->ShowSymbols != 0},
+                                                 {lines_, legend->ShowLines != 0},
+                                                 {prop_, legend->ShowPropKey != 0},
+                                                 {frame_, legend->Frame != 0},
+                                                 {shadow_, legend->Shadow != 0}};
+    for (auto [box, ticked] : ticks) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(ticked);
+    }
+    symbols_->setEnabled(state.SymbolsLinesEnabled);
+    lines_->setEnabled(state.SymbolsLinesEnabled);
+    prop_->setEnabled(state.PropEnabled);
+    shadow_->setEnabled(state.ShadowEnabled);
+}
+
+}  // namespace tembrel

@@ -1,0 +1,72 @@
+#include "printing/ui/frmAutoPosition.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/TextHelpers.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/Twips.h"
+#include "printing/AutoGridBoxes.h"
+
+namespace tembrel {
+
+frmAutoPosition::frmAutoPosition(const AutoGridTexts& texts, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), shown_(texts) {
+    setObjectName("frmAutoPosition");
+    setWindowTitle("Auto Position");
+    setModal(true);
+    auto* grid = new QGridLayout;
+    const char* names[] = {"TB_Cols", "TB_Rows", "TB_ColSpacing", "TB_RowSpacing"};
+    const char* labels[] = {"Columns", "Rows", "Column Spacing", "Row Spacing"};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(ToQt(texts[static_cast<std::size_t>(i)]));
+        box->setObjectName(names[i]);
+        boxes_[static_cast<std::size_t>(i)] = box;
+        grid->addWidget(new QLabel(labels[i]), i, 0);
+        grid->addWidget(box, i, 1);
+        if (i >= 2) grid->addWidget(new QLabel("cm"), i, 2);
+        connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+            std::string& shown = shown_[static_cast<std::size_t>(i)];
+            shown = AutoGridBoxLeft(AutoGridBoxes[static_cast<std::size_t>(i)], FromQt(box->text()), shown,
+                                    GetDecimalSeparator());
+            box->setText(ToQt(shown));
+        });
+    }
+    auto* ok = new QPushButton("OK");
+    auto* cancel = new QPushButton("Cancel");
+    ok->setObjectName("cmdOK");
+    cancel->setObjectName("cmdCancel");
+    // Enter in a box moves on; only a click (or Space) on a button closes the dialog.
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+    resize(TwipsToPixelsX(3765, this), TwipsToPixelsY(1860, this));
+}
+
+AutoGridTexts frmAutoPosition::Texts() const {
+    AutoGridTexts texts;
+    // A box still holding the focus has not been left: its text is read as leaving would.
+    for (std::size_t i = 0; i < 4; ++i)
+        texts[i] = AutoGridBoxLeft(AutoGridBoxes[i], FromQt(boxes_[i]->text()), shown_[i], GetDecimalSeparator());
+    return texts;
+}
+
+std::optional<AutoGridTexts> frmAutoPosition::Ask(const AutoGridTexts& texts, QWidget* owner) {
+    frmAutoPosition dialog(texts, owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Texts();
+}
+
+}  // namespace tembrel
