@@ -17,6 +17,7 @@
 #include "printing/SheetSession.h"
 #include "phreeqc/ui/frmPhrExport.h"
 #include "phreeqc/ui/frmPhrImport.h"
+#include "printing/ui/PrintWindows.h"
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::TextPrinterSlot::Install(std::make_unique<tembrel::QtTextPrinter>());
+    tembrel::PrintWindowsSlot::Install(tembrel::MakePrintWindowsLink());
     tembrel::TextScreenSlot::Install(tembrel::MakeTextScreens());
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));

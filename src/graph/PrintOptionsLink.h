@@ -28,4 +28,20 @@ public:
 using PrintOptionsSlot = Installable<PrintOptionsLink, NoPrintOptions>;
 inline PrintOptionsLink& PrintOptions() { return PrintOptionsSlot::Get(); }
 
+// What a graph window's File > Print opens: the print options with the page they lay out. The
+// page layout's windows install it; until they do, Print does nothing.
+class PrintWindowsLink {
+public:
+    virtual ~PrintWindowsLink() = default;
+    virtual void ShowPrintOptions() = 0;
+};
+
+class NoPrintWindows final : public PrintWindowsLink {
+public:
+    void ShowPrintOptions() override {}
+};
+
+using PrintWindowsSlot = Installable<PrintWindowsLink, NoPrintWindows>;
+inline PrintWindowsLink& PrintWindows() { return PrintWindowsSlot::Get(); }
+
 }  // namespace tembrel

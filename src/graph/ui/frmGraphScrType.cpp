@@ -23,6 +23,7 @@
 #include "graph/GraphTables.h"
 #include "graph/GraphWindowEvents.h"
 #include "graph/GraphWindows.h"
+#include "graph/PrintOptionsLink.h"
 #include "graph/ui/frmAssignSymbol.h"
 #include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGridScrType.h"
@@ -205,6 +206,7 @@ void frmGraphScrType::plugCommands() {
     c.Plug("File", 1, [this](int) { showGraphData(); });
     c.Plug("File", 3, [](int) { SaveGraphProc(); });
     c.Plug("File", 4, [](int) { OpenGraphProc(); });
+    c.Plug("File", 6, [](int) { PrintWindows().ShowPrintOptions(); });
     c.Plug("File", 7, [](int) { RunMenuCommand(MenuArray::File, 9); });
     c.Plug("File", 9, [this](int) { CloseWindow(); });
     c.Plug("Graph", 2, [this](int) { CloseWindow(); });

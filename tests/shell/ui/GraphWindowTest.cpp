@@ -174,12 +174,12 @@ TEST_F(GraphWindowTest, OpensWithItsCaptionSizeTagAndMenusInPlaceOfTheMainMenus)
     EXPECT_EQ(window.CurrentToolbar(), 2);
 
     w->RefreshMenus();
-    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{
-             {"File", 6}, {"Edit", 2}})
+    for (auto [menu, index] : std::vector<std::pair<const char*, int>>{{"Edit", 2}})
         EXPECT_FALSE(w->Item(menu, index)->isEnabled()) << menu << " " << index;
     for (auto [menu, index] : std::vector<std::pair<const char*, int>>{{"File", 1},
                                                                        {"File", 3},
                                                                        {"File", 4},
+                                                                       {"File", 6},
                                                                        {"File", 9},
                                                                        {"Graph", 2},
                                                                        {"Graph", 3},

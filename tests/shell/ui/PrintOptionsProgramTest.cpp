@@ -1,0 +1,156 @@
+// The print options in the running program on the demo database with Demo.GRF open, as a new
+// user meets them: File > Print of a graph window opens them over the main window; graphs of
+// several types go onto the page at once on a suggested grid; a typed place moves the selected
+// plots; landscape swaps the grid; the title block's fields are filled, saved to a settings file
+// and read back; closing every graph window ends the sheet.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+
+#include "DemoGraphs.h"
+#include "GraphScreenProgramTest.h"
+#include "ProgramTables.h"
+#include "Screenshot.h"
+#include "base/NumberFormat.h"
+#include "graph/PrintOptionsLink.h"
+#include "platform/ui/FlexGrid.h"
+#include "printing/SheetSession.h"
+#include "printing/ui/PageSetupPanel.h"
+#include "printing/ui/PrintWindows.h"
+#include "printing/ui/frmPrinterOptions.h"
+#include "shell/MenuDispatch.h"
+
+namespace tembrel {
+namespace {
+
+// Keys as the keyboard sends them: a press and a release, with the character typed.
+void key(QWidget* w, Qt::Key k, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) key(w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+}
+
+class PrintOptionsInTheProgram : public testing::GraphScreenProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        const std::string database = DemoIn("a");
+        ASSERT_TRUE(demo::MakeDemoGraphs(tmp.file("a")));
+        testing::ResetProgramTables();
+        Start(database);
+        ASSERT_TRUE(Shell().DatabaseOpen);
+        factory.emplace(MakeQtGraphWindows(*window->mdiArea()));
+        RegisterDiagramTypes();
+        ui->files.push_back(tmp.file("a/Demo.GRF"));
+        ASSERT_TRUE(RunMenuCommand(MenuArray::Graphics, 1));
+        QApplication::processEvents();
+        ASSERT_GE(NoOfScreens(), 4);
+    }
+    void TearDown() override {
+        frmPrinterOptions::Unload();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GraphScreenProgramTest::TearDown();
+    }
+    template <class W>
+    W* find(const char* name) {
+        W* w = frmPrinterOptions::Loaded()->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void Confirm(QLineEdit* box, const QString& text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &in);
+        box->selectAll();
+        typeText(box, text);
+        key(box, Qt::Key_Return);
+    }
+
+    PrintOptionsSlot::Scope<> links{MakeSheetPrintOptionsLink()};
+    PrintWindowsSlot::Scope<> print{MakePrintWindowsLink()};
+};
+
+TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosingTheGraphsEndsIt) {
+    Window(1)->Item("File", 6)->trigger();
+    frmPrinterOptions* options = frmPrinterOptions::Loaded();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->parentWidget(), window.get()) << "a tool window of the main window";
+    EXPECT_TRUE(options->windowFlags().testFlag(Qt::Tool));
+    SheetSession& sheet = options->session();
+
+    // Every graph at once: a grid suggested for their number and the boxes showing the last plot.
+    QListWidget* available = find<QListWidget>("AllGraphList");
+    const int graphs = available->count();
+    ASSERT_EQ(graphs, NoOfScreens());
+    available->selectAll();
+    find<QPushButton>("Add_Graph")->click();
+    ASSERT_EQ(static_cast<int>(sheet.sheet().Plots.size()), graphs);
+    EXPECT_EQ(sheet.GridBoxTexts()[0], "3");
+    EXPECT_EQ(sheet.GridBoxTexts()[1], "4");
+    const SheetPlot& last = sheet.sheet().Plots.back();
+    EXPECT_EQ(find<QLineEdit>("X_Len")->text().toStdString(), FormatSingle(last.XLength, ""));
+    EXPECT_EQ(find<QLineEdit>("X0")->text().toStdString(), FormatSingle(last.X0, ""));
+
+    // Two plots selected and a typed origin: both move, the others stay.
+    QListWidget* placed = find<QListWidget>("SelGraphList");
+    placed->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    placed->setCurrentRow(1, QItemSelectionModel::Select);
+    const float third = sheet.sheet().Plots[2].X0;
+    Confirm(find<QLineEdit>("X0"), "0.5");
+    EXPECT_FLOAT_EQ(sheet.sheet().Plots[0].X0, 0.5f);
+    EXPECT_FLOAT_EQ(sheet.sheet().Plots[1].X0, 0.5f);
+    EXPECT_FLOAT_EQ(sheet.sheet().Plots[2].X0, third);
+
+    // Landscape: the next suggestion swaps columns and rows.
+    find<PageSetupPanel>("PageSetupPanel_0")->orientationBox()->setCurrentIndex(1);
+    placed->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    find<QPushButton>("Rem_Graph")->click();
+    EXPECT_EQ(sheet.GridBoxTexts()[0], "4");
+    EXPECT_EQ(sheet.GridBoxTexts()[1], "3");
+    testing::SaveScreenshot(*options, tmp, "note-sheetwin63-print-options.png");
+
+    // The title block: its fields filled in the grid, saved, changed and read back.
+    QComboBox* templates = find<QComboBox>("cboTemplates");
+    templates->setCurrentIndex(1);
+    emit templates->activated(1);
+    FlexGrid* grid = find<FlexGrid>("grdTextboxes");
+    grid->SetRow(2);
+    grid->SetCol(1);
+    typeText(grid, "Spring survey");
+    key(find<QLineEdit>("txtTextValue"), Qt::Key_Return);
+    Template* block = sheet.chosenTemplate();
+    ASSERT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
+    testing::SaveScreenshot(*options, tmp, "note-sheetwin63-title-block.png");
+    ui->files.push_back(tmp.file("a/sheet1"));
+    find<QPushButton>("cmdSaveConfig")->click();
+    ASSERT_TRUE(std::filesystem::exists(tmp.file("a/sheet1.TPL")));
+    block->TextBoxes.Item(2)->mValue = "changed";
+    templates->setCurrentIndex(0);
+    emit templates->activated(0);
+    ui->files.push_back(tmp.file("a/sheet1.TPL"));
+    find<QPushButton>("cmdOpenConfig")->click();
+    EXPECT_EQ(sheet.chosenTemplate(), block) << "the file names the title block";
+    EXPECT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "Spring survey");
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    // Every graph window closed: the sheet ends and its window goes.
+    Window(1)->Item("Graph", 3)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ActiveSheet(), nullptr);
+    EXPECT_EQ(frmPrinterOptions::Loaded(), nullptr);
+}
+
+}  // namespace
+}  // namespace tembrel
