@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "../SheetFixture.h"
+#include "KeyInput.h"
 #include "Screenshot.h"
 #include "platform/ui/FlexGrid.h"
 #include "printing/PageTemplateSettings.h"
@@ -30,17 +31,6 @@
 
 namespace tembrel {
 namespace {
-
-// Keys as the keyboard sends them: a press and a release, with the character typed.
-void key(QWidget* w, Qt::Key k, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text) key(w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
-}
 
 using testing::SheetFixture;
 
@@ -76,7 +66,7 @@ protected:
     static void typeInto(QLineEdit* b, const QString& text) {
         focusIn(b);
         b->selectAll();
-        typeText(b, text);
+        testing::TypeText(b, text);
     }
     static void leave(QLineEdit* b) {
         focusOut(b);
@@ -114,7 +104,7 @@ TEST_F(PrintOptionsWindowTest, APlacementCountsOnlyWhenEnterOrTabConfirmsIt) {
     QLineEdit* xLength = box("X_Len");
     const int composed = Composed();
     typeInto(xLength, "8");
-    key(xLength, Qt::Key_Return);
+    testing::PressKey(xLength, Qt::Key_Return);
     EXPECT_EQ(Composed(), composed + 1);
     for (const SheetPlot& p : plots()) EXPECT_FLOAT_EQ(p.XLength, 8);
     EXPECT_FLOAT_EQ(plots()[1].YLength, 8 * 0.866f);
@@ -124,18 +114,18 @@ TEST_F(PrintOptionsWindowTest, APlacementCountsOnlyWhenEnterOrTabConfirmsIt) {
 
     // Tab confirms too; Enter on an unchanged text composes nothing.
     typeInto(x0, "1.5");
-    key(x0, Qt::Key_Tab);
+    testing::PressKey(x0, Qt::Key_Tab);
     for (const SheetPlot& p : plots()) EXPECT_FLOAT_EQ(p.X0, 1.5f);
     focusIn(x0);
     const int afterTab = Composed();
-    key(x0, Qt::Key_Return);
+    testing::PressKey(x0, Qt::Key_Return);
     EXPECT_EQ(Composed(), afterTab);
 
     // A refused Y origin beeps and the box shows the origin it had.
     QLineEdit* y0 = box("Y0");
     const QString oldY0 = y0->text();
     typeInto(y0, "1");
-    key(y0, Qt::Key_Return);
+    testing::PressKey(y0, Qt::Key_Return);
     EXPECT_EQ(y0->text(), oldY0);
     EXPECT_GE(ui->beeps, 1);
 }
@@ -188,9 +178,9 @@ TEST_F(PrintOptionsWindowTest, LegendFrameEditsTheCurrentLegendAndRedrawsAsTold)
     // the number again when the text was none.
     QLineEdit* x = box("txtLegendX");
     x->selectAll();
-    typeText(x, "4");
+    testing::TypeText(x, "4");
     EXPECT_FLOAT_EQ(scatter().X, 4);
-    typeText(x, "x");
+    testing::TypeText(x, "x");
     EXPECT_FLOAT_EQ(scatter().X, 4);
     composed = Composed();
     emit x->editingFinished();
@@ -199,7 +189,7 @@ TEST_F(PrintOptionsWindowTest, LegendFrameEditsTheCurrentLegendAndRedrawsAsTold)
 
     QLineEdit* title = box("txtLegendTitle_0");
     title->selectAll();
-    typeText(title, "Wells");
+    testing::TypeText(title, "Wells");
     EXPECT_EQ(scatter().Title1, "Wells");
 
     // A pie chart's legend has no group symbols or lines to show.
@@ -276,16 +266,16 @@ TEST_F(PrintOptionsWindowTest, FillInValuesAreTypedInTheGridAndDeleteEmptiesCell
 
     grid->SetRow(2);
     grid->SetCol(1);
-    typeText(grid, "W");
+    testing::TypeText(grid, "W");
     ASSERT_TRUE(editor->isVisible());
     editor->setText("Well field\tNorth\nzone");  // as a paste would bring it
-    key(editor, Qt::Key_Return);
+    testing::PressKey(editor, Qt::Key_Return);
     EXPECT_EQ(block->TextBoxes.Item(2)->mValue, "Well field North zone");
     EXPECT_EQ(grid->TextMatrix(2, 1), "Well field North zone");
     EXPECT_EQ(grid->Row(), 3) << "Enter moves on to the next field";
 
     grid->SetRow(2);
-    key(grid, Qt::Key_Delete);
+    testing::PressKey(grid, Qt::Key_Delete);
     EXPECT_EQ(grid->TextMatrix(2, 1), "");
     EXPECT_EQ(block->TextBoxes.Item(2)->mValue, "") << "the page shows what the grid shows";
 }

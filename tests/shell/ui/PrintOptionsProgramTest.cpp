@@ -16,6 +16,7 @@
 
 #include "DemoGraphs.h"
 #include "GraphScreenProgramTest.h"
+#include "KeyInput.h"
 #include "ProgramTables.h"
 #include "Screenshot.h"
 #include "base/NumberFormat.h"
@@ -30,28 +31,17 @@
 namespace tembrel {
 namespace {
 
-// Keys as the keyboard sends them: a press and a release, with the character typed.
-void key(QWidget* w, Qt::Key k, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text) key(w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
-}
-
 class PrintOptionsInTheProgram : public testing::GraphScreenProgramTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
+    // The demo database with its Demo.GRF beside it.
+    std::string DatabaseToOpen() override {
         const std::string database = DemoIn("a");
-        ASSERT_TRUE(demo::MakeDemoGraphs(tmp.file("a")));
+        EXPECT_TRUE(demo::MakeDemoGraphs(tmp.file("a")));
         testing::ResetProgramTables();
-        Start(database);
-        ASSERT_TRUE(Shell().DatabaseOpen);
-        factory.emplace(MakeQtGraphWindows(*window->mdiArea()));
-        RegisterDiagramTypes();
+        return database;
+    }
+    void SetUp() override {
+        GraphScreenProgramTest::SetUp();
         ui->files.push_back(tmp.file("a/Demo.GRF"));
         ASSERT_TRUE(RunMenuCommand(MenuArray::Graphics, 1));
         QApplication::processEvents();
@@ -72,8 +62,8 @@ protected:
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(box, &in);
         box->selectAll();
-        typeText(box, text);
-        key(box, Qt::Key_Return);
+        testing::TypeText(box, text);
+        testing::PressKey(box, Qt::Key_Return);
     }
 
     PrintOptionsSlot::Scope<> links{MakeSheetPrintOptionsLink()};
@@ -127,8 +117,10 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     FlexGrid* grid = find<FlexGrid>("grdTextboxes");
     grid->SetRow(2);
     grid->SetCol(1);
-    typeText(grid, "Spring survey");
-    key(find<QLineEdit>("txtTextValue"), Qt::Key_Return);
+    QLineEdit* editor = find<QLineEdit>("txtTextValue");
+    testing::TypeText(grid, "S");  // a key on the grid opens the editor with it
+    testing::TypeText(editor, "pring survey");
+    testing::PressKey(editor, Qt::Key_Return);
     Template* block = sheet.chosenTemplate();
     ASSERT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
     testing::SaveScreenshot(*options, tmp, "note-sheetwin63-title-block.png");
