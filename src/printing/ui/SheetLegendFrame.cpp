@@ -7,30 +7,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "base/NumberFormat.h"
-#include "base/NumberText.h"
-#include "base/TextHelpers.h"
 #include "platform/ui/QtText.h"
 #include "printing/SheetSession.h"
 #include "printing/ui/RedrawingFrame.h"
 #include "shell/ui/FontProcedures.h"
 
 namespace tembrel {
-namespace {
-
-std::int16_t flag(bool on) { return on ? -1 : 0; }
-
-}  // namespace
 
 SheetLegendFrame::SheetLegendFrame(SheetSession& session, QWidget* parent)
     : QGroupBox("Legend", parent), session_(session) {
     setObjectName("frmLegend");
     auto* position = new RedrawingFrame(session_, "Position");
     auto* positionGrid = new QGridLayout(position);
-    x_ = positionBox("txtLegendX", &SheetLegend::X);
-    y_ = positionBox("txtLegendY", &SheetLegend::Y);
+    x_ = positionBox("txtLegendX", LegendAxis::X);
+    y_ = positionBox("txtLegendY", LegendAxis::Y);
     positionGrid->addWidget(new QLabel("X"), 0, 0);
     positionGrid->addWidget(x_, 0, 1);
     positionGrid->addWidget(new QLabel("Y"), 0, 2);
@@ -60,27 +52,13 @@ SheetLegendFrame::SheetLegendFrame(SheetSession& session, QWidget* parent)
 
     auto* show = new RedrawingFrame(session_, "Show");
     auto* showLayout = new QVBoxLayout(show);
-    symbols_ = showBox("cbLegendSymbols", "Symbols", &SheetLegend::ShowSymbols);
-    lines_ = showBox("cbLegendLines", "Lines", &SheetLegend::ShowLines);
-    prop_ = showBox("cbLegendProp", "Prop. Size/Color Symbol", &SheetLegend::ShowPropKey);
+    symbols_ = showBox("cbLegendSymbols", "Symbols", LegendFlag::Symbols);
+    lines_ = showBox("cbLegendLines", "Lines", LegendFlag::Lines);
+    prop_ = showBox("cbLegendProp", "Prop. Size/Color Symbol", LegendFlag::PropKey);
     for (QCheckBox* box : {symbols_, lines_, prop_}) showLayout->addWidget(box);
 
-    shadow_ = showBox("cbLegendShadow", "Shadow", &SheetLegend::Shadow);
-    frame_ = new QCheckBox("Frame");
-    frame_->setObjectName("cbLegendFrame");
-    connect(frame_, &QCheckBox::clicked, this, [this](bool ticked) {
-        shadow_->setEnabled(ticked);
-        SheetLegend* legend = session_.CurrentLegend();
-        if (!legend) return;
-        legend->Frame = flag(ticked);
-        if (!ticked) {
-            // A shadow without its frame would stand alone on the page.
-            const QSignalBlocker quiet(shadow_);
-            shadow_->setChecked(false);
-            legend->Shadow = 0;
-        }
-        session_.Redraw();
-    });
+    frame_ = showBox("cbLegendFrame", "Frame", LegendFlag::Frame);
+    shadow_ = showBox("cbLegendShadow", "Shadow", LegendFlag::Shadow);
     auto* frameRow = new QHBoxLayout;
     frameRow->addWidget(frame_);
     frameRow->addWidget(shadow_);
@@ -94,19 +72,16 @@ SheetLegendFrame::SheetLegendFrame(SheetSession& session, QWidget* parent)
     layout->addStretch();
 }
 
-QLineEdit* SheetLegendFrame::positionBox(const char* name, float SheetLegend::*field) {
+QLineEdit* SheetLegendFrame::positionBox(const char* name, LegendAxis axis) {
     auto* box = new QLineEdit;
     box->setObjectName(name);
-    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        SheetLegend* legend = session_.CurrentLegend();
-        const std::optional<double> number = ReadUserNumber(FromQt(text), GetDecimalSeparator());
-        if (legend && number && std::fabs(*number) <= 3.4e38) legend->*field = static_cast<float>(*number);
-    });
-    connect(box, &QLineEdit::editingFinished, this, [this, box, field] {
-        SheetLegend* legend = session_.CurrentLegend();
+    connect(box, &QLineEdit::textEdited, this,
+            [this, axis](const QString& text) { session_.SetLegendPlace(axis, FromQt(text)); });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, axis] {
+        const SheetLegend* legend = session_.CurrentLegend();
         if (!legend) return;
         // A text that is no number left the place as it was; the box shows it again.
-        showPosition(box, legend->*field);
+        showPosition(box, axis == LegendAxis::X ? legend->X : legend->Y);
         session_.Redraw();
     });
     return box;
@@ -129,15 +104,10 @@ QLineEdit* SheetLegendFrame::titleBox(const char* name, std::string SheetLegend:
     return box;
 }
 
-QCheckBox* SheetLegendFrame::showBox(const char* name, const char* caption, std::int16_t SheetLegend::*field) {
+QCheckBox* SheetLegendFrame::showBox(const char* name, const char* caption, LegendFlag flag) {
     auto* box = new QCheckBox(caption);
     box->setObjectName(name);
-    connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
-        SheetLegend* legend = session_.CurrentLegend();
-        if (!legend) return;
-        legend->*field = flag(ticked);
-        session_.Redraw();
-    });
+    connect(box, &QCheckBox::clicked, this, [this, flag](bool ticked) { session_.SetLegendFlag(flag, ticked); });
     return box;
 }
 

@@ -4,16 +4,14 @@
 // check boxes at once, the fonts at the next redraw.
 #include <QGroupBox>
 #include <array>
-#include <cstdint>
 #include <string>
+
+#include "printing/SheetSession.h"
 
 class QCheckBox;
 class QLineEdit;
 
 namespace tembrel {
-
-class SheetSession;
-struct SheetLegend;
 
 class SheetLegendFrame final : public QGroupBox {
     Q_OBJECT
@@ -24,9 +22,9 @@ public:
     void ShowLegend();
 
 private:
-    QLineEdit* positionBox(const char* name, float SheetLegend::*field);
+    QLineEdit* positionBox(const char* name, LegendAxis axis);
     QLineEdit* titleBox(const char* name, std::string SheetLegend::*field);
-    QCheckBox* showBox(const char* name, const char* caption, std::int16_t SheetLegend::*field);
+    QCheckBox* showBox(const char* name, const char* caption, LegendFlag flag);
     void showPosition(QLineEdit* box, float value);
 
     SheetSession& session_;
