@@ -6,12 +6,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "base/TextHelpers.h"
+#include "base/NumberFormat.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "printing/AutoGridBoxes.h"
+#include "printing/SheetSession.h"
 
 namespace tembrel {
+namespace {
+
+// A box that was left: its text rewritten as the number it took, or its previous text when the
+// typed one is refused.
+std::string boxLeft(int box, const QString& typed, const std::string& previous) {
+    const std::optional<double> number = GridBoxNumber(static_cast<GridBox>(box), FromQt(typed));
+    return number ? FormatNumber(*number, "") : previous;
+}
+
+}  // namespace
 
 frmAutoPosition::frmAutoPosition(const AutoGridTexts& texts, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), shown_(texts) {
@@ -31,8 +41,7 @@ frmAutoPosition::frmAutoPosition(const AutoGridTexts& texts, QWidget* owner)
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
             std::string& shown = shown_[static_cast<std::size_t>(i)];
-            shown = AutoGridBoxLeft(AutoGridBoxes[static_cast<std::size_t>(i)], FromQt(box->text()), shown,
-                                    GetDecimalSeparator());
+            shown = boxLeft(i, box->text(), shown);
             box->setText(ToQt(shown));
         });
     }
@@ -58,8 +67,7 @@ frmAutoPosition::frmAutoPosition(const AutoGridTexts& texts, QWidget* owner)
 AutoGridTexts frmAutoPosition::Texts() const {
     AutoGridTexts texts;
     // A box still holding the focus has not been left: its text is read as leaving would.
-    for (std::size_t i = 0; i < 4; ++i)
-        texts[i] = AutoGridBoxLeft(AutoGridBoxes[i], FromQt(boxes_[i]->text()), shown_[i], GetDecimalSeparator());
+    for (std::size_t i = 0; i < 4; ++i) texts[i] = boxLeft(static_cast<int>(i), boxes_[i]->text(), shown_[i]);
     return texts;
 }
 

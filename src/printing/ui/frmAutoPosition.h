@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace tembrel {
 
-// Columns, Rows, Column Spacing, Row Spacing (AutoGridBoxes order).
+// Columns, Rows, Column Spacing, Row Spacing (GridBox order).
 using AutoGridTexts = std::array<std::string, 4>;
 
 class frmAutoPosition final : public QDialog {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "DemoGraphs.h"
@@ -111,6 +112,7 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     testing::SaveScreenshot(*options, tmp, "note-sheetwin63-print-options.png");
 
     // The title block: its fields filled in the grid, saved, changed and read back.
+    find<QTabWidget>("tabPreview")->setCurrentIndex(1);
     QComboBox* templates = find<QComboBox>("cboTemplates");
     templates->setCurrentIndex(1);
     emit templates->activated(1);
