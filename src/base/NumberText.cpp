@@ -233,13 +233,9 @@ std::string withSystemSeparator(std::string text) {
 std::string NumberItemText(double value) { return withSystemSeparator(PrintNumberText(value)); }
 std::string NumberItemText(float value) { return withSystemSeparator(PrintNumberText(value)); }
 
-namespace {
-
-// A plain decimal ("12.5", "-.05", "7"), most numbers of any file, read without from_chars: up
-// to 15 digits hold exactly in a Double's 53 bits, and so does 10^k for k <= 15, so the one
-// division rounds to the same Double as from_chars does. Anything else (more digits, an
-// exponent, no digit at all) gives nothing, for from_chars to decide.
-std::optional<double> plainDecimal(std::string_view text) {
+// Up to 15 digits hold exactly in a Double's 53 bits, and so does 10^k for k <= 15, so the one
+// division rounds to the same Double as from_chars does.
+std::optional<PlainDecimal> PlainDecimalPrefix(std::string_view text) {
     static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = text.data();
@@ -258,9 +254,20 @@ std::optional<double> plainDecimal(std::string_view text) {
         fraction = p - decimals;
         digits += fraction;
     }
-    if (p != end || digits == 0 || digits > 15) return std::nullopt;
+    if (digits == 0 || digits > 15) return std::nullopt;
     const double value = static_cast<double>(mantissa) / powers[fraction];
-    return negative ? -value : value;
+    return PlainDecimal{negative ? -value : value, static_cast<std::size_t>(p - text.data())};
+}
+
+namespace {
+
+// A plain decimal ("12.5", "-.05", "7"), most numbers of any file, read without from_chars.
+// Anything else (more digits, an exponent, no digit at all) gives nothing, for from_chars to
+// decide.
+std::optional<double> plainDecimal(std::string_view text) {
+    const std::optional<PlainDecimal> read = PlainDecimalPrefix(text);
+    if (!read || read->length != text.size()) return std::nullopt;
+    return read->value;
 }
 
 }  // namespace

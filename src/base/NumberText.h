@@ -33,6 +33,15 @@ std::string PrintNumberText(float value);
 std::string NumberItemText(double value);
 std::string NumberItemText(float value);
 
+// A plain decimal at the start of a text ("12.5", "-.05", "7" of "7 mg"): an optional "-", then at
+// most 15 digits with at most one "." among them; its value (as ParseNumber reads those
+// characters) and how many characters it takes. Nothing when the text does not start with one.
+struct PlainDecimal {
+    double value;
+    std::size_t length;
+};
+std::optional<PlainDecimal> PlainDecimalPrefix(std::string_view text);
+
 // A whole text read as a number written with "." (blanks around it allowed, "+" allowed, ".5"
 // allowed); nullopt when it is not exactly one number.
 std::optional<double> ParseNumber(std::string_view text);

@@ -110,7 +110,8 @@ public:
     bool Write() {
         std::vector<std::size_t> order(numbers_.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return numbers_[a] < numbers_[b]; });
+        std::sort(order.begin(), order.end(),
+                  [this](std::size_t a, std::size_t b) { return numbers_[a] < numbers_[b]; });
         const bool inOrder = std::is_sorted(numbers_.begin(), numbers_.end());
         bool ok = true;
         for (std::size_t i = 0; ok && i < order.size();) {
@@ -134,7 +135,9 @@ public:
         bytes_.clear();
         return ok;
     }
-    bool WasWritten(int n) const { return n >= 0 && static_cast<std::size_t>(n) < written_.size() && written_[static_cast<std::size_t>(n)]; }
+    bool WasWritten(int n) const {
+        return n >= 0 && static_cast<std::size_t>(n) < written_.size() && written_[static_cast<std::size_t>(n)];
+    }
     int Written() const { return writtenCount_; }
 
 private:
@@ -177,8 +180,12 @@ class ImportRun {
 public:
     ImportRun(const ImportFile& file, const ImportPlan& plan, DateReplacementList& replacements,
               const ImportHooks& hooks)
-        : file_(file), plan_(plan), replacements_(replacements), hooks_(hooks),
-          ask_(questionOrCancel(hooks.AskDateCorrection)), rules_(columnRules(file, plan)),
+        : file_(file),
+          plan_(plan),
+          replacements_(replacements),
+          hooks_(hooks),
+          ask_(questionOrCancel(hooks.AskDateCorrection)),
+          rules_(columnRules(file, plan)),
           pending_(Database().RecordLength()),
           firstAppend_(static_cast<int>(std::min<std::int64_t>(RecordCount(), MaxRecordCount)) + 1),
           nextAppend_(firstAppend_) {
@@ -204,6 +211,8 @@ private:
     bool startRecord(int n, const RecordView& view);
     void applyLine(int i, int n);
     void applyValue(const ColumnRule& rule, std::string_view text, int i, std::size_t k);
+    bool applyPlainValue(const ColumnRule& rule, std::string_view line, std::size_t& position);
+    void storeSlot(const ColumnRule& rule, const ValueSlot& slot);
     void setWaterType(int n);
     void finish(int lines);
     void note(Note::Kind kind, int i, int column, std::string text) {
@@ -259,8 +268,8 @@ std::optional<int> ImportRun::target(int i, int fieldCount) {
     const int at = plan_.DbIndexAt();
     const std::string_view text = at < fieldCount ? fields_[static_cast<std::size_t>(at)] : std::string_view();
     if (std::optional<int> n = existingRecord(text)) return n;
-    if (Message("DBIndex of row" + number(i) + " out of range. Record will be appended", mb::OKCancel + mb::Exclamation) !=
-        vbOK) {
+    if (Message("DBIndex of row" + number(i) + " out of range. Record will be appended",
+                mb::OKCancel + mb::Exclamation) != vbOK) {
         Message("Error found in row " + number(i), mb::Exclamation);
         return std::nullopt;
     }
@@ -279,8 +288,7 @@ bool ImportRun::settleDate(std::string_view text, int i, std::size_t k, int n) {
         if (std::optional<std::string> remembered = replacements_.FindDateReplacement(found)) {
             date = CorrectedDateValue(*remembered);
         } else {
-            std::optional<DateCorrectionAnswer> answer =
-                AskDateCorrection(DateCorrectionMessage(found), "Date", ask_);
+            std::optional<DateCorrectionAnswer> answer = AskDateCorrection(DateCorrectionMessage(found), "Date", ask_);
             if (!answer) return cancelled();
             date = CorrectedDateValue(answer->validString);
             if (answer->Exitmode == date_correction::ReplaceAll)
@@ -298,8 +306,8 @@ bool ImportRun::settleTime(std::string_view text) {
         if (std::optional<double> read = ReadDateTime(text)) {
             time = *read;
         } else {
-            std::optional<DateCorrectionAnswer> answer = AskDateCorrection(
-                std::string(text) + " " + TimeCorrectionText, "Time", ask_);
+            std::optional<DateCorrectionAnswer> answer =
+                AskDateCorrection(std::string(text) + " " + TimeCorrectionText, "Time", ask_);
             if (!answer) return cancelled();
             time = CorrectedDateValue(answer->validString);
         }
@@ -356,28 +364,47 @@ bool ImportRun::startRecord(int n, const RecordView& view) {
     return true;
 }
 
+// The slot that a value read from the file becomes in the column, or why it becomes a missing
+// value instead.
+const char* columnSlot(const ColumnRule& rule, const ValueText& read, ValueSlot& slot) {
+    slot = ValueSlot{};
+    if (read.Kind == ValueTextKind::Missing) return nullptr;
+    if (read.Kind != ValueTextKind::Number) return "is not a number";
+    slot = read.Slot;
+    if (slot.Qualifier == 0 && slot.Value < 0 && rule.ion) slot = ValueSlot{1, -slot.Value};
+    slot.Value *= rule.factor;
+    if (!rule.convertible) return "cannot be converted from the column's unit";
+    if (!std::isfinite(slot.Value)) return "is too large in the storage unit";
+    return nullptr;
+}
+
+void ImportRun::storeSlot(const ColumnRule& rule, const ValueSlot& slot) {
+    const SlotBytes bytes = EncodeSlot(slot);
+    std::memcpy(record_.data() + rule.slotAt, bytes.data(), SlotLength);
+}
+
 void ImportRun::applyValue(const ColumnRule& rule, std::string_view text, int i, std::size_t k) {
-    const ValueText read = ReadValueText(text, '.');
     ValueSlot slot;
-    const char* problem = nullptr;
-    if (read.Kind == ValueTextKind::Number) {
-        slot = read.Slot;
-        if (slot.Qualifier == 0 && slot.Value < 0 && rule.ion) slot = ValueSlot{1, -slot.Value};
-        slot.Value *= rule.factor;
-        if (!rule.convertible) problem = "cannot be converted from the column's unit";
-        else if (!std::isfinite(slot.Value)) problem = "is too large in the storage unit";
-    } else if (read.Kind != ValueTextKind::Missing) {
-        problem = "is not a number";
-    }
-    if (problem) {
+    if (const char* problem = columnSlot(rule, ReadValueText(text, '.'), slot)) {
         slot = ValueSlot{};
         note(Note::Missing, i, static_cast<int>(k),
              "Line " + PlainNumberText(static_cast<long long>(fileLine(i))) + ", column " +
                  PlainNumberText(static_cast<long long>(k + 1)) + " (" + rules_[k].name + "): \"" + std::string(text) +
                  "\" " + problem + "; stored as a missing value");
     }
-    const SlotBytes bytes = EncodeSlot(slot);
-    std::memcpy(record_.data() + rule.slotAt, bytes.data(), SlotLength);
+    storeSlot(rule, slot);
+}
+
+// A plain number field is read as it is split, the file's value fields nearly all being plain;
+// false, and nothing read, for any other field and for a value the column cannot store.
+bool ImportRun::applyPlainValue(const ColumnRule& rule, std::string_view line, std::size_t& position) {
+    if (position >= line.size()) return false;
+    const std::optional<PlainValueField> field = ReadPlainValueField(line.substr(position));
+    ValueSlot slot;
+    if (!field || columnSlot(rule, field->value, slot)) return false;
+    storeSlot(rule, slot);
+    position += field->length + 1;
+    return true;
 }
 
 void ImportRun::setWaterType(int n) {
@@ -392,13 +419,15 @@ void ImportRun::applyLine(int i, int n) {
     std::size_t settled = settledAt_[static_cast<std::size_t>(i - 1)];
     std::size_t position = 0;
     for (std::size_t k = 0; k < rules_.size() && position <= line.size(); ++k) {
-        const std::string_view text = ReadValue(line, position);
         const ColumnRule& rule = rules_[k];
+        if (rule.kind == ColumnRule::Value && applyPlainValue(rule, line, position)) continue;
+        const std::string_view text = ReadValue(line, position);
         switch (rule.kind) {
         case ColumnRule::Ignored:
         case ColumnRule::DbIndex: break;
         case ColumnRule::Text:
-            PutFixed(record_, static_cast<std::size_t>(rule.text.offset), text, static_cast<std::size_t>(rule.text.width));
+            PutFixed(record_, static_cast<std::size_t>(rule.text.offset), text,
+                     static_cast<std::size_t>(rule.text.width));
             break;
         case ColumnRule::Date: PutDouble(record_, header_offset::DATE, settled_[settled++]); break;
         case ColumnRule::Time: PutDouble(record_, header_offset::TIME, settled_[settled++]); break;
@@ -475,7 +504,8 @@ ImportSummary ImportRun::Run() {
         for (int i = 1; i <= samples; ++i) {
             // The panel follows the gauge: a status bar repainted for every line would cost more
             // than the import.
-            if (i > 1 && 100LL * i / samples != 100LL * (i - 1) / samples) progress.Stage("Importing record" + number(i));
+            if (i > 1 && 100LL * i / samples != 100LL * (i - 1) / samples)
+                progress.Stage("Importing record" + number(i));
             if (settleLine(i) == LineResult::Stop) {
                 summary_.Stopped = true;
                 break;
