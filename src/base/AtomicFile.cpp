@@ -32,6 +32,12 @@ mode_t currentUmask() {
     return m;
 }
 
+// Starts writing a file's bytes to the disk without waiting for them: the flush that must come
+// (or the next replacement's) then finds them written or on their way, and the flushes of the
+// several files of one replacement overlap instead of following one another. Only a hint: what
+// the flush reports is what counts.
+void startWritingOut(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 void syncFolder(const std::string& folder) {
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -82,6 +88,7 @@ FileResult TemporaryFile::Write(std::string_view bytes) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+    startWritingOut(fd_);
     return {};
 }
 
@@ -155,6 +162,7 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    startWritingOut(fd);
     auto fault = InjectedFileFault(FileStep::Close, path);
     if (::close(fd) != 0 || fault) {
         const std::string error = fault ? *fault : systemError();

@@ -192,11 +192,11 @@ FileResult flushOpeningCopy() {
     FileResult flushed = FlushFileToDisk(copy);
     if (flushed) return {};
     MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" + flushed.error + ")");
-    return {false, ShownPath(copy) +
-                       " (the copy of the settings file made at opening) could not be written to the disk: " +
-                       flushed.error +
-                       "; the settings file was not changed, and nothing of this database will be written "
-                       "until it is opened again"};
+    return {false,
+            ShownPath(copy) +
+                " (the copy of the settings file made at opening) could not be written to the disk: " + flushed.error +
+                "; the settings file was not changed, and nothing of this database will be written "
+                "until it is opened again"};
 }
 
 // A database that is kept unwritten (DatabaseReadOnly) gets no settings written either: its
@@ -259,9 +259,9 @@ public:
 // One try at reading the settings: the file is made from the defaults when there is none, then
 // read; what it held goes into memory only when the whole file is sound.
 struct Attempt {
-    bool made = false;       // the file was made from the defaults, which memory now holds
-    ShownText writeError;    // the file could not be made
-    std::string damage;      // what is wrong with the file
+    bool made = false;     // the file was made from the defaults, which memory now holds
+    ShownText writeError;  // the file could not be made
+    std::string damage;    // what is wrong with the file
     bool ok() const { return writeError.empty() && damage.empty(); }
 };
 
@@ -379,12 +379,18 @@ FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::
     addGroups(c, static_cast<int>(groups.size()), [&](int n) { return groups[static_cast<std::size_t>(n - 1)]; });
     const std::string bytes = EncodeSettingsFile(c);
     if (holdsAlready(path, bytes)) return {};
-    if (FileResult flushed = flushOpeningCopy(); !flushed) return flushed;
+    // The new file is made before the opening copy is flushed: the folder then changes once before
+    // the flushes, and the flushes that follow find its entries written already.
     file.emplace(path);
     FileResult written = file->ok() ? file->Write(bytes) : FileResult{false, file->error()};
     if (!written) {
         file.reset();
         written.error = ShownPath(path) + ": " + written.error;
+        return written;
+    }
+    if (FileResult flushed = flushOpeningCopy(); !flushed) {
+        file.reset();
+        return flushed;
     }
     return written;
 }
