@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "base/FileFaults.h"
@@ -50,6 +52,71 @@ void writeError(const std::string& path, std::string_view reason) {
             mb::Exclamation);
 }
 
+// Cuts text at every CR and every LF and calls line with each piece but the last, which is
+// returned: the start of a line that the next block completes. A line end is searched for once
+// however the file ends its lines, so a file of CR ends alone costs no more than one of LF.
+template <class Line>
+std::string_view wholeLines(std::string_view text, Line& line) {
+    auto find = [text](char c, std::size_t from) {
+        const std::size_t at = text.find(c, from);
+        return at == std::string_view::npos ? text.size() : at;
+    };
+    std::size_t start = 0, lf = find('\n', 0), cr = find('\r', 0);
+    for (std::size_t lineEnd = std::min(lf, cr); lineEnd < text.size(); lineEnd = std::min(lf, cr)) {
+        line(text.substr(start, lineEnd - start));
+        start = lineEnd + 1;
+        if (lf < start) lf = find('\n', start);
+        if (cr < start) cr = find('\r', start);
+    }
+    return text.substr(start);
+}
+
+// Calls line with every line of the file (ended by CR, LF or the file's end), read block by block
+// through one buffer kept for the next file: an input file of thousands of blocks is never held
+// whole. The reason when the file cannot be read, or when it holds a zero byte and so is no text.
+template <class Line>
+std::optional<std::string> forEachLine(const std::string& path, Line line) {
+    constexpr std::size_t Block = std::size_t{1} << 20;
+    static std::vector<char> buffer(Block);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+    const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::string(S_ISDIR(st.st_mode) ? "Is a directory" : "not a regular file");
+    }
+    std::optional<std::string> failed;
+    std::size_t kept = 0;
+    for (;;) {
+        if (kept == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than a block
+        const ssize_t got = ::read(fd, buffer.data() + kept, buffer.size() - kept);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            failed = std::strerror(errno);
+            break;
+        }
+        if (std::memchr(buffer.data() + kept, '\0', static_cast<std::size_t>(got))) {
+            failed = "the file is not a text file";
+            break;
+        }
+        const std::string_view filled(buffer.data(), kept + static_cast<std::size_t>(got));
+        if (got == 0) {
+            if (!filled.empty()) line(filled);
+            break;
+        }
+        const std::string_view rest = wholeLines(filled, line);
+        kept = rest.size();
+        std::memmove(buffer.data(), rest.data(), kept);
+    }
+    ::close(fd);
+    if (buffer.size() > Block) {
+        buffer.resize(Block);
+        buffer.shrink_to_fit();
+    }
+    return failed;
+}
+
 bool firstLineEndsInCrLf(int fd) {
     char buffer[4096];
     const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
@@ -71,24 +138,16 @@ void OpenFile(const std::string& path, SolutionList& solutions) {
         }
     }
     solutions.Reset();
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, &error)) {
-        readError(path, error);
-        return;
-    }
-    if (bytes.find('\0') != std::string::npos) {
-        readError(path, "the file is not a text file");
-        return;
-    }
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const std::optional<std::string> failed = forEachLine(path, [&solutions](std::string_view line) {
         const std::size_t at = findSolution(line);
-        if (at == std::string_view::npos) continue;
+        if (at == std::string_view::npos) return;
         const std::string_view word = solutionWord(line, at);
         if (!word.empty()) solutions.Add(word, "", 0);
+    });
+    if (failed) {
+        // Nothing of a file that is no text counts, however far it was read.
+        solutions.Reset();
+        readError(path, *failed);
     }
 }
 

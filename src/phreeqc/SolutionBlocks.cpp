@@ -1,5 +1,7 @@
 #include "phreeqc/SolutionBlocks.h"
 
+#include <charconv>
+#include <optional>
 #include <regex>
 
 #include "base/NumberFormat.h"
@@ -18,6 +20,43 @@ namespace tembrel {
 namespace {
 
 constexpr int MmolPerL = 2, MeqPerL = 3, MgPerL = 1;
+
+// What PHREEQC would read as the end of a line's text or of the line: a blank goes there.
+bool endsPhreeqcText(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == ';' || c == '#' || u < 0x20 || u == 0x7F;
+}
+
+// The kind-3 writer puts tens of numbers and texts for every record into one buffer: these
+// append them in place instead of making a string of each.
+void appendLineText(std::string& out, std::string_view text) {
+    const std::size_t at = out.size();
+    out.append(text);
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (endsPhreeqcText(out[i])) out[i] = ' ';
+}
+
+// The number without its sign's blank and with a zero before a leading point ("0.5", "-0.5").
+void appendGeneralSingle(std::string& out, float value) {
+    char text[49];
+    std::string_view number(text, WriteSignedNumberText(value, text));
+    if (!number.empty() && number.front() == ' ') number.remove_prefix(1);
+    if (!number.empty() && number.front() == '.') out += '0';
+    if (number.size() > 1 && number[0] == '-' && number[1] == '.') {
+        out += "-0";
+        number.remove_prefix(1);
+    }
+    out.append(number);
+}
+
+// A record number as SignedNumberText writes it: a blank before it unless negative.
+void appendSignedWhole(std::string& out, int n) {
+    char text[16];
+    char* p = text;
+    if (n >= 0) *p++ = ' ';
+    p = std::to_chars(p, text + sizeof text, n).ptr;
+    out.append(text, static_cast<std::size_t>(p - text));
+}
 
 std::string withLeadingZero(std::string text) {
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -84,15 +123,16 @@ std::string asPart(const ConcentrationRow& row, const std::string& unit) {
 }  // namespace
 
 std::string PhreeqcLineText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ';' || c == '#' || u < 0x20 || u == 0x7F) c = ' ';
-    }
+    std::string out;
+    appendLineText(out, text);
     return out;
 }
 
-std::string GeneralSingleText(float value) { return withLeadingZero(SignedNumberText(value)); }
+std::string GeneralSingleText(float value) {
+    std::string out;
+    appendGeneralSingle(out, value);
+    return out;
+}
 std::string PhreeqcNumberText(double value) { return withLeadingZero(SignedNumberText(value)); }
 
 bool IsMassUnit(std::string_view unit) {
@@ -227,10 +267,12 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
         bool read = false;
     };
     std::vector<Span> spans(lines.size());
+    // The boxes are left as the last line of the list that was read says.
     struct Boxes {
-        std::string t, ph, pe, density;
+        std::size_t line = 0;
+        float t = 0, ph = 0, pe = 0, density = 0;
     };
-    std::vector<Boxes> boxes(lines.size());
+    std::optional<Boxes> last;
     auto put = [&written](std::string_view piece) { written.append(piece); };
     ListedRecords records(order, static_cast<int>(lines.size()));
     records.ForEach([&](int position, const RecordView& view) {
@@ -242,30 +284,28 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
         spans[i].start = written.size();
         spans[i].read = true;
         put("SOLUTION ");
-        put(SignedNumberText(static_cast<double>(line.Record)));
-        const std::string listText = PhreeqcLineText(line.Text);
-        if (listText.empty() || listText.front() != ' ') put(" ");
-        put(listText);
+        appendSignedWhole(written, line.Record);
+        if (line.Text.empty() || !(line.Text.front() == ' ' || endsPhreeqcText(line.Text.front()))) put(" ");
+        appendLineText(written, line.Text);
         put("\n\tunits\tmmol/L\n");
         const float t = codes.TWA > 0 ? twa.Of(view) : -999999.0f;
         const float p = codes.PH > 0 ? ph.Of(view) : -999999.0f;
         const float e = codes.PE > 0 ? pe.Of(view) : -999999.0f;
         const float d = codes.DENSITY > 0 ? density.Of(view) : -999999.0f;
-        Boxes& b = boxes[i];
-        b.t = t < 0 ? "25" : GeneralSingleText(t);
-        b.ph = p <= 0 ? "7" : GeneralSingleText(p);
-        b.pe = e > -998 ? GeneralSingleText(e) : "";
-        b.density = d <= 0 ? "1" : GeneralSingleText(d);
+        if (!last || i >= last->line) last = Boxes{i, t, p, e, d};
         put("\tpH\t");
-        put(b.ph);
+        if (p <= 0) put("7");
+        else appendGeneralSingle(written, p);
         if (codes.PE > 0 && e > -998) {
             put("\n\tpe\t");
-            put(b.pe);
+            appendGeneralSingle(written, e);
         }
         put("\n\tdensity\t");
-        put(b.density);
+        if (d <= 0) put("1");
+        else appendGeneralSingle(written, d);
         put("\n\ttemp\t");
-        put(b.t);
+        if (t < 0) put("25");
+        else appendGeneralSingle(written, t);
         put("\n");
         for (std::size_t k = 0; k < masters.size(); ++k) {
             float value = 0;
@@ -279,7 +319,7 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
             put("\t");
             put(masters[k].Element);
             put("\t");
-            put(GeneralSingleText(value));
+            appendGeneralSingle(written, value);
             put(alkalinity[k] ? " as HCO3\n" : "\n");
         }
         spans[i].length = written.size() - spans[i].start;
@@ -294,13 +334,16 @@ SolutionBlock RecordSolutionBlocks(const std::vector<RecordLine>& lines, const s
             continue;
         }
         if (!inListOrder) block.Text.append(written, spans[i].start, spans[i].length);
-        const std::string number = SignedNumberText(static_cast<double>(lines[i].Record));
-        block.Solutions.push_back({number, lines[i].Text});
+        std::string number;
+        appendSignedWhole(number, lines[i].Record);
+        block.Solutions.push_back({std::move(number), lines[i].Text});
         block.Summary.push_back("Solution" + FormatNumber(lines[i].Record, " 0000: ") + lines[i].Text);
-        block.Temperature = boxes[i].t;
-        block.PH = boxes[i].ph;
-        block.PE = boxes[i].pe;
-        block.Density = boxes[i].density;
+    }
+    if (last) {
+        block.Temperature = last->t < 0 ? "25" : GeneralSingleText(last->t);
+        block.PH = last->ph <= 0 ? "7" : GeneralSingleText(last->ph);
+        block.PE = last->pe > -998 ? GeneralSingleText(last->pe) : "";
+        block.Density = last->density <= 0 ? "1" : GeneralSingleText(last->density);
     }
     if (!unreadRecords.empty())
         Message("These records could not be read and are left out: " + unreadRecords + ".", mb::Exclamation);

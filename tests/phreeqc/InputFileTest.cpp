@@ -62,6 +62,48 @@ TEST(OpenFile, CreatesAMissingFileAndRefusesOneThatIsNoText) {
                                                     ": the file is not a text file"});
 }
 
+// Large files are scanned in blocks of 1 MiB: a line, a CR LF pair or a zero byte where one
+// block ends and the next begins must count as in a file read whole.
+TEST(OpenFile, ReadsLinesAcrossTheBlocksOfALargeFile) {
+    constexpr std::size_t block = std::size_t{1} << 20;
+    // Lines without the word, up to exactly at bytes.
+    auto filler = [](std::size_t at) {
+        std::string text;
+        while (text.size() + 8 < at) text += "\tpH\t7\n";
+        text += std::string(at - text.size() - 1, 'x') + "\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> found;
+        bool refused = false;
+    } cases[] = {
+        {"a line cut by the block's end",
+         filler(block - 5) + "SOLUTION 77 well\nUSE solution 2",
+         {"Solution 77=77", "Solution 2=2"}},
+        {"CR LF cut by the block's end",
+         filler(block - 11) + "SOLUTION 8\r\nSOLUTION 9\r\n",
+         {"Solution 8=8", "Solution 9=9"}},
+        {"CR ends alone",
+         "SOLUTION 1\r" + std::string(3 * block, 'x') + "\rSOLUTION 2 y\r",
+         {"Solution 1=1", "Solution 2=2"}},
+        {"a line longer than a block",
+         std::string(3 * block, 'x') + " SOLUTION 4\nSOLUTION 5\n",
+         {"Solution 4=4", "Solution 5=5"}},
+        {"a zero byte in a later block", "SOLUTION 1\n" + filler(2 * block) + std::string(1, '\0') + "\n", {}, true},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        ScopedScriptedUI ui;
+        tmp.write("big.IN", c.file);
+        SolutionList list;
+        OpenFile(tmp.file("big.IN"), list);
+        EXPECT_EQ(names(list), c.found) << c.name;
+        EXPECT_EQ(ui->messages.size(), c.refused ? 1u : 0u) << c.name;
+    }
+}
+
 TEST(SetOutputFile, ReplacesTheLastExtensionInTheInputsFolder) {
     const struct {
         const char* input;
