@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/NumberText.h"
@@ -247,8 +250,10 @@ QWidget* frmPhrExport::buildSolutionTab() {
                           select, selectLayout);
     CB_Solution = combo("CB_Solution", select);
     selectLayout->insertWidget(2, CB_Solution);
-    lst_solution = new QListWidget(select);
+    lst_solution = new QListView(select);
     lst_solution->setObjectName("lst_solution");
+    lineModel_ = new RecordLineModel(lines_, lst_solution);
+    lst_solution->setModel(lineModel_);
     lst_solution->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lst_solution->setUniformItemSizes(true);
     selectLayout->addWidget(lst_solution, 1);
@@ -367,9 +372,7 @@ void frmPhrExport::fillRecordList() {
         const int n = RecordOfLine(p);
         lines_.push_back({n, records.RecordTable[n].ListText()});
     }
-    lst_solution->setUpdatesEnabled(false);
-    for (const RecordLine& line : lines_) lst_solution->addItem(ToQt(line.Text));
-    lst_solution->setUpdatesEnabled(true);
+    lineModel_->Reset();
 }
 
 void frmPhrExport::fillGrid() {
@@ -417,8 +420,7 @@ void frmPhrExport::connectControls() {
     for (int i = 0; i < 3; ++i)
         connect(OB_Solution[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { sourceClicked(i); });
-    connect(lst_solution, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ReviewLine(lst_solution->row(item)); });
+    connect(lst_solution, &QListView::clicked, this, [this](const QModelIndex& index) { ReviewLine(index.row()); });
     connect(CB_DefUnit, &QComboBox::activated, this, [this](int) { defaultUnitChanged(); });
     connect(cboRecUnit, &QComboBox::activated, this, [this](int) { unitsEdited_ = true; });
     connect(cmdSolutionClear, &QPushButton::clicked, this, [this] {
@@ -583,8 +585,9 @@ void frmPhrExport::Add() {
     for (GridCellEditor* editor : {numberEditor_, unitEditor_, phaseEditor_, alkalinityEditor_}) editor->CommitEdit();
     const int source = checkedOption(OB_Solution);
     std::vector<RecordLine> selected;
-    for (int i = 0; i < lst_solution->count(); ++i)
-        if (lst_solution->item(i)->isSelected()) selected.push_back(lines_[static_cast<std::size_t>(i)]);
+    QModelIndexList rows = lst_solution->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& row : rows) selected.push_back(lines_[static_cast<std::size_t>(row.row())]);
     builder_.Title = FromQt(TB_Title->text());
     const std::optional<SolutionBlock> block =
         builder_.AddSolution(source, snapshot(), CB_Solution->currentIndex(), selected, masters_);

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "phreeqc/PhreeqcBuilder.h"
+#include "phreeqc/ui/RecordLineModel.h"
 #include "shell/ui/MdiChild.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QMdiArea;
 class QMenu;
@@ -50,7 +52,7 @@ public:
     QTabWidget* tabPHREEQC;
     std::array<QRadioButton*, 3> OB_Solution;
     QComboBox* CB_Solution;
-    QListWidget* lst_solution;
+    QListView* lst_solution;
     QLineEdit* TB_SolutionInd;
     QLineEdit* TB_SolutionDesc;
     QTabWidget* SSTab1;
@@ -128,6 +130,7 @@ private:
     PhreeqcBuilder builder_;
     std::vector<MasterSpecies> masters_;
     std::vector<RecordLine> lines_;  // the record list as copied at opening, each with its record
+    RecordLineModel* lineModel_ = nullptr;
     bool unitsEdited_ = false;
     GridCellEditor* numberEditor_ = nullptr;
     GridCellEditor* unitEditor_ = nullptr;

@@ -9,9 +9,14 @@
 namespace tembrel {
 
 QString ToQt(std::string_view cp1252) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (char ch : cp1252) out += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(ch))));
+    // Written in place: list windows turn tens of thousands of lines into texts at a time.
+    QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (char ch : cp1252) {
+        const auto byte = static_cast<unsigned char>(ch);
+        // Only 0x80 to 0x9F differ from the Unicode code points of the same number.
+        *to++ = QChar(static_cast<char16_t>(byte >= 0x80 && byte <= 0x9F ? Cp1252ToUnicode(byte) : byte));
+    }
     return out;
 }
 

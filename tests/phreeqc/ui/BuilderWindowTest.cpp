@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "phreeqc/ui/frmPhrExport.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
+#include "platform/ui/QtText.h"
 
 namespace tembrel::testing {
 namespace {
@@ -51,19 +54,21 @@ protected:
 
 TEST_F(BuilderWindow, ANewUserAddsSamplesAReviewedOneAndATypedWater) {
     EXPECT_EQ(window->windowTitle().toStdString(), "PHREEQC Input - " + tmp.file("UNTIT1.IN"));
-    ASSERT_EQ(window->lst_solution->count(), static_cast<int>(ListedLines().size()));
+    const QAbstractItemModel& shown = *window->lst_solution->model();
+    ASSERT_EQ(shown.rowCount(), static_cast<int>(ListedLines().size()));
+    EXPECT_EQ(shown.index(shown.rowCount() - 1, 0).data().toString(), ToQt(ListedLines().back().Text));
 
     // Every sample of the database.
     window->OB_Solution[2]->click();
     EXPECT_FALSE(window->CB_DefUnit->isEnabled());
     window->lst_solution->selectAll();
     window->Add();
-    const int samples = window->lst_solution->count();
+    const int samples = shown.rowCount();
     EXPECT_EQ(window->lstSumSolutions->count(), samples);
 
     // One clicked and reviewed: pe by equilibrium with O2(g).
     window->lst_solution->clearSelection();
-    window->lst_solution->item(0)->setSelected(true);
+    window->lst_solution->selectionModel()->select(shown.index(0, 0), QItemSelectionModel::Select);
     window->ReviewLine(0);
     const RecordLine first = ListedLines().front();
     EXPECT_EQ(window->TB_SolutionInd->text().toInt(), first.Record);
@@ -150,8 +155,8 @@ TEST_F(BuilderWindow, OnlyEquilibrationWithAPhaseEnablesThePhaseAndItsIndex) {
         QComboBox* phase;
         QLineEdit* si;
     };
-    for (const Frame& f :
-         {Frame{window->OB_pH, window->CB_phPhase, window->TB_pHSI}, Frame{window->OB_pe, window->CB_pePhase, window->TB_peSI}}) {
+    for (const Frame& f : {Frame{window->OB_pH, window->CB_phPhase, window->TB_pHSI},
+                           Frame{window->OB_pe, window->CB_pePhase, window->TB_peSI}}) {
         for (int option : {1, 2, 0}) {
             SCOPED_TRACE(f.phase->objectName().toStdString() + " " + std::to_string(option));
             f.options[static_cast<std::size_t>(option)]->click();
@@ -163,7 +168,8 @@ TEST_F(BuilderWindow, OnlyEquilibrationWithAPhaseEnablesThePhaseAndItsIndex) {
 
 TEST_F(BuilderWindow, ChangingTheDefaultUnitAfterARowUnitWarnsOfMixedUnitsUntilTheSourceIsChosenAgain) {
     const std::string warning =
-        "If you mix different types of units\nsuch as mg/l and mmol/l your output file will not\nrun correctly by PHREEQC";
+        "If you mix different types of units\nsuch as mg/l and mmol/l your output file will not\nrun correctly by "
+        "PHREEQC";
     auto chooseDefault = [this](const char* unit) {
         window->CB_DefUnit->setCurrentText(unit);
         emit window->CB_DefUnit->activated(window->CB_DefUnit->currentIndex());

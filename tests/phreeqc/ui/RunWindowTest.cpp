@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -150,8 +152,9 @@ TEST_F(RunWindow, ANewUserCompletesASimulationRunsItAndReadsTheOutput) {
     EXPECT_FALSE(run->SaveBoxes[save_kind::Solution]->isChecked());
     EXPECT_EQ(window->CB_Solution->itemText(window->CB_Solution->count() - 1), "Solution 100 (saved)");
     const std::string written = tmp.read("UNTIT1.IN");
-    EXPECT_NE(written.find("SELECTED_OUTPUT\n\t-file  UNTIT1.pun\n\t-totals  Ca  Mg\n\t-saturation_indices  Calcite  "
-                           "Gypsum\nSAVE solution  100\nREACTION_TEMPERATURE\n\t 10 \t 25.5 \nPRINT\n\t-species\tfalse\nEND\n"),
+    EXPECT_NE(written.find(
+                  "SELECTED_OUTPUT\n\t-file  UNTIT1.pun\n\t-totals  Ca  Mg\n\t-saturation_indices  Calcite  "
+                  "Gypsum\nSAVE solution  100\nREACTION_TEMPERATURE\n\t 10 \t 25.5 \nPRINT\n\t-species\tfalse\nEND\n"),
               std::string::npos)
         << written;
     EXPECT_EQ(InputChecker(tmp.file("phreeqc.dat")).Check(written), std::vector<std::string>{});
@@ -172,9 +175,8 @@ TEST_F(RunWindow, ANewUserCompletesASimulationRunsItAndReadsTheOutput) {
     EXPECT_NE(ActiveTextWindow()->Text().find("Initial solution 3."), std::string::npos);
     // The status bar followed the run and was cleared at its end.
     const auto& log = ui->progressLog;
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& s) {
-        return s.starts_with("stage:PHREEQC running, 1 s: ");
-    }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& s) { return s.starts_with("stage:PHREEQC running, 1 s: "); }));
     EXPECT_EQ(log.back(), "done");
     // The selected-output file lies where the label says.
     const std::string table = PathFromQt(run->LB_Table->text());
@@ -390,8 +392,9 @@ TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
     };
 
     window->OB_Solution[2]->click();
-    window->lst_solution->item(0)->setSelected(true);
-    window->lst_solution->item(1)->setSelected(true);
+    for (int row : {0, 1})
+        window->lst_solution->selectionModel()->select(window->lst_solution->model()->index(row, 0),
+                                                       QItemSelectionModel::Select);
     window->Add();
     ASSERT_EQ(window->CB_Solution->count(), 2);
     const QString first = window->CB_Solution->itemText(0), second = window->CB_Solution->itemText(1);
