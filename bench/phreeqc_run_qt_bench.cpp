@@ -68,8 +68,8 @@ struct Setup {
     void runOnce() const {
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(folder.path()));
-        process.start(QString::fromStdString(program),
-                      {QString::fromStdString(input), QString::fromStdString(output), QString::fromStdString(database)});
+        process.start(QString::fromStdString(program), {QString::fromStdString(input), QString::fromStdString(output),
+                                                        QString::fromStdString(database)});
         process.waitForFinished(-1);
     }
 };
@@ -78,6 +78,10 @@ Setup& setup() {
     static Setup s;
     return s;
 }
+
+// Sleeps until the next event, as the program's event loop does while PHREEQC runs. (The overload
+// with a time limit drops WaitForMoreEvents and would spin on the core the program shares with it.)
+void waitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 void BareProcessAndTextEdit(benchmark::State& state) {
     Setup& s = setup();
@@ -98,7 +102,7 @@ void RunToTheOutputWindow(benchmark::State& state) {
     for (auto _ : state) {
         const int before = TextWindowCount();
         s.window->RunOrStop();
-        while (s.window->Runner().Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (s.window->Runner().Running()) waitForEvents();
         QApplication::processEvents();
         if (TextWindowCount() != before + 1) state.SkipWithError("no output window");
         state.PauseTiming();
@@ -121,7 +125,7 @@ void RunnerAlone(benchmark::State& state) {
     for (auto _ : state) {
         done = false;
         runner.Start(*planned.Plan);
-        while (!done) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (!done) waitForEvents();
     }
     bench::HoldTo(state, "BareProcessAndTextEdit", 0, "the run alone: started, followed and judged");
 }
