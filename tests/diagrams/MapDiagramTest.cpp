@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../graph/GraphEngineFixture.h"
+#include "ReaderFixtures.h"
 #include "TempFolder.h"
 #include "base/PathHelpers.h"
 #include "database/DatabaseState.h"
@@ -369,25 +370,56 @@ TEST_F(MapDiagramTest, FileStatesAndTheLibrary) {
     };
     const Case cases[] = {
         {"up to date", [](const std::string&) {}, converted, 0, {}, 2},
-        {"map file missing", [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); }, rewrite(lines), 1, {}, 2},
-        {"extents file missing", [](const std::string& d) { fs::remove(StripExtension(d) + ".ext"); }, rewrite(lines), 1,
-         {}, 2},
+        {"map file missing",
+         [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
+         rewrite(lines),
+         1,
+         {},
+         2},
+        {"extents file missing",
+         [](const std::string& d) { fs::remove(StripExtension(d) + ".ext"); },
+         rewrite(lines),
+         1,
+         {},
+         2},
         {"drawing newer",
          [](const std::string& d) {
              Age(StripExtension(d) + ".map", 60);
              Age(StripExtension(d) + ".ext", 60);
          },
-         rewrite(lines), 1, {}, 2},
-        {"conversion fails", [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
-         [](const std::string&) { return DxfConversionResult{Outcome::Failed, ""}; }, 1,
-         {"dxf file could not be converted"}, 0},
-        {"library not loaded", [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
-         [](const std::string&) { return DxfConversionResult{Outcome::NotLoaded, "no libkestrin.so at /opt/t"}; }, 1,
-         {"Error in Sub DrawMap: no libkestrin.so at /opt/t", "dxf file could not be converted"}, 0},
-        {"empty map", [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); }, rewrite(""), 1,
-         {"The base map row.dxf holds nothing the program can draw."}, 0},
-        {"damaged map", [&](const std::string& d) { WriteFileBytes(FileSystemPath(StripExtension(d) + ".map"), damaged); },
-         converted, 0, {"Error in Sub DrawMap: the map file " + tmp.file("row.map") + " is damaged at byte 112; the records before it are drawn"}, 2},
+         rewrite(lines),
+         1,
+         {},
+         2},
+        {"conversion fails",
+         [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
+         [](const std::string&) {
+             return DxfConversionResult{Outcome::Failed, ""};
+         },
+         1,
+         {"dxf file could not be converted"},
+         0},
+        {"library not loaded",
+         [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
+         [](const std::string&) {
+             return DxfConversionResult{Outcome::NotLoaded, "no libkestrin.so at /opt/t"};
+         },
+         1,
+         {"Error in Sub DrawMap: no libkestrin.so at /opt/t", "dxf file could not be converted"},
+         0},
+        {"empty map",
+         [](const std::string& d) { fs::remove(StripExtension(d) + ".map"); },
+         rewrite(""),
+         1,
+         {"The base map row.dxf holds nothing the program can draw."},
+         0},
+        {"damaged map",
+         [&](const std::string& d) { WriteFileBytes(FileSystemPath(StripExtension(d) + ".map"), damaged); },
+         converted,
+         0,
+         {"Error in Sub DrawMap: the map file " + tmp.file("row.map") +
+          " is damaged at byte 112; the records before it are drawn"},
+         2},
     };
     for (const Case& c : cases) {
         ResetBaseMaps();
@@ -439,10 +471,16 @@ TEST_F(MapDiagramTest, Extents) {
         std::size_t messages;
     };
     const Case cases[] = {
-        {"a box", "4030000.000000\n4080000.000000\n240000.000000\n270000.000000\n", true,
-         {4030000, 4080000, 240000, 270000}, 0},
-        {"nothing drawn", "99999999.000000\n-99999999.000000\n99999999.000000\n-99999999.000000\n", false,
-         {99999999.f, -99999999.f, 99999999.f, -99999999.f}, 0},
+        {"a box",
+         "4030000.000000\n4080000.000000\n240000.000000\n270000.000000\n",
+         true,
+         {4030000, 4080000, 240000, 270000},
+         0},
+        {"nothing drawn",
+         "99999999.000000\n-99999999.000000\n99999999.000000\n-99999999.000000\n",
+         false,
+         {99999999.f, -99999999.f, 99999999.f, -99999999.f},
+         0},
         {"flat", "1\n1\n0\n5\n", false, {1, 1, 0, 5}, 0},
         {"beyond a Single", "0\n1e300\n0\n1\n", false, {0, INFINITY, 0, 1}, 0},
         {"garbage", "\x01\x02garbage\nxyz\n", false, {-1, -1, -1, -1}, 1},
@@ -473,6 +511,21 @@ TEST_F(MapDiagramTest, Extents) {
 TEST(KestrinLibraryPlaces, BesideTheProgramThenInItsPrivateLibraryFolder) {
     EXPECT_EQ(KestrinLibraryCandidates("/opt/tembrel/bin"),
               (std::vector<std::string>{"/opt/tembrel/bin/libkestrin.so", "/opt/tembrel/lib/tembrel/libkestrin.so"}));
+}
+
+// The base-map fuzz target's files read as map files (beside a sound extents file): a map is
+// accepted when it draws without a message, refused when reading stops with one saying where.
+TEST_F(MapDiagramTest, FixtureMapsDrawOrStopWithOneMessage) {
+    testing::ExpectFixtureOutcomes("fuzz_base_map", [&](const testing::FixtureInput& in) {
+        ResetBaseMaps();
+        ui->messages.clear();
+        const int g = PlacedGraph();
+        DrawMap("SCREEN", g, WriteBaseMap(in.bytes, "fixture"));
+        CloseGraphScreens();
+        const int messages = static_cast<int>(ui->messages.size());
+        return testing::ReaderOutcome{messages == 0, messages};
+    });
+    EXPECT_EQ(converter->calls, 0) << "the files were up to date";
 }
 
 }  // namespace
