@@ -1,11 +1,12 @@
 #include "phreeqc/ui/RecordLineModel.h"
 
+#include <utility>
+
 #include "platform/ui/QtText.h"
 
 namespace tembrel {
 
-RecordLineModel::RecordLineModel(const std::vector<RecordLine>& lines, QObject* parent)
-    : QAbstractListModel(parent), lines_(lines) {}
+RecordLineModel::RecordLineModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int RecordLineModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -16,8 +17,9 @@ QVariant RecordLineModel::data(const QModelIndex& index, int role) const {
     return ToQt(lines_[static_cast<std::size_t>(index.row())].Text);
 }
 
-void RecordLineModel::Reset() {
+void RecordLineModel::SetLines(std::vector<RecordLine> lines) {
     beginResetModel();
+    lines_ = std::move(lines);
     endResetModel();
 }
 

@@ -12,17 +12,18 @@ namespace tembrel {
 class RecordLineModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    // lines outlives the model (both belong to the builder window).
-    RecordLineModel(const std::vector<RecordLine>& lines, QObject* parent);
+    explicit RecordLineModel(QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The lines were copied anew.
-    void Reset();
+    // The model keeps the lines itself: the view asks for rows while the window that copied
+    // them is being torn down, after the window's own members are gone.
+    void SetLines(std::vector<RecordLine> lines);
+    const std::vector<RecordLine>& Lines() const { return lines_; }
 
 private:
-    const std::vector<RecordLine>& lines_;
+    std::vector<RecordLine> lines_;
 };
 
 }  // namespace tembrel

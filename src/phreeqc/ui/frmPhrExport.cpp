@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
@@ -252,7 +253,7 @@ QWidget* frmPhrExport::buildSolutionTab() {
     selectLayout->insertWidget(2, CB_Solution);
     lst_solution = new QListView(select);
     lst_solution->setObjectName("lst_solution");
-    lineModel_ = new RecordLineModel(lines_, lst_solution);
+    lineModel_ = new RecordLineModel(lst_solution);
     lst_solution->setModel(lineModel_);
     lst_solution->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lst_solution->setUniformItemSizes(true);
@@ -367,12 +368,13 @@ void frmPhrExport::fillRecordList() {
     // A copy of the record list as it stands now; each line keeps its record, so a later change
     // of the list's order cannot make a line write another sample.
     const RecordsState& records = Records();
-    lines_.clear();
+    std::vector<RecordLine> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(LineCount(), 0)));
     for (int p = 1; p <= LineCount(); ++p) {
         const int n = RecordOfLine(p);
-        lines_.push_back({n, records.RecordTable[n].ListText()});
+        lines.push_back({n, records.RecordTable[n].ListText()});
     }
-    lineModel_->Reset();
+    lineModel_->SetLines(std::move(lines));
 }
 
 void frmPhrExport::fillGrid() {
@@ -526,8 +528,9 @@ void frmPhrExport::defaultUnitChanged() {
 }
 
 void frmPhrExport::ReviewLine(int i) {
-    if (i < 0 || i >= static_cast<int>(lines_.size())) return;
-    const RecordLine& line = lines_[static_cast<std::size_t>(i)];
+    const std::vector<RecordLine>& lines = lineModel_->Lines();
+    if (i < 0 || i >= static_cast<int>(lines.size())) return;
+    const RecordLine& line = lines[static_cast<std::size_t>(i)];
     const RecordReview review = ReviewRecord(line.Record, masters_);
     txtSolTemp->setText(ToQt(review.Temperature));
     TB_Ph->setText(ToQt(review.PH));
@@ -587,7 +590,7 @@ void frmPhrExport::Add() {
     std::vector<RecordLine> selected;
     QModelIndexList rows = lst_solution->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    for (const QModelIndex& row : rows) selected.push_back(lines_[static_cast<std::size_t>(row.row())]);
+    for (const QModelIndex& row : rows) selected.push_back(lineModel_->Lines()[static_cast<std::size_t>(row.row())]);
     builder_.Title = FromQt(TB_Title->text());
     const std::optional<SolutionBlock> block =
         builder_.AddSolution(source, snapshot(), CB_Solution->currentIndex(), selected, masters_);

@@ -129,8 +129,7 @@ private:
 
     PhreeqcBuilder builder_;
     std::vector<MasterSpecies> masters_;
-    std::vector<RecordLine> lines_;  // the record list as copied at opening, each with its record
-    RecordLineModel* lineModel_ = nullptr;
+    RecordLineModel* lineModel_ = nullptr;  // the record list as copied at opening, each with its record
     bool unitsEdited_ = false;
     GridCellEditor* numberEditor_ = nullptr;
     GridCellEditor* unitEditor_ = nullptr;
