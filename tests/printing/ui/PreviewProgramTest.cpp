@@ -2,19 +2,24 @@
 // program wires it: File > Print of a graph window shows the print options and the preview of
 // their page; the plot's own drawing is on that page; a click on it selects it (red) and the
 // right button brings the options back; the menus, buttons and toolbar set 7 reach the sheet's
-// commands; and whatever closes the preview ends the sheet and the options with it.
+// commands; and whatever closes the preview ends the sheet and the options with it. And the whole
+// way a new user goes, from File > Print to the printed and exported page.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,9 +27,14 @@
 #include <vector>
 
 #include "GraphScreenProgramTest.h"
+#include "KeyInput.h"
+#include "PageFiles.h"
+#include "RenderCheck.h"
 #include "Screenshot.h"
+#include "base/NumberFormat.h"
 #include "database/ProgramMode.h"
 #include "graph/PrintOptionsLink.h"
+#include "platform/ui/FlexGrid.h"
 #include "printing/PreviewPosition.h"
 #include "printing/SheetComposition.h"
 #include "printing/SheetOutput.h"
@@ -312,6 +322,133 @@ TEST_F(PreviewInTheProgram, WhateverClosesThePreviewEndsTheSheetAndTheOptions) {
         EXPECT_EQ(GraphMode(), "");
     }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// The end to end test below, as a new user goes: a page of four graphs and two legends on the
+// filled-in title block, laid out by Auto, looked at, printed (to a PDF: there is no printer here)
+// and exported. What comes out is the page the sheet composes on its own (ComposedPageRenderTest),
+// so the same control images hold for it.
+
+constexpr int LookDpi = 96;
+
+template <class W>
+W* Options(const char* name) {
+    W* w = frmPrinterOptions::Loaded()->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+int GraphOf(const char* type) {
+    for (int g = 1; g <= graphTables().SlotCount(); ++g)
+        if (graphTables().GraphStates[static_cast<std::size_t>(g)].DiagramType == type) return g;
+    return 0;
+}
+
+// Selects the one entry of the list that names the graph, then clicks the button.
+void AddOne(const char* list, const char* button, int graph) {
+    QListWidget* l = Options<QListWidget>(list);
+    const QString caption = QString::fromStdString(SheetSession::GraphListCaption(graph));
+    l->clearSelection();
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == caption) l->item(i)->setSelected(true);
+    Options<QPushButton>(button)->click();
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    testing::TypeText(box, text);
+    testing::PressKey(box, Qt::Key_Return);
+    box->clearFocus();
+}
+
+TEST_F(PreviewInTheProgram, ANewUserComposesThePagePrintsItAndExportsIt) {
+    Window(GraphOf("PIPER"))->Item("File", 6)->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(frmPrinterOptions::Loaded(), nullptr);
+    ASSERT_NE(frmPreview::Loaded(), nullptr) << "File > Print opens the preview too";
+    SheetSession& sheet = frmPrinterOptions::Loaded()->session();
+
+    // The title block, its fields filled in the grid.
+    Options<QTabWidget>("tabPreview")->setCurrentIndex(1);
+    QComboBox* templates = Options<QComboBox>("cboTemplates");
+    templates->setCurrentIndex(1);
+    emit templates->activated(1);
+    FlexGrid* grid = Options<FlexGrid>("grdTextboxes");
+    const char* fields[] = {"W-2026-14", "Demo waters", "Eight reference analyses", "Tembrel", "Appendix A", "Page 1"};
+    for (int row = 1; row <= 6; ++row) {
+        grid->SetRow(row);
+        grid->SetCol(1);
+        QLineEdit* editor = Options<QLineEdit>("txtTextValue");
+        testing::TypeText(grid, QString(fields[row - 1][0]));
+        testing::TypeText(editor, QString(fields[row - 1] + 1));
+        testing::PressKey(editor, Qt::Key_Return);
+    }
+
+    // The four graphs one at a time, in the order Auto is to place them.
+    for (const char* type : {"SCHOELLER", "PIPER", "SCATTER", "PIE"})
+        AddOne("AllGraphList", "Add_Graph", GraphOf(type));
+    ASSERT_EQ(sheet.sheet().Plots.size(), 4u);
+
+    // Auto: two columns, three rows, 1 cm apart.
+    Options<QTabWidget>("tabPreview")->setCurrentIndex(0);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<frmAutoPosition*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const char* texts[] = {"2", "3", "1", "1"};
+        for (int i = 0; i < 4; ++i) dialog->box(i)->setText(texts[i]);
+        dialog->findChild<QPushButton*>("cmdOK")->click();
+    });
+    Options<QPushButton>("cmdAutoPosition")->click();
+
+    // The legends of the scatter and the pie, each typed to its place below its plot.
+    Options<QTabWidget>("tab_PlotLegend")->setCurrentIndex(1);
+    for (const char* type : {"SCATTER", "PIE"}) {
+        const int g = GraphOf(type);
+        AddOne("lstAvailableLegends", "cmdAddLegend", g);
+        const SheetPlot& plot = *std::find_if(sheet.sheet().Plots.begin(), sheet.sheet().Plots.end(),
+                                              [g](const SheetPlot& p) { return p.Graph == g; });
+        const float below = g == GraphOf("PIE") ? 0.3f : 1.2f;
+        Type(Options<QLineEdit>("txtLegendX"), QString::fromStdString(FormatSingle(plot.X0, "")));
+        Type(Options<QLineEdit>("txtLegendY"), QString::fromStdString(FormatSingle(plot.Y0 - below, "")));
+    }
+    ASSERT_EQ(sheet.sheet().Legends.size(), 2u);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    testing::SaveScreenshot(*frmPrinterOptions::Loaded(), tmp, "page-print-options.png");
+
+    // The preview at several zooms: the page at that scale, the diagrams on it.
+    frmPreview& preview = *frmPreview::Loaded();
+    for (const char* zoom : {"25%", "50%", "100%", "200%"}) {
+        SCOPED_TRACE(zoom);
+        preview.ZoomList()->setCurrentIndex(preview.ZoomList()->findText(zoom));
+        QApplication::processEvents();
+        const QImage& page = preview.View()->PageImage();
+        const double scale =
+            preview.View()->viewport()->logicalDpiX() / 1440.0 * QString(zoom).chopped(1).toDouble() / 100;
+        EXPECT_NEAR(page.width() / page.devicePixelRatio(), 11907 * scale, 1.5);
+        testing::SaveScreenshot(*window, tmp,
+                                std::string("page-preview-") + QString(zoom).chopped(1).toStdString() + ".png");
+    }
+
+    // Print (no printer here: it asks for a PDF file), then export to SVG and to PDF.
+    ui->files.push_back(tmp.file("printed"));
+    Item("mnuFile", 6)->trigger();
+    ui->files.push_back(tmp.file("page.svg"));
+    Item("mnuFile", 3)->trigger();
+    ui->files.push_back(tmp.file("page.pdf"));
+    Item("mnuFile", 3)->trigger();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    for (const char* pdf : {"printed.pdf", "page.pdf"}) {
+        SCOPED_TRACE(pdf);
+        EXPECT_NE(testing::PdfPageSize(tmp.file(pdf)).find("(A4)"), std::string::npos);
+        const QImage image = testing::PdfAsImage(tmp.file(pdf), tmp, LookDpi);
+        EXPECT_TRUE(testing::LooksLike(image, "composed_page_portrait_pdf", tmp, 8, 0.005));
+        if (const char* keep = std::getenv("TEMBREL_SCREENSHOTS"))
+            image.save(QString::fromStdString(std::string(keep) + "/page-" + pdf + ".png"));
+    }
+    EXPECT_TRUE(testing::LooksLike(testing::SvgAsImage(tmp.file("page.svg"), QSize(794, 1123)),
+                                   "composed_page_portrait_svg", tmp, 8, 0.005));
 }
 
 }  // namespace
