@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GraphScreenProgramTest.h"
@@ -34,6 +35,7 @@
 #include "base/NumberFormat.h"
 #include "database/ProgramMode.h"
 #include "graph/PrintOptionsLink.h"
+#include "graph/ui/PictureExport.h"
 #include "platform/ui/FlexGrid.h"
 #include "printing/PreviewPosition.h"
 #include "printing/SheetComposition.h"
@@ -344,6 +346,18 @@ int GraphOf(const char* type) {
     return 0;
 }
 
+// Pixels of a selected plot's red, also where a hairline leaves it pale; the demo's orange and
+// purple are not.
+int RedPixels(const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) - std::max(qGreen(p), qBlue(p)) > 60 && std::abs(qGreen(p) - qBlue(p)) < 30;
+        }
+    return red;
+}
+
 // Selects the one entry of the list that names the graph, then clicks the button.
 void AddOne(const char* list, const char* button, int graph) {
     QListWidget* l = Options<QListWidget>(list);
@@ -430,25 +444,35 @@ TEST_F(PreviewInTheProgram, ANewUserComposesThePagePrintsItAndExportsIt) {
                                 std::string("page-preview-") + QString(zoom).chopped(1).toStdString() + ".png");
     }
 
-    // Print (no printer here: it asks for a PDF file), then export to SVG and to PDF.
-    ui->files.push_back(tmp.file("printed"));
-    Item("mnuFile", 6)->trigger();
-    ui->files.push_back(tmp.file("page.svg"));
-    Item("mnuFile", 3)->trigger();
-    ui->files.push_back(tmp.file("page.pdf"));
-    Item("mnuFile", 3)->trigger();
+    // Print (no printer here: it asks for a PDF file), then export to SVG and to PDF, each with the
+    // pie clicked red on the preview first: the files show it black.
+    preview.ZoomList()->setCurrentIndex(preview.ZoomList()->findText("25%"));
+    QApplication::processEvents();
+    const auto pie = [&sheet] {
+        return *std::find_if(sheet.sheet().Plots.begin(), sheet.sheet().Plots.end(),
+                             [](const SheetPlot& p) { return p.Graph == GraphOf("PIE"); });
+    };
+    const std::pair<const char*, int> outputs[] = {{"printed", 6}, {"page.svg", 3}, {"page.pdf", 3}};
+    for (const auto& [file, item] : outputs) {
+        if (!pie().Selected) PressOn(pie(), Qt::LeftButton);
+        ASSERT_GT(RedPixels(RenderPage(Drawing().page, LookDpi)), 0) << file;
+        ui->files.push_back(tmp.file(file));
+        Item("mnuFile", item)->trigger();
+    }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
 
     for (const char* pdf : {"printed.pdf", "page.pdf"}) {
         SCOPED_TRACE(pdf);
         EXPECT_NE(testing::PdfPageSize(tmp.file(pdf)).find("(A4)"), std::string::npos);
         const QImage image = testing::PdfAsImage(tmp.file(pdf), tmp, LookDpi);
+        EXPECT_EQ(RedPixels(image), 0);
         EXPECT_TRUE(testing::LooksLike(image, "composed_page_portrait_pdf", tmp, 8, 0.005));
         if (const char* keep = std::getenv("TEMBREL_SCREENSHOTS"))
             image.save(QString::fromStdString(std::string(keep) + "/page-" + pdf + ".png"));
     }
-    EXPECT_TRUE(testing::LooksLike(testing::SvgAsImage(tmp.file("page.svg"), QSize(794, 1123)),
-                                   "composed_page_portrait_svg", tmp, 8, 0.005));
+    const QImage svg = testing::SvgAsImage(tmp.file("page.svg"), QSize(794, 1123));
+    EXPECT_EQ(RedPixels(svg), 0);
+    EXPECT_TRUE(testing::LooksLike(svg, "composed_page_portrait_svg", tmp, 8, 0.005));
 }
 
 }  // namespace
