@@ -13,7 +13,6 @@
 #include "platform/ui/QtText.h"
 #include "printing/PageExportName.h"
 #include "printing/SheetOutput.h"
-#include "printing/ui/PageOutput.h"
 
 namespace tembrel {
 namespace {
@@ -32,9 +31,10 @@ std::optional<std::pair<std::string, int>> AskForFile(const char* title, std::st
     return std::pair{name, ChosenFileFilter()};
 }
 
+// Through the sheet's page writer, which says why when the file could not be written.
 void WriteReporting(const PageExportTarget& target) {
-    FileResult written = WritePageFile(Drawing().page, target.path, target.format);
-    if (!written) Message("Could not write " + ShownText::Path(target.path) + ": " + written.error, mb::Exclamation);
+    WritePageFile(Drawing().page, target.path,
+                  target.format == PageFormat::Svg ? PageFileFormat::Svg : PageFileFormat::Pdf);
 }
 
 // The run has no printer to send a job to: none is installed, and none was chosen as a file.

@@ -25,6 +25,7 @@
 #include "graph/ui/QtTextMetrics.h"
 #include "printing/PageExportName.h"
 #include "printing/ui/PageOutput.h"
+#include "printing/ui/QtPageOutput.h"
 #include "printing/ui/SheetOutputCommands.h"
 
 namespace tembrel {
@@ -103,6 +104,7 @@ protected:
     TempFolder folder;
     ScopedScriptedUI ui;
     TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
+    PageOutputSlot::Scope<> output{MakeQtPageOutput()};
 };
 
 TEST_F(PageOutputTest, TheFilesHaveThePapersNamedSizeInBothOrientations) {
