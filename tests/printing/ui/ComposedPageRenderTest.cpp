@@ -38,6 +38,7 @@
 #include "printing/SheetComposition.h"
 #include "printing/SheetOutput.h"
 #include "printing/SheetSession.h"
+#include "printing/ui/QtPageOutput.h"
 #include "printing/ui/SheetOutputCommands.h"
 #include "records/ListGraphLink.h"
 
@@ -141,6 +142,7 @@ protected:
     TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
     SheetComposerSlot::Scope<> composer{MakeSheetComposer()};
     PreviewWindowSlot::Scope<ShownPreview> preview{std::make_unique<ShownPreview>()};
+    PageOutputSlot::Scope<> output{MakeQtPageOutput()};
 };
 
 // The share of the pixels in a sheet rectangle (cm, from the bottom left of the printable area)
