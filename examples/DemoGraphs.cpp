@@ -15,8 +15,8 @@
 #include "diagrams/PointComputation.h"
 #include "diagrams/ScatterDiagram.h"
 #include "graph/DiagramDefaults.h"
-#include "graph/GraphConversions.h"
 #include "graph/GraphConfiguration.h"
+#include "graph/GraphConversions.h"
 #include "graph/GraphFile.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
@@ -58,8 +58,8 @@ void SchoellerAxes(GraphState& state, GraphAxis& x, GraphAxis& y, int columns) {
 // The type keyword each default's dialog writes into a new graph (the records do not hold it).
 const char* KeywordOf(int index) {
     static constexpr std::array<const char*, diagram_default::Count + 1> keywords{
-        "",        "DUROV",  "MAP", "LL",        "HISTOGRAM", "TERNARY", "PIPER",
-        "THERMOMETER1", "RADIAL", "PIE", "SCHOELLER", "STIFF",     "SCATTER", "TIME"};
+        "",       "DUROV", "MAP",       "LL",    "HISTOGRAM", "TERNARY", "PIPER", "THERMOMETER1",
+        "RADIAL", "PIE",   "SCHOELLER", "STIFF", "SCATTER",   "TIME"};
     return index >= 1 && index <= diagram_default::Count ? keywords[static_cast<std::size_t>(index)] : "";
 }
 
@@ -152,7 +152,10 @@ bool OpenGlyphGraphs() {
         if (g == 0) return false;
         GraphState& state = WithAutoAxes(g).GraphStates[static_cast<std::size_t>(g)];
         state.CoordsStale = -1;
-        if (index == diagram_default::Pie) state.LabelField = 3;
+        if (index == diagram_default::Pie) {
+            state.LabelField = 3;
+            state.SymbolMode = 7;  // as the pie dialog writes it: a legend lists the sectors
+        }
     }
     return true;
 }

@@ -134,6 +134,7 @@ TEST_F(DemoGraphsTest, TheDemoGraphFileOpensItsTriangleCartesianOneSampleAndScho
                            "HISTOGRAM", "THERMOMETER1", "PIE",   "RADIAL",  "STIFF",   "SCHOELLER"};
     for (int g = 1; g <= 11; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].DiagramType, types[g]);
     for (int g = 8; g <= 10; ++g) EXPECT_EQ(t.GraphStates[static_cast<std::size_t>(g)].GlyphSample, 1) << "a seawater";
+    EXPECT_EQ(t.GraphStates[8].SymbolMode, 7) << "a pie whose legend lists its sectors";
     EXPECT_EQ(t.XAxes[5].End, 50);                         // the fixed Langelier-Ludwig axes
     EXPECT_EQ(t.YAxes[6].Parameter, t.XAxes[6].Parameter);  // the histogram's parameter on both axes
     EXPECT_EQ(GetNumberOfCurves(t.Curves[7]), 2);           // quartz and chalcedony

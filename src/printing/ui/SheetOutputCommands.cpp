@@ -12,7 +12,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
 #include "printing/PageExportName.h"
-#include "printing/ui/PageOutput.h"
+#include "printing/SheetOutput.h"
 
 namespace tembrel {
 namespace {
@@ -31,9 +31,10 @@ std::optional<std::pair<std::string, int>> AskForFile(const char* title, std::st
     return std::pair{name, ChosenFileFilter()};
 }
 
+// Through the sheet's page writer, which says why when the file could not be written.
 void WriteReporting(const PageExportTarget& target) {
-    FileResult written = WritePageFile(Drawing().page, target.path, target.format);
-    if (!written) Message("Could not write " + ShownText::Path(target.path) + ": " + written.error, mb::Exclamation);
+    WritePageFile(Drawing().page, target.path,
+                  target.format == PageFormat::Svg ? PageFileFormat::Svg : PageFileFormat::Pdf);
 }
 
 // The run has no printer to send a job to: none is installed, and none was chosen as a file.
@@ -58,11 +59,8 @@ void PrintSheet(const std::function<void()>& composeForPaper) {
     }
     BusyPointer busy;
     composeForPaper();
-    const PrintResult printed = PrintSheetPage(printer, Drawing().page);
-    if (!printed.error.empty()) Message("Printing failed: " + printed.error, mb::Exclamation);
-    else if (printed.narrowMargins)
-        Message("The page's margins are narrower than the printer can print; its edges may be cut off.",
-                mb::Exclamation);
+    std::string reason;
+    if (!PageWriter().Print(Drawing().page, reason)) Message("Printing failed: " + reason, mb::Exclamation);
 }
 
 void ExportSheet(const std::function<void()>& composeForPaper) {

@@ -6,18 +6,15 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QSvgRenderer>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "ExportExtent.h"
+#include "PageFiles.h"
 #include "RenderCheck.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
@@ -28,6 +25,7 @@
 #include "graph/ui/QtTextMetrics.h"
 #include "printing/PageExportName.h"
 #include "printing/ui/PageOutput.h"
+#include "printing/ui/QtPageOutput.h"
 #include "printing/ui/SheetOutputCommands.h"
 
 namespace tembrel {
@@ -94,40 +92,6 @@ PageSurface SamplePage(int paper, int orientation) {
     return page;
 }
 
-std::string Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return process.readAllStandardOutput().toStdString();
-}
-
-// pdfinfo's "Page size:" line, e.g. "595.28 x 841.89 pts (A4)".
-std::string PdfPageSize(const std::string& pdf) {
-    std::istringstream lines(Run("pdfinfo", {QString::fromStdString(pdf)}));
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("Page size:", 0) == 0) return line.substr(line.find_first_not_of(' ', 10));
-    return {};
-}
-
-QImage PdfAsImage(const std::string& pdf, TempFolder& folder) {
-    const std::string stem = folder.file("rasterised");
-    Run("pdftoppm", {"-r", QString::number(LookDpi), "-png", "-singlefile", QString::fromStdString(pdf),
-                     QString::fromStdString(stem)});
-    return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage SvgAsImage(const std::string& svg, QSize size) {
-    QSvgRenderer renderer(QString::fromStdString(svg));
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!renderer.isValid()) return {};
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -140,6 +104,7 @@ protected:
     TempFolder folder;
     ScopedScriptedUI ui;
     TextMetricsSlot::Scope<> metrics{std::make_unique<QtTextMetrics>()};
+    PageOutputSlot::Scope<> output{MakeQtPageOutput()};
 };
 
 TEST_F(PageOutputTest, TheFilesHaveThePapersNamedSizeInBothOrientations) {
@@ -158,7 +123,7 @@ TEST_F(PageOutputTest, TheFilesHaveThePapersNamedSizeInBothOrientations) {
         const std::string pdf = folder.file("page.pdf"), svg = folder.file("page.svg");
         ASSERT_TRUE(WritePageFile(page, pdf, PageFormat::Pdf));
         ASSERT_TRUE(WritePageFile(page, svg, PageFormat::Svg));
-        const std::string size = PdfPageSize(pdf);
+        const std::string size = testing::PdfPageSize(pdf);
         EXPECT_NE(size.find(c.pdfSize), std::string::npos) << size;
         const QByteArray svgBytes = QByteArray::fromStdString(Bytes(svg));
         EXPECT_NEAR(testing::SvgExtentInches(svgBytes, "width") * 25.4, c.widthMm, 0.2);
@@ -171,11 +136,11 @@ TEST_F(PageOutputTest, ThePdfAndTheSvgLookAsTheirControlImagesInTheirOwnRenderer
     const std::string pdf = folder.file("sample.pdf"), svg = folder.file("sample.svg");
     ASSERT_TRUE(WritePageFile(page, pdf, PageFormat::Pdf));
     ASSERT_TRUE(WritePageFile(page, svg, PageFormat::Svg));
-    const QImage fromPdf = PdfAsImage(pdf, folder);
+    const QImage fromPdf = testing::PdfAsImage(pdf, folder, LookDpi);
     ASSERT_FALSE(fromPdf.isNull()) << "pdftoppm gave no image";
     EXPECT_EQ(fromPdf.size(), QSize(414, 585));  // A4 at 50 dpi, whole pixels up
     EXPECT_TRUE(testing::LooksLike(fromPdf, "page_export_pdf", folder, 8, 0.005));
-    const QImage fromSvg = SvgAsImage(svg, fromPdf.size());
+    const QImage fromSvg = testing::SvgAsImage(svg, fromPdf.size());
     ASSERT_FALSE(fromSvg.isNull());
     EXPECT_TRUE(testing::LooksLike(fromSvg, "page_export_svg", folder, 8, 0.005));
 }
@@ -200,7 +165,8 @@ TEST_F(PageOutputTest, ThePrinterGetsEachListedPaperByNameAtTheListsSize) {
     const PrintResult printed = PrintSheetPage(printer, page);
     EXPECT_EQ(printed.error, "");
     EXPECT_FALSE(printed.narrowMargins);
-    EXPECT_NE(PdfPageSize(pdf).find("1008 x 612"), std::string::npos) << PdfPageSize(pdf);  // Legal, landscape
+    EXPECT_NE(testing::PdfPageSize(pdf).find("1008 x 612"), std::string::npos)
+        << testing::PdfPageSize(pdf);  // Legal, landscape
 }
 
 TEST_F(PageOutputTest, ExportWritesTheComposedForPaperPageInTheFormatOfTheName) {
@@ -224,7 +190,7 @@ TEST_F(PageOutputTest, ExportWritesTheComposedForPaperPageInTheFormatOfTheName) 
     }
     EXPECT_TRUE(ui->texts().empty());
     // The written page is the one composed for paper: black, where the preview showed red.
-    const QImage image = SvgAsImage(folder.file("c.svg"), QSize(413, 585));
+    const QImage image = testing::SvgAsImage(folder.file("c.svg"), QSize(413, 585));
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) red += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80;
@@ -240,7 +206,7 @@ TEST_F(PageOutputTest, PrintWithoutAPrinterWritesAPdfWhereTheUserSays) {
     ASSERT_EQ(ui->fileRequests.size(), 1u);
     EXPECT_EQ(ui->fileRequests[0].fileName, folder.file("UNTITLED.pdf"));
     EXPECT_EQ(composed, 1);
-    EXPECT_NE(PdfPageSize(folder.file("sheet.pdf")).find("(A4)"), std::string::npos);
+    EXPECT_NE(testing::PdfPageSize(folder.file("sheet.pdf")).find("(A4)"), std::string::npos);
     EXPECT_TRUE(ui->texts().empty());
     // Cancelled: nothing composed, nothing written.
     PrintSheet([&composed] { ++composed; });
