@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QVariant>
 
 #include "printing/SheetComposition.h"
 #include "printing/SheetSession.h"
@@ -11,6 +12,8 @@
 
 namespace tembrel {
 namespace {
+
+constexpr const char* LinkedToPreview = "linkedToPreview";
 
 // Shows the preview; a preview that was not shown gets the page composed, which nothing composes
 // while it is hidden.
@@ -34,9 +37,10 @@ public:
 
     void ShowPrintOptions() override {
         if (!area_) return;
-        const bool loaded = frmPrinterOptions::Loaded() != nullptr;
         frmPrinterOptions& options = frmPrinterOptions::Open();
-        if (!loaded) {
+        // Each options window, however it was first opened, is linked to the preview once.
+        if (!options.property(LinkedToPreview).toBool()) {
+            options.setProperty(LinkedToPreview, true);
             QPointer<QMdiArea> area = area_;
             QObject::connect(&options, &frmPrinterOptions::PreviewRequested, &options, [area] {
                 if (area) ShowPreview(*area);
