@@ -117,7 +117,9 @@ const QImage& SheetView::PageImage() {
     const QSizeF paper = paperSize();
     const QSize pixels(std::max(1, static_cast<int>(std::ceil(paper.width() * now.ratio))),
                        std::max(1, static_cast<int>(std::ceil(paper.height() * now.ratio))));
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    // A page drawn anew at the same size reuses the pixels already there: fresh memory costs
+    // its first touch, several milliseconds for a page.
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(now.ratio);
     image_.fill(Ground());
     QPainter painter(&image_);
@@ -139,9 +141,16 @@ void SheetView::CheckPage() {
 void SheetView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), Ground());
     const QImage& image = PageImage();
-    if (!image.isNull()) painter.drawImage(paperOrigin(), image);
+    QRegion ground = event->region();
+    QPointF origin;
+    if (!image.isNull()) {
+        origin = paperOrigin();
+        // Pixels the paper covers whole get no ground first.
+        ground -= QRectF(origin, image.deviceIndependentSize()).toAlignedRect().adjusted(1, 1, -1, -1);
+    }
+    for (const QRect& r : ground) painter.fillRect(r, Ground());
+    if (!image.isNull()) painter.drawImage(origin, image);
 }
 
 void SheetView::resizeEvent(QResizeEvent* event) {
