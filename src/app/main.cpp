@@ -4,20 +4,24 @@
 
 #include "base/LocaleSettings.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "graph/ui/QtTextMetrics.h"
+#include "database/ui/frmDBTemplate.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "diagrams/ui/KestrinLibrary.h"
 #include "dialogs/ui/RegisterOptionDialogs.h"
 #include "graph/ListGraphs.h"
+#include "graph/ui/QtTextMetrics.h"
 #include "graph/ui/frmGraphScrType.h"
+#include "phreeqc/ui/frmPhrExport.h"
+#include "phreeqc/ui/frmPhrImport.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtUserInterface.h"
 #include "printing/SheetComposition.h"
-#include "printing/SheetSession.h"
-#include "phreeqc/ui/frmPhrExport.h"
-#include "phreeqc/ui/frmPhrImport.h"
+#include "printing/SheetOutput.h"
+#include "printing/ui/PageLayoutLink.h"
+#include "printing/ui/PreviewSheetLink.h"
 #include "printing/ui/PrintWindows.h"
+#include "printing/ui/QtPageOutput.h"
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
@@ -28,7 +32,6 @@
 #include "workspace/ConvertDatabase.h"
 #include "workspace/ProgramFolderSetup.h"
 #include "workspace/ui/QtConversionQuestions.h"
-#include "database/ui/frmDBTemplate.h"
 
 namespace {
 
@@ -63,14 +66,17 @@ int main(int argc, char** argv) {
     tembrel::ListGraphSlot::Install(tembrel::MakeListGraphLink());
     tembrel::SheetComposerSlot::Install(tembrel::MakeSheetComposer());
     tembrel::GraphWindowFactorySlot::Install(tembrel::MakeQtGraphWindows(*window.mdiArea()));
-    tembrel::PrintOptionsSlot::Install(tembrel::MakeSheetPrintOptionsLink());
+    tembrel::PrintOptionsSlot::Install(tembrel::MakePageLayoutLink(*window.mdiArea()));
+    tembrel::PreviewSheetSlot::Install(tembrel::MakePreviewSheetLink());
+    tembrel::PreviewWindowSlot::Install(tembrel::MakePreviewWindowLink());
+    tembrel::PageOutputSlot::Install(tembrel::MakeQtPageOutput());
     tembrel::RegisterDiagramTypes();
     tembrel::DxfConverterSlot::Install(tembrel::MakeProgramKestrinLibrary());
     tembrel::RegisterOptionDialogs();
     tembrel::SetLocale(tembrel::SystemLocaleSettings(QLocale::system()));
     tembrel::PrepareProgramFolder();
     tembrel::TextPrinterSlot::Install(std::make_unique<tembrel::QtTextPrinter>());
-    tembrel::PrintWindowsSlot::Install(tembrel::MakePrintWindowsLink());
+    tembrel::PrintWindowsSlot::Install(tembrel::MakePrintWindowsLink(*window.mdiArea()));
     tembrel::TextScreenSlot::Install(tembrel::MakeTextScreens());
     tembrel::frmRecList::Create(*window.mdiArea());
     tembrel::EntryScreenSlot::Scope<> entryScreen(tembrel::MakeEntryScreenLink(*window.mdiArea()));

@@ -304,5 +304,19 @@ TEST_F(SheetCompositionTest, DiagramsDrawOnThePageNotOnTheirWindows) {
     EXPECT_EQ(ui->texts(), std::vector<std::string>{});
 }
 
+// The page is a surface of its own: a plot draws on it with no window of its graph, nor a picture.
+TEST_F(SheetCompositionTest, APlotIsDrawnWithNoWindowOfItsGraph) {
+    RegisterDiagramTypes();
+    const int piper = OpenGraph("PIPER");
+    graphWindows().GraphWindows[static_cast<std::size_t>(piper)].reset();
+    Drawing().pictures.Close(piper);
+    Place(piper, 2, 2, 10, 8.66f);
+    session->Redraw();
+    int lines = 0;
+    for (const Primitive& p : Drawing().page.shown().list.primitives()) lines += p.kind == PrimitiveKind::Line;
+    EXPECT_EQ(lines, 10) << "two triangles and the diamond";
+    EXPECT_EQ(ui->texts(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace tembrel

@@ -75,14 +75,20 @@ PrintResult PrintSheetPage(QPrinter& printer, const PageSurface& page) {
     return result;
 }
 
-FileResult WritePageFile(const PageSurface& page, const std::string& path, PageFormat format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+bool PageFileBytes(const PageSurface& page, PageFormat format, std::string& bytes) {
+    QByteArray drawn;
+    QBuffer buffer(&drawn);
     buffer.open(QIODevice::WriteOnly);
-    const bool drawn = format == PageFormat::Svg ? WritePageSvg(page, buffer) : WritePagePdf(page, buffer);
+    const bool ok = format == PageFormat::Svg ? WritePageSvg(page, buffer) : WritePagePdf(page, buffer);
     buffer.close();
-    if (!drawn) return FileResult{false, ShownText("the page could not be drawn")};
-    return WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    return ok;
+}
+
+FileResult WritePageFile(const PageSurface& page, const std::string& path, PageFormat format) {
+    std::string bytes;
+    if (!PageFileBytes(page, format, bytes)) return FileResult{false, ShownText("the page could not be drawn")};
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace tembrel

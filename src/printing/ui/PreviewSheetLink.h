@@ -2,6 +2,7 @@
 // What the preview window asks of the sheet it shows and of the print options window beside it.
 // The page layout installs the link that reaches them; until it does, every call does nothing.
 #include <cstdint>
+#include <memory>
 
 #include "platform/Installable.h"
 
@@ -42,5 +43,12 @@ public:
 
 using PreviewSheetSlot = Installable<PreviewSheetLink, NoPreviewSheet>;
 inline PreviewSheetLink& PreviewSheet() { return PreviewSheetSlot::Get(); }
+
+// The link to the run's sheet and its print options window.
+std::unique_ptr<PreviewSheetLink> MakePreviewSheetLink();
+
+class PreviewWindowLink;
+// The preview's answer to whether it is shown, which the sheet's redraws ask before composing.
+std::unique_ptr<PreviewWindowLink> MakePreviewWindowLink();
 
 }  // namespace tembrel

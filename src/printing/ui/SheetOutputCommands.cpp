@@ -12,6 +12,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
 #include "printing/PageExportName.h"
+#include "printing/SheetOutput.h"
 #include "printing/ui/PageOutput.h"
 
 namespace tembrel {
@@ -58,11 +59,8 @@ void PrintSheet(const std::function<void()>& composeForPaper) {
     }
     BusyPointer busy;
     composeForPaper();
-    const PrintResult printed = PrintSheetPage(printer, Drawing().page);
-    if (!printed.error.empty()) Message("Printing failed: " + printed.error, mb::Exclamation);
-    else if (printed.narrowMargins)
-        Message("The page's margins are narrower than the printer can print; its edges may be cut off.",
-                mb::Exclamation);
+    std::string reason;
+    if (!PageWriter().Print(Drawing().page, reason)) Message("Printing failed: " + reason, mb::Exclamation);
 }
 
 void ExportSheet(const std::function<void()>& composeForPaper) {

@@ -88,6 +88,11 @@ frmPreview& frmPreview::Open(QMdiArea& area) {
 
 frmPreview* frmPreview::Loaded() { return loadedWindow().data(); }
 
+bool frmPreview::Shown() {
+    const frmPreview* window = Loaded();
+    return window && window->isVisibleTo(window->window());
+}
+
 void frmPreview::Unload() {
     frmPreview* window = Loaded();
     if (!window) return;

@@ -27,6 +27,8 @@ public:
     // The window, made maximised in the area when there is none, shown and active.
     static frmPreview& Open(QMdiArea& area);
     static frmPreview* Loaded();
+    // Whether it is loaded and not hidden (the main window may be minimised).
+    static bool Shown();
     // Closes the window when it is loaded.
     static void Unload();
     ~frmPreview() override;

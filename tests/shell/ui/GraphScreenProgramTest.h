@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "DemoGraphs.h"
+#include "ProgramTables.h"
 #include "ProgramTestSupport.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "graph/DiagramProcedures.h"
@@ -43,6 +45,13 @@ protected:
     }
     // The database the program opens at start: the demo unless a test says otherwise.
     virtual std::string DatabaseToOpen() { return DemoIn("a"); }
+    // The demo database written into folder with its Demo.GRF beside it; the database's path.
+    std::string DemoWithGraphsIn(const std::string& folder) {
+        const std::string database = DemoIn(folder);
+        EXPECT_TRUE(demo::MakeDemoGraphs(tmp.file(folder)));
+        ResetProgramTables();
+        return database;
+    }
     // Names the graph, gives its window a size and redraws it.
     void Show(int g) {
         NameGraph(g);

@@ -14,16 +14,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <optional>
 
-#include "DemoGraphs.h"
 #include "GraphScreenProgramTest.h"
 #include "KeyInput.h"
-#include "ProgramTables.h"
 #include "Screenshot.h"
 #include "base/NumberFormat.h"
 #include "graph/PrintOptionsLink.h"
 #include "platform/ui/FlexGrid.h"
 #include "printing/SheetSession.h"
+#include "printing/ui/PageLayoutLink.h"
 #include "printing/ui/PageSetupPanel.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/frmPrinterOptions.h"
@@ -34,15 +34,11 @@ namespace {
 
 class PrintOptionsInTheProgram : public testing::GraphScreenProgramTest {
 protected:
-    // The demo database with its Demo.GRF beside it.
-    std::string DatabaseToOpen() override {
-        const std::string database = DemoIn("a");
-        EXPECT_TRUE(demo::MakeDemoGraphs(tmp.file("a")));
-        testing::ResetProgramTables();
-        return database;
-    }
+    std::string DatabaseToOpen() override { return DemoWithGraphsIn("a"); }
     void SetUp() override {
         GraphScreenProgramTest::SetUp();
+        links.emplace(MakePageLayoutLink(*window->mdiArea()));
+        print.emplace(MakePrintWindowsLink(*window->mdiArea()));
         ui->files.push_back(tmp.file("a/Demo.GRF"));
         ASSERT_TRUE(RunMenuCommand(MenuArray::Graphics, 1));
         QApplication::processEvents();
@@ -51,6 +47,8 @@ protected:
     void TearDown() override {
         frmPrinterOptions::Unload();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        print.reset();
+        links.reset();
         GraphScreenProgramTest::TearDown();
     }
     template <class W>
@@ -67,8 +65,8 @@ protected:
         testing::PressKey(box, Qt::Key_Return);
     }
 
-    PrintOptionsSlot::Scope<> links{MakeSheetPrintOptionsLink()};
-    PrintWindowsSlot::Scope<> print{MakePrintWindowsLink()};
+    std::optional<PrintOptionsSlot::Scope<>> links;
+    std::optional<PrintWindowsSlot::Scope<>> print;
 };
 
 TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosingTheGraphsEndsIt) {
