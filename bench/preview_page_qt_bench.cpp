@@ -35,18 +35,6 @@ using namespace tembrel;
 // Three lines of 20 pixels, as a wheel's notch scrolls.
 constexpr int WheelStep = 60;
 
-// Counts the paintings of the view, so that a timed pass that painted nothing is caught.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 struct PreviewOfSix {
     bench::ScratchFolder folder;
     SheetSession* session = nullptr;
@@ -54,7 +42,7 @@ struct PreviewOfSix {
     QMdiArea area;
     frmPreview* preview = nullptr;
     SheetView* view = nullptr;
-    PaintCounter counter;
+    bench::PaintCounter counter;
 
     PreviewOfSix() {
         session = &bench::StartSheetOfSix(folder.path());
@@ -91,16 +79,9 @@ std::string Work(const char* what) {
 
 void BM_ViewImageDirectly(benchmark::State& state) {
     PreviewOfSix& p = ThePreview();
-    QImage image(p.viewSize(), QImage::Format_RGB32);
-    const double dpi = p.view->viewport()->logicalDpiX();
-    const QPointF paper = p.view->ViewportPointOf({0, 0}) - QPointF(Drawing().page.setup.marginLeft * dpi / 1440,
-                                                                    Drawing().page.setup.marginTop * dpi / 1440);
+    QImage image(p.view->viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(image.rect(), SheetView::Ground());
-        p.shapes->paint(painter, dpi, paper);
-        painter.end();
+        bench::PaintAsViewShows(*p.shapes, *p.view, image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

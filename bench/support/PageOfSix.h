@@ -5,8 +5,11 @@
 // brushes and fonts, which the floors draw straight through QPainter. Header only: the Qt
 // benchmarks include it.
 #include <QBrush>
+#include <QEvent>
 #include <QFont>
+#include <QImage>
 #include <QLineF>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -36,6 +39,7 @@
 #include "platform/ui/VbColor.h"
 #include "printing/SheetComposition.h"
 #include "printing/SheetSession.h"
+#include "printing/ui/SheetView.h"
 
 namespace tembrel::bench {
 
@@ -262,5 +266,30 @@ private:
     std::vector<QFont> fonts_;
     int fontDpi_ = 0;
 };
+
+// Counts the paintings of a widget, so that a timed pass that painted nothing is caught.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The floor of a preview: the shapes straight through QPainter onto an image of the view's size,
+// on the ground, at the view's zoom and where the view shows the paper now.
+inline void PaintAsViewShows(PageShapes& shapes, const SheetView& view, QImage& image) {
+    const double dpi = view.viewport()->logicalDpiX() * view.zoom() / 100;
+    const PageSetup& setup = Drawing().page.setup;
+    const QPointF paper =
+        view.ViewportPointOf({0, 0}) - QPointF(setup.marginLeft * dpi / 1440, setup.marginTop * dpi / 1440);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), SheetView::Ground());
+    shapes.paint(painter, dpi, paper);
+}
 
 }  // namespace tembrel::bench
