@@ -158,7 +158,13 @@ void SheetView::resizeEvent(QResizeEvent* event) {
     updateScrollBars();
 }
 
-void SheetView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+void SheetView::scrollContentsBy(int dx, int dy) {
+    // Beside the paper there is only ground, which scrolling leaves as it is: only the part of the
+    // view that the paper covers before or after moves.
+    const QRectF after(paperOrigin(), paperSize());
+    const QRect paper = after.toAlignedRect() | after.translated(-dx, -dy).toAlignedRect();
+    viewport()->scroll(dx, dy, paper.adjusted(-1, -1, 1, 1) & viewport()->rect());
+}
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(PrintableTwipsAt(event->position())); }
 

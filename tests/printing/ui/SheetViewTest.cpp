@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "graph/DrawingContext.h"
 #include "graph/PageSurface.h"
@@ -58,20 +59,17 @@ protected:
     }
     void TearDown() override { ResetDrawing(); }
 
-    // A view of the page at 200 %, smaller than the page so that it scrolls both ways.
-    static void Make(SheetView& view) {
-        view.resize(420, 330);
+    // By default a view of the page at 200 %, smaller than the page so that it scrolls both ways.
+    static void Make(SheetView& view, QSize size = {420, 330}, double zoom = 200) {
+        view.resize(size);
         view.showPage(&Drawing().page);
-        view.setZoom(200);
+        view.setZoom(zoom);
         view.show();
         QApplication::processEvents();
     }
 };
 
 TEST_F(SheetViewTest, ScrollingAndUncoveringShowThePageAsRenderedWithoutRenderingItAgain) {
-    SheetView view;
-    Make(view);
-    ASSERT_EQ(view.Renders(), 1);
     struct Case {
         const char* what;
         std::function<void(SheetView&)> act;
@@ -83,22 +81,27 @@ TEST_F(SheetViewTest, ScrollingAndUncoveringShowThePageAsRenderedWithoutRenderin
         {"left", [](SheetView& v) { v.horizontalScrollBar()->setValue(v.horizontalScrollBar()->value() - 33); }},
         {"to the end", [](SheetView& v) { v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum()); }},
         {"uncovered", [](SheetView& v) { v.viewport()->repaint(); }},
-        {"resized", [](SheetView& v) { v.resize(500, 280); }},
+        {"resized", [](SheetView& v) { v.resize(v.width() + 80, v.height() - 50); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.act(view);
-        QApplication::processEvents();
-        EXPECT_EQ(view.Renders(), 1);
-        // What a view made afresh at the same place shows.
-        SheetView fresh;
-        Make(fresh);
-        fresh.resize(view.size());
-        QApplication::processEvents();
-        fresh.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
-        fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
-        QApplication::processEvents();
-        EXPECT_TRUE(Shown(view) == Shown(fresh));
+    // Larger than the view both ways; and narrower than the view, standing in its middle, but
+    // taller.
+    const std::pair<QSize, double> views[] = {{{420, 330}, 200}, {{700, 300}, 50}};
+    for (const auto& [size, zoom] : views) {
+        SheetView view;
+        Make(view, size, zoom);
+        ASSERT_EQ(view.Renders(), 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(zoom));
+            c.act(view);
+            QApplication::processEvents();
+            EXPECT_EQ(view.Renders(), 1);
+            // What a view made afresh at the same place shows.
+            SheetView fresh;
+            Make(fresh, view.size(), zoom);
+            fresh.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+            fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+            EXPECT_TRUE(Shown(view) == Shown(fresh));
+        }
     }
 }
 
