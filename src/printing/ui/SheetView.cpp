@@ -117,7 +117,9 @@ const QImage& SheetView::PageImage() {
     const QSizeF paper = paperSize();
     const QSize pixels(std::max(1, static_cast<int>(std::ceil(paper.width() * now.ratio))),
                        std::max(1, static_cast<int>(std::ceil(paper.height() * now.ratio))));
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    // A page drawn anew at the same size reuses the pixels already there: fresh memory costs
+    // its first touch, several milliseconds for a page.
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(now.ratio);
     image_.fill(Ground());
     QPainter painter(&image_);
@@ -139,9 +141,16 @@ void SheetView::CheckPage() {
 void SheetView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), Ground());
     const QImage& image = PageImage();
-    if (!image.isNull()) painter.drawImage(paperOrigin(), image);
+    QRegion ground = event->region();
+    QPointF origin;
+    if (!image.isNull()) {
+        origin = paperOrigin();
+        // Pixels the paper covers whole get no ground first.
+        ground -= QRectF(origin, image.deviceIndependentSize()).toAlignedRect().adjusted(1, 1, -1, -1);
+    }
+    for (const QRect& r : ground) painter.fillRect(r, Ground());
+    if (!image.isNull()) painter.drawImage(origin, image);
 }
 
 void SheetView::resizeEvent(QResizeEvent* event) {
@@ -149,7 +158,13 @@ void SheetView::resizeEvent(QResizeEvent* event) {
     updateScrollBars();
 }
 
-void SheetView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+void SheetView::scrollContentsBy(int dx, int dy) {
+    // Beside the paper there is only ground, which scrolling leaves as it is: only the part of the
+    // view that the paper covers before or after moves.
+    const QRectF after(paperOrigin(), paperSize());
+    const QRect paper = after.toAlignedRect() | after.translated(-dx, -dy).toAlignedRect();
+    viewport()->scroll(dx, dy, paper.adjusted(-1, -1, 1, 1) & viewport()->rect());
+}
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(PrintableTwipsAt(event->position())); }
 
