@@ -1,10 +1,13 @@
 // The page templates file of 1,000 templates (each the default title block under its own name),
 // read and saved as the print options do, side by side with the floors: for reading, the text
 // floor over the same bytes (lines and fields split, every field through std::from_chars), held
-// to 3 times; for saving, a durable copy of the same file, held to 1.5 times.
+// to 3 times; for saving, a durable copy of the same file, held to 1.5 times. Each also the first
+// time in a fresh process, against its floor's first time.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "FileSetUp.h"
 #include "Floors.h"
@@ -26,7 +29,14 @@ struct Setup {
 
     Setup() {
         const Template block = *DefaultTemplates(folder.path() + "/LOGO.BMP").Item(2);
-        for (int i = 0; i < 1000; ++i) templates.AddUnique(block);
+        // The names AddUnique would give ("X", "X1", "X2", ...), given straight away: finding each
+        // free name again would take the setup many seconds.
+        for (int i = 0; i < 1000; ++i) {
+            Template t = block;
+            if (i > 0) t.mName += std::to_string(i);
+            const std::string key = t.mName;
+            templates.Add(std::move(t), key);
+        }
         const std::string text = TemplateFileText(templates);
         bench::WriteAll(path, text, true);
         bench::WriteAll(copySource, text, true);
@@ -66,11 +76,71 @@ void SaveTemplates(benchmark::State& state) {
     bench::HoldTo(state, "DurableCopyFloor", 1.5, "saving TEMPLATES.TXT of 1,000 templates");
 }
 
+// The first of each in a fresh process, as the print options meet the file when they first open
+// and first save: nothing of an earlier run's memory is there to reuse.
+void FirstTextFloor(benchmark::State& state) { bench::TimeFreshRuns(state, "text-floor", {setup().folder.path()}); }
+
+void FirstReadTemplates(benchmark::State& state) {
+    bench::TimeFreshRuns(state, "read", {setup().folder.path()});
+    bench::HoldTo(state, "FirstTextFloor", 3, "first read of TEMPLATES.TXT of 1,000 templates in a fresh process");
+}
+
+void FirstDurableCopyFloor(benchmark::State& state) {
+    bench::TimeFreshRuns(state, "copy-floor", {setup().folder.path()});
+}
+
+void FirstSaveTemplates(benchmark::State& state) {
+    bench::TimeFreshRuns(state, "save", {setup().folder.path()});
+    bench::HoldTo(state, "FirstDurableCopyFloor", 1.5,
+                  "first save of TEMPLATES.TXT of 1,000 templates in a fresh process");
+}
+
 BENCHMARK(TextFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DurableCopyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstTextFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(FirstReadTemplates)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(FirstDurableCopyFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(FirstSaveTemplates)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The fresh process's side: the folder of the generated files as its argument.
+int freshTextFloor(const std::vector<std::string>& args) {
+    const double start = bench::NowMs();
+    benchmark::DoNotOptimize(bench::ParseEveryNumber(args.at(0) + "/TEMPLATES.TXT"));
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return 0;
+}
+
+int freshRead(const std::vector<std::string>& args) {
+    Templates read;
+    const double start = bench::NowMs();
+    const bool clean = read.Read(args.at(0) + "/TEMPLATES.TXT");
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return clean && read.Count() == 1000 ? 0 : 1;
+}
+
+int freshCopyFloor(const std::vector<std::string>& args) {
+    const double start = bench::NowMs();
+    const bool copied = bench::DurableCopy(args.at(0) + "/SOURCE.TXT", args.at(0) + "/COPY.TXT") > 0;
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return copied ? 0 : 1;
+}
+
+// The templates are read first, untimed: a save follows an opening.
+int freshSave(const std::vector<std::string>& args) {
+    Templates templates;
+    if (!templates.Read(args.at(0) + "/TEMPLATES.TXT")) return 1;
+    const double start = bench::NowMs();
+    const bool saved = templates.Save(args.at(0) + "/TEMPLATES.TXT");
+    bench::ReportFigure("ms", bench::NowMs() - start);
+    return saved ? 0 : 1;
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return tembrel::bench::BenchmarkMain(argc, argv); }
+int main(int argc, char** argv) {
+    return tembrel::bench::BenchmarkMain(
+        argc, argv,
+        {{"text-floor", freshTextFloor}, {"read", freshRead}, {"copy-floor", freshCopyFloor}, {"save", freshSave}});
+}

@@ -204,12 +204,15 @@ std::size_t plainSingleText(float value, char* out) {
 std::string SignedNumberText(double value) { return signedLayout(value, 15); }
 std::string SignedNumberText(float value) { return signedLayout(static_cast<double>(value), 7); }
 std::string ExactSignedNumberText(float value) {
-    if (value == 0 || !std::isfinite(value)) return SignedNumberText(value);
-    const Decimal d = shortestSingleDigits(value);
     char out[49];
+    return std::string(out, WriteExactSignedNumberText(value, out));
+}
+std::size_t WriteExactSignedNumberText(float value, char* out) {
+    if (value == 0 || !std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
+    const Decimal d = shortestSingleDigits(value);
+    if (d.negative) return layoutDigits(d, d.count > 7 ? d.count : 7, out);
     out[0] = ' ';
-    const size_t length = layoutDigits(d, d.count > 7 ? d.count : 7, out + 1);
-    return out[1] == '-' ? std::string(out + 1, length) : std::string(out, length + 1);
+    return layoutDigits(d, d.count > 7 ? d.count : 7, out + 1) + 1;
 }
 std::size_t WriteSignedNumberText(float value, char* out) {
     if (const std::size_t length = plainSingleText(value, out)) return length;

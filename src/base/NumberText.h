@@ -18,6 +18,9 @@ std::string SignedNumberText(float value);
 // the same Single (7 as a rule, up to 9): for files that are read back, where a value must not
 // move.
 std::string ExactSignedNumberText(float value);
+// The same written into out, which has room for 49 characters; its length. For files of many
+// numbers.
+std::size_t WriteExactSignedNumberText(float value, char* out);
 // The same for a Single written into out, which has room for 49 characters; its length. For long
 // lists, which write one number a line.
 std::size_t WriteSignedNumberText(float value, char* out);

@@ -39,6 +39,9 @@ public:
         return entries_.back().item.get();
     }
 
+    // Room for n items in all, for a caller that adds many at once.
+    void Reserve(std::size_t n) { entries_.reserve(n); }
+
     long Count() const { return static_cast<long>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
 

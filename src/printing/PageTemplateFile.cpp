@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -26,28 +27,35 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
+// For words of ASCII letters: no other letter upper-cases to one of theirs.
+bool asciiEqualsNoCase(std::string_view text, std::string_view upperWord) {
+    if (text.size() != upperWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (asciiUpper(text[i]) != upperWord[i]) return false;
+    return true;
+}
+
 // The fields of one keyword line, read as the file's numbers are: the leading
 // number of a field, a field without one reading 0. A number that its property
 // cannot hold makes the line unreadable.
 class FieldReader {
 public:
-    // One pass over the line: its fields and its TABs.
-    explicit FieldReader(std::string_view line) {
-        std::size_t field = 0;
-        std::size_t start = 0;
+    // One pass over the line: its fields and its TABs. Only the fields the line has are set; the
+    // rest read as empty.
+    explicit FieldReader(std::string_view line) : line_(line) {
+        // Fields are a few characters long: a plain walk finds their TABs sooner than memchr.
+        starts_[0] = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] != '\t') continue;
             ++tabs_;
-            if (field + 1 < fields_.size()) {
-                fields_[field++] = line.substr(start, i - start);
-                start = i + 1;
-            }
+            if (last_ < MaxFields) starts_[++last_] = i + 1;
         }
-        fields_[field] = line.substr(start);
     }
     bool ok() const { return ok_; }
     long tabs() const { return tabs_; }
-    std::string_view keyword() const { return trimmed(fields_[0]); }
+    std::string_view keyword() const { return trimmed(field(0)); }
 
     float Single(int n) {
         double v = number(n);
@@ -56,21 +64,32 @@ public:
     }
     int Integer(int n) { return static_cast<int>(whole(n, INT16_MIN, INT16_MAX)); }
     Colour Long(int n) { return static_cast<Colour>(whole(n, INT32_MIN, INT32_MAX)); }
-    bool Flag(int n) { return EqualsNoCase(trimmed(fields_[n]), "TRUE") || number(n) != 0; }
-    std::string Upper(int n) { return UpperCase(trimmed(fields_[n])); }
-    std::string AsWritten(int n) { return std::string(trimmed(fields_[n])); }
+    bool Flag(int n) {
+        const std::string_view text = trimmed(field(n));
+        if (asciiEqualsNoCase(text, "TRUE")) return true;
+        return !asciiEqualsNoCase(text, "FALSE") && number(n) != 0;
+    }
+    std::string Upper(int n) {
+        std::string text(trimmed(field(n)));
+        for (char& c : text) c = static_cast<unsigned char>(c) < 0x80 ? asciiUpper(c) : UpperChar(c);
+        return text;
+    }
+    std::string AsWritten(int n) { return std::string(trimmed(field(n))); }
 
 private:
     // The field's leading number; a field that is one number, as the writer
     // writes them, is read straight away.
     double number(int n) const {
-        std::string_view field = trimmed(fields_[n]);
-        if (!field.empty() && field.front() != '+') {
+        std::string_view text = trimmed(field(n));
+        // Most numbers are short plain decimals, read exactly as from_chars reads them.
+        if (const std::optional<PlainDecimal> plain = PlainDecimalPrefix(text); plain && plain->length == text.size())
+            return plain->value;
+        if (!text.empty() && text.front() != '+') {
             double v = 0;
-            auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-            if (ec == std::errc() && end == field.data() + field.size()) return v;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc() && end == text.data() + text.size()) return v;
         }
-        return Val(field);
+        return Val(text);
     }
     float fail() {
         ok_ = false;
@@ -86,14 +105,49 @@ private:
         }
         return r;
     }
-    std::array<std::string_view, 10> fields_{};  // the last takes what is left
+    // Field n of the line; the last one takes what is left, TABs and all.
+    std::string_view field(int n) const {
+        const auto i = static_cast<std::size_t>(n);
+        if (i > last_) return {};
+        const std::size_t from = starts_[i];
+        return i == last_ ? line_.substr(from) : line_.substr(from, starts_[i + 1] - 1 - from);
+    }
+
+    static constexpr std::size_t MaxFields = 9;  // after the keyword's
+    std::string_view line_;
+    // Where each field starts (the keyword's at 0), set only up to last_: a line is read without
+    // first clearing room for fields it does not have.
+    std::array<std::size_t, MaxFields + 1> starts_;
+    std::size_t last_ = 0;
     long tabs_ = 0;
     bool ok_ = true;
 };
 
+// The elements of the block being read, gathered first so that each of the template's collections
+// is given its room once, not grown one element at a time. Kept from block to block.
+struct BlockElements {
+    std::vector<BitMap> bitmaps;
+    std::vector<Line> lines;
+    std::vector<Text> texts, textBoxes, headers;
+
+    template <class Collection, class Element>
+    static void moveInto(Collection& to, std::vector<Element>& from) {
+        to.Reserve(from.size());
+        for (Element& e : from) to.Add(std::move(e));
+        from.clear();
+    }
+    void MoveInto(Template& t) {
+        moveInto(t.Bitmaps, bitmaps);
+        moveInto(t.Lines, lines);
+        moveInto(t.Texts, texts);
+        moveInto(t.TextBoxes, textBoxes);
+        moveInto(t.Headers, headers);
+    }
+};
+
 // Reads one keyword line into the template. False when the keyword is known but
 // the line cannot be read; an unknown keyword is passed over.
-bool readKeywordLine(std::string_view line, Template& t) {
+bool readKeywordLine(std::string_view line, Template& t, BlockElements& e) {
     FieldReader f(line);
     struct Known {
         std::string_view name;
@@ -106,7 +160,8 @@ bool readKeywordLine(std::string_view line, Template& t) {
     const std::string_view written = f.keyword();
     std::array<char, 12> upper{};
     if (written.size() > upper.size()) return true;
-    for (std::size_t i = 0; i < written.size(); ++i) upper[i] = UpperChar(written[i]);
+    // The keywords are ASCII, and no other letter upper-cases to one of theirs.
+    for (std::size_t i = 0; i < written.size(); ++i) upper[i] = asciiUpper(written[i]);
     const std::string_view asKnown(upper.data(), written.size());
     const Known* k = nullptr;
     for (const Known& candidate : known)
@@ -138,7 +193,7 @@ bool readKeywordLine(std::string_view line, Template& t) {
                  .mWidth = f.Single(3),
                  .X1 = f.Single(1),
                  .mfile = f.AsWritten(5)};
-        if (f.ok()) t.Bitmaps.Add(std::move(b));
+        if (f.ok()) e.bitmaps.push_back(std::move(b));
     } else if (keyword == "LINE") {
         Line l{.X1 = f.Single(1),
                .X2 = f.Single(3),
@@ -146,7 +201,7 @@ bool readKeywordLine(std::string_view line, Template& t) {
                .y2 = f.Single(4),
                .mColor = f.Long(6),
                .mWidth = f.Single(5)};
-        if (f.ok()) t.Lines.Add(l);
+        if (f.ok()) e.lines.push_back(l);
     } else if (keyword == "TEXT" || keyword == "TEXTBOX") {
         Text x{.X1 = f.Single(1),
                .y1 = f.Single(2),
@@ -158,7 +213,7 @@ bool readKeywordLine(std::string_view line, Template& t) {
                .mFontColor = f.Long(8),
                .Header = {},
                .mValue = {}};
-        if (f.ok()) (keyword == "TEXT" ? t.Texts : t.TextBoxes).Add(std::move(x));
+        if (f.ok()) (keyword == "TEXT" ? e.texts : e.textBoxes).push_back(std::move(x));
     } else {
         Text x{.Caption = f.Upper(1),
                .mFontName = f.Upper(2),
@@ -168,7 +223,7 @@ bool readKeywordLine(std::string_view line, Template& t) {
                .mFontColor = f.Long(6),
                .Header = {f.Integer(7), f.Integer(8)},
                .mValue = {}};
-        if (f.ok()) t.Headers.Add(std::move(x));
+        if (f.ok()) e.headers.push_back(std::move(x));
     }
     return f.ok();
 }
@@ -193,7 +248,7 @@ public:
             return;
         }
         started_ = true;
-        if (readKeywordLine(line, current_)) return;
+        if (readKeywordLine(line, current_, elements_)) return;
         if (out_.badLines++ == 0) {
             out_.firstBadLine = number;
             out_.firstBadText = std::string(line);
@@ -220,12 +275,13 @@ private:
         // name would be.
         if (!named_) current_.mName = nameOf(current_.mName);
         if (unclosed) out_.unclosed.push_back(current_.mName);
-        std::string name = current_.mName;
+        elements_.MoveInto(current_);
         // Read names are upper case and keyed by themselves: a name not read before
         // is free.
-        if (taken_.insert(name).second) {
-            out_.templates.Add(std::move(current_), name);
+        if (const auto [at, fresh] = taken_.insert(current_.mName); fresh) {
+            out_.templates.Add(std::move(current_), *at);
         } else {
+            std::string name = current_.mName;
             Template* added = out_.templates.AddUnique(std::move(current_));
             taken_.insert(added->mName);
             out_.renamed.emplace_back(name, added->mName);
@@ -237,53 +293,91 @@ private:
     TemplateFileRead& out_;
     std::unordered_set<std::string> taken_;
     Template current_;
+    BlockElements elements_;
     bool named_ = false;
     bool started_ = false;
 };
 
+// Lays out one line at a time in a small buffer of its own, so that the file's text grows by a
+// line or a stored text at a time rather than by each number and TAB.
 class BlockWriter {
 public:
     explicit BlockWriter(std::string& out) : out_(out) {}
     BlockWriter& Key(std::string_view keyword) {
-        out_ += keyword;
+        put(keyword);
         return *this;
     }
     BlockWriter& Num(float v) {
-        out_ += '\t';
-        out_ += ExactSignedNumberText(v);
+        room(50);
+        line_[used_++] = '\t';
+        used_ += WriteExactSignedNumberText(v, line_.data() + used_);
         return *this;
     }
     BlockWriter& Whole(long long v) {
-        out_ += '\t';
-        out_ += SignedNumberText(static_cast<double>(v));
+        room(22);
+        line_[used_++] = '\t';
+        if (v >= 0) line_[used_++] = ' ';
+        used_ = static_cast<std::size_t>(std::to_chars(line_.data() + used_, line_.data() + line_.size(), v).ptr -
+                                         line_.data());
         return *this;
     }
     BlockWriter& Str(std::string_view text) {
-        out_ += '\t';
+        room(1);
+        line_[used_++] = '\t';
         OneField(text);
         return *this;
     }
-    BlockWriter& Flag(bool v) { return Str(v ? "True" : "False"); }
-    void End() { out_ += "\r\n"; }
+    BlockWriter& Flag(bool v) {
+        put(v ? "\tTrue" : "\tFalse");
+        return *this;
+    }
+    void End() {
+        put("\r\n");
+        flush();
+    }
 
     void Font(const Text& t) {
         Str(t.mFontName).Num(t.mFontSize).Flag(t.mFontBold).Flag(t.mFontItalic).Whole(t.mFontColor);
     }
     // A stored text on one line of its own: TABs and line ends would break the file.
     void OneField(std::string_view text) {
+        auto blank = [](char c) { return c == '\t' || c == '\r' || c == '\n' ? ' ' : c; };
+        if (text.size() <= line_.size() - used_) {
+            for (char c : text) line_[used_++] = blank(c);
+            return;
+        }
+        flush();
         const std::size_t from = out_.size();
         out_ += text;
-        for (std::size_t i = from; i < out_.size(); ++i)
-            if (out_[i] == '\t' || out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+        for (std::size_t i = from; i < out_.size(); ++i) out_[i] = blank(out_[i]);
     }
 
 private:
+    void put(std::string_view text) {
+        if (text.size() > line_.size() - used_) {
+            flush();
+            out_ += text;
+            return;
+        }
+        text.copy(line_.data() + used_, text.size());
+        used_ += text.size();
+    }
+    void room(std::size_t n) {
+        if (line_.size() - used_ < n) flush();
+    }
+    void flush() {
+        out_.append(line_.data(), used_);
+        used_ = 0;
+    }
+
     std::string& out_;
+    std::array<char, 256> line_;
+    std::size_t used_ = 0;
 };
 
 void writeTemplate(const Template& t, std::string& out) {
     BlockWriter w(out);
-    out += '#';
+    w.Key("#");
     w.OneField(t.mName);
     w.End();
     w.Key("PageSize").Whole(t.mSize).End();
@@ -309,7 +403,7 @@ void writeTemplate(const Template& t, std::string& out) {
         w.Font(h);
         w.Whole(h.Header.mAlignement).Whole(h.Header.mPosition).End();
     }
-    out += "#END\r\n";
+    w.Key("#END").End();
 }
 
 // The file as it was read, kept beside it under the first free name
