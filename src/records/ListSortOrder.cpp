@@ -254,8 +254,11 @@ void ListSortOrder::AddLine(int record, std::string_view text) {
         return;
     }
     const std::size_t end = offsets_[i] + text.size();
-    // Grown by doubling, never shrunk: what lies past the last text is not read.
-    if (folded_.size() < end) folded_.resize(std::max(end, 2 * folded_.size()));
+    // Never shrunk: what lies past the last text is not read. The lines of one list are about
+    // equally long (a record number past 9999 adds a digit), so the room is made once for all of
+    // them as the lines so far tell, with a sixteenth more: growing it step by step would touch
+    // fresh pages again at every step.
+    if (folded_.size() < end) folded_.resize(std::max(end, end / (i + 1) * keys_.size() / 16 * 17 + 64));
     foldText(text, i, record, reinterpret_cast<unsigned char*>(folded_.data()) + offsets_[i], keys_[i]);
     offsets_[i + 1] = static_cast<std::uint32_t>(end);
     linesAdded_ = i + 1;
