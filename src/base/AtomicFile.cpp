@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 namespace tembrel {
 namespace {
@@ -214,6 +215,19 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     return tmp.CommitTo(path);
 }
 
+namespace {
+
+// Letters and digits chosen at random, as many as a temporary file's name has.
+std::string randomLetters() {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 engine{std::random_device{}()};
+    std::string letters(TemporaryLetters, ' ');
+    for (char& c : letters) c = Letters[engine() % (sizeof Letters - 1)];
+    return letters;
+}
+
+}  // namespace
+
 // A target's existing file, kept under a second name while its replacement takes its place, so
 // that a failure can put it back as it was (the same file, not a copy, where the file system has
 // hard links). Its name is not a temporary file's: should the program end half-way, opening
@@ -235,11 +249,9 @@ public:
             return {false, systemError()};
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = target_ + ".kept-XXXXXX";
-            int fd = ::mkostemp(name.data(), O_CLOEXEC);
-            if (fd < 0) return {false, systemError()};
-            ::close(fd);
-            ::unlink(name.c_str());
+            // The second name is linked straight away: a file made first only to find a free name
+            // would cost the folder two changes more, each on its way to the disk.
+            std::string name = target_ + ".kept-" + randomLetters();
             if (::link(target_.c_str(), name.c_str()) == 0) {
                 kept_ = name;
                 existed_ = true;

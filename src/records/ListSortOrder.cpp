@@ -130,7 +130,8 @@ void sortShortRun(ListSortKey* run, std::ptrdiff_t n, std::uint32_t depth, ListS
     static_assert(SmallRun < 256, "a key's place in its run must fit in a byte");
     constexpr std::uint64_t Place = 0xFF;
     std::uint64_t packed[SmallRun];
-    for (std::ptrdiff_t i = 0; i < n; ++i) packed[i] = (windowAt(run[i], depth) & ~Place) | static_cast<std::uint64_t>(i);
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        packed[i] = (windowAt(run[i], depth) & ~Place) | static_cast<std::uint64_t>(i);
     std::sort(packed, packed + n);
     for (std::ptrdiff_t i = 0; i < n;) {
         std::ptrdiff_t tied = i + 1;
@@ -233,7 +234,39 @@ void ListSortOrder::Sort(const RecordTable& table, bool byRecordNumber, std::vec
     sortKeys(folded, offsets, keys, spare, records);
 }
 
-void ListSortOrder::Forget() { sorted_.clear(); }
+void ListSortOrder::Forget() {
+    sorted_.clear();
+    linesMadeFrom_ = 0;
+}
+
+void ListSortOrder::BeginLines(int count) {
+    linesMadeFrom_ = 0;
+    linesAdded_ = 0;
+    offsets_.resize(static_cast<std::size_t>(count) + 1);
+    keys_.resize(static_cast<std::size_t>(count));
+    offsets_[0] = 0;
+}
+
+void ListSortOrder::AddLine(int record, std::string_view text) {
+    const std::size_t i = linesAdded_;
+    if (i >= keys_.size() || record != static_cast<int>(i) + 1) {
+        linesAdded_ = keys_.size() + 1;  // out of order: the sort folds the lines itself
+        return;
+    }
+    const std::size_t end = offsets_[i] + text.size();
+    // Never shrunk: what lies past the last text is not read. The lines of one list are about
+    // equally long (a record number past 9999 adds a digit), so the room is made once for all of
+    // them as the lines so far tell, with a sixteenth more: growing it step by step would touch
+    // fresh pages again at every step.
+    if (folded_.size() < end) folded_.resize(std::max(end, end / (i + 1) * keys_.size() / 16 * 17 + 64));
+    foldText(text, i, record, reinterpret_cast<unsigned char*>(folded_.data()) + offsets_[i], keys_[i]);
+    offsets_[i + 1] = static_cast<std::uint32_t>(end);
+    linesAdded_ = i + 1;
+}
+
+void ListSortOrder::LinesDone() {
+    if (linesAdded_ == keys_.size()) linesMadeFrom_ = RecordTable::ListTextChanges();
+}
 
 bool ListSortOrder::current(const RecordTable& table, bool byRecordNumber) const {
     if (static_cast<int>(sorted_.size()) != table.Count() || byRecordNumber != byRecordNumber_) return false;
@@ -247,7 +280,9 @@ const std::vector<int>& ListSortOrder::Sorted(const RecordTable& table, bool byR
     sorted_.resize(static_cast<std::size_t>(table.Count()));
     std::iota(sorted_.begin(), sorted_.end(), 1);
     if (!byRecordNumber) {
-        foldTexts(table, sorted_, folded_, offsets_, keys_);
+        const bool linesFolded = linesMadeFrom_ == madeFrom_ && keys_.size() == sorted_.size();
+        linesMadeFrom_ = 0;  // the sort reorders the keys
+        if (!linesFolded) foldTexts(table, sorted_, folded_, offsets_, keys_);
         sortKeys(folded_, offsets_, keys_, spare_, sorted_);
     }
     return sorted_;

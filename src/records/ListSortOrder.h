@@ -7,6 +7,7 @@
 // or the kind of order has changed, so that a change of selection or list states costs no sort.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tembrel {
@@ -32,6 +33,14 @@ public:
     // pay for fresh pages.
     void Forget();
 
+    // The keys of a sort by text, made while the lines are written: every record slot's line in
+    // record order from 1, then LinesDone. The next Sorted by text then folds no line again, as
+    // long as no line changed in between. Writing every line (an opening) reads each line once
+    // more when it is hot, instead of all of them again from the table at the sort.
+    void BeginLines(int count);
+    void AddLine(int record, std::string_view text);
+    void LinesDone();
+
 private:
     bool current(const RecordTable& table, bool byRecordNumber) const;
 
@@ -46,6 +55,10 @@ private:
     std::vector<ListSortKey> keys_;
     // The sort's own room, kept for the next sort.
     std::vector<ListSortKey> spare_;
+    // The keys made by AddLine: how many, and the list lines they were made from (0 while they
+    // are being made or after a sort used them).
+    std::size_t linesAdded_ = 0;
+    std::uint64_t linesMadeFrom_ = 0;
 };
 
 }  // namespace tembrel

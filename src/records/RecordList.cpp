@@ -34,12 +34,17 @@ int stepFrom(int current, int step) {
 void FillRecListArr() {
     RecordTable& table = Records().RecordTable;
     const ListLayout layout = CurrentListLayout();
+    // Lines in text order are sorted at the next rebuild; their keys are made here, line by line.
+    ListSortOrder* keys = layout.indexFirst ? nullptr : &ListBox().Order;
+    if (keys) keys->BeginLines(table.Count());
     int passed = 0;
     std::string error;
     const bool read = ForEachRecord(
         1, table.Count(),
         [&](int n, std::string_view record) {
-            FormatListLine(layout, n, record, table[n].GroupNumber, table.ListTextToChange(n));
+            std::string& line = table.ListTextToChange(n);
+            FormatListLine(layout, n, record, table[n].GroupNumber, line);
+            if (keys) keys->AddLine(n, line);
             passed = n;
             return true;
         },
@@ -49,7 +54,11 @@ void FillRecListArr() {
         return;
     }
     // A record that the file does not hold whole has no line.
-    for (int n = passed + 1; n <= table.Count(); ++n) table.ListTextToChange(n).clear();
+    for (int n = passed + 1; n <= table.Count(); ++n) {
+        table.ListTextToChange(n).clear();
+        if (keys) keys->AddLine(n, {});
+    }
+    if (keys) keys->LinesDone();
 }
 
 void BuildRecListTitle() {

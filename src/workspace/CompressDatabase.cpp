@@ -11,8 +11,8 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordBlocks.h"
-#include "database/RecordView.h"
 #include "database/RecordTable.h"
+#include "database/RecordView.h"
 #include "database/SampleRecord.h"
 #include "platform/UserInterface.h"
 #include "records/ListLineText.h"
@@ -24,6 +24,13 @@ namespace {
 
 // Bytes gathered before they go to the temporary file.
 constexpr std::size_t WriteRun = 1u << 20;
+
+// The memory the runs are gathered in, kept for the next compression: touching a megabyte of fresh
+// pages costs more than copying the records into it.
+std::string& runBuffer() {
+    static std::string run;
+    return run;
+}
 
 bool confirmed() {
     std::string question = std::string("This will physically remove deleted records and reorganize the database.") +
@@ -95,7 +102,9 @@ KeptRecords writeCompressed(TemporaryFile& temp) {
     KeptRecords kept;
     kept.old.reserve(static_cast<std::size_t>(count) + 1);
     kept.lineEnds.reserve(static_cast<std::size_t>(count) + 1);
-    std::string run, line;
+    std::string line;
+    std::string& run = runBuffer();
+    run.clear();
     run.reserve(WriteRun + static_cast<std::size_t>(Database().RecordLength()));
     int next = 1;
     std::string error;
@@ -110,7 +119,8 @@ KeptRecords writeCompressed(TemporaryFile& temp) {
             kept.lines += line;
             kept.lineEnds.push_back(kept.lines.size());
             if (kept.problem.empty())
-                kept.problem = SelfDescriptionProblem(n, GetInteger(cleaned, header_offset::Status), static_cast<std::int16_t>(n));
+                kept.problem =
+                    SelfDescriptionProblem(n, GetInteger(cleaned, header_offset::Status), static_cast<std::int16_t>(n));
             kept.old.push_back(i);
             if (run.size() >= WriteRun) {
                 if (FileResult written = temp.Write(run); !written) throw Failure{writeFailure(written)};

@@ -335,6 +335,27 @@ TEST_F(RecordList, MoveToRecordStepsThroughTheListAndStopsAtItsEnds) {
     }
 }
 
+// Opening sorts the lines from keys made while it writes them. The order is that of the lines as
+// they stand when the list is built: a line changed after they were written counts with its new
+// text.
+TEST_F(RecordList, OpeningOrdersTheLinesByTheirTextsAsTheyStandAtTheBuild) {
+    const char* sites[] = {"Well J1", "well j1", "WELL J12", "\xC9tang", "\xE9tang ", "Well J1 2001.03.07 12.5"};
+    std::vector<SampleHeader> headers;
+    for (int i = 0; i < 300; ++i) headers.push_back(Site(sites[i % 6] + std::to_string(i * 7919 % 97)));
+    OpenRecords(headers);
+    const RecordTable& table = Records().RecordTable;
+    Ints expected(300);
+    std::iota(expected.begin(), expected.end(), 1);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return CompareNoCase(table[a].ListText(), table[b].ListText()) < 0; });
+    EXPECT_EQ(ListedRecords(), expected);
+
+    FillRecListArr();
+    Records().RecordTable.ListTextToChange(expected.back()) = " ";
+    BuildRecList();
+    EXPECT_EQ(ListedRecords().front(), expected.back());
+}
+
 TEST_F(RecordList, GroupChangesPatchTheLinesOfTheSelectedRecords) {
     Select({1, 2});
     Records().RecordTable[2].GroupNumber = 7;
