@@ -79,6 +79,14 @@ Setup& setup() {
     return s;
 }
 
+// Closes the output windows and deletes them, as the program's event loop does once they are
+// closed: no hidden window is left in the area to weigh on the next iteration.
+void closeOutputWindows() {
+    CloseTextWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Sleeps until the next event, as the program's event loop does while PHREEQC runs. (The overload
 // with a time limit drops WaitForMoreEvents and would spin on the core the program shares with it.)
 void waitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
@@ -106,8 +114,7 @@ void RunToTheOutputWindow(benchmark::State& state) {
         QApplication::processEvents();
         if (TextWindowCount() != before + 1) state.SkipWithError("no output window");
         state.PauseTiming();
-        CloseTextWindows();
-        QApplication::processEvents();
+        closeOutputWindows();
         state.ResumeTiming();
     }
     bench::HoldTo(state, "BareProcessAndTextEdit", 1.5,
@@ -136,8 +143,7 @@ void OutputWindowAlone(benchmark::State& state) {
         NewTextScreenOnFile(s.output, doc_type::PhreeqcOutput, "PHREEQC output file");
         QApplication::processEvents();
         state.PauseTiming();
-        CloseTextWindows();
-        QApplication::processEvents();
+        closeOutputWindows();
         state.ResumeTiming();
     }
     bench::HoldTo(state, "BareProcessAndTextEdit", 0, "the output window alone, over the builder in the main window");

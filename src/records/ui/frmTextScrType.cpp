@@ -8,17 +8,19 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-#include <QPointer>
+#include <functional>
+#include <utility>
 
+#include "platform/UserInterface.h"
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "platform/UserInterface.h"
 #include "shell/ui/ChildMenus.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/WindowListMenu.h"
@@ -31,11 +33,11 @@ namespace {
 using Item = ChildMenuItem;
 
 // The menus of the window, by their names as the commands know them.
-constexpr Item FileItems[] = {{1, "&New", ""},          {2, "&Open", ""},        {3, "&Save", "Ctrl+S"},
-                              {4, "Save &As", ""},      {5, "-", ""},            {6, "P&rint", "Ctrl+P"},
-                              {7, "Printer &Setup", ""}, {8, "-", ""},           {9, "&Quit", "Ctrl+Q"}};
-constexpr Item EditItems[] = {{0, "Cu&t", "Ctrl+X"}, {1, "&Copy", "Ctrl+C"}, {2, "&Paste", "Ctrl+V"},
-                              {3, "-", ""},          {5, "&Find", "Ctrl+F"}};
+constexpr Item FileItems[] = {{1, "&New", ""},           {2, "&Open", ""}, {3, "&Save", "Ctrl+S"},
+                              {4, "Save &As", ""},       {5, "-", ""},     {6, "P&rint", "Ctrl+P"},
+                              {7, "Printer &Setup", ""}, {8, "-", ""},     {9, "&Quit", "Ctrl+Q"}};
+constexpr Item EditItems[] = {
+    {0, "Cu&t", "Ctrl+X"}, {1, "&Copy", "Ctrl+C"}, {2, "&Paste", "Ctrl+V"}, {3, "-", ""}, {5, "&Find", "Ctrl+F"}};
 constexpr Item WindowItems[] = {
     {1, "Tile &Horizontal", ""}, {2, "Tile &Vertical", ""}, {3, "&Cascade", ""}, {4, "&Arrange Icons", ""}};
 constexpr Item HelpItems[] = {{1, "&Contents", ""}, {2, "&Using Help", ""}, {3, "-", ""}, {4, "&About", ""}};
@@ -68,6 +70,10 @@ frmTextScrType* frmTextScrType::Create(QMdiArea& area) {
     QMdiSubWindow* sub = area.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(TwipsToPixelsX(9600, window), TwipsToPixelsY(6600, window));
+    // The area raises the window it deactivates, and a raise repaints the whole window unless it
+    // is already on top: the new window starts just under the active one, and is raised once it
+    // is active itself.
+    if (QMdiSubWindow* active = area.activeSubWindow()) sub->stackUnder(active);
     sub->show();
     area.setActiveSubWindow(sub);
     SaveFormPosition("text", *sub);
@@ -93,9 +99,8 @@ frmTextScrType::frmTextScrType(QMdiArea& area)
         cmd[i]->setFocusPolicy(Qt::TabFocus);
         if (i < 4) cmd[i]->hide();
     }
-    for (int i = 0; i < 4; ++i) connect(cmd[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
-        document_->Navigate(i);
-    });
+    for (int i = 0; i < 4; ++i)
+        connect(cmd[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { document_->Navigate(i); });
     connect(cmd[4], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 9); });
     connect(cmd[5], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 3); });
     connect(cmd[6], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 6); });
@@ -105,6 +110,9 @@ frmTextScrType::frmTextScrType(QMdiArea& area)
 
 void frmTextScrType::plugCommands(QMdiArea& area) {
     MenuCommands& commands = ChildCommands();
+    // Each plug would have the main window refresh its menus and toolbar: they are told once, when
+    // all are in.
+    std::function<void()> changed = std::exchange(commands.Changed, nullptr);
     TextDocument& doc = *document_;
     commands.Plug("File", 1, [&doc](int) { doc.FileNew(); });
     commands.Plug("File", 2, [&doc](int) { doc.FileOpen(); });
@@ -122,6 +130,8 @@ void frmTextScrType::plugCommands(QMdiArea& area) {
             if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
         });
     for (int i : {1, 2, 4}) commands.Plug("Help", i, [this](int n) { Helpmenu(n, window()); });
+    commands.Changed = std::move(changed);
+    if (commands.Changed) commands.Changed();
 }
 
 void frmTextScrType::buildMenus(QMdiArea& area) {
@@ -161,7 +171,8 @@ void frmTextScrType::resizeEvent(QResizeEvent* event) {
     const int top = y(h - 900);
     for (std::size_t i = 0; i < 4; ++i)
         cmd[i]->setGeometry(x(w - NavigationLefts[i]), top, x(ButtonWidth), y(ButtonHeight));
-    for (std::size_t i = 0; i < 3; ++i) cmd[i + 4]->setGeometry(x(CommandLefts[i]), top, x(CommandWidth), y(ButtonHeight));
+    for (std::size_t i = 0; i < 3; ++i)
+        cmd[i + 4]->setGeometry(x(CommandLefts[i]), top, x(CommandWidth), y(ButtonHeight));
 }
 
 void frmTextScrType::closeEvent(QCloseEvent* event) {

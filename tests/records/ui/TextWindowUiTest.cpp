@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
 #include "shell/ui/MainMenuBar.h"
+#include "shell/ui/MainToolbar.h"
 #include "shell/ui/frmMainMDI.h"
 #include "workspace/MainWindowLink.h"
 
@@ -80,6 +82,21 @@ TEST_F(TextWindowUi, ANewTextScreenIsTheActiveChildWithItsMenusAndTheTextToolbar
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(window->cmd[static_cast<size_t>(i)]->isHidden());
     TextWindow(n)->SetCaption("General Information: 7");
     EXPECT_EQ(window->windowTitle(), "General Information: 7");
+}
+
+TEST_F(TextWindowUi, ANewTextScreenOpensOnTopOfTheActiveWindowWithItsButtonsUsable) {
+    const int first = NewTextScreen();
+    const int second = NewTextScreen();
+    QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget(), Window(second));
+    EXPECT_EQ(main->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), sub);
+    EXPECT_NE(Window(first)->parentWidget(), sub);
+    for (const char* key : {"find", "save", "print"}) {
+        QAction* button = main->toolbar()->Button(key);
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_TRUE(button->isEnabled()) << key;
+    }
 }
 
 TEST_F(TextWindowUi, TheToolbarFindsSavesAndTheDatabaseClosingClosesEveryTextWindow) {
