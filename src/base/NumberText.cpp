@@ -174,7 +174,9 @@ std::size_t plainSingleText(float value, char* out) {
         digits /= 10;
         --count;
     }
-    char text[8];
+    // The digits go as one word of eight bytes, whatever their count: out has room for them and
+    // for what follows, and a copy of a few bytes through a call costs more than the digits.
+    char text[16] = {};
     WriteDigits(digits, count, text);
     char* p = out;
     *p++ = std::signbit(value) ? '-' : ' ';
@@ -182,18 +184,18 @@ std::size_t plainSingleText(float value, char* out) {
     if (exponent < 0) {
         *p++ = '.';
         for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
-        std::memcpy(p, text, n);
+        std::memcpy(p, text, 8);
         p += n;
     } else if (count <= exponent + 1) {
-        std::memcpy(p, text, n);
+        std::memcpy(p, text, 8);
         p += n;
         for (int i = 0; i < exponent + 1 - count; ++i) *p++ = '0';
     } else {
         const auto whole = static_cast<std::size_t>(exponent + 1);
-        std::memcpy(p, text, whole);
+        std::memcpy(p, text, 8);
         p += whole;
         *p++ = '.';
-        std::memcpy(p, text + whole, n - whole);
+        std::memcpy(p, text + whole, 8);
         p += n - whole;
     }
     return static_cast<std::size_t>(p - out);

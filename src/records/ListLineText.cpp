@@ -92,6 +92,18 @@ public:
         while (p > at_) *--p = '0';
         at_ += width;
     }
+    // A date of a year from 0 to 9999 as ten characters, year, month and day by pairs of digits:
+    // every line of a list may show one.
+    void SortableDate(int year, unsigned month, unsigned day, char separator) {
+        const auto y = static_cast<unsigned>(year);
+        std::memcpy(at_, DigitPairs + 2 * (y / 100), 2);
+        std::memcpy(at_ + 2, DigitPairs + 2 * (y % 100), 2);
+        at_[4] = separator;
+        std::memcpy(at_ + 5, DigitPairs + 2 * month, 2);
+        at_[7] = separator;
+        std::memcpy(at_ + 8, DigitPairs + 2 * day, 2);
+        at_ += 10;
+    }
     // One blank, then the first `width` characters of text left-justified in 50.
     void Column(std::string_view text, int width) {
         Char(' ');
@@ -172,7 +184,12 @@ std::string groupField(int group) {
 void sortableDate(LineWriter& out, double date, char separator) {
     auto ymd = CalendarDate(date);
     if (!ymd) return;
-    out.Padded(static_cast<int>(ymd->year()), 4);
+    const int year = static_cast<int>(ymd->year());
+    if (year >= 0 && year <= 9999) {
+        out.SortableDate(year, static_cast<unsigned>(ymd->month()), static_cast<unsigned>(ymd->day()), separator);
+        return;
+    }
+    out.Padded(year, 4);
     out.Char(separator);
     out.Padded(static_cast<unsigned>(ymd->month()), 2);
     out.Char(separator);
@@ -200,7 +217,8 @@ void shortDate(LineWriter& out, std::chrono::year_month_day date, const ListLayo
 
 // The column of a header field, straight from the record's bytes: a text field up to its first
 // NUL (what follows reads as blanks), a date or time as its text, empty when missing.
-void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column, std::string_view record) {
+void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column,
+                  std::string_view record) {
     const HeaderField field = column.field;
     if (field == HeaderField::DATE || field == HeaderField::TIME) {
         const double value = GetDouble(record, field == HeaderField::DATE ? header_offset::DATE : header_offset::TIME);
@@ -213,7 +231,8 @@ void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::C
         return;
     }
     const TextFieldPlace place = PlaceOfTextField(field);
-    std::string_view bytes = record.substr(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.width));
+    std::string_view bytes =
+        record.substr(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.width));
     out.Column(bytes.substr(0, bytes.find('\0')), column.width);
 }
 
