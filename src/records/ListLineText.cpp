@@ -123,10 +123,10 @@ public:
         if (written > w) at_ = begin + w;
         else Blanks(w - written);
     }
-    // The same for a Single's signed-number text.
+    // The same for a Single's signed-number text, written in place: the column's room and the
+    // room of the fields after it hold the 49 characters it may take.
     void NumberColumn(float value, int width) {
-        char text[49];
-        Column(std::string_view(text, WriteSignedNumberText(value, text)), width);
+        ColumnOf(width, [value](LineWriter& text) { text.at_ += WriteSignedNumberText(value, text.at_); });
     }
     void RecordNumber(int n) {
         Char(' ');
@@ -270,8 +270,10 @@ ListLayout CurrentListLayout() {
 }
 
 void FormatListLine(const ListLayout& layout, int n, std::string_view record, int group, std::string& line) {
-    line.clear();
-    if (record.size() < static_cast<std::size_t>(HeaderLength)) return;
+    if (record.size() < static_cast<std::size_t>(HeaderLength)) {
+        line.clear();
+        return;
+    }
     LineWriter out(lineBuffer(lineRoom(layout)).data());
     if (layout.indexFirst) out.RecordNumber(n);
     for (const ListLayout::Column& column : layout.columns) {
@@ -281,7 +283,10 @@ void FormatListLine(const ListLayout& layout, int n, std::string_view record, in
     if (!layout.indexFirst) out.RecordNumber(n);
     out.GroupField(group);
     out.Char(MarkOf(GetInteger(record, header_offset::Status)));
-    line.assign(out.Written());
+    // The line keeps its room from the last opening; the copy goes in words, as the writer's do.
+    const std::string_view written = out.Written();
+    line.resize(written.size());
+    LineWriter(line.data()).Text(written);
 }
 
 bool BuildRecListString(int n, std::string& text) {

@@ -141,6 +141,10 @@ void sortShortRun(ListSortKey* run, std::ptrdiff_t n, std::uint32_t depth, ListS
                       [&](std::uint64_t a, std::uint64_t b) { return order(run[a & Place], run[b & Place]); });
         i = tied;
     }
+    if (to != run) {
+        for (std::ptrdiff_t i = 0; i < n; ++i) to[i] = run[packed[i] & Place];
+        return;
+    }
     ListSortKey sorted[SmallRun];
     for (std::ptrdiff_t i = 0; i < n; ++i) sorted[i] = run[packed[i] & Place];
     std::copy(sorted, sorted + n, to);
