@@ -169,15 +169,13 @@ std::size_t plainSingleText(float value, char* out) {
     std::uint32_t digits = 0;
     int exponent = 0;
     if (!singleDigitsIn64Bits(std::fabs(value), digits, exponent) || exponent < -4 || exponent >= 7) return 0;
-    int count = 7;
-    while (digits % 10 == 0) {
-        digits /= 10;
-        --count;
-    }
-    // The digits go as one word of eight bytes, whatever their count: out has room for them and
-    // for what follows, and a copy of a few bytes through a call costs more than the digits.
+    // All seven digits, then the trailing zeros dropped: the first digit is never 0. The digits
+    // go on as one word of eight bytes, whatever their count: out has room for them and for what
+    // follows, and a copy of a few bytes through a call costs more than the digits.
     char text[16] = {};
-    WriteDigits(digits, count, text);
+    WriteDigits(digits, 7, text);
+    int count = 7;
+    while (text[count - 1] == '0') --count;
     char* p = out;
     *p++ = std::signbit(value) ? '-' : ' ';
     const auto n = static_cast<std::size_t>(count);

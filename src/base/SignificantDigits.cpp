@@ -20,11 +20,6 @@ constexpr std::array<u128, MostTenPower + 1> tenPowers() {
 }
 constexpr auto TenPowers = tenPowers();
 
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // magnitude = m x 2^e2 scaled by 10^(precision - 1 - e10) into an integer of `precision` digits
 // and a remainder, all in 128 bits; false where they do not fit (very large, very small and
 // subnormal magnitudes).
@@ -53,7 +48,8 @@ bool exactDigits(double magnitude, int precision, SignificantDigits& d) {
             // magnitude / 10^-q = (m x 2^e2) / 10^-q: a division, for the rare large values
             if (-q > 19 || e2 > 64 || e2 < -64) return false;
             const u128 numerator = e2 >= 0 ? u128{m} << e2 : u128{m};
-            divisor = e2 >= 0 ? TenPowers[static_cast<std::size_t>(-q)] : TenPowers[static_cast<std::size_t>(-q)] << -e2;
+            divisor =
+                e2 >= 0 ? TenPowers[static_cast<std::size_t>(-q)] : TenPowers[static_cast<std::size_t>(-q)] << -e2;
             truncated = numerator / divisor;
             twiceRemainder = (numerator - truncated * divisor) << 1;
         } else {
@@ -77,16 +73,6 @@ bool exactDigits(double magnitude, int precision, SignificantDigits& d) {
 }
 
 }  // namespace
-
-void WriteDigits(std::uint64_t v, int count, char* out) {
-    int at = count;
-    while (at >= 2) {
-        at -= 2;
-        std::memcpy(out + at, DigitPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (at == 1) out[0] = static_cast<char>('0' + v % 10);
-}
 
 SignificantDigits DigitsOf(double magnitude, int precision) {
     SignificantDigits d;

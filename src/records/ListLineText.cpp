@@ -12,6 +12,7 @@
 #include "base/DateText.h"
 #include "base/LocaleSettings.h"
 #include "base/NumberText.h"
+#include "base/SignificantDigits.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -32,12 +33,6 @@ bool standsForWaterType(int code, int waterType) {
 
 // Room a LineWriter may write past the end of what it writes: it copies and fills in words.
 constexpr std::size_t WriterSlack = 16;
-
-// Two decimal digits of 0 .. 99.
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Writes a line from left to right into a buffer that is long enough for it and WriterSlack
 // more. Lines are written for every record of a list, so the short copies and fills go a word at
