@@ -199,6 +199,82 @@ std::size_t plainSingleText(float value, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
+// The shortest text of a Single from 1E-04 to below 2^24, where nearly every stored value lies,
+// with a leading blank unless negative; its length, or 0 where it may not be the value rounded to
+// seven significant digits without their trailing zeros, or lies outside. Worked out exactly in 64
+// bits as singleDigitsIn64Bits rounds: the rounded value must read back as the same Single, and
+// with fewer than seven digits left no other text of as few lies within a Single's spacing; with
+// seven, that spacing must be below a unit of the seventh digit, or a farther text of seven digits
+// may read back too.
+std::size_t shortestPlainSingleText(float value, char* out) {
+    static constexpr std::uint64_t powers[] = {1,           10,           100,          1000,      10000,
+                                               100000,      1000000,      10000000,     100000000, 1000000000,
+                                               10000000000, 100000000000, 1000000000000};
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const int biased = static_cast<int>(bits >> 23);
+    if (biased == 0 || biased >= 0xFF) return 0;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const int shift = 150 - biased;  // the magnitude is m / 2^shift
+    if (shift <= 0 || shift > 40) return 0;
+    int e10 = ((23 - shift) * 78913) >> 18;  // the first digit's power of ten or one below it
+    std::uint64_t tenQ = 0, scaled = 0, rounded = 0;
+    for (int tries = 0;; ++tries, ++e10) {
+        const int q = 6 - e10;
+        if (tries == 2 || q < 0 || q > 10) return 0;
+        tenQ = powers[q];
+        scaled = m * tenQ;
+        rounded = scaled >> shift;
+        if (rounded < 1000000) return 0;
+        if (rounded < 10000000) break;
+    }
+    const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (rounded & 1));
+    // In units of 1 / (10^q 2^shift) the magnitude is m 10^q, half its Single's spacing 10^q / 2
+    // (a quarter below a power of two) and the rounded value's distance from it this.
+    const std::uint64_t distance = up ? (std::uint64_t{1} << shift) - remainder : remainder;
+    const std::uint64_t reach = !up && m == 0x800000u ? tenQ / 4 : tenQ / 2;
+    // A text exactly half way reads back as the Single only when its significand is even.
+    if (distance > reach || (distance == reach && tenQ % 2 == 0 && (m & 1))) return 0;
+    rounded += up;
+    if (rounded == 10000000) {
+        rounded = 1000000;
+        ++e10;
+    }
+    if (e10 < -4 || e10 > 6) return 0;
+    // Divisibility by each power of ten, tested side by side rather than one digit after another.
+    const auto v = static_cast<std::uint32_t>(rounded);
+    const int zeros =
+        (v % 10 == 0) + (v % 100 == 0) + (v % 1000 == 0) + (v % 10000 == 0) + (v % 100000 == 0) + (v % 1000000 == 0);
+    if (zeros == 0 && tenQ >= (std::uint64_t{1} << shift)) return 0;
+    const int count = 7 - zeros;
+    // The seven digits padded with zeros give a whole number's zeros before the point as well.
+    // Each digit from one of two halves, worked out side by side rather than one after another.
+    const std::uint32_t high = v / 10000, low = v % 10000;
+    const char digits[7] = {static_cast<char>('0' + high / 100),     static_cast<char>('0' + high / 10 % 10),
+                            static_cast<char>('0' + high % 10),      static_cast<char>('0' + low / 1000),
+                            static_cast<char>('0' + low / 100 % 10), static_cast<char>('0' + low / 10 % 10),
+                            static_cast<char>('0' + low % 10)};
+    char* p = out;
+    *p++ = std::signbit(value) ? '-' : ' ';
+    if (e10 < 0) {
+        std::memcpy(p, ".0000", static_cast<std::size_t>(-e10));
+        p += -e10;
+        std::memcpy(p, digits, static_cast<std::size_t>(count));
+        p += count;
+    } else {
+        const int whole = e10 + 1;
+        std::memcpy(p, digits, static_cast<std::size_t>(whole));
+        p += whole;
+        if (count > whole) {
+            *p++ = '.';
+            std::memcpy(p, digits + whole, static_cast<std::size_t>(count - whole));
+            p += count - whole;
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::string SignedNumberText(double value) { return signedLayout(value, 15); }
@@ -208,6 +284,7 @@ std::string ExactSignedNumberText(float value) {
     return std::string(out, WriteExactSignedNumberText(value, out));
 }
 std::size_t WriteExactSignedNumberText(float value, char* out) {
+    if (const std::size_t length = shortestPlainSingleText(value, out)) return length;
     if (value == 0 || !std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
     const Decimal d = shortestSingleDigits(value);
     if (d.negative) return layoutDigits(d, d.count > 7 ? d.count : 7, out);

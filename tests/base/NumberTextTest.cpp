@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tembrel {
@@ -109,6 +111,68 @@ TEST(SignedNumberText, WrittenSinglesMatchTheGeneralTextOnRandomValues) {
         if (writtenText(v) != SignedNumberText(v)) {
             ++differ;
             ADD_FAILURE() << std::hexfloat << v << ": " << writtenText(v) << " against " << SignedNumberText(v);
+        }
+    }
+}
+
+// The significant digits of a number text, without the sign, the point, leading and trailing zeros,
+// and the power of ten of the first of them.
+std::pair<std::string, int> digitsOf(std::string_view text) {
+    const std::size_t e = text.find_first_of("Ee");
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view power = text.substr(e + 1);
+        if (power.front() == '+') power.remove_prefix(1);
+        std::from_chars(power.data(), power.data() + power.size(), exponent);
+        text = text.substr(0, e);
+    }
+    std::string digits;
+    int point = -1, firstDigit = -1;
+    for (char c : text) {
+        if (c == '.') point = static_cast<int>(digits.size());
+        if (c < '0' || c > '9') continue;
+        if (firstDigit < 0 && c == '0') {
+            if (point >= 0) --exponent;
+            continue;
+        }
+        if (firstDigit < 0) firstDigit = static_cast<int>(digits.size());
+        digits += c;
+    }
+    const int whole = point >= 0 ? point : static_cast<int>(digits.size());
+    exponent += whole - 1;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+// The exact text of a Single must hold the shortest digits that read back, as std::to_chars finds
+// them, also where a Single's spacing is wider than a unit of its seventh digit (just above 2^-10,
+// 2^13 and 2^23) and where the spacing halves below a power of two.
+TEST(ExactSignedNumberText, HoldsTheShortestDigitsThatReadBack) {
+    std::vector<float> values;
+    for (float power : {0.0009765625f, 0.5f, 1.0f, 8.0f, 1024.0f, 8192.0f, 8388608.0f, 0.000125f, 16777216.0f}) {
+        const auto bits = std::bit_cast<std::uint32_t>(power);
+        for (std::uint32_t d = 0; d < 20000; ++d) {
+            values.push_back(std::bit_cast<float>(bits + d));
+            values.push_back(std::bit_cast<float>(bits - d));
+        }
+    }
+    std::mt19937 random(7);
+    for (int i = 0; i < 200000; ++i)  // 1E-05 to 1E+08
+        values.push_back(
+            std::bit_cast<float>(static_cast<std::uint32_t>(random() % (0x4CC00000u - 0x3727C5ACu)) + 0x3727C5ACu));
+    for (float v : {0.2f, 6.3f, 1.3333f, 0.6666667f, 0.8666667f, 13.875f, 7.8f, 0.1f, 1e-4f, 9999999.0f})
+        values.push_back(v);
+    int differ = 0;
+    for (const float v : values) {
+        const std::string text = ExactSignedNumberText(v);
+        char shortest[32];
+        const char* end =
+            std::to_chars(shortest, shortest + sizeof shortest, std::fabs(v), std::chars_format::scientific).ptr;
+        float back = 0;
+        std::from_chars(text.data() + (text.front() == ' '), text.data() + text.size(), back);
+        if ((digitsOf(text) != digitsOf(std::string_view(shortest, end))) || back != v) {
+            ADD_FAILURE() << std::hexfloat << v << ": " << text << " against " << std::string_view(shortest, end);
+            if (++differ == 10) break;
         }
     }
 }
