@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/NumberText.h"
 #include "chemistry/ChemistryState.h"
@@ -22,7 +23,8 @@ bool Known(int code) {
     const WellKnownCodeSet& known = chemistry.WellKnownCodes;
     if (code <= 0) return false;
     if (inTemplate(code) || code == known.WTYPE || code == known.COMMENT || code == known.DBINDEX) return true;
-    if (CodeBeyondTemplate(code) && code >= 200 && code <= 299) return chemistry.GeoFunctions.Item(code - 200) != nullptr;
+    if (CodeBeyondTemplate(code) && code >= 200 && code <= 299)
+        return chemistry.GeoFunctions.Item(code - 200) != nullptr;
     if (CodeBeyondTemplate(code) && code >= FirstThermometerCode && code <= LastThermometerCode)
         return chemistry.Thermometers.Item(code - 300) != nullptr;
     if (code <= expression::Sum || code >= expression::End) return false;
@@ -67,6 +69,17 @@ PolyPoint Vertex(double x, double y) {
         return static_cast<std::int32_t>(std::clamp<long long>(RoundHalfEven(v), INT32_MIN, INT32_MAX));
     };
     return {whole(x), whole(y)};
+}
+
+LabelCorner PieLabelCorner(double m, double px, double py, double w, double h, double wA) {
+    constexpr double quarter = std::numbers::pi / 2;
+    if (m > 0 && m <= quarter) {
+        const double f = m / quarter;
+        return {px + wA - f * wA, py - h / 2 - f * h};
+    }
+    if (m > quarter && m <= 2 * quarter) return {px - w - wA, py - 1.5 * h + (m - quarter) / quarter * h};
+    if (m > 2 * quarter && m <= 3 * quarter) return {px - w - wA, py - h / 2 + (m - 2 * quarter) / quarter * h};
+    return {px + wA, py + h / 2 - (m - 3 * quarter) / quarter * h};
 }
 
 void ClearWindow(int graph) {

@@ -36,6 +36,14 @@ std::string GlyphLabel(int code);
 // A vertex rounded to whole twips, halves to the even neighbour.
 PolyPoint Vertex(double x, double y);
 
+// Where a pie sector's label of width w and height h starts, beside its point (px, py) on the
+// rim at the sector's middle angle m (radians, 0 .. 2 pi): turned away from the pie by the
+// quadrant, one "A" (wA) clear of the rim.
+struct LabelCorner {
+    double x, y;
+};
+LabelCorner PieLabelCorner(double m, double px, double py, double w, double h, double wA);
+
 // Empties the graph window's picture.
 void ClearWindow(int graph);
 

@@ -45,7 +45,6 @@ void Labels(std::string_view device, int graph, float cx, float cy, int field, i
     float sum = 0;
     for (int i = 1; i <= n; ++i) sum += row[static_cast<std::size_t>(i)].DataX;
     const double halfX = t.XAxes[g].Length / 2.0, halfY = t.YAxes[g].Length / 2.0;
-    constexpr double quarter = std::numbers::pi / 2;
     double start = 0;
     for (int i = 1; i <= n; ++i) {
         const PlotPoint& p = row[static_cast<std::size_t>(i)];
@@ -55,18 +54,8 @@ void Labels(std::string_view device, int graph, float cx, float cy, int field, i
         const std::string text = LabelText(field, state, p, i, sum);
         const double u = TextW(device, graph, text);
         const double x = cx + std::cos(k) * halfX, y = cy - std::sin(k) * halfY;
-        double left = 0, top = 0;
-        if (k > 0 && k <= quarter) {
-            const double f = k / quarter;
-            left = x + wA - f * wA, top = y - h / 2 - f * h;
-        } else if (k > quarter && k <= 2 * quarter) {
-            left = x - u - wA, top = y - 1.5 * h + (k - quarter) / quarter * h;
-        } else if (k > 2 * quarter && k <= 3 * quarter) {
-            left = x - u - wA, top = y - h / 2 + (k - 2 * quarter) / quarter * h;
-        } else {
-            left = x + wA, top = y + h / 2 - (k - 3 * quarter) / quarter * h;
-        }
-        PrintProc(device, graph, text, static_cast<float>(left), static_cast<float>(top));
+        const LabelCorner at = PieLabelCorner(k, x, y, u, h, wA);
+        PrintProc(device, graph, text, static_cast<float>(at.x), static_cast<float>(at.y));
     }
 }
 

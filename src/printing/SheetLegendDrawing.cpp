@@ -360,25 +360,14 @@ void SheetLegendPainter::PieKey() {
     SmallLabels small(state_.LegendFont);
     Font(state_.LegendFont);
     const float wA = Width("A");
-    constexpr double quarter = std::numbers::pi / 2;
     const double sector = 2 * std::numbers::pi / n;
     for (int i = 1; i <= n; ++i) {
         const double m = (i - 0.5) * sector;
         const double px = cx + r * std::cos(m), py = cy - r * std::sin(m);
         const std::string label = GlyphLabel(state_.GlyphParams[static_cast<std::size_t>(i)]);
         const double w = Width(label), h = h_;
-        double x = 0, y = 0;
-        if (m > 0 && m <= quarter) {
-            const double f = m / quarter;
-            x = px + wA - f * wA, y = py - h / 2 - f * h;
-        } else if (m > quarter && m <= 2 * quarter) {
-            x = px - w - wA, y = py - 1.5 * h + (m - quarter) / quarter * h;
-        } else if (m > 2 * quarter && m <= 3 * quarter) {
-            x = px - w - wA, y = py - h / 2 + (m - 2 * quarter) / quarter * h;
-        } else {
-            x = px + wA, y = py + h / 2 - (m - 3 * quarter) / quarter * h;
-        }
-        Text(label, static_cast<float>(x), static_cast<float>(y));
+        const LabelCorner at = PieLabelCorner(m, px, py, w, h, wA);
+        Text(label, static_cast<float>(at.x), static_cast<float>(at.y));
     }
 }
 
