@@ -5,7 +5,7 @@ namespace tembrel {
 MenuCommands::PlugId MenuCommands::Plug(std::string_view menu, int index, Handler handler) {
     auto plugged = std::make_shared<const Handler>(std::move(handler));
     commands_.insert_or_assign(std::pair{std::string(menu), index}, plugged);
-    if (Changed) Changed();
+    changed();
     return plugged;
 }
 
@@ -13,7 +13,20 @@ void MenuCommands::Unplug(std::string_view menu, int index, PlugId id) {
     auto it = commands_.find(std::pair{std::string(menu), index});
     if (it == commands_.end() || it->second != id.lock()) return;
     commands_.erase(it);
-    if (Changed) Changed();
+    changed();
+}
+
+void MenuCommands::changed() {
+    if (batches_ > 0) changedInBatch_ = true;
+    else if (Changed) Changed();
+}
+
+MenuCommands::Batch::Batch(MenuCommands& commands) : commands_(commands) { ++commands_.batches_; }
+
+MenuCommands::Batch::~Batch() {
+    if (--commands_.batches_ > 0 || !commands_.changedInBatch_) return;
+    commands_.changedInBatch_ = false;
+    if (commands_.Changed) commands_.Changed();
 }
 
 bool MenuCommands::Has(std::string_view menu, int index) const {

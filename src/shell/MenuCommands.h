@@ -33,8 +33,25 @@ public:
     // Told after every plug and unplug (the windows refresh what they show enabled).
     std::function<void()> Changed;
 
+    // While a batch lives, plugs and unplugs tell Changed once, when the last batch ends: a window
+    // plugging all its items at once makes the main window refresh once, not once per item.
+    class Batch {
+    public:
+        explicit Batch(MenuCommands& commands);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        MenuCommands& commands_;
+    };
+
 private:
+    void changed();
+
     std::map<std::pair<std::string, int>, std::shared_ptr<const Handler>> commands_;
+    int batches_ = 0;
+    bool changedInBatch_ = false;
 };
 
 // Plugs that a window made for as long as it lives: each is unplugged when the holder goes,

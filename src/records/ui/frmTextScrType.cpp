@@ -14,8 +14,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-#include <functional>
-#include <utility>
 
 #include "platform/UserInterface.h"
 #include "platform/ui/EditClipboard.h"
@@ -110,9 +108,7 @@ frmTextScrType::frmTextScrType(QMdiArea& area)
 
 void frmTextScrType::plugCommands(QMdiArea& area) {
     MenuCommands& commands = ChildCommands();
-    // Each plug would have the main window refresh its menus and toolbar: they are told once, when
-    // all are in.
-    std::function<void()> changed = std::exchange(commands.Changed, nullptr);
+    const MenuCommands::Batch batch(commands);
     TextDocument& doc = *document_;
     commands.Plug("File", 1, [&doc](int) { doc.FileNew(); });
     commands.Plug("File", 2, [&doc](int) { doc.FileOpen(); });
@@ -130,8 +126,6 @@ void frmTextScrType::plugCommands(QMdiArea& area) {
             if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
         });
     for (int i : {1, 2, 4}) commands.Plug("Help", i, [this](int n) { Helpmenu(n, window()); });
-    commands.Changed = std::move(changed);
-    if (commands.Changed) commands.Changed();
 }
 
 void frmTextScrType::buildMenus(QMdiArea& area) {
