@@ -25,6 +25,7 @@
 #include "graph/DrawingContext.h"
 #include "printing/SheetComposition.h"
 #include "printing/SheetSession.h"
+#include "printing/ui/ImageScrollBar.h"
 #include "printing/ui/SheetView.h"
 #include "printing/ui/frmPreview.h"
 
@@ -123,6 +124,9 @@ void ScrollBy(benchmark::State& state, bool bar) {
     scroll->setValue(scroll->maximum() / 2);
     QApplication::processEvents();
     const int renders = p.view->Renders();
+    // The bar's parts were rendered for its size and state; moving its slider renders none.
+    const auto* image = qobject_cast<const ImageScrollBar*>(scroll);
+    const int barRenders = image ? image->Renders() : 0;
     int direction = 1;
     for (auto _ : state) {
         const int paints = p.counter.paints;
@@ -130,7 +134,7 @@ void ScrollBy(benchmark::State& state, bool bar) {
         direction = -direction;
         p.painted(paints);
     }
-    if (p.view->Renders() != renders) std::abort();
+    if (p.view->Renders() != renders || (image && image->Renders() != barRenders)) std::abort();
     p.view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QApplication::processEvents();
 }
