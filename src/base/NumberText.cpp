@@ -199,34 +199,99 @@ std::size_t plainSingleText(float value, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
+// The digits of two numbers below 10^4, the first in the low half of w, a byte each of 0 to 9:
+// all worked out side by side, two to a quarter word, then one to a byte, instead of one division
+// after another. Written to memory, the word reads as the eight digits in order.
+inline std::uint64_t digitBytes(std::uint64_t w) {
+    static_assert(std::endian::native == std::endian::little, "the digits are stored a word at a time");
+    std::uint64_t high = ((w * 10486) >> 20) & 0x0000007F0000007Fu;  // / 100 below 10000
+    w = high | ((w - high * 100) << 16);
+    high = ((w * 103) >> 10) & 0x000F000F000F000Fu;  // / 10 below 100
+    return high | ((w - high * 10) << 8);
+}
+
+// The eight digits of v (below 10^8) as digitBytes gives them.
+inline std::uint64_t eightDigitBytes(std::uint32_t v) {
+    return digitBytes((v / 10000) | (std::uint64_t{v % 10000} << 32));
+}
+
+constexpr std::uint64_t DigitZeros = 0x3030303030303030u;
+
+// The shortest text of a Single from 2^-14 to below 1024 whose shortest text has at most four
+// decimals, as most stored values (centimetres, points, millimetres) have, with a leading blank
+// unless negative; its length, or 0 for any other value. Below 1024 a Single's spacing is below
+// 1E-04, so at most one number of four decimals reads back as it, and when one does, no text of
+// more decimals is shorter: with its trailing zeros dropped it is the shortest text. Worked out
+// exactly in 64 bits, the whole part and the four decimals side by side. Written eight bytes at a
+// time: out has room for the overhang.
+std::size_t fourDecimalSingleText(float value, char* out) {
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const auto biased = bits >> 23;
+    if (biased < 113 || biased > 136) return 0;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const auto shift = 150 - biased;  // the magnitude is m / 2^shift
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t below = (half << 1) - 1;
+    // The part below the point times 10^4, rounded to the nearest whole number.
+    const std::uint64_t scaled = (m & below) * 10000 + half;
+    const auto decimals = static_cast<std::uint32_t>(scaled >> shift);
+    // In units of 1 / 2^shift, the value times 10^4 lies this far above that number, which must
+    // lie within half the Single's spacing times 10^4, 5000; below a power of two the spacing
+    // halves. Exactly half way (at least 2^13 off) never reads back; 10^4 decimals, carried into
+    // the whole part, are left to the general road.
+    const auto off = static_cast<std::int64_t>(scaled & below) - static_cast<std::int64_t>(half);
+    const std::int64_t reach = m == 0x800000u && off > 0 ? 2500 : 5000;
+    if (off >= reach || off <= -reach || decimals == 10000) return 0;
+    // Four digits before the point and four after, with the zeros in front of the first and after
+    // the last dropped.
+    const std::uint64_t digits = digitBytes((m >> shift) | (std::uint64_t{decimals} << 32));
+    const auto before = 4 - std::min(static_cast<unsigned>(std::countr_zero(digits)) / 8, 4u);
+    const auto after = 4 - std::min(static_cast<unsigned>(std::countl_zero(digits)) / 8, 4u);
+    const std::uint64_t text = digits + DigitZeros;
+    char* p = out;
+    *p++ = std::signbit(value) ? '-' : ' ';
+    const std::uint64_t whole = text >> (8 * (4 - before));
+    std::memcpy(p, &whole, 8);
+    p += before;
+    if (after == 0) return static_cast<std::size_t>(p - out);
+    *p = '.';
+    const std::uint64_t fraction = text >> 32;
+    std::memcpy(p + 1, &fraction, 8);
+    return static_cast<std::size_t>(p + 1 + after - out);
+}
+
+// The seven digits of v (below 10^7), as eightDigitBytes gives them but from the lowest byte on.
+std::uint64_t sevenDigitBytes(std::uint32_t v) { return eightDigitBytes(v) >> 8; }
+
 // The shortest text of a Single from 1E-04 to below 2^24, where nearly every stored value lies,
 // with a leading blank unless negative; its length, or 0 where it may not be the value rounded to
 // seven significant digits without their trailing zeros, or lies outside. Worked out exactly in 64
 // bits as singleDigitsIn64Bits rounds: the rounded value must read back as the same Single, and
 // with fewer than seven digits left no other text of as few lies within a Single's spacing; with
 // seven, that spacing must be below a unit of the seventh digit, or a farther text of seven digits
-// may read back too.
+// may read back too. Written eight bytes at a time: out has room for the overhang.
 std::size_t shortestPlainSingleText(float value, char* out) {
     static constexpr std::uint64_t powers[] = {1,           10,           100,          1000,      10000,
                                                100000,      1000000,      10000000,     100000000, 1000000000,
                                                10000000000, 100000000000, 1000000000000};
     const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
     const int biased = static_cast<int>(bits >> 23);
-    if (biased == 0 || biased >= 0xFF) return 0;
     const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
     const int shift = 150 - biased;  // the magnitude is m / 2^shift
     if (shift <= 0 || shift > 40) return 0;
-    int e10 = ((23 - shift) * 78913) >> 18;  // the first digit's power of ten or one below it
-    std::uint64_t tenQ = 0, scaled = 0, rounded = 0;
-    for (int tries = 0;; ++tries, ++e10) {
-        const int q = 6 - e10;
-        if (tries == 2 || q < 0 || q > 10) return 0;
-        tenQ = powers[q];
-        scaled = m * tenQ;
-        rounded = scaled >> shift;
-        if (rounded < 1000000) return 0;
-        if (rounded < 10000000) break;
-    }
+    // The first digit's power of ten or one below it; the scaled value then has seven digits or
+    // eight, and the power one higher is taken without a branch that values of every size would
+    // make hard to foresee.
+    int e10 = ((23 - shift) * 78913) >> 18;
+    int q = 6 - e10;
+    if (q < 0 || q > 11) return 0;
+    const bool eight = (m * powers[q]) >> shift >= 10000000;
+    e10 += eight;
+    q -= eight;
+    if (q < 0) return 0;
+    const std::uint64_t tenQ = powers[q];
+    const std::uint64_t scaled = m * tenQ;
+    std::uint64_t rounded = scaled >> shift;
     const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     const bool up = remainder > half || (remainder == half && (rounded & 1));
@@ -242,37 +307,28 @@ std::size_t shortestPlainSingleText(float value, char* out) {
         ++e10;
     }
     if (e10 < -4 || e10 > 6) return 0;
-    // Divisibility by each power of ten, tested side by side rather than one digit after another.
-    const auto v = static_cast<std::uint32_t>(rounded);
-    const int zeros =
-        (v % 10 == 0) + (v % 100 == 0) + (v % 1000 == 0) + (v % 10000 == 0) + (v % 100000 == 0) + (v % 1000000 == 0);
+    const std::uint64_t digits = sevenDigitBytes(static_cast<std::uint32_t>(rounded));
+    // The digit bytes end in a zero byte and then one for each trailing zero of the digits.
+    const int zeros = std::countl_zero(digits) / 8 - 1;
     if (zeros == 0 && tenQ >= (std::uint64_t{1} << shift)) return 0;
     const int count = 7 - zeros;
-    // The seven digits padded with zeros give a whole number's zeros before the point as well.
-    // Each digit from one of two halves, worked out side by side rather than one after another.
-    const std::uint32_t high = v / 10000, low = v % 10000;
-    const char digits[7] = {static_cast<char>('0' + high / 100),     static_cast<char>('0' + high / 10 % 10),
-                            static_cast<char>('0' + high % 10),      static_cast<char>('0' + low / 1000),
-                            static_cast<char>('0' + low / 100 % 10), static_cast<char>('0' + low / 10 % 10),
-                            static_cast<char>('0' + low % 10)};
+    const std::uint64_t text = digits + DigitZeros;
     char* p = out;
     *p++ = std::signbit(value) ? '-' : ' ';
     if (e10 < 0) {
-        std::memcpy(p, ".0000", static_cast<std::size_t>(-e10));
+        std::memcpy(p, ".000", 4);
         p += -e10;
-        std::memcpy(p, digits, static_cast<std::size_t>(count));
-        p += count;
-    } else {
-        const int whole = e10 + 1;
-        std::memcpy(p, digits, static_cast<std::size_t>(whole));
-        p += whole;
-        if (count > whole) {
-            *p++ = '.';
-            std::memcpy(p, digits + whole, static_cast<std::size_t>(count - whole));
-            p += count - whole;
-        }
+        std::memcpy(p, &text, 8);
+        return static_cast<std::size_t>(p + count - out);
     }
-    return static_cast<std::size_t>(p - out);
+    // The seven digits padded with zeros give a whole number's zeros before the point as well.
+    const int whole = e10 + 1;
+    std::memcpy(p, &text, 8);
+    if (count <= whole) return static_cast<std::size_t>(1 + whole);
+    p[whole] = '.';
+    const std::uint64_t fraction = text >> (8 * whole);
+    std::memcpy(p + whole + 1, &fraction, 8);
+    return static_cast<std::size_t>(2 + count);
 }
 
 }  // namespace
@@ -283,13 +339,28 @@ std::string ExactSignedNumberText(float value) {
     char out[49];
     return std::string(out, WriteExactSignedNumberText(value, out));
 }
-std::size_t WriteExactSignedNumberText(float value, char* out) {
+namespace {
+
+// The values the 64-bit road leaves, out of line: the road's own few registers are then all a
+// file of many numbers pays for.
+[[gnu::noinline]] std::size_t exactSignedTextOtherwise(float value, char* out) {
     if (const std::size_t length = shortestPlainSingleText(value, out)) return length;
-    if (value == 0 || !std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
+    if (!std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
     const Decimal d = shortestSingleDigits(value);
     if (d.negative) return layoutDigits(d, d.count > 7 ? d.count : 7, out);
     out[0] = ' ';
     return layoutDigits(d, d.count > 7 ? d.count : 7, out + 1) + 1;
+}
+
+}  // namespace
+
+std::size_t WriteExactSignedNumberText(float value, char* out) {
+    if (const std::size_t length = fourDecimalSingleText(value, out)) return length;
+    if (value == 0) {
+        std::memcpy(out, " 0", 2);
+        return 2;
+    }
+    return exactSignedTextOtherwise(value, out);
 }
 std::size_t WriteSignedNumberText(float value, char* out) {
     if (const std::size_t length = plainSingleText(value, out)) return length;
