@@ -199,20 +199,19 @@ std::size_t plainSingleText(float value, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
-// The digits of two numbers below 10^4, the first in the low half of w, a byte each of 0 to 9:
-// all worked out side by side, two to a quarter word, then one to a byte, instead of one division
-// after another. Written to memory, the word reads as the eight digits in order.
-inline std::uint64_t digitBytes(std::uint64_t w) {
-    static_assert(std::endian::native == std::endian::little, "the digits are stored a word at a time");
+// Digits are laid out eight to a word below: written to memory, its lowest byte comes first.
+static_assert(std::endian::native == std::endian::little);
+
+// The seven digits of v (below 10^7) as characters in the first seven bytes of a word, the first
+// digit in the lowest byte, and zero in the eighth: all worked out side by side, four to a half
+// word, then two to a quarter, one to a byte, instead of one division after another.
+std::uint64_t sevenDigitBytes(std::uint32_t v) {
+    std::uint64_t w = (v / 10000) | (std::uint64_t{v % 10000} << 32);
     std::uint64_t high = ((w * 10486) >> 20) & 0x0000007F0000007Fu;  // / 100 below 10000
     w = high | ((w - high * 100) << 16);
     high = ((w * 103) >> 10) & 0x000F000F000F000Fu;  // / 10 below 100
-    return high | ((w - high * 10) << 8);
-}
-
-// The eight digits of v (below 10^8) as digitBytes gives them.
-inline std::uint64_t eightDigitBytes(std::uint32_t v) {
-    return digitBytes((v / 10000) | (std::uint64_t{v % 10000} << 32));
+    w = high | ((w - high * 10) << 8);
+    return w >> 8;  // the eight digits of v began with a 0
 }
 
 constexpr std::uint64_t DigitZeros = 0x3030303030303030u;
@@ -242,12 +241,20 @@ std::size_t fourDecimalSingleText(float value, char* out) {
     const auto off = static_cast<std::int64_t>(scaled & below) - static_cast<std::int64_t>(half);
     const std::int64_t reach = m == 0x800000u && off > 0 ? 2500 : 5000;
     if (off >= reach || off <= -reach || decimals == 10000) return 0;
-    // Four digits before the point and four after, with the zeros in front of the first and after
-    // the last dropped.
-    const std::uint64_t digits = digitBytes((m >> shift) | (std::uint64_t{decimals} << 32));
+    // Four digits before the point and four after, two at a time from the table of pairs, with
+    // the zeros in front of the first and after the last dropped.
+    const auto units = static_cast<std::uint32_t>(m >> shift);
+    const std::uint32_t hundreds = (units * 5243) >> 19, hundredths = (decimals * 5243) >> 19;  // / 100
+    auto pair = [](std::uint32_t v) {
+        std::uint16_t two;
+        std::memcpy(&two, DigitPairs + 2 * v, 2);
+        return std::uint64_t{two};
+    };
+    const std::uint64_t text = pair(hundreds) | pair(units - hundreds * 100) << 16 | pair(hundredths) << 32 |
+                               pair(decimals - hundredths * 100) << 48;
+    const std::uint64_t digits = text - DigitZeros;
     const auto before = 4 - std::min(static_cast<unsigned>(std::countr_zero(digits)) / 8, 4u);
     const auto after = 4 - std::min(static_cast<unsigned>(std::countl_zero(digits)) / 8, 4u);
-    const std::uint64_t text = digits + DigitZeros;
     char* p = out;
     *p++ = std::signbit(value) ? '-' : ' ';
     const std::uint64_t whole = text >> (8 * (4 - before));
@@ -259,9 +266,6 @@ std::size_t fourDecimalSingleText(float value, char* out) {
     std::memcpy(p + 1, &fraction, 8);
     return static_cast<std::size_t>(p + 1 + after - out);
 }
-
-// The seven digits of v (below 10^7), as eightDigitBytes gives them but from the lowest byte on.
-std::uint64_t sevenDigitBytes(std::uint32_t v) { return eightDigitBytes(v) >> 8; }
 
 // The shortest text of a Single from 1E-04 to below 2^24, where nearly every stored value lies,
 // with a leading blank unless negative; its length, or 0 where it may not be the value rounded to
