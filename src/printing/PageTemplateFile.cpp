@@ -300,40 +300,32 @@ private:
     bool started_ = false;
 };
 
-// The text of a save, laid out in memory that is kept from save to save and never cleared first:
-// a file of many numbers is written straight into it, through a pointer held in a register, rather
-// than grown by each number and TAB. Before each line, room is made for the most it can take.
+// The text of a save, laid out straight into the memory of a string, through a pointer held in a
+// register, rather than grown by each number and TAB. Before each line, room is made for the most
+// it can take. The string keeps its length as the room it offers: a save after a save finds its
+// memory ready, with nothing cleared first.
 class TextBuffer {
 public:
+    explicit TextBuffer(std::string& bytes) : bytes_(bytes) {
+        if (bytes_.size() < bytes_.capacity()) bytes_.resize(bytes_.capacity());
+    }
     // Room for a line with as many stored characters (names, captions, paths) at at, a position
     // in the buffer; where at now is. Its numbers, each written with room for 49 characters, its
     // keyword and its other fields take less than LineRoom.
     char* Room(char* at, std::size_t stored) {
-        if (static_cast<std::size_t>(end_ - at) >= LineRoom + stored) return at;
-        return grow(at, LineRoom + stored);
+        if (static_cast<std::size_t>(bytes_.data() + bytes_.size() - at) >= LineRoom + stored) return at;
+        const auto used = static_cast<std::size_t>(at - bytes_.data());
+        bytes_.resize(std::max({2 * bytes_.size(), used + LineRoom + stored, std::size_t{1} << 16}));
+        return bytes_.data() + used;
     }
-    char* Start() { return bytes_.get(); }
+    char* Start() { return bytes_.data(); }
     std::string_view Written(const char* end) const {
-        return {bytes_.get(), static_cast<std::size_t>(end - bytes_.get())};
+        return {bytes_.data(), static_cast<std::size_t>(end - bytes_.data())};
     }
 
 private:
     static constexpr std::size_t LineRoom = 512;
-
-    char* grow(char* at, std::size_t room) {
-        const auto used = static_cast<std::size_t>(at - bytes_.get());
-        const std::size_t capacity = std::max({2 * capacity_, used + room, std::size_t{1} << 16});
-        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
-        if (used > 0) std::memcpy(bigger.get(), bytes_.get(), used);
-        bytes_ = std::move(bigger);
-        capacity_ = capacity;
-        end_ = bytes_.get() + capacity;
-        return bytes_.get() + used;
-    }
-
-    std::unique_ptr<char[]> bytes_;
-    std::size_t capacity_ = 0;
-    char* end_ = nullptr;
+    std::string& bytes_;
 };
 
 // The fields of a line, each written at p with the TAB before it; each returns where the next
@@ -407,14 +399,10 @@ char* writeTemplate(const Template& t, TextBuffer& buffer, char* p) {
     return key(buffer.Room(p, 0), "\r\n#END\r\n");
 }
 
-// The file's text, in the buffer's memory.
-std::string_view fileText(const Templates& templates, TextBuffer& buffer) {
-    // Room for lines of a usual length, so that a first save is not copied as it grows.
-    std::size_t lines = 0;
-    for (const Template& t : templates.items())
-        lines += 9 + static_cast<std::size_t>(t.Bitmaps.Count() + t.Lines.Count() + t.Texts.Count() +
-                                              t.TextBoxes.Count() + t.Headers.Count());
-    char* p = buffer.Room(buffer.Start(), 64 * lines);
+// The file's text, laid out in the memory of bytes.
+std::string_view fileText(const Templates& templates, std::string& bytes) {
+    TextBuffer buffer(bytes);
+    char* p = buffer.Start();
     for (const Template& t : templates.items()) p = writeTemplate(t, buffer, p);
     return buffer.Written(p);
 }
@@ -503,17 +491,20 @@ TemplateFileRead ParseTemplateFile(std::string_view bytes) {
 }
 
 std::string TemplateFileText(const Templates& templates) {
-    TextBuffer buffer;
-    return std::string(fileText(templates, buffer));
+    std::string text;
+    text.resize(fileText(templates, text).size());
+    return text;
 }
 
 namespace {
 
-// One buffer for the bytes of every read: a large file is then not read into fresh memory each
-// time.
+// Larger files are not read: no templates file of a person's own making comes near.
+constexpr std::uint64_t MaxFileBytes = 64u << 20;
+
+// One buffer for the bytes of every read and the text of every save: a large file is then not
+// laid out or read into fresh memory each time, nor the first save after a read.
 std::string& fileBuffer() {
     static thread_local std::string bytes;
-    bytes.clear();
     return bytes;
 }
 
@@ -571,8 +562,13 @@ bool Templates::Read(const std::string& path) {
         }
     }
     std::string& bytes = fileBuffer();
+    // Room for the file and a little more: a save of the same templates then lays its text out in
+    // memory this read has already touched.
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(path), ec); !ec && size <= MaxFileBytes)
+        bytes.reserve(static_cast<std::size_t>(size) + (8u << 10));
     std::string error;
-    if (!ReadWholeFileReusing(path, bytes, &error, 64u << 20)) {
+    if (!ReadWholeFileReusing(path, bytes, &error, MaxFileBytes)) {
         std::optional<std::string> kept = keepUnreadable(path);
         Message("The page templates file " + ShownPath(path) + " cannot be read: " + ShownText(error) +
                     "\r\nThe built-in templates are used. " + keptText(kept),
@@ -588,8 +584,7 @@ bool Templates::Read(const std::string& path) {
 }
 
 bool Templates::Save(const std::string& path) const {
-    static thread_local TextBuffer buffer;
-    FileResult written = WriteFileAtomically(path, fileText(*this, buffer));
+    FileResult written = WriteFileAtomically(path, fileText(*this, fileBuffer()));
     if (written) return true;
     Message("The page templates could not be saved to " + ShownPath(path) + ": " + written.error +
                 "\r\nThe file is left as it was.",
