@@ -216,31 +216,36 @@ std::uint64_t sevenDigitBytes(std::uint32_t v) {
 
 constexpr std::uint64_t DigitZeros = 0x3030303030303030u;
 
+// The part below the point of the magnitude m / 2^shift of a Single, times ten (10^D), rounded to
+// the nearest whole number: the decimals of the one number of D decimals that can read back as the
+// Single, where its spacing 1 / 2^shift is below 10^-D. ten when that number does not read back,
+// or carries into the whole part. Worked out exactly in 64 bits.
+std::uint64_t readableDecimals(std::uint64_t m, unsigned shift, std::uint64_t ten) {
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t below = (half << 1) - 1;
+    const std::uint64_t scaled = (m & below) * ten + half;
+    // In units of 1 / 2^shift, the value times ten lies this far above the nearest whole number,
+    // which must lie within half the Single's spacing times ten; below a power of two the
+    // spacing halves. Exactly half way (half off, more than ten / 2) never reads back.
+    const auto off = static_cast<std::int64_t>(scaled & below) - static_cast<std::int64_t>(half);
+    const auto reach = static_cast<std::int64_t>(m == 0x800000u && off > 0 ? ten / 4 : ten / 2);
+    return off >= reach || off <= -reach ? ten : scaled >> shift;
+}
+
 // The shortest text of a Single from 2^-14 to below 1024 whose shortest text has at most four
 // decimals, as most stored values (centimetres, points, millimetres) have, with a leading blank
 // unless negative; its length, or 0 for any other value. Below 1024 a Single's spacing is below
 // 1E-04, so at most one number of four decimals reads back as it, and when one does, no text of
-// more decimals is shorter: with its trailing zeros dropped it is the shortest text. Worked out
-// exactly in 64 bits, the whole part and the four decimals side by side. Written eight bytes at a
-// time: out has room for the overhang.
+// more decimals is shorter: with its trailing zeros dropped it is the shortest text. Written eight
+// bytes at a time: out has room for the overhang.
 std::size_t fourDecimalSingleText(float value, char* out) {
     const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
     const auto biased = bits >> 23;
     if (biased < 113 || biased > 136) return 0;
     const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
     const auto shift = 150 - biased;  // the magnitude is m / 2^shift
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const std::uint64_t below = (half << 1) - 1;
-    // The part below the point times 10^4, rounded to the nearest whole number.
-    const std::uint64_t scaled = (m & below) * 10000 + half;
-    const auto decimals = static_cast<std::uint32_t>(scaled >> shift);
-    // In units of 1 / 2^shift, the value times 10^4 lies this far above that number, which must
-    // lie within half the Single's spacing times 10^4, 5000; below a power of two the spacing
-    // halves. Exactly half way (at least 2^13 off) never reads back; 10^4 decimals, carried into
-    // the whole part, are left to the general road.
-    const auto off = static_cast<std::int64_t>(scaled & below) - static_cast<std::int64_t>(half);
-    const std::int64_t reach = m == 0x800000u && off > 0 ? 2500 : 5000;
-    if (off >= reach || off <= -reach || decimals == 10000) return 0;
+    const auto decimals = static_cast<std::uint32_t>(readableDecimals(m, shift, 10000));
+    if (decimals == 10000) return 0;
     // Four digits before the point and four after, two at a time from the table of pairs, with
     // the zeros in front of the first and after the last dropped.
     const auto units = static_cast<std::uint32_t>(m >> shift);
@@ -265,6 +270,26 @@ std::size_t fourDecimalSingleText(float value, char* out) {
     const std::uint64_t fraction = text >> 32;
     std::memcpy(p + 1, &fraction, 8);
     return static_cast<std::size_t>(p + 1 + after - out);
+}
+
+// The same for a Single from 2^-13 to below 1 whose shortest text has at most seven decimals, as
+// thirds and the like have: below 1 a Single's spacing is below 1E-07, and at most one number of
+// seven decimals reads back as it. From 2^-13 up the text needs no exponent.
+std::size_t sevenDecimalFractionText(float value, char* out) {
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const auto biased = bits >> 23;
+    if (biased < 114 || biased > 126) return 0;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const auto decimals = static_cast<std::uint32_t>(readableDecimals(m, 150 - biased, 10000000));
+    if (decimals == 10000000) return 0;
+    // The digit bytes end in a zero byte and then one for each trailing zero of the decimals.
+    const std::uint64_t digits = sevenDigitBytes(decimals);
+    const auto count = 8 - static_cast<unsigned>(std::countl_zero(digits)) / 8;
+    const std::uint64_t text = digits + DigitZeros;
+    out[0] = std::signbit(value) ? '-' : ' ';
+    out[1] = '.';
+    std::memcpy(out + 2, &text, 8);
+    return 2 + count;
 }
 
 // The shortest text of a Single from 1E-04 to below 2^24, where nearly every stored value lies,
@@ -345,9 +370,10 @@ std::string ExactSignedNumberText(float value) {
 }
 namespace {
 
-// The values the 64-bit road leaves, out of line: the road's own few registers are then all a
-// file of many numbers pays for.
+// The values the four-decimal road leaves, out of line: that road's own few registers are then
+// all a file of many numbers pays for.
 [[gnu::noinline]] std::size_t exactSignedTextOtherwise(float value, char* out) {
+    if (const std::size_t length = sevenDecimalFractionText(value, out)) return length;
     if (const std::size_t length = shortestPlainSingleText(value, out)) return length;
     if (!std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
     const Decimal d = shortestSingleDigits(value);
