@@ -199,34 +199,128 @@ std::size_t plainSingleText(float value, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
+// Digits are laid out eight to a word below: written to memory, its lowest byte comes first.
+static_assert(std::endian::native == std::endian::little);
+
+// The seven digits of v (below 10^7) as characters in the first seven bytes of a word, the first
+// digit in the lowest byte, and zero in the eighth: all worked out side by side, four to a half
+// word, then two to a quarter, one to a byte, instead of one division after another.
+std::uint64_t sevenDigitBytes(std::uint32_t v) {
+    std::uint64_t w = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+    std::uint64_t high = ((w * 10486) >> 20) & 0x0000007F0000007Fu;  // / 100 below 10000
+    w = high | ((w - high * 100) << 16);
+    high = ((w * 103) >> 10) & 0x000F000F000F000Fu;  // / 10 below 100
+    w = high | ((w - high * 10) << 8);
+    return w >> 8;  // the eight digits of v began with a 0
+}
+
+constexpr std::uint64_t DigitZeros = 0x3030303030303030u;
+
+// The part below the point of the magnitude m / 2^shift of a Single, times ten (10^D), rounded to
+// the nearest whole number: the decimals of the one number of D decimals that can read back as the
+// Single, where its spacing 1 / 2^shift is below 10^-D. ten when that number does not read back,
+// or carries into the whole part. Worked out exactly in 64 bits.
+std::uint64_t readableDecimals(std::uint64_t m, unsigned shift, std::uint64_t ten) {
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t below = (half << 1) - 1;
+    const std::uint64_t scaled = (m & below) * ten + half;
+    // In units of 1 / 2^shift, the value times ten lies this far above the nearest whole number,
+    // which must lie within half the Single's spacing times ten; below a power of two the
+    // spacing halves. Exactly half way (half off, more than ten / 2) never reads back.
+    const auto off = static_cast<std::int64_t>(scaled & below) - static_cast<std::int64_t>(half);
+    const auto reach = static_cast<std::int64_t>(m == 0x800000u && off > 0 ? ten / 4 : ten / 2);
+    return off >= reach || off <= -reach ? ten : scaled >> shift;
+}
+
+// The shortest text of a Single from 2^-14 to below 1024 whose shortest text has at most four
+// decimals, as most stored values (centimetres, points, millimetres) have, with a leading blank
+// unless negative; its length, or 0 for any other value. Below 1024 a Single's spacing is below
+// 1E-04, so at most one number of four decimals reads back as it, and when one does, no text of
+// more decimals is shorter: with its trailing zeros dropped it is the shortest text. Written eight
+// bytes at a time: out has room for the overhang.
+std::size_t fourDecimalSingleText(float value, char* out) {
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const auto biased = bits >> 23;
+    if (biased < 113 || biased > 136) return 0;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const auto shift = 150 - biased;  // the magnitude is m / 2^shift
+    const auto decimals = static_cast<std::uint32_t>(readableDecimals(m, shift, 10000));
+    if (decimals == 10000) return 0;
+    // Four digits before the point and four after, two at a time from the table of pairs, with
+    // the zeros in front of the first and after the last dropped.
+    const auto units = static_cast<std::uint32_t>(m >> shift);
+    const std::uint32_t hundreds = (units * 5243) >> 19, hundredths = (decimals * 5243) >> 19;  // / 100
+    auto pair = [](std::uint32_t v) {
+        std::uint16_t two;
+        std::memcpy(&two, DigitPairs + 2 * v, 2);
+        return std::uint64_t{two};
+    };
+    const std::uint64_t text = pair(hundreds) | pair(units - hundreds * 100) << 16 | pair(hundredths) << 32 |
+                               pair(decimals - hundredths * 100) << 48;
+    const std::uint64_t digits = text - DigitZeros;
+    const auto before = 4 - std::min(static_cast<unsigned>(std::countr_zero(digits)) / 8, 4u);
+    const auto after = 4 - std::min(static_cast<unsigned>(std::countl_zero(digits)) / 8, 4u);
+    char* p = out;
+    *p++ = std::signbit(value) ? '-' : ' ';
+    const std::uint64_t whole = text >> (8 * (4 - before));
+    std::memcpy(p, &whole, 8);
+    p += before;
+    if (after == 0) return static_cast<std::size_t>(p - out);
+    *p = '.';
+    const std::uint64_t fraction = text >> 32;
+    std::memcpy(p + 1, &fraction, 8);
+    return static_cast<std::size_t>(p + 1 + after - out);
+}
+
+// The same for a Single from 2^-13 to below 1 whose shortest text has at most seven decimals, as
+// thirds and the like have: below 1 a Single's spacing is below 1E-07, and at most one number of
+// seven decimals reads back as it. From 2^-13 up the text needs no exponent.
+std::size_t sevenDecimalFractionText(float value, char* out) {
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const auto biased = bits >> 23;
+    if (biased < 114 || biased > 126) return 0;
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const auto decimals = static_cast<std::uint32_t>(readableDecimals(m, 150 - biased, 10000000));
+    if (decimals == 10000000) return 0;
+    // The digit bytes end in a zero byte and then one for each trailing zero of the decimals.
+    const std::uint64_t digits = sevenDigitBytes(decimals);
+    const auto count = 8 - static_cast<unsigned>(std::countl_zero(digits)) / 8;
+    const std::uint64_t text = digits + DigitZeros;
+    out[0] = std::signbit(value) ? '-' : ' ';
+    out[1] = '.';
+    std::memcpy(out + 2, &text, 8);
+    return 2 + count;
+}
+
 // The shortest text of a Single from 1E-04 to below 2^24, where nearly every stored value lies,
 // with a leading blank unless negative; its length, or 0 where it may not be the value rounded to
 // seven significant digits without their trailing zeros, or lies outside. Worked out exactly in 64
 // bits as singleDigitsIn64Bits rounds: the rounded value must read back as the same Single, and
 // with fewer than seven digits left no other text of as few lies within a Single's spacing; with
 // seven, that spacing must be below a unit of the seventh digit, or a farther text of seven digits
-// may read back too.
+// may read back too. Written eight bytes at a time: out has room for the overhang.
 std::size_t shortestPlainSingleText(float value, char* out) {
     static constexpr std::uint64_t powers[] = {1,           10,           100,          1000,      10000,
                                                100000,      1000000,      10000000,     100000000, 1000000000,
                                                10000000000, 100000000000, 1000000000000};
     const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
     const int biased = static_cast<int>(bits >> 23);
-    if (biased == 0 || biased >= 0xFF) return 0;
     const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
     const int shift = 150 - biased;  // the magnitude is m / 2^shift
     if (shift <= 0 || shift > 40) return 0;
-    int e10 = ((23 - shift) * 78913) >> 18;  // the first digit's power of ten or one below it
-    std::uint64_t tenQ = 0, scaled = 0, rounded = 0;
-    for (int tries = 0;; ++tries, ++e10) {
-        const int q = 6 - e10;
-        if (tries == 2 || q < 0 || q > 10) return 0;
-        tenQ = powers[q];
-        scaled = m * tenQ;
-        rounded = scaled >> shift;
-        if (rounded < 1000000) return 0;
-        if (rounded < 10000000) break;
-    }
+    // The first digit's power of ten or one below it; the scaled value then has seven digits or
+    // eight, and the power one higher is taken without a branch that values of every size would
+    // make hard to foresee.
+    int e10 = ((23 - shift) * 78913) >> 18;
+    int q = 6 - e10;
+    if (q < 0 || q > 11) return 0;
+    const bool eight = (m * powers[q]) >> shift >= 10000000;
+    e10 += eight;
+    q -= eight;
+    if (q < 0) return 0;
+    const std::uint64_t tenQ = powers[q];
+    const std::uint64_t scaled = m * tenQ;
+    std::uint64_t rounded = scaled >> shift;
     const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     const bool up = remainder > half || (remainder == half && (rounded & 1));
@@ -242,37 +336,28 @@ std::size_t shortestPlainSingleText(float value, char* out) {
         ++e10;
     }
     if (e10 < -4 || e10 > 6) return 0;
-    // Divisibility by each power of ten, tested side by side rather than one digit after another.
-    const auto v = static_cast<std::uint32_t>(rounded);
-    const int zeros =
-        (v % 10 == 0) + (v % 100 == 0) + (v % 1000 == 0) + (v % 10000 == 0) + (v % 100000 == 0) + (v % 1000000 == 0);
+    const std::uint64_t digits = sevenDigitBytes(static_cast<std::uint32_t>(rounded));
+    // The digit bytes end in a zero byte and then one for each trailing zero of the digits.
+    const int zeros = std::countl_zero(digits) / 8 - 1;
     if (zeros == 0 && tenQ >= (std::uint64_t{1} << shift)) return 0;
     const int count = 7 - zeros;
-    // The seven digits padded with zeros give a whole number's zeros before the point as well.
-    // Each digit from one of two halves, worked out side by side rather than one after another.
-    const std::uint32_t high = v / 10000, low = v % 10000;
-    const char digits[7] = {static_cast<char>('0' + high / 100),     static_cast<char>('0' + high / 10 % 10),
-                            static_cast<char>('0' + high % 10),      static_cast<char>('0' + low / 1000),
-                            static_cast<char>('0' + low / 100 % 10), static_cast<char>('0' + low / 10 % 10),
-                            static_cast<char>('0' + low % 10)};
+    const std::uint64_t text = digits + DigitZeros;
     char* p = out;
     *p++ = std::signbit(value) ? '-' : ' ';
     if (e10 < 0) {
-        std::memcpy(p, ".0000", static_cast<std::size_t>(-e10));
+        std::memcpy(p, ".000", 4);
         p += -e10;
-        std::memcpy(p, digits, static_cast<std::size_t>(count));
-        p += count;
-    } else {
-        const int whole = e10 + 1;
-        std::memcpy(p, digits, static_cast<std::size_t>(whole));
-        p += whole;
-        if (count > whole) {
-            *p++ = '.';
-            std::memcpy(p, digits + whole, static_cast<std::size_t>(count - whole));
-            p += count - whole;
-        }
+        std::memcpy(p, &text, 8);
+        return static_cast<std::size_t>(p + count - out);
     }
-    return static_cast<std::size_t>(p - out);
+    // The seven digits padded with zeros give a whole number's zeros before the point as well.
+    const int whole = e10 + 1;
+    std::memcpy(p, &text, 8);
+    if (count <= whole) return static_cast<std::size_t>(1 + whole);
+    p[whole] = '.';
+    const std::uint64_t fraction = text >> (8 * whole);
+    std::memcpy(p + whole + 1, &fraction, 8);
+    return static_cast<std::size_t>(2 + count);
 }
 
 }  // namespace
@@ -283,13 +368,29 @@ std::string ExactSignedNumberText(float value) {
     char out[49];
     return std::string(out, WriteExactSignedNumberText(value, out));
 }
-std::size_t WriteExactSignedNumberText(float value, char* out) {
+namespace {
+
+// The values the four-decimal road leaves, out of line: that road's own few registers are then
+// all a file of many numbers pays for.
+[[gnu::noinline]] std::size_t exactSignedTextOtherwise(float value, char* out) {
+    if (const std::size_t length = sevenDecimalFractionText(value, out)) return length;
     if (const std::size_t length = shortestPlainSingleText(value, out)) return length;
-    if (value == 0 || !std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
+    if (!std::isfinite(value)) return signedLayoutInto(static_cast<double>(value), 7, out);
     const Decimal d = shortestSingleDigits(value);
     if (d.negative) return layoutDigits(d, d.count > 7 ? d.count : 7, out);
     out[0] = ' ';
     return layoutDigits(d, d.count > 7 ? d.count : 7, out + 1) + 1;
+}
+
+}  // namespace
+
+std::size_t WriteExactSignedNumberText(float value, char* out) {
+    if (const std::size_t length = fourDecimalSingleText(value, out)) return length;
+    if (value == 0) {
+        std::memcpy(out, " 0", 2);
+        return 2;
+    }
+    return exactSignedTextOtherwise(value, out);
 }
 std::size_t WriteSignedNumberText(float value, char* out) {
     if (const std::size_t length = plainSingleText(value, out)) return length;

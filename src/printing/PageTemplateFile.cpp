@@ -1,5 +1,6 @@
 #include "printing/PageTemplateFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -298,112 +300,111 @@ private:
     bool started_ = false;
 };
 
-// Lays out one line at a time in a small buffer of its own, so that the file's text grows by a
-// line or a stored text at a time rather than by each number and TAB.
-class BlockWriter {
+// The text of a save, laid out straight into the memory of a string, through a pointer held in a
+// register, rather than grown by each number and TAB. Before each line, room is made for the most
+// it can take. The string keeps its length as the room it offers: a save after a save finds its
+// memory ready, with nothing cleared first.
+class TextBuffer {
 public:
-    explicit BlockWriter(std::string& out) : out_(out) {}
-    BlockWriter& Key(std::string_view keyword) {
-        put(keyword);
-        return *this;
+    explicit TextBuffer(std::string& bytes) : bytes_(bytes) {
+        if (bytes_.size() < bytes_.capacity()) bytes_.resize(bytes_.capacity());
     }
-    BlockWriter& Num(float v) {
-        room(50);
-        line_[used_++] = '\t';
-        used_ += WriteExactSignedNumberText(v, line_.data() + used_);
-        return *this;
+    // Room for a line with as many stored characters (names, captions, paths) at at, a position
+    // in the buffer; where at now is. Its numbers, each written with room for 49 characters, its
+    // keyword and its other fields take less than LineRoom.
+    char* Room(char* at, std::size_t stored) {
+        if (static_cast<std::size_t>(bytes_.data() + bytes_.size() - at) >= LineRoom + stored) return at;
+        const auto used = static_cast<std::size_t>(at - bytes_.data());
+        bytes_.resize(std::max({2 * bytes_.size(), used + LineRoom + stored, std::size_t{1} << 16}));
+        return bytes_.data() + used;
     }
-    BlockWriter& Whole(long long v) {
-        room(22);
-        line_[used_++] = '\t';
-        if (v >= 0) line_[used_++] = ' ';
-        used_ = static_cast<std::size_t>(std::to_chars(line_.data() + used_, line_.data() + line_.size(), v).ptr -
-                                         line_.data());
-        return *this;
-    }
-    BlockWriter& Str(std::string_view text) {
-        room(1);
-        line_[used_++] = '\t';
-        OneField(text);
-        return *this;
-    }
-    BlockWriter& Flag(bool v) {
-        put(v ? "\tTrue" : "\tFalse");
-        return *this;
-    }
-    void End() {
-        put("\r\n");
-        flush();
-    }
-
-    void Font(const Text& t) {
-        Str(t.mFontName).Num(t.mFontSize).Flag(t.mFontBold).Flag(t.mFontItalic).Whole(t.mFontColor);
-    }
-    // A stored text on one line of its own: TABs and line ends would break the file.
-    void OneField(std::string_view text) {
-        auto blank = [](char c) { return c == '\t' || c == '\r' || c == '\n' ? ' ' : c; };
-        if (text.size() <= line_.size() - used_) {
-            for (char c : text) line_[used_++] = blank(c);
-            return;
-        }
-        flush();
-        const std::size_t from = out_.size();
-        out_ += text;
-        for (std::size_t i = from; i < out_.size(); ++i) out_[i] = blank(out_[i]);
+    char* Start() { return bytes_.data(); }
+    std::string_view Written(const char* end) const {
+        return {bytes_.data(), static_cast<std::size_t>(end - bytes_.data())};
     }
 
 private:
-    void put(std::string_view text) {
-        if (text.size() > line_.size() - used_) {
-            flush();
-            out_ += text;
-            return;
-        }
-        text.copy(line_.data() + used_, text.size());
-        used_ += text.size();
-    }
-    void room(std::size_t n) {
-        if (line_.size() - used_ < n) flush();
-    }
-    void flush() {
-        out_.append(line_.data(), used_);
-        used_ = 0;
-    }
-
-    std::string& out_;
-    std::array<char, 256> line_;
-    std::size_t used_ = 0;
+    static constexpr std::size_t LineRoom = 512;
+    std::string& bytes_;
 };
 
-void writeTemplate(const Template& t, std::string& out) {
-    BlockWriter w(out);
-    w.Key("#");
-    w.OneField(t.mName);
-    w.End();
-    w.Key("PageSize").Whole(t.mSize).End();
-    w.Key("Orientation").Whole(t.mOrientation).End();
-    w.Key("MarginLeft").Num(t.mMarginLeft).End();
-    w.Key("MarginRight").Num(t.mMarginRight).End();
-    w.Key("MarginTop").Num(t.mMarginTop).End();
-    w.Key("MarginBottom").Num(t.mMarginBottom).End();
-    w.Key("Border").Whole(t.mBorder).End();
-    for (const BitMap& b : t.Bitmaps.items())
-        w.Key("Bitmap").Num(b.X1).Num(b.y1).Num(b.mWidth).Num(b.mHeight).Str(b.mfile).End();
-    for (const Line& l : t.Lines.items())
-        w.Key("Line").Num(l.X1).Num(l.y1).Num(l.X2).Num(l.y2).Num(l.mWidth).Whole(l.mColor).End();
-    auto placed = [&](std::string_view keyword, const Text& x) {
-        w.Key(keyword).Num(x.X1).Num(x.y1).Str(x.Caption);
-        w.Font(x);
-        w.End();
-    };
-    for (const Text& x : t.Texts.items()) placed("Text", x);
-    for (const Text& x : t.TextBoxes.items()) placed("Textbox", x);
-    for (const Text& h : t.Headers.items()) {
-        w.Key("Header").Str(h.Caption);
-        w.Font(h);
-        w.Whole(h.Header.mAlignement).Whole(h.Header.mPosition).End();
+// The fields of a line, each written at p with the TAB before it; each returns where the next
+// goes. A keyword or line end, of a length known where it is written:
+template <std::size_t N>
+char* key(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+char* number(char* p, float v) {
+    *p = '\t';
+    return p + 1 + WriteExactSignedNumberText(v, p + 1);
+}
+char* whole(char* p, long long v) {
+    *p = '\t';
+    if (v >= 0 && v < 10) {  // page sizes, alignments, black
+        p[1] = ' ';
+        p[2] = static_cast<char>('0' + v);
+        return p + 3;
     }
-    w.Key("#END").End();
+    p[1] = ' ';
+    p += v >= 0 ? 2 : 1;
+    return std::to_chars(p, p + 20, v).ptr;
+}
+// A stored text on one line of its own: TABs and line ends would break the file.
+char* oneField(char* p, std::string_view text) {
+    for (const char c : text) *p++ = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    return p;
+}
+char* stored(char* p, std::string_view text) {
+    *p = '\t';
+    return oneField(p + 1, text);
+}
+char* flag(char* p, bool v) {
+    std::memcpy(p, v ? "\tTrue\0\0\0" : "\tFalse\0\0", 8);
+    return p + (v ? 5 : 6);
+}
+char* font(char* p, const Text& t) {
+    p = number(stored(p, t.mFontName), t.mFontSize);
+    return whole(flag(flag(p, t.mFontBold), t.mFontItalic), t.mFontColor);
+}
+
+char* writeTemplate(const Template& t, TextBuffer& buffer, char* p) {
+    p = oneField(key(buffer.Room(p, t.mName.size()), "#"), t.mName);
+    p = whole(key(p, "\r\nPageSize"), t.mSize);
+    p = whole(key(p, "\r\nOrientation"), t.mOrientation);
+    p = number(key(p, "\r\nMarginLeft"), t.mMarginLeft);
+    p = number(key(p, "\r\nMarginRight"), t.mMarginRight);
+    p = number(key(buffer.Room(p, 0), "\r\nMarginTop"), t.mMarginTop);
+    p = number(key(p, "\r\nMarginBottom"), t.mMarginBottom);
+    p = whole(key(p, "\r\nBorder"), t.mBorder);
+    for (const BitMap& b : t.Bitmaps.items()) {
+        p = key(buffer.Room(p, b.mfile.size()), "\r\nBitmap");
+        p = number(number(number(number(p, b.X1), b.y1), b.mWidth), b.mHeight);
+        p = stored(p, b.mfile);
+    }
+    for (const Line& l : t.Lines.items()) {
+        p = key(buffer.Room(p, 0), "\r\nLine");
+        p = number(number(number(number(number(p, l.X1), l.y1), l.X2), l.y2), l.mWidth);
+        p = whole(p, l.mColor);
+    }
+    auto room = [&](const Text& x) { return buffer.Room(p, x.Caption.size() + x.mFontName.size()); };
+    for (const Text& x : t.Texts.items())
+        p = font(stored(number(number(key(room(x), "\r\nText"), x.X1), x.y1), x.Caption), x);
+    for (const Text& x : t.TextBoxes.items())
+        p = font(stored(number(number(key(room(x), "\r\nTextbox"), x.X1), x.y1), x.Caption), x);
+    for (const Text& h : t.Headers.items()) {
+        p = font(stored(key(room(h), "\r\nHeader"), h.Caption), h);
+        p = whole(whole(p, h.Header.mAlignement), h.Header.mPosition);
+    }
+    return key(buffer.Room(p, 0), "\r\n#END\r\n");
+}
+
+// The file's text, laid out in the memory of bytes.
+std::string_view fileText(const Templates& templates, std::string& bytes) {
+    TextBuffer buffer(bytes);
+    char* p = buffer.Start();
+    for (const Template& t : templates.items()) p = writeTemplate(t, buffer, p);
+    return buffer.Written(p);
 }
 
 // The file as it was read, kept beside it under the first free name
@@ -490,18 +491,20 @@ TemplateFileRead ParseTemplateFile(std::string_view bytes) {
 }
 
 std::string TemplateFileText(const Templates& templates) {
-    std::string out;
-    for (const Template& t : templates.items()) writeTemplate(t, out);
-    return out;
+    std::string text;
+    text.resize(fileText(templates, text).size());
+    return text;
 }
 
 namespace {
 
-// One buffer for the text of every save and for the bytes of every read: a large file is then
-// not laid out in fresh memory each time.
+// Larger files are not read: no templates file of a person's own making comes near.
+constexpr std::uint64_t MaxFileBytes = 64u << 20;
+
+// One buffer for the bytes of every read and the text of every save: a large file is then not
+// laid out or read into fresh memory each time, nor the first save after a read.
 std::string& fileBuffer() {
     static thread_local std::string bytes;
-    bytes.clear();
     return bytes;
 }
 
@@ -559,8 +562,13 @@ bool Templates::Read(const std::string& path) {
         }
     }
     std::string& bytes = fileBuffer();
+    // Room for the file and a little more: a save of the same templates then lays its text out in
+    // memory this read has already touched.
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(path), ec); !ec && size <= MaxFileBytes)
+        bytes.reserve(static_cast<std::size_t>(size) + (8u << 10));
     std::string error;
-    if (!ReadWholeFileReusing(path, bytes, &error, 64u << 20)) {
+    if (!ReadWholeFileReusing(path, bytes, &error, MaxFileBytes)) {
         std::optional<std::string> kept = keepUnreadable(path);
         Message("The page templates file " + ShownPath(path) + " cannot be read: " + ShownText(error) +
                     "\r\nThe built-in templates are used. " + keptText(kept),
@@ -576,9 +584,7 @@ bool Templates::Read(const std::string& path) {
 }
 
 bool Templates::Save(const std::string& path) const {
-    std::string& text = fileBuffer();
-    for (const Template& t : items()) writeTemplate(t, text);
-    FileResult written = WriteFileAtomically(path, text);
+    FileResult written = WriteFileAtomically(path, fileText(*this, fileBuffer()));
     if (written) return true;
     Message("The page templates could not be saved to " + ShownPath(path) + ": " + written.error +
                 "\r\nThe file is left as it was.",

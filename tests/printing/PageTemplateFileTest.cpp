@@ -210,6 +210,31 @@ TEST(PageTemplateFileTest, TheWriterKeepsEveryTextOnItsOwnLine) {
     EXPECT_EQ(read.templates.Item(1)->Texts.Item(1)->Caption, "A B C");
 }
 
+// The file's text is given room for lines of a usual length first: a far longer text makes the
+// writer find more in the middle of a template, and what was written before it and after it stays.
+TEST(PageTemplateFileTest, ATextFarLongerThanAUsualLineIsWrittenWhole) {
+    Templates all;
+    Template t;
+    t.mName = "LONG";
+    t.Texts.Add(1.5f, 2, "BEFORE", "ARIAL", 6, false, false, 0);
+    t.Texts.Add(0, 0, std::string(200000, 'W') + "\tEND", "ARIAL", 6, false, false, 0);
+    t.Texts.Add(3, 4.25f, "AFTER", "ARIAL", 6, true, false, 0);
+    all.AddUnique(t);
+    Template next;
+    next.mName = "NEXT";
+    all.AddUnique(next);
+    TemplateFileRead read = ParseTemplateFile(TemplateFileText(all));
+    EXPECT_TRUE(read.clean());
+    ASSERT_EQ(namesOf(read.templates), std::vector<std::string>({"LONG", "NEXT"}));
+    const Texts& texts = read.templates.Item(1)->Texts;
+    ASSERT_EQ(texts.Count(), 3);
+    EXPECT_EQ(texts.Item(1)->Caption, "BEFORE");
+    EXPECT_EQ(texts.Item(2)->Caption, std::string(200000, 'W') + " END");
+    EXPECT_EQ(texts.Item(3)->Caption, "AFTER");
+    EXPECT_EQ(texts.Item(3)->y1, 4.25f);
+    EXPECT_TRUE(texts.Item(3)->mFontBold);
+}
+
 TEST(PageTemplateFileTest, ADamagedFileIsToldOnceAndKeptAsItWas) {
     TempFolder folder;
     ScopedScriptedUI ui;
