@@ -136,33 +136,60 @@ FileResult TemporaryFile::CommitAsNewFile(const std::string& target) {
     return {};
 }
 
+namespace {
+
+// The file at native opened to be written over where it lies, when it is a plain file of no other
+// name; -1 otherwise. Its length in length.
+int openToWriteOver(const std::string& native, off_t& length) {
+    // Never through a link, nor waiting on a FIFO.
+    int fd = ::open(native.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
+    length = st.st_size;
+    return fd;
+}
+
+}  // namespace
+
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
     if (auto fault = InjectedFileFault(FileStep::Write, path)) return {false, *fault};
     const std::string native = FileSystemPath(path).string();
-    // The new file keeps the permissions of the one it replaces. It takes a free name: a file
-    // renamed or written over an existing one is pushed to the disk at once by some file systems
-    // (ext4), and the next replacement would then wait for that write.
-    struct stat st {};
-    const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
-    if (auto fault = InjectedFileFault(FileStep::Unlink, path)) return {false, *fault};
-    if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+    // An existing file is written over, neither truncated first nor removed: that frees its blocks
+    // and takes new ones, and on a file system that discards freed blocks at once (ext4 mounted
+    // with "discard") each is a wait for the disk; a file truncated to nothing or renamed over is
+    // also pushed to the disk at once by ext4, and the next replacement would wait for that write.
     if (auto fault = InjectedFileFault(FileStep::Open, path)) return {false, *fault};
-    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) return {false, systemError()};
+    off_t oldLength = 0;
+    int fd = openToWriteOver(native, oldLength);
+    if (fd < 0) {
+        // Anything else is replaced by a new file, with the permissions of the one it replaces.
+        struct stat st {};
+        const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+        if (auto fault = InjectedFileFault(FileStep::Unlink, path)) return {false, *fault};
+        if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) return {false, systemError()};
+    }
     const char* p = bytes.data();
     std::size_t left = bytes.size();
+    auto giveUp = [&](const std::string& error) -> FileResult {
+        ::close(fd);
+        ::unlink(native.c_str());
+        return {false, error};
+    };
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::pwrite(fd, p, left, static_cast<off_t>(bytes.size() - left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string error = n < 0 ? systemError() : "nothing could be written";
-            ::close(fd);
-            ::unlink(native.c_str());
-            return {false, error};
-        }
+        if (n <= 0) return giveUp(n < 0 ? systemError() : "nothing could be written");
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    if (oldLength > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return giveUp(systemError());
     startWritingOut(fd);
     auto fault = InjectedFileFault(FileStep::Close, path);
     if (::close(fd) != 0 || fault) {

@@ -23,9 +23,9 @@ struct FileResult {
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Replaces the file at path without flushing anything, for a copy that only has to be on the disk
-// before something else changes (a backup of a file that is still there): the old file is removed
-// and the new one written; a failure leaves no half-written file. FlushToDisk makes it durable
-// when that time comes.
+// before something else changes (a backup of a file that is still there): a plain file of that
+// one name is written over, anything else there is removed and a new file written; a failure
+// leaves no half-written file. FlushToDisk makes it durable when that time comes.
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes);
 // Flushes a file and its folder to the disk.
 FileResult FlushToDisk(const std::string& path);
