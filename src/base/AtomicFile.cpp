@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace tembrel {
 namespace {
@@ -97,6 +99,10 @@ FileResult TemporaryFile::flushAndClose(const std::string& target) {
     if (fd_ < 0) return {false, error_};
     if (auto fault = InjectedFileFault(FileStep::Sync, target)) return {false, *fault};
     if (::fsync(fd_) != 0) return {false, systemError()};
+    return close(target);
+}
+
+FileResult TemporaryFile::close(const std::string& target) {
     int fd = fd_;
     fd_ = -1;
     auto fault = InjectedFileFault(FileStep::Close, target);
@@ -341,24 +347,90 @@ void KeptFiles::PutBack() {
 // The steps of a commit of several files, for the commits below.
 class CommitSteps {
 public:
-    static FileResult Flush(const Replacement& r) { return r.file->flushAndClose(r.target); }
+    static int Descriptor(const Replacement& r) { return r.file->fd_; }
+    static const std::string& Error(const Replacement& r) { return r.file->error_; }
+    static FileResult Close(const Replacement& r) { return r.file->close(r.target); }
     static FileResult Rename(const Replacement& r) { return r.file->renameTo(r.target); }
 };
 
 namespace {
 
-FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size_t keepCount,
-                         std::vector<std::unique_ptr<KeptAside>>& kept) {
-    auto failed = [](const Replacement& r, const FileResult& result) -> FileResult {
-        return {false, ShownPath(r.target) + ": " + result.error};
+FileResult failed(const std::string& target, const FileResult& result) {
+    return {false, ShownPath(target) + ": " + result.error};
+}
+
+// Flushes the files at the same time, each but the first on a thread of its own: one after the
+// other, each flush would wait for the disk to empty its cache again, where together they share
+// the waits. Each file's errno, 0 when it is on the disk.
+std::vector<int> flushAtOnce(const std::vector<int>& fds) {
+    std::vector<int> errors(fds.size(), 0);
+    auto flush = [&fds, &errors](std::size_t i) {
+        if (::fsync(fds[i]) != 0) errors[i] = errno;
     };
+    std::vector<std::jthread> helpers;
+    helpers.reserve(fds.size());
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+        try {
+            helpers.emplace_back(flush, i);
+        } catch (const std::system_error&) {
+            flush(i);  // no thread to be had: this one waits in turn
+        }
+    }
+    if (!fds.empty()) flush(0);
+    return errors;  // the helpers are joined as they go
+}
+
+// Every file of a commit on the disk and the new ones closed. The steps are checked in order, the
+// earlier files first, before any flush begins: a step that fails stops the rest, and a file not
+// yet tried stays unflushed.
+FileResult flushAll(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier) {
+    std::vector<int> fds, opened;
+    auto closeOpened = [&opened] {
+        for (int fd : opened) ::close(fd);
+        opened.clear();
+    };
+    for (EarlierFile& e : earlier) {
+        if (auto fault = InjectedFileFault(FileStep::Sync, e.path)) e.flushed = FileResult{false, *fault};
+        else if (int fd = ::open(FileSystemPath(e.path).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) opened.push_back(fd);
+        else e.flushed = FileResult{false, systemError()};
+        if (e.flushed) {
+            closeOpened();
+            return failed(e.path, *e.flushed);
+        }
+    }
+    fds = opened;
+    for (const Replacement& r : replacements) {
+        std::optional<std::string> fault;
+        if (CommitSteps::Descriptor(r) < 0) fault = CommitSteps::Error(r);
+        else fault = InjectedFileFault(FileStep::Sync, r.target);
+        if (fault) {
+            closeOpened();
+            return failed(r.target, {false, *fault});
+        }
+        fds.push_back(CommitSteps::Descriptor(r));
+    }
+    const std::vector<int> errors = flushAtOnce(fds);
+    closeOpened();
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        earlier[i].flushed = errors[i] == 0 ? FileResult{} : FileResult{false, std::strerror(errors[i])};
+    for (std::size_t i = 0; i < fds.size(); ++i)
+        if (errors[i] != 0) {
+            const std::string& path = i < earlier.size() ? earlier[i].path : replacements[i - earlier.size()].target;
+            return failed(path, {false, std::strerror(errors[i])});
+        }
     for (const Replacement& r : replacements)
-        if (FileResult flushed = CommitSteps::Flush(r); !flushed) return failed(r, flushed);
+        if (FileResult closed = CommitSteps::Close(r); !closed) return failed(r.target, closed);
+    return {};
+}
+
+FileResult commitKeeping(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier,
+                         std::size_t keepCount, std::vector<std::unique_ptr<KeptAside>>& kept) {
+    if (FileResult flushed = flushAll(replacements, earlier); !flushed) return flushed;
     for (std::size_t i = 0; i < keepCount; ++i) {
         kept.push_back(std::make_unique<KeptAside>(replacements[i].target));
         if (FileResult r = kept.back()->Keep(); !r) {
             kept.clear();
-            return failed(replacements[i], r);
+            return failed(replacements[i].target, r);
         }
     }
     std::vector<std::string> folders;
@@ -367,7 +439,7 @@ FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size
         if (FileResult renamed = CommitSteps::Rename(r); !renamed) {
             for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
             kept.clear();
-            return failed(r, renamed);
+            return failed(r.target, renamed);
         }
         std::string folder = folderOf(FileSystemPath(r.target).string());
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
@@ -379,14 +451,20 @@ FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size
 }  // namespace
 
 FileResult CommitTogether(const std::vector<Replacement>& replacements) {
+    std::vector<EarlierFile> none;
+    return CommitTogether(replacements, none);
+}
+
+FileResult CommitTogether(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier) {
     // The last target never has to be given back: nothing comes after it that could fail.
     std::vector<std::unique_ptr<KeptAside>> kept;
-    return commitKeeping(replacements, replacements.empty() ? 0 : replacements.size() - 1, kept);
+    return commitKeeping(replacements, earlier, replacements.empty() ? 0 : replacements.size() - 1, kept);
 }
 
 FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept) {
     kept.PutBack();
-    return commitKeeping(replacements, replacements.size(), kept.files_);
+    std::vector<EarlierFile> none;
+    return commitKeeping(replacements, none, replacements.size(), kept.files_);
 }
 
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
