@@ -423,8 +423,10 @@ FileResult flushAll(const std::vector<Replacement>& replacements, std::vector<Ea
     return {};
 }
 
+// keepCount targets are kept aside in kept; with dropKept they go once every target has its new
+// file.
 FileResult commitKeeping(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier,
-                         std::size_t keepCount, std::vector<std::unique_ptr<KeptAside>>& kept) {
+                         std::size_t keepCount, std::vector<std::unique_ptr<KeptAside>>& kept, bool dropKept) {
     if (FileResult flushed = flushAll(replacements, earlier); !flushed) return flushed;
     for (std::size_t i = 0; i < keepCount; ++i) {
         kept.push_back(std::make_unique<KeptAside>(replacements[i].target));
@@ -444,6 +446,15 @@ FileResult commitKeeping(const std::vector<Replacement>& replacements, std::vect
         std::string folder = folderOf(FileSystemPath(r.target).string());
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
     }
+    // Removing a file waits for the disk as well: the kept files go while the folders are flushed.
+    std::jthread dropping;
+    if (dropKept && !kept.empty()) {
+        try {
+            dropping = std::jthread([&kept] { kept.clear(); });
+        } catch (const std::system_error&) {
+            kept.clear();
+        }
+    }
     for (const std::string& folder : folders) syncFolder(folder);
     return {};
 }
@@ -458,13 +469,13 @@ FileResult CommitTogether(const std::vector<Replacement>& replacements) {
 FileResult CommitTogether(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier) {
     // The last target never has to be given back: nothing comes after it that could fail.
     std::vector<std::unique_ptr<KeptAside>> kept;
-    return commitKeeping(replacements, earlier, replacements.empty() ? 0 : replacements.size() - 1, kept);
+    return commitKeeping(replacements, earlier, replacements.empty() ? 0 : replacements.size() - 1, kept, true);
 }
 
 FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept) {
     kept.PutBack();
     std::vector<EarlierFile> none;
-    return commitKeeping(replacements, none, replacements.size(), kept.files_);
+    return commitKeeping(replacements, none, replacements.size(), kept.files_, false);
 }
 
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {
