@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace tembrel {
 namespace {
@@ -97,6 +99,10 @@ FileResult TemporaryFile::flushAndClose(const std::string& target) {
     if (fd_ < 0) return {false, error_};
     if (auto fault = InjectedFileFault(FileStep::Sync, target)) return {false, *fault};
     if (::fsync(fd_) != 0) return {false, systemError()};
+    return close(target);
+}
+
+FileResult TemporaryFile::close(const std::string& target) {
     int fd = fd_;
     fd_ = -1;
     auto fault = InjectedFileFault(FileStep::Close, target);
@@ -136,33 +142,60 @@ FileResult TemporaryFile::CommitAsNewFile(const std::string& target) {
     return {};
 }
 
+namespace {
+
+// The file at native opened to be written over where it lies, when it is a plain file of no other
+// name; -1 otherwise. Its length in length.
+int openToWriteOver(const std::string& native, off_t& length) {
+    // Never through a link, nor waiting on a FIFO.
+    int fd = ::open(native.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
+    length = st.st_size;
+    return fd;
+}
+
+}  // namespace
+
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
     if (auto fault = InjectedFileFault(FileStep::Write, path)) return {false, *fault};
     const std::string native = FileSystemPath(path).string();
-    // The new file keeps the permissions of the one it replaces. It takes a free name: a file
-    // renamed or written over an existing one is pushed to the disk at once by some file systems
-    // (ext4), and the next replacement would then wait for that write.
-    struct stat st {};
-    const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
-    if (auto fault = InjectedFileFault(FileStep::Unlink, path)) return {false, *fault};
-    if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+    // An existing file is written over, neither truncated first nor removed: that frees its blocks
+    // and takes new ones, and on a file system that discards freed blocks at once (ext4 mounted
+    // with "discard") each is a wait for the disk; a file truncated to nothing or renamed over is
+    // also pushed to the disk at once by ext4, and the next replacement would wait for that write.
     if (auto fault = InjectedFileFault(FileStep::Open, path)) return {false, *fault};
-    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) return {false, systemError()};
+    off_t oldLength = 0;
+    int fd = openToWriteOver(native, oldLength);
+    if (fd < 0) {
+        // Anything else is replaced by a new file, with the permissions of the one it replaces.
+        struct stat st {};
+        const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+        if (auto fault = InjectedFileFault(FileStep::Unlink, path)) return {false, *fault};
+        if (::unlink(native.c_str()) != 0 && errno != ENOENT) return {false, systemError()};
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) return {false, systemError()};
+    }
     const char* p = bytes.data();
     std::size_t left = bytes.size();
+    auto giveUp = [&](const std::string& error) -> FileResult {
+        ::close(fd);
+        ::unlink(native.c_str());
+        return {false, error};
+    };
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::pwrite(fd, p, left, static_cast<off_t>(bytes.size() - left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string error = n < 0 ? systemError() : "nothing could be written";
-            ::close(fd);
-            ::unlink(native.c_str());
-            return {false, error};
-        }
+        if (n <= 0) return giveUp(n < 0 ? systemError() : "nothing could be written");
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    if (oldLength > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return giveUp(systemError());
     startWritingOut(fd);
     auto fault = InjectedFileFault(FileStep::Close, path);
     if (::close(fd) != 0 || fault) {
@@ -314,24 +347,92 @@ void KeptFiles::PutBack() {
 // The steps of a commit of several files, for the commits below.
 class CommitSteps {
 public:
-    static FileResult Flush(const Replacement& r) { return r.file->flushAndClose(r.target); }
+    static int Descriptor(const Replacement& r) { return r.file->fd_; }
+    static const std::string& Error(const Replacement& r) { return r.file->error_; }
+    static FileResult Close(const Replacement& r) { return r.file->close(r.target); }
     static FileResult Rename(const Replacement& r) { return r.file->renameTo(r.target); }
 };
 
 namespace {
 
-FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size_t keepCount,
-                         std::vector<std::unique_ptr<KeptAside>>& kept) {
-    auto failed = [](const Replacement& r, const FileResult& result) -> FileResult {
-        return {false, ShownPath(r.target) + ": " + result.error};
+FileResult failed(const std::string& target, const FileResult& result) {
+    return {false, ShownPath(target) + ": " + result.error};
+}
+
+// Flushes the files at the same time, each but the first on a thread of its own: one after the
+// other, each flush would wait for the disk to empty its cache again, where together they share
+// the waits. Each file's errno, 0 when it is on the disk.
+std::vector<int> flushAtOnce(const std::vector<int>& fds) {
+    std::vector<int> errors(fds.size(), 0);
+    auto flush = [&fds, &errors](std::size_t i) {
+        if (::fsync(fds[i]) != 0) errors[i] = errno;
     };
+    std::vector<std::jthread> helpers;
+    helpers.reserve(fds.size());
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+        try {
+            helpers.emplace_back(flush, i);
+        } catch (const std::system_error&) {
+            flush(i);  // no thread to be had: this one waits in turn
+        }
+    }
+    if (!fds.empty()) flush(0);
+    return errors;  // the helpers are joined as they go
+}
+
+// Every file of a commit on the disk and the new ones closed. The steps are checked in order, the
+// earlier files first, before any flush begins: a step that fails stops the rest, and a file not
+// yet tried stays unflushed.
+FileResult flushAll(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier) {
+    std::vector<int> fds, opened;
+    auto closeOpened = [&opened] {
+        for (int fd : opened) ::close(fd);
+        opened.clear();
+    };
+    for (EarlierFile& e : earlier) {
+        if (auto fault = InjectedFileFault(FileStep::Sync, e.path)) e.flushed = FileResult{false, *fault};
+        else if (int fd = ::open(FileSystemPath(e.path).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) opened.push_back(fd);
+        else e.flushed = FileResult{false, systemError()};
+        if (e.flushed) {
+            closeOpened();
+            return failed(e.path, *e.flushed);
+        }
+    }
+    fds = opened;
+    for (const Replacement& r : replacements) {
+        std::optional<std::string> fault;
+        if (CommitSteps::Descriptor(r) < 0) fault = CommitSteps::Error(r);
+        else fault = InjectedFileFault(FileStep::Sync, r.target);
+        if (fault) {
+            closeOpened();
+            return failed(r.target, {false, *fault});
+        }
+        fds.push_back(CommitSteps::Descriptor(r));
+    }
+    const std::vector<int> errors = flushAtOnce(fds);
+    closeOpened();
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        earlier[i].flushed = errors[i] == 0 ? FileResult{} : FileResult{false, std::strerror(errors[i])};
+    for (std::size_t i = 0; i < fds.size(); ++i)
+        if (errors[i] != 0) {
+            const std::string& path = i < earlier.size() ? earlier[i].path : replacements[i - earlier.size()].target;
+            return failed(path, {false, std::strerror(errors[i])});
+        }
     for (const Replacement& r : replacements)
-        if (FileResult flushed = CommitSteps::Flush(r); !flushed) return failed(r, flushed);
+        if (FileResult closed = CommitSteps::Close(r); !closed) return failed(r.target, closed);
+    return {};
+}
+
+// keepCount targets are kept aside in kept; with dropKept they go once every target has its new
+// file.
+FileResult commitKeeping(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier,
+                         std::size_t keepCount, std::vector<std::unique_ptr<KeptAside>>& kept, bool dropKept) {
+    if (FileResult flushed = flushAll(replacements, earlier); !flushed) return flushed;
     for (std::size_t i = 0; i < keepCount; ++i) {
         kept.push_back(std::make_unique<KeptAside>(replacements[i].target));
         if (FileResult r = kept.back()->Keep(); !r) {
             kept.clear();
-            return failed(replacements[i], r);
+            return failed(replacements[i].target, r);
         }
     }
     std::vector<std::string> folders;
@@ -340,10 +441,19 @@ FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size
         if (FileResult renamed = CommitSteps::Rename(r); !renamed) {
             for (std::size_t done = 0; done < i; ++done) kept[done]->PutBack();
             kept.clear();
-            return failed(r, renamed);
+            return failed(r.target, renamed);
         }
         std::string folder = folderOf(FileSystemPath(r.target).string());
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    // Removing a file waits for the disk as well: the kept files go while the folders are flushed.
+    std::jthread dropping;
+    if (dropKept && !kept.empty()) {
+        try {
+            dropping = std::jthread([&kept] { kept.clear(); });
+        } catch (const std::system_error&) {
+            kept.clear();
+        }
     }
     for (const std::string& folder : folders) syncFolder(folder);
     return {};
@@ -352,14 +462,20 @@ FileResult commitKeeping(const std::vector<Replacement>& replacements, std::size
 }  // namespace
 
 FileResult CommitTogether(const std::vector<Replacement>& replacements) {
+    std::vector<EarlierFile> none;
+    return CommitTogether(replacements, none);
+}
+
+FileResult CommitTogether(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier) {
     // The last target never has to be given back: nothing comes after it that could fail.
     std::vector<std::unique_ptr<KeptAside>> kept;
-    return commitKeeping(replacements, replacements.empty() ? 0 : replacements.size() - 1, kept);
+    return commitKeeping(replacements, earlier, replacements.empty() ? 0 : replacements.size() - 1, kept, true);
 }
 
 FileResult CommitTogether(const std::vector<Replacement>& replacements, KeptFiles& kept) {
     kept.PutBack();
-    return commitKeeping(replacements, replacements.size(), kept.files_);
+    std::vector<EarlierFile> none;
+    return commitKeeping(replacements, none, replacements.size(), kept.files_, false);
 }
 
 FileResult WriteFilesTogether(const std::vector<WholeFile>& files) {

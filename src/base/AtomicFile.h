@@ -4,6 +4,7 @@
 // the target. A failure leaves the old file as it was and removes the temporary one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,9 @@ struct FileResult {
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Replaces the file at path without flushing anything, for a copy that only has to be on the disk
-// before something else changes (a backup of a file that is still there): the old file is removed
-// and the new one written; a failure leaves no half-written file. FlushToDisk makes it durable
-// when that time comes.
+// before something else changes (a backup of a file that is still there): a plain file of that
+// one name is written over, anything else there is removed and a new file written; a failure
+// leaves no half-written file. FlushToDisk makes it durable when that time comes.
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes);
 // Flushes a file and its folder to the disk.
 FileResult FlushToDisk(const std::string& path);
@@ -62,6 +63,7 @@ public:
 private:
     friend class CommitSteps;
     FileResult flushAndClose(const std::string& target);
+    FileResult close(const std::string& target);
     FileResult renameTo(const std::string& target);
 
     std::string beside_;
@@ -85,12 +87,23 @@ struct Replacement {
     std::string target;
 };
 
+// A file written earlier without a flush (the copy of a settings file made at opening) that must
+// be on the disk before a commit changes any target. flushed is set once the commit has tried.
+struct EarlierFile {
+    std::string path;
+    std::optional<FileResult> flushed;
+};
+
 // Several temporary files that replace their targets as one step (a compressed database with its
 // settings): every file is flushed to the disk before any target changes, then each takes its
 // target's name in turn, in the order given. When one cannot, every target already replaced gets
 // back what it held before: the old file put back, or the new one removed where there was none.
 // Each folder is flushed once, after the last rename. The error names the target that failed.
+// The files are flushed at the same time, so that their waits for the disk overlap.
 FileResult CommitTogether(const std::vector<Replacement>& replacements);
+// The same, with the files of earlier flushed together with the new ones; when one of them cannot
+// be, nothing is renamed.
+FileResult CommitTogether(const std::vector<Replacement>& replacements, std::vector<EarlierFile>& earlier);
 
 class KeptAside;
 

@@ -189,13 +189,17 @@ bool CompressDatabase() {
         // The symbol groups of the kept records, under their new numbers, replace the settings
         // file together with the database: both files reach the disk before either name changes,
         // and a failure at any step leaves the two as they were, so they always agree.
+        // The copy of the settings made at opening reaches the disk with them.
         std::optional<TemporaryFile> settings;
-        if (FileResult prepared = PrepareSettingsWithGroups(groupsOf(kept), settings); !prepared)
+        std::vector<EarlierFile> earlier;
+        if (FileResult prepared = PrepareSettingsWithGroups(groupsOf(kept), settings, earlier); !prepared)
             throw Failure{prepared.error};
         std::vector<Replacement> files;
         if (settings) files.push_back({&*settings, db.SettingsPath});
         files.push_back({&temp, db.DatabasePath});
-        if (FileResult replaced = CommitTogether(files); !replaced) throw Failure{replaced.error};
+        const FileResult replaced = CommitTogether(files, earlier);
+        if (FileResult copy = OpeningCopyFlushed(earlier); !copy) throw Failure{copy.error};
+        if (!replaced) throw Failure{replaced.error};
     } catch (const Failure& failure) {
         ShowError("Sub", "CompressDatabase", failure.description + ". The database was not changed.");
         return false;

@@ -185,11 +185,8 @@ bool holdsAlready(const std::string& path, std::string_view bytes) {
 // and the folder's entries reach the disk in the order they were made). A copy that cannot get
 // there is as if it could not be made at opening: the database is read-only from then on, and
 // the error is the message that says so.
-FileResult flushOpeningCopy() {
-    DatabaseState& db = Database();
-    if (db.UnflushedSettingsCopy.empty()) return {};
-    const std::string copy = std::exchange(db.UnflushedSettingsCopy, {});
-    FileResult flushed = FlushFileToDisk(copy);
+FileResult openingCopyFlushed(const std::string& copy, const FileResult& flushed) {
+    Database().UnflushedSettingsCopy.clear();
     if (flushed) return {};
     MakeDatabaseReadOnly("its settings file could not be copied to " + ShownPath(copy) + " (" + flushed.error + ")");
     return {false,
@@ -197,6 +194,12 @@ FileResult flushOpeningCopy() {
                 " (the copy of the settings file made at opening) could not be written to the disk: " + flushed.error +
                 "; the settings file was not changed, and nothing of this database will be written "
                 "until it is opened again"};
+}
+
+FileResult flushOpeningCopy() {
+    const std::string& copy = Database().UnflushedSettingsCopy;
+    if (copy.empty()) return {};
+    return openingCopyFlushed(std::string(copy), FlushFileToDisk(copy));
 }
 
 // A database that is kept unwritten (DatabaseReadOnly) gets no settings written either: its
@@ -371,7 +374,8 @@ FileResult PrepareDefaultSettings(std::optional<TemporaryFile>& file) {
     return written;
 }
 
-FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file) {
+FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file,
+                                     std::vector<EarlierFile>& earlier) {
     const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};
     if (DatabaseReadOnly()) return {false, "the database is open read-only"};
@@ -379,8 +383,6 @@ FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::
     addGroups(c, static_cast<int>(groups.size()), [&](int n) { return groups[static_cast<std::size_t>(n - 1)]; });
     const std::string bytes = EncodeSettingsFile(c);
     if (holdsAlready(path, bytes)) return {};
-    // The new file is made before the opening copy is flushed: the folder then changes once before
-    // the flushes, and the flushes that follow find its entries written already.
     file.emplace(path);
     FileResult written = file->ok() ? file->Write(bytes) : FileResult{false, file->error()};
     if (!written) {
@@ -388,11 +390,16 @@ FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::
         written.error = ShownPath(path) + ": " + written.error;
         return written;
     }
-    if (FileResult flushed = flushOpeningCopy(); !flushed) {
-        file.reset();
-        return flushed;
-    }
+    if (const std::string& copy = Database().UnflushedSettingsCopy; !copy.empty()) earlier.push_back({copy, {}});
     return written;
+}
+
+FileResult OpeningCopyFlushed(const std::vector<EarlierFile>& earlier) {
+    const std::string& copy = Database().UnflushedSettingsCopy;
+    if (copy.empty()) return {};
+    for (const EarlierFile& e : earlier)
+        if (e.path == copy && e.flushed) return openingCopyFlushed(e.path, *e.flushed);
+    return {};
 }
 
 bool WriteNumdefaults() {

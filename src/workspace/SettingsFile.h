@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "graph/GraphRecords.h"
@@ -42,10 +43,17 @@ bool WriteDatasetDefaults();
 // For a caller that replaces the settings file together with the database (compression): the
 // complete file from memory, but with groups[n - 1] as the symbol group of record n and as many
 // records as groups holds, written to a temporary file beside the settings file for the caller
-// to commit (CommitTogether). Before that, the copy made at opening is flushed, as before every
-// replacement of the settings file; when it cannot be, the database is read-only from then on,
-// and the error says so. No file when the settings file already holds these bytes.
-FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file);
+// to commit (CommitTogether). The copy made at opening must be on the disk before the settings
+// file is replaced: when it is not yet, it is added to earlier, for the commit to flush it with
+// the new files, and the caller then hands earlier to OpeningCopyFlushed. No file when the
+// settings file already holds these bytes.
+FileResult PrepareSettingsWithGroups(std::span<const std::int16_t> groups, std::optional<TemporaryFile>& file,
+                                     std::vector<EarlierFile>& earlier);
+
+// What became of the copy made at opening when a commit tried to flush it (its entry in
+// earlier): once on the disk it is not flushed again; when it could not be, the database is
+// read-only from then on, and the error says so.
+FileResult OpeningCopyFlushed(const std::vector<EarlierFile>& earlier);
 
 // For a caller that replaces the settings file together with the database (a rebuild under a
 // changed template): every setting to its default in memory, as InitDefaults sets them, and the

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "ForeignNames.h"
@@ -62,6 +63,38 @@ TEST(AtomicFile, AnUncommittedTemporaryFileIsRemoved) {
         EXPECT_EQ(filesIn(tmp.path()), 1u);
     }
     EXPECT_EQ(filesIn(tmp.path()), 0u);
+}
+
+// A copy written without a flush goes over the old file where it lies, but never through another
+// name of a file: what a link or a second name leads to keeps its bytes.
+TEST(AtomicFile, AnUnflushedCopyWritesOverOnlyAFileOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::TempFolder&)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"no file yet", [](testing::TempFolder&) {}},
+        {"a longer file", [](testing::TempFolder& tmp) { tmp.write("WELLS.CFG.BAK", "an older and longer copy"); }},
+        {"a second name of the settings file",
+         [](testing::TempFolder& tmp) {
+             std::filesystem::create_hard_link(tmp.file("WELLS.CFG"), tmp.file("WELLS.CFG.BAK"));
+         }},
+        {"a link to the settings file",
+         [](testing::TempFolder& tmp) {
+             std::filesystem::create_symlink(tmp.file("WELLS.CFG"), tmp.file("WELLS.CFG.BAK"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder tmp;
+        tmp.write("WELLS.CFG", "settings");
+        c.arrange(tmp);
+        ASSERT_TRUE(WriteFileUnflushed(tmp.file("WELLS.CFG.BAK"), "copy"));
+        EXPECT_EQ(tmp.read("WELLS.CFG.BAK"), "copy");
+        EXPECT_EQ(tmp.read("WELLS.CFG"), "settings");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(tmp.file("WELLS.CFG.BAK"))));
+        EXPECT_EQ(filesIn(tmp.path()), 2u);
+    }
 }
 
 // A FIFO or a device under a file's name is refused at once: opening a FIFO for reading would
