@@ -30,7 +30,7 @@ struct Setup {
     Setup() {
         const Template block = *DefaultTemplates(folder.path() + "/LOGO.BMP").Item(2);
         // The names AddUnique would give ("X", "X1", "X2", ...), given straight away: finding each
-        // free name again would take the setup many seconds.
+        // free name again would make the setup quadratic in the number of templates.
         for (int i = 0; i < 1000; ++i) {
             Template t = block;
             if (i > 0) t.mName += std::to_string(i);

@@ -55,6 +55,7 @@ public:
         return nullptr;
     }
     const T* Find(std::string_view key) const { return const_cast<KeyedCollection*>(this)->Find(key); }
+    bool HasKey(std::string_view key) const { return !key.empty() && keys_.contains(UpperCase(key)); }
     // The 1-based index of an item of this collection, 0 when it is not one of them.
     long IndexOf(const T* item) const {
         for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -4,14 +4,17 @@
 #include "base/ProgramFolder.h"
 #include "base/TextHelpers.h"
 
+#include <unordered_set>
+
 namespace tembrel {
 
 std::string Templates::UniqueTemplateName(std::string_view base) const {
-    auto taken = [&](std::string_view name) {
-        for (const Template& t : items())
-            if (EqualsNoCase(t.mName, name)) return true;
-        return Find(name) != nullptr;
-    };
+    // The names gathered once: looking through every template at each try made adding many
+    // copies under one name cubic.
+    std::unordered_set<std::string> names;
+    names.reserve(static_cast<std::size_t>(Count()));
+    for (const Template& t : items()) names.insert(UpperCase(t.mName));
+    auto taken = [&](std::string_view name) { return names.contains(UpperCase(name)) || HasKey(name); };
     if (!taken(base)) return std::string(base);
     for (long long n = 1;; ++n) {
         std::string name = std::string(base) + PlainNumberText(n);
