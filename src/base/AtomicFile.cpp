@@ -377,7 +377,10 @@ std::vector<int> flushAtOnce(const std::vector<int>& fds) {
         }
     }
     if (!fds.empty()) flush(0);
-    return errors;  // the helpers are joined as they go
+    // Joined before errors is handed back: a copy or move of it made before the joins would leave
+    // the helpers writing into what it was.
+    helpers.clear();
+    return errors;
 }
 
 // Every file of a commit on the disk and the new ones closed. The steps are checked in order, the
