@@ -9,11 +9,9 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPainter>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -91,11 +89,7 @@ EditedSheet& TheSheet() {
 
 void BM_PreviewImageDirectly(benchmark::State& state) {
     EditedSheet& s = TheSheet();
-    QImage image(s.view->viewport()->size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        bench::PaintAsViewShows(*s.shapes, *s.view, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::TimePaintAsViewShows(state, *s.shapes, *s.view);
 }
 
 void BM_XLengthEnterToPreview(benchmark::State& state) {

@@ -80,11 +80,7 @@ std::string Work(const char* what) {
 
 void BM_ViewImageDirectly(benchmark::State& state) {
     PreviewOfSix& p = ThePreview();
-    QImage image(p.view->viewport()->size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        bench::PaintAsViewShows(*p.shapes, *p.view, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::TimePaintAsViewShows(state, *p.shapes, *p.view);
 }
 
 void BM_ComposeAndShowAt100(benchmark::State& state) {

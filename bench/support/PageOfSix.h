@@ -4,6 +4,8 @@
 // sheet in two columns of three, and the composed page's shapes taken once with their pens,
 // brushes and fonts, which the floors draw straight through QPainter. Header only: the Qt
 // benchmarks include it.
+#include <benchmark/benchmark.h>
+
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
@@ -290,6 +292,15 @@ inline void PaintAsViewShows(PageShapes& shapes, const SheetView& view, QImage& 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(image.rect(), SheetView::Ground());
     shapes.paint(painter, dpi, paper);
+}
+
+// The same, timed: the floor the preview's benchmarks hold their cases to.
+inline void TimePaintAsViewShows(benchmark::State& state, PageShapes& shapes, const SheetView& view) {
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintAsViewShows(shapes, view, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 
 }  // namespace tembrel::bench
