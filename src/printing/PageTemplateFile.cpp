@@ -16,6 +16,7 @@
 #include "base/AtomicFile.h"
 #include "base/LineWalk.h"
 #include "base/NumberText.h"
+#include "base/NumberTextMemo.h"
 #include "base/PathHelpers.h"
 #include "base/TextHelpers.h"
 #include "platform/UserInterface.h"
@@ -335,10 +336,6 @@ char* key(char* p, const char (&text)[N]) {
     std::memcpy(p, text, N - 1);
     return p + N - 1;
 }
-char* number(char* p, float v) {
-    *p = '\t';
-    return p + 1 + WriteExactSignedNumberText(v, p + 1);
-}
 char* whole(char* p, long long v) {
     *p = '\t';
     if (v >= 0 && v < 10) {  // page sizes, alignments, black
@@ -363,48 +360,67 @@ char* flag(char* p, bool v) {
     std::memcpy(p, v ? "\tTrue\0\0\0" : "\tFalse\0\0", 8);
     return p + (v ? 5 : 6);
 }
-char* font(char* p, const Text& t) {
-    p = number(stored(p, t.mFontName), t.mFontSize);
-    return whole(flag(flag(p, t.mFontBold), t.mFontItalic), t.mFontColor);
-}
 
-char* writeTemplate(const Template& t, TextBuffer& buffer, char* p) {
-    p = oneField(key(buffer.Room(p, t.mName.size()), "#"), t.mName);
-    p = whole(key(p, "\r\nPageSize"), t.mSize);
-    p = whole(key(p, "\r\nOrientation"), t.mOrientation);
-    p = number(key(p, "\r\nMarginLeft"), t.mMarginLeft);
-    p = number(key(p, "\r\nMarginRight"), t.mMarginRight);
-    p = number(key(buffer.Room(p, 0), "\r\nMarginTop"), t.mMarginTop);
-    p = number(key(p, "\r\nMarginBottom"), t.mMarginBottom);
-    p = whole(key(p, "\r\nBorder"), t.mBorder);
-    for (const BitMap& b : t.Bitmaps.items()) {
-        p = key(buffer.Room(p, b.mfile.size()), "\r\nBitmap");
-        p = number(number(number(number(p, b.X1), b.y1), b.mWidth), b.mHeight);
-        p = stored(p, b.mfile);
+// The text of one save: its buffer and the texts of the numbers it has written so far.
+class FileTextWriter {
+public:
+    explicit FileTextWriter(std::string& bytes) : buffer_(bytes) {}
+
+    std::string_view Write(const Templates& templates) {
+        char* p = buffer_.Start();
+        for (const Template& t : templates.items()) p = writeTemplate(t, p);
+        return buffer_.Written(p);
     }
-    for (const Line& l : t.Lines.items()) {
-        p = key(buffer.Room(p, 0), "\r\nLine");
-        p = number(number(number(number(number(p, l.X1), l.y1), l.X2), l.y2), l.mWidth);
-        p = whole(p, l.mColor);
+
+private:
+    char* number(char* p, float v) {
+        *p = '\t';
+        return p + 1 + numbers_.WriteExact(v, p + 1);
     }
-    auto room = [&](const Text& x) { return buffer.Room(p, x.Caption.size() + x.mFontName.size()); };
-    for (const Text& x : t.Texts.items())
-        p = font(stored(number(number(key(room(x), "\r\nText"), x.X1), x.y1), x.Caption), x);
-    for (const Text& x : t.TextBoxes.items())
-        p = font(stored(number(number(key(room(x), "\r\nTextbox"), x.X1), x.y1), x.Caption), x);
-    for (const Text& h : t.Headers.items()) {
-        p = font(stored(key(room(h), "\r\nHeader"), h.Caption), h);
-        p = whole(whole(p, h.Header.mAlignement), h.Header.mPosition);
+    char* font(char* p, const Text& t) {
+        p = number(stored(p, t.mFontName), t.mFontSize);
+        return whole(flag(flag(p, t.mFontBold), t.mFontItalic), t.mFontColor);
     }
-    return key(buffer.Room(p, 0), "\r\n#END\r\n");
-}
+    char* room(char* p, std::size_t stored) { return buffer_.Room(p, stored); }
+    char* room(char* p, const Text& x) { return buffer_.Room(p, x.Caption.size() + x.mFontName.size()); }
+
+    char* writeTemplate(const Template& t, char* p) {
+        p = oneField(key(room(p, t.mName.size()), "#"), t.mName);
+        p = whole(key(p, "\r\nPageSize"), t.mSize);
+        p = whole(key(p, "\r\nOrientation"), t.mOrientation);
+        p = number(key(p, "\r\nMarginLeft"), t.mMarginLeft);
+        p = number(key(p, "\r\nMarginRight"), t.mMarginRight);
+        p = number(key(room(p, 0), "\r\nMarginTop"), t.mMarginTop);
+        p = number(key(p, "\r\nMarginBottom"), t.mMarginBottom);
+        p = whole(key(p, "\r\nBorder"), t.mBorder);
+        for (const BitMap& b : t.Bitmaps.items()) {
+            p = key(room(p, b.mfile.size()), "\r\nBitmap");
+            p = number(number(number(number(p, b.X1), b.y1), b.mWidth), b.mHeight);
+            p = stored(p, b.mfile);
+        }
+        for (const Line& l : t.Lines.items()) {
+            p = key(room(p, 0), "\r\nLine");
+            p = number(number(number(number(number(p, l.X1), l.y1), l.X2), l.y2), l.mWidth);
+            p = whole(p, l.mColor);
+        }
+        for (const Text& x : t.Texts.items())
+            p = font(stored(number(number(key(room(p, x), "\r\nText"), x.X1), x.y1), x.Caption), x);
+        for (const Text& x : t.TextBoxes.items())
+            p = font(stored(number(number(key(room(p, x), "\r\nTextbox"), x.X1), x.y1), x.Caption), x);
+        for (const Text& h : t.Headers.items()) {
+            p = font(stored(key(room(p, h), "\r\nHeader"), h.Caption), h);
+            p = whole(whole(p, h.Header.mAlignement), h.Header.mPosition);
+        }
+        return key(room(p, 0), "\r\n#END\r\n");
+    }
+
+    TextBuffer buffer_;
+    NumberTextMemo numbers_;
+};
 
 // The file's text, laid out in the memory of bytes.
 std::string_view fileText(const Templates& templates, std::string& bytes) {
-    TextBuffer buffer(bytes);
-    char* p = buffer.Start();
-    for (const Template& t : templates.items()) p = writeTemplate(t, buffer, p);
-    return buffer.Written(p);
+    return FileTextWriter(bytes).Write(templates);
 }
 
 // The file as it was read, kept beside it under the first free name
