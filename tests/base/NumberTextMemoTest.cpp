@@ -20,7 +20,8 @@ std::string direct(float value) {
 
 // A layout meets a few hundred values many times over, in any order: more values than the memo
 // has slots, so values share slots and push each other out, and each text must still be the one
-// worked out afresh. Zero comes first, into slots that hold nothing yet.
+// worked out afresh. Zero comes first, into slots that hold nothing yet. A layout of values that
+// never come back stops keeping them, and its texts must not change either.
 TEST(NumberTextMemo, WritesTheSameTextAsWorkingItOutEveryTime) {
     std::vector<float> pool = {0.0f,          -0.0f,          2.0f,     6.3f,
                                0.6666667f,    1.3333f,        13.875f,  -9.25f,
@@ -33,13 +34,21 @@ TEST(NumberTextMemo, WritesTheSameTextAsWorkingItOutEveryTime) {
         pool.push_back(std::bit_cast<float>(anyBits(random)));
         pool.push_back(static_cast<float>(centimetres(random)) / 100.0f);
     }
-    NumberTextMemo memo;
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    for (std::size_t i = 0; i < 20000; ++i) {
-        const float value = i < pool.size() ? pool[i] : pool[pick(random)];
-        char out[49];
-        const std::string written(out, memo.WriteExact(value, out));
-        ASSERT_EQ(written, direct(value)) << "value bits " << std::bit_cast<std::uint32_t>(value) << ", call " << i;
+    std::vector<float> again(pool);
+    std::vector<float> never;
+    for (int i = 0; i < 20000; ++i) {
+        again.push_back(pool[pick(random)]);
+        never.push_back(std::bit_cast<float>(anyBits(random)));
+    }
+    for (const std::vector<float>* values : {&again, &never}) {
+        NumberTextMemo memo;
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            const float value = (*values)[i];
+            char out[49];
+            const std::string written(out, memo.WriteExact(value, out));
+            ASSERT_EQ(written, direct(value)) << "value bits " << std::bit_cast<std::uint32_t>(value) << ", call " << i;
+        }
     }
 }
 
