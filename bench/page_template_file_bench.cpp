@@ -2,7 +2,10 @@
 // read and saved as the print options do, side by side with the floors: for reading, the text
 // floor over the same bytes (lines and fields split, every field through std::from_chars), held
 // to 3 times; for saving, a durable copy of the same file, held to 1.5 times. Each also the first
-// time in a fresh process, against its floor's first time.
+// time in a fresh process, against its floor's first time. The save also of 1,000 templates that
+// each place the title block elsewhere on the page, against a durable copy of its own bytes: a file
+// of copies repeats every number a thousand times over, while in this one a place seldom comes back
+// from one template to the next, only the sizes and widths and the places a template repeats.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,7 +28,10 @@ struct Setup {
     std::string path = folder.path() + "/TEMPLATES.TXT";
     std::string copySource = folder.path() + "/SOURCE.TXT";
     std::string copyTarget = folder.path() + "/COPY.TXT";
+    std::string variedPath = folder.path() + "/VARIED.TXT";
+    std::string variedSource = folder.path() + "/VARIED-SOURCE.TXT";
     Templates templates;
+    Templates varied;
 
     Setup() {
         const Template block = *DefaultTemplates(folder.path() + "/LOGO.BMP").Item(2);
@@ -42,6 +48,22 @@ struct Setup {
         bench::WriteAll(copySource, text, true);
         bench::WriteAll(copyTarget, text, true);
         bench::ReadAll(path);
+        for (int i = 0; i < 1000; ++i) {
+            Template t = *templates.Item(i + 1);
+            moveBy(t, 0.05f * static_cast<float>(i % 40), 0.1f * static_cast<float>(i / 40));
+            const std::string key = t.mName;
+            varied.Add(std::move(t), key);
+        }
+        const std::string variedText = TemplateFileText(varied);
+        bench::WriteAll(variedPath, variedText, true);
+        bench::WriteAll(variedSource, variedText, true);
+    }
+
+    static void moveBy(Template& t, float dx, float dy) {
+        for (BitMap& b : t.Bitmaps.items()) b.X1 += dx, b.y1 += dy;
+        for (Line& l : t.Lines.items()) l.X1 += dx, l.X2 += dx, l.y1 += dy, l.y2 += dy;
+        for (Text& x : t.Texts.items()) x.X1 += dx, x.y1 += dy;
+        for (Text& x : t.TextBoxes.items()) x.X1 += dx, x.y1 += dy;
     }
 };
 
@@ -64,16 +86,28 @@ void ReadTemplates(benchmark::State& state) {
     bench::HoldTo(state, "TextFloor", 3, "reading TEMPLATES.TXT of 1,000 templates");
 }
 
-void DurableCopyFloor(benchmark::State& state) {
-    Setup& s = setup();
-    for (auto _ : state) benchmark::DoNotOptimize(bench::DurableCopy(s.copySource, s.copyTarget));
+void timeCopy(benchmark::State& state, const std::string& source) {
+    for (auto _ : state) benchmark::DoNotOptimize(bench::DurableCopy(source, setup().copyTarget));
 }
 
-void SaveTemplates(benchmark::State& state) {
-    Setup& s = setup();
+void timeSave(benchmark::State& state, const Templates& templates, const std::string& path, const char* floor,
+              const char* work) {
     for (auto _ : state)
-        if (!s.templates.Save(s.path)) state.SkipWithError("the file was not written");
-    bench::HoldTo(state, "DurableCopyFloor", 1.5, "saving TEMPLATES.TXT of 1,000 templates");
+        if (!templates.Save(path)) state.SkipWithError("the file was not written");
+    bench::HoldTo(state, floor, 1.5, work);
+}
+
+void DurableCopyFloor(benchmark::State& state) { timeCopy(state, setup().copySource); }
+
+void SaveTemplates(benchmark::State& state) {
+    timeSave(state, setup().templates, setup().path, "DurableCopyFloor", "saving TEMPLATES.TXT of 1,000 templates");
+}
+
+void VariedDurableCopyFloor(benchmark::State& state) { timeCopy(state, setup().variedSource); }
+
+void SaveVariedTemplates(benchmark::State& state) {
+    timeSave(state, setup().varied, setup().variedPath, "VariedDurableCopyFloor",
+             "saving TEMPLATES.TXT of 1,000 templates each placed apart");
 }
 
 // The first of each in a fresh process, as the print options meet the file when they first open
@@ -99,6 +133,8 @@ BENCHMARK(TextFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DurableCopyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VariedDurableCopyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveVariedTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FirstTextFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(FirstReadTemplates)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(FirstDurableCopyFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
