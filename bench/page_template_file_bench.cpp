@@ -8,6 +8,7 @@
 // from one template to the next, only the sizes and widths and the places a template repeats.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ struct Setup {
         bench::ReadAll(path);
         for (int i = 0; i < 1000; ++i) {
             Template t = *templates.Item(i + 1);
-            moveBy(t, 0.05f * static_cast<float>(i % 40), 0.1f * static_cast<float>(i / 40));
+            moveBy(t, 0.05 * (i % 40), 0.1 * (i / 40));
             const std::string key = t.mName;
             varied.Add(std::move(t), key);
         }
@@ -59,11 +60,13 @@ struct Setup {
         bench::WriteAll(variedSource, variedText, true);
     }
 
-    static void moveBy(Template& t, float dx, float dy) {
-        for (BitMap& b : t.Bitmaps.items()) b.X1 += dx, b.y1 += dy;
-        for (Line& l : t.Lines.items()) l.X1 += dx, l.X2 += dx, l.y1 += dy, l.y2 += dy;
-        for (Text& x : t.Texts.items()) x.X1 += dx, x.y1 += dy;
-        for (Text& x : t.TextBoxes.items()) x.X1 += dx, x.y1 += dy;
+    // Moved as a person would type the new place: to a ten-thousandth of a centimetre.
+    static void moveBy(Template& t, double dx, double dy) {
+        auto to = [](float& v, double d) { v = static_cast<float>(std::round((v + d) * 1e4) / 1e4); };
+        for (BitMap& b : t.Bitmaps.items()) to(b.X1, dx), to(b.y1, dy);
+        for (Line& l : t.Lines.items()) to(l.X1, dx), to(l.X2, dx), to(l.y1, dy), to(l.y2, dy);
+        for (Text& x : t.Texts.items()) to(x.X1, dx), to(x.y1, dy);
+        for (Text& x : t.TextBoxes.items()) to(x.X1, dx), to(x.y1, dy);
     }
 };
 
