@@ -381,7 +381,7 @@ private:
         p = number(stored(p, t.mFontName), t.mFontSize);
         return whole(flag(flag(p, t.mFontBold), t.mFontItalic), t.mFontColor);
     }
-    char* room(char* p, std::size_t stored) { return buffer_.Room(p, stored); }
+    char* room(char* p, std::size_t storedChars) { return buffer_.Room(p, storedChars); }
     char* room(char* p, const Text& x) { return buffer_.Room(p, x.Caption.size() + x.mFontName.size()); }
 
     char* writeTemplate(const Template& t, char* p) {
