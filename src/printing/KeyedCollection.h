@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,52 +34,49 @@ public:
     // The added item, or nothing when the key is already in use (the collection is unchanged).
     // An empty key adds the item without a key.
     T* Add(T item, std::string_view key = {}) {
-        if (!key.empty() && !keys_.insert(UpperCase(key)).second) return nullptr;
-        entries_.push_back({std::make_unique<T>(std::move(item)), std::string(key)});
-        return entries_.back().item.get();
+        std::string upper = key.empty() ? std::string() : UpperCase(key);
+        if (!upper.empty() && keys_.contains(upper)) return nullptr;
+        T* added = items_.emplace_back(std::make_unique<T>(std::move(item))).get();
+        if (!upper.empty()) keys_.emplace(std::move(upper), added);
+        return added;
     }
 
     // Room for n items in all, for a caller that adds many at once.
-    void Reserve(std::size_t n) { entries_.reserve(n); }
+    void Reserve(std::size_t n) { items_.reserve(n); }
 
-    long Count() const { return static_cast<long>(entries_.size()); }
-    bool empty() const { return entries_.empty(); }
+    long Count() const { return static_cast<long>(items_.size()); }
+    bool empty() const { return items_.empty(); }
 
     // Item 1 is the first; nothing for an index outside 1 .. Count.
-    T* Item(long index) { return valid(index) ? entries_[index - 1].item.get() : nullptr; }
-    const T* Item(long index) const { return valid(index) ? entries_[index - 1].item.get() : nullptr; }
+    T* Item(long index) { return valid(index) ? items_[index - 1].get() : nullptr; }
+    const T* Item(long index) const { return valid(index) ? items_[index - 1].get() : nullptr; }
     T* Find(std::string_view key) {
-        if (key.empty() || !keys_.contains(UpperCase(key))) return nullptr;
-        for (Entry& e : entries_)
-            if (!e.key.empty() && EqualsNoCase(e.key, key)) return e.item.get();
-        return nullptr;
+        if (key.empty()) return nullptr;
+        const auto found = keys_.find(UpperCase(key));
+        return found == keys_.end() ? nullptr : found->second;
     }
     const T* Find(std::string_view key) const { return const_cast<KeyedCollection*>(this)->Find(key); }
     bool HasKey(std::string_view key) const { return !key.empty() && keys_.contains(UpperCase(key)); }
     // The 1-based index of an item of this collection, 0 when it is not one of them.
     long IndexOf(const T* item) const {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].item.get() == item) return static_cast<long>(i + 1);
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].get() == item) return static_cast<long>(i + 1);
         return 0;
     }
 
     bool Remove(long index) {
         if (!valid(index)) return false;
-        keys_.erase(UpperCase(entries_[index - 1].key));
-        entries_.erase(entries_.begin() + (index - 1));
+        const T* item = items_[index - 1].get();
+        std::erase_if(keys_, [item](const auto& key) { return key.second == item; });
+        items_.erase(items_.begin() + (index - 1));
         return true;
     }
     bool Remove(std::string_view key) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (!it->key.empty() && EqualsNoCase(it->key, key)) {
-                keys_.erase(UpperCase(it->key));
-                entries_.erase(it);
-                return true;
-            }
-        return false;
+        const T* item = Find(key);
+        return item != nullptr && Remove(IndexOf(item));
     }
     void Clear() {
-        entries_.clear();
+        items_.clear();
         keys_.clear();
     }
 
@@ -91,8 +88,8 @@ public:
         using difference_type = std::ptrdiff_t;
         Iterator() = default;
         explicit Iterator(Base it) : it_(it) {}
-        Item& operator*() const { return *it_->item; }
-        Item* operator->() const { return it_->item.get(); }
+        Item& operator*() const { return **it_; }
+        Item* operator->() const { return it_->get(); }
         Iterator& operator++() {
             ++it_;
             return *this;
@@ -114,29 +111,26 @@ public:
         It end() const { return last; }
     };
 
-private:
-    struct Entry {
-        std::unique_ptr<T> item;
-        std::string key;
-    };
-
-public:
-    using iterator = Iterator<T, typename std::vector<Entry>::iterator>;
-    using const_iterator = Iterator<const T, typename std::vector<Entry>::const_iterator>;
-    Range<iterator> items() { return {iterator(entries_.begin()), iterator(entries_.end())}; }
-    Range<const_iterator> items() const { return {const_iterator(entries_.begin()), const_iterator(entries_.end())}; }
+    using iterator = Iterator<T, typename std::vector<std::unique_ptr<T>>::iterator>;
+    using const_iterator = Iterator<const T, typename std::vector<std::unique_ptr<T>>::const_iterator>;
+    Range<iterator> items() { return {iterator(items_.begin()), iterator(items_.end())}; }
+    Range<const_iterator> items() const { return {const_iterator(items_.begin()), const_iterator(items_.end())}; }
 
 private:
     bool valid(long index) const { return index >= 1 && index <= Count(); }
     void copyFrom(const KeyedCollection& other) {
-        entries_.reserve(other.entries_.size());
-        for (const Entry& e : other.entries_) entries_.push_back({std::make_unique<T>(*e.item), e.key});
-        keys_ = other.keys_;
+        items_.reserve(other.items_.size());
+        for (const std::unique_ptr<T>& item : other.items_) items_.push_back(std::make_unique<T>(*item));
+        if (other.keys_.empty()) return;
+        // Each key goes with the copy of its item: the item at the same place.
+        std::unordered_map<const T*, T*> copyOf;
+        for (std::size_t i = 0; i < items_.size(); ++i) copyOf.emplace(other.items_[i].get(), items_[i].get());
+        for (const auto& [key, item] : other.keys_) keys_.emplace(key, copyOf.at(item));
     }
 
-    std::vector<Entry> entries_;
-    // The keys in use, upper-cased, so that adding many items stays linear.
-    std::unordered_set<std::string> keys_;
+    std::vector<std::unique_ptr<T>> items_;
+    // Each key, upper-cased, with its item: a key is kept once, and adding many items stays linear.
+    std::unordered_map<std::string, T*> keys_;
 };
 
 }  // namespace tembrel

@@ -38,6 +38,29 @@ TEST(PageTemplateTest, KeysAreOptionalAndComparedWithoutCase) {
     EXPECT_EQ(all.Count(), 2);
 }
 
+// A key belongs to its item: a copy's keys find the copy's own items, and removing an item, by
+// place or by key, frees its key and leaves every other key with its item.
+TEST(PageTemplateTest, KeysFollowTheirItemsThroughCopiesAndRemovals) {
+    Lines lines;
+    for (const char* key : {"a", "", "b", "c"}) lines.Add(Line{}, key);
+    Lines copy = lines;
+    for (const char* key : {"A", "B", "C"}) {
+        ASSERT_NE(copy.Find(key), nullptr) << key;
+        EXPECT_NE(copy.Find(key), lines.Find(key)) << key;
+        EXPECT_EQ(copy.IndexOf(copy.Find(key)), lines.IndexOf(lines.Find(key))) << key;
+    }
+    ASSERT_TRUE(lines.Remove(3));  // "b", by place
+    ASSERT_TRUE(lines.Remove("C"));
+    EXPECT_EQ(lines.Count(), 2);
+    EXPECT_FALSE(lines.HasKey("b"));
+    EXPECT_FALSE(lines.Remove("c"));
+    EXPECT_EQ(lines.Find("a"), lines.Item(1));
+    EXPECT_NE(lines.Add(Line{}, "B"), nullptr);
+    EXPECT_EQ(lines.Find("b"), lines.Item(3));
+    EXPECT_EQ(copy.Count(), 4);  // the copy keeps all of its own
+    EXPECT_EQ(copy.Find("c"), copy.Item(4));
+}
+
 TEST(PageTemplateTest, NewNamesSkipEveryNameInUseWhateverItsCase) {
     Templates all;
     EXPECT_EQ(all.getNewTemplateName(), "NEW TEMPLATE");
