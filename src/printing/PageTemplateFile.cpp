@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 
 #include "base/AtomicFile.h"
 #include "base/LineWalk.h"
@@ -281,20 +280,18 @@ private:
         elements_.MoveInto(current_);
         // Read names are upper case and keyed by themselves: a name not read before
         // is free.
-        if (const auto [at, fresh] = taken_.insert(current_.mName); fresh) {
-            out_.templates.Add(std::move(current_), *at);
+        std::string name = current_.mName;
+        if (!out_.templates.HasKey(name)) {
+            out_.templates.Add(std::move(current_), name);
         } else {
-            std::string name = current_.mName;
             Template* added = out_.templates.AddUnique(std::move(current_));
-            taken_.insert(added->mName);
-            out_.renamed.emplace_back(name, added->mName);
+            out_.renamed.emplace_back(std::move(name), added->mName);
         }
         current_ = Template{};
         named_ = started_ = false;
     }
 
     TemplateFileRead& out_;
-    std::unordered_set<std::string> taken_;
     Template current_;
     BlockElements elements_;
     bool named_ = false;
