@@ -4,7 +4,6 @@
 
 #include "base/LocaleSettings.h"
 #include "chemistry/ParameterCodeHooks.h"
-#include "database/ui/frmDBTemplate.h"
 #include "diagrams/RegisterDiagramTypes.h"
 #include "diagrams/ui/KestrinLibrary.h"
 #include "dialogs/ui/RegisterOptionDialogs.h"
@@ -32,6 +31,7 @@
 #include "workspace/ConvertDatabase.h"
 #include "workspace/ProgramFolderSetup.h"
 #include "workspace/ui/QtConversionQuestions.h"
+#include "workspace/ui/frmDBTemplate.h"
 
 namespace {
 
