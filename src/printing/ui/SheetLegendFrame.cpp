@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "base/NumberFormat.h"
+#include "graph/ui/FontProcedures.h"
 #include "platform/ui/QtText.h"
 #include "printing/SheetSession.h"
 #include "printing/ui/RedrawingFrame.h"
-#include "shell/ui/FontProcedures.h"
 
 namespace tembrel {
 

@@ -22,7 +22,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/WindowCentering.h"
 #include "printing/PageTemplateSettings.h"
 #include "printing/SheetSession.h"
 #include "printing/ui/ArrangementTab.h"
@@ -34,7 +33,8 @@
 #include "printing/ui/frmAutoPosition.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {
