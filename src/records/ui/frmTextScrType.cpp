@@ -33,7 +33,7 @@ using Item = ChildMenuItem;
 // The menus of the window, by their names as the commands know them.
 constexpr Item FileItems[] = {{1, "&New", ""},           {2, "&Open", ""}, {3, "&Save", "Ctrl+S"},
                               {4, "Save &As", ""},       {5, "-", ""},     {6, "P&rint", "Ctrl+P"},
-                              {7, "Printer &Setup", ""}, {8, "-", ""},     {9, "&Quit", "Ctrl+Q"}};
+                              {7, "Printer Se&tup", ""}, {8, "-", ""},     {9, "&Quit", "Ctrl+Q"}};
 constexpr Item EditItems[] = {
     {0, "Cu&t", "Ctrl+X"}, {1, "&Copy", "Ctrl+C"}, {2, "&Paste", "Ctrl+V"}, {3, "-", ""}, {5, "&Find", "Ctrl+F"}};
 constexpr Item WindowItems[] = {
