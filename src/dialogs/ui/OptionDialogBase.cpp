@@ -115,7 +115,10 @@ void OptionDialogBase::load() {
     else getFromGraph();
     mirror();
     Button(4)->setEnabled(frame_.SetDefaultEnabled());
+    // Its size first, which it would otherwise take only when shown, after it has been placed.
+    if (!isVisible()) adjustSize();
     if (parentWidget()) CenterMDIForm(*parentWidget(), *this);
+    KeepInsideSpace(*this);
 }
 
 void OptionDialogBase::SetLeaveRule(QLineEdit* box, LeaveRule rule) { rules_[box] = std::move(rule); }

@@ -19,6 +19,7 @@
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowCentering.h"
 #include "shell/ui/ChildMenus.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/WindowListMenu.h"
@@ -73,6 +74,7 @@ frmTextScrType* frmTextScrType::Create(QMdiArea& area) {
     // is active itself.
     if (QMdiSubWindow* active = area.activeSubWindow()) sub->stackUnder(active);
     sub->show();
+    KeepInsideSpace(*sub);
     area.setActiveSubWindow(sub);
     SaveFormPosition("text", *sub);
     return window;
