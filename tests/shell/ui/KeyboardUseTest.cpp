@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QWindow>
 #include <functional>
 #include <optional>
 
@@ -186,6 +187,12 @@ TEST_F(KeyboardUse, EscapeDoesWhatCancelDoesInEveryDialogTheMenusOpen) {
     }
 }
 
+// A dialog that waits for an answer blocks every window but those that belong to it, and the
+// window system keeps a window that belongs to another above it.
+bool OverTheDialog(QWidget& help, QWidget& modal) {
+    return help.windowHandle() && help.windowHandle()->transientParent() == modal.windowHandle();
+}
+
 // F1 wherever the user is: the help window is the active window, so it is in front and takes the
 // keys, also over a dialog that waits for an answer, and it stays when that dialog goes.
 TEST_F(KeyboardUse, HelpComesUpInFrontFromEveryWindowAndDialog) {
@@ -220,7 +227,7 @@ TEST_F(KeyboardUse, HelpComesUpInFrontFromEveryWindowAndDialog) {
         {"Records > Undelete, waiting for an answer",
          [&] {
              OnNextModal([&](QWidget& modal) {
-                 inFront = pressF1In(modal);
+                 inFront = pressF1In(modal) && OverTheDialog(help, modal);
                  static_cast<QDialog&>(modal).reject();
              });
              mnu_Records_Click(8);
@@ -228,7 +235,7 @@ TEST_F(KeyboardUse, HelpComesUpInFrontFromEveryWindowAndDialog) {
         {"the Open Database dialog",
          [&] {
              OnNextModal([&](QWidget& modal) {
-                 inFront = pressF1In(modal);
+                 inFront = pressF1In(modal) && OverTheDialog(help, modal);
                  static_cast<QDialog&>(modal).reject();
              });
              dialogs.FileDialog({"Open Database...", "All Files (*.*)|*.*|Database (*.QX3)|*.QX3|", 2,
