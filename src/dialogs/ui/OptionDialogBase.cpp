@@ -20,6 +20,7 @@
 #include "graph/ui/frmGraphScrType.h"
 #include "graph/ui/frmSymbolGroups.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "shell/MenuDispatch.h"
@@ -89,6 +90,7 @@ void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, s
     connect(buttons_[0], &QPushButton::clicked, this, [this] { apply(false); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { apply(true); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { Discard(); });
+    EscapeClicks(*this, *buttons_[2]);
     connect(buttons_[3], &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { setDefault(); });
 
@@ -113,7 +115,10 @@ void OptionDialogBase::load() {
     else getFromGraph();
     mirror();
     Button(4)->setEnabled(frame_.SetDefaultEnabled());
+    // Its size first, which it would otherwise take only when shown, after it has been placed.
+    if (!isVisible()) adjustSize();
     if (parentWidget()) CenterMDIForm(*parentWidget(), *this);
+    KeepInsideSpace(*this);
 }
 
 void OptionDialogBase::SetLeaveRule(QLineEdit* box, LeaveRule rule) { rules_[box] = std::move(rule); }

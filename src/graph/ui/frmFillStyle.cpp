@@ -7,6 +7,7 @@
 
 #include "graph/FillStylePicker.h"
 #include "graph/ui/DisplayListView.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Twips.h"
 
 namespace tembrel {
@@ -26,6 +27,7 @@ frmFillStyle::frmFillStyle(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("cmdExit_1");
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdExit_0");
+    EscapeClicks(*this, *cancel);
     connect(ok, &QPushButton::clicked, this, [this] {
         FillStylePicker().OKPressed = true;
         accept();

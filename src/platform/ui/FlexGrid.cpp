@@ -476,7 +476,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     emit KeyPress(ascii);
-    event->accept();
+    // Esc starts nothing in a grid: it goes on to the window, whose Cancel it is.
+    event->setAccepted(ascii != vbkey::Escape);
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {

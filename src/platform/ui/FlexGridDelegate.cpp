@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
+#include "platform/ui/CellColours.h"
 #include "platform/ui/FlexGridModel.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/VbColor.h"
@@ -20,17 +21,15 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     int row = model_.GridRow(index), col = model_.GridCol(index);
     auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     bool current = view && view->currentIndex() == index;
-    bool highlighted = (option.state & QStyle::State_Selected) && !current;
-    auto back = model_.CellBackColor(row, col);
-    if (highlighted) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
-    else if (back) painter->fillRect(option.rect, FromVbColor(*back));
+    auto back = model_.CellBackColor(row, col), fore = model_.CellForeColor(row, col);
+    CellColours colours = CellColoursFor(option.palette, option.state & QStyle::State_Selected,
+                                         back ? std::optional(FromVbColor(*back)) : std::nullopt,
+                                         fore ? std::optional(FromVbColor(*fore)) : std::nullopt);
+    if (colours.Back) painter->fillRect(option.rect, *colours.Back);
 
     std::string_view text = model_.Text(row, col);
     if (!text.empty()) {
-        auto fore = model_.CellForeColor(row, col);
-        painter->setPen(highlighted ? option.palette.color(QPalette::HighlightedText)
-                        : fore      ? FromVbColor(*fore)
-                                    : option.palette.color(QPalette::Text));
+        painter->setPen(colours.Text);
         painter->setFont(option.font);
         DrawCellText(*painter, option.rect, model_.QtAlignment(row, col), ToQt(text));
     }
@@ -38,7 +37,7 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.rect = option.rect.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = back ? FromVbColor(*back) : option.palette.color(QPalette::Base);
+        focus.backgroundColor = colours.Back.value_or(option.palette.color(QPalette::Base));
         option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
 }

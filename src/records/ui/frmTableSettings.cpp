@@ -24,6 +24,7 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -150,6 +151,7 @@ void frmTableSettings::build() {
 
     cmdOK = button("OK", "cmdOK");
     cmdCancel = button("Cancel", "cmdCancel");
+    EscapeClicks(*this, *cmdCancel);
     cmdSave = button("Save", "cmdSave");
     cmdLoad = button("Load", "cmdLoad");
     auto* foot = new QHBoxLayout;

@@ -18,6 +18,7 @@
 #include "chemistry/ParameterPickers.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
 #include "shell/ShellState.h"
@@ -90,6 +91,7 @@ void frmCompareSamples::build() {
         ExitCompare[i] = new QPushButton(captions[i]);
         ExitCompare[i]->setObjectName(QString("ExitCompare%1").arg(i));
     }
+    EscapeClicks(*this, *ExitCompare[1]);
 
     auto* parameters = new QHBoxLayout;
     parameters->addWidget(TB_ParString, 1);

@@ -19,6 +19,7 @@
 #include "chemistry/ParameterPickers.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
 #include "shell/ShellState.h"
@@ -108,6 +109,7 @@ void frmMix::build() {
     cmd_setdefault = new QPushButton("Set &Default");
     ok_button->setObjectName("ok_button");
     Cancel_Buttom->setObjectName("Cancel_Buttom");
+    EscapeClicks(*this, *Cancel_Buttom);
     Command1->setObjectName("Command1");
     cmd_setdefault->setObjectName("cmd_setdefault");
 

@@ -20,6 +20,7 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
 #include "shell/ShellState.h"
@@ -91,6 +92,7 @@ void frmStatInput::build() {
     Exitstat[1] = new QPushButton("Cancel");
     Exitstat[3] = new QPushButton("Set Default");
     for (std::size_t i : {0u, 1u, 3u}) Exitstat[i]->setObjectName(QString("Exitstat%1").arg(i));
+    EscapeClicks(*this, *Exitstat[1]);
     BT_Help = new QPushButton("Help");
     BT_Help->setObjectName("BT_Help");
 
