@@ -7,6 +7,7 @@
 
 #include "graph/FillStylePicker.h"
 #include "graph/ui/DisplayListView.h"
+#include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
 
 namespace tembrel {
@@ -59,6 +60,7 @@ bool frmFillStyle::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFillStyle::ShowModal(QWidget* parent) {
     frmFillStyle picker(parent);
+    KeepAboveOwner(picker);
     picker.exec();
 }
 
