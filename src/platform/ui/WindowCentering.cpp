@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <algorithm>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "shell/WindowPlacement.h"
 
@@ -45,6 +45,18 @@ QMdiSubWindow* AddFixedDialog(QMdiArea& area, QWidget& dialog) {
     const QRect space = area.viewport()->rect();
     sub->move(std::max(0, (space.width() - sub->width()) / 2), std::max(0, (space.height() - sub->height()) / 2));
     return sub;
+}
+
+void ShowFixedDialog(QMdiSubWindow& dialog, bool centre) {
+    QMdiArea* area = dialog.mdiArea();
+    if (!area) return dialog.show();
+    const bool handsOver = !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    dialog.show();
+    area->setActiveSubWindow(&dialog);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !handsOver);
+    dialog.raise();
+    if (centre) CenterMDIForm(*area->window(), dialog);
 }
 
 void CenterMDIForm(QWidget& mainWindow, QWidget& window) {

@@ -14,5 +14,9 @@ void CenterMDIForm(QWidget& mainWindow, QWidget& window);
 // Puts a dialog into the main window's area as a child window of fixed size, with a title and a
 // close button only, deleted when closed, centred in the area.
 QMdiSubWindow* AddFixedDialog(QMdiArea& area, QWidget& dialog);
+// Shows such a dialog as the active child window at its own size: a maximised child window stays
+// maximised under it rather than handing its state over. Centred over the main window when
+// centre is set.
+void ShowFixedDialog(QMdiSubWindow& dialog, bool centre);
 
 }  // namespace tembrel
