@@ -20,7 +20,9 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     int row = model_.GridRow(index), col = model_.GridCol(index);
     auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     bool current = view && view->currentIndex() == index;
-    bool highlighted = (option.state & QStyle::State_Selected) && !current;
+    // The current cell is drawn in the selection colours like the rest of the selection, so that
+    // its text keeps the colour that stands out from them.
+    bool highlighted = option.state & QStyle::State_Selected;
     auto back = model_.CellBackColor(row, col);
     if (highlighted) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
     else if (back) painter->fillRect(option.rect, FromVbColor(*back));

@@ -1,7 +1,7 @@
 #pragma once
 // Paints the movable cells of a FlexGrid: the cell's colours, its text clipped to the cell and
-// aligned as its column says, the selection in the selection colours except the current cell,
-// which shows a focus frame instead. Drawn directly rather than through the style's item
+// aligned as its column says, the selection (the current cell too) in the selection colours; the
+// current cell adds a focus frame. Drawn directly rather than through the style's item
 // layout, which is several times slower and makes paging through a large grid stutter.
 #include <QStyledItemDelegate>
 
