@@ -49,8 +49,8 @@ void FocusGraphWindow(int id) {
 
 }  // namespace
 
-OptionDialogBase::OptionDialogBase(const char* formName, const std::string& caption, int helpContext,
-                                   int graphStateID, QWidget* parent)
+OptionDialogBase::OptionDialogBase(const char* formName, const std::string& caption, int helpContext, int graphStateID,
+                                   QWidget* parent)
     : QDialog(parent, TopmostWindowFlags(Qt::Dialog)),
       frame_(graphStateID == 0 ? OptionDialogFrame::ForNewGraph() : OptionDialogFrame::ForGraph(graphStateID)),
       helpContext_(helpContext) {
@@ -188,7 +188,10 @@ void OptionDialogBase::closeEvent(QCloseEvent* event) {
 // close graph windows, and with them this one).
 void OptionDialogBase::leaveWindow() {
     UnloadParamList();
+    // The focus goes back to the main window, whose active child then shows its toolbar again.
+    QWidget* back = isActiveWindow() && parentWidget() ? parentWidget()->window() : nullptr;
     hide();
+    if (back) back->activateWindow();
     SyncGallery();
     deleteLater();
 }

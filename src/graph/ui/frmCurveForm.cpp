@@ -316,6 +316,7 @@ void frmCurveForm::Exit(int index) {
 
 void frmCurveForm::ShowModal(int graph, QWidget* owner) {
     frmCurveForm dialog(graph, owner ? owner : ProgramMainWindow());
+    KeepAboveOwner(dialog);
     dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "graph/FillStylePicker.h"
 #include "graph/ui/DisplayListView.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
 
 namespace tembrel {
@@ -61,6 +62,7 @@ bool frmFillStyle::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFillStyle::ShowModal(QWidget* parent) {
     frmFillStyle picker(parent);
+    KeepAboveOwner(picker);
     picker.exec();
 }
 

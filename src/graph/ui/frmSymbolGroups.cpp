@@ -304,6 +304,7 @@ DisplayListView* frmSymbolGroups::ShapePicture(int k) const {
 void frmSymbolGroups::ShowModal(QWidget* owner) {
     QWidget* main = ProgramMainWindow();
     frmSymbolGroups dialog(owner ? owner : main);
+    KeepAboveOwner(dialog);
     if (main) CenterMDIForm(*main, dialog);
     dialog.exec();
 }

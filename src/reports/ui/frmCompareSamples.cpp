@@ -43,14 +43,14 @@ QMdiSubWindow* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->pare
 
 frmCompareSamples* frmCompareSamples::Show(QMdiArea& area) {
     QPointer<frmCompareSamples>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmCompareSamples(area);
         AddFixedDialog(area, *window);
     }
     window->activate();
     if (QMdiSubWindow* sub = frameOf(window)) {
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     return window;
 }

@@ -51,13 +51,13 @@ QLineEdit* numberEdit(const char* name) {
 
 frmMix* frmMix::Show(QMdiArea& area) {
     QPointer<frmMix>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmMix(area);
         AddFixedDialog(area, *window);
     }
     if (QMdiSubWindow* sub = frameOf(window)) {
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     return window;
 }
@@ -170,7 +170,8 @@ void frmMix::connectControls() {
         mirror();
     });
     for (QLineEdit* box : {BegSol1, EndSol1, Steps}) {
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { boxOf(box)->Text = FromQt(text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box](const QString& text) { boxOf(box)->Text = FromQt(text); });
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     connect(TB_ParString, &QPlainTextEdit::textChanged, this, [this] {

@@ -43,7 +43,8 @@ QMdiSubWindow* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->pare
 
 frmStatInput* frmStatInput::Show(QMdiArea& area, const char* caption) {
     QPointer<frmStatInput>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmStatInput(area);
         AddFixedDialog(area, *window);
     }
@@ -52,8 +53,7 @@ frmStatInput* frmStatInput::Show(QMdiArea& area, const char* caption) {
     window->mirror();
     if (QMdiSubWindow* sub = frameOf(window)) {
         sub->setWindowTitle(caption);
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     window->TB_ParString->setFocus();
     return window;

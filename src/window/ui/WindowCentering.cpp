@@ -70,6 +70,18 @@ QMdiSubWindow* AddFixedDialog(QMdiArea& area, QWidget& dialog) {
     return sub;
 }
 
+void ShowFixedDialog(QMdiSubWindow& dialog, bool centre) {
+    QMdiArea* area = dialog.mdiArea();
+    if (!area) return dialog.show();
+    const bool handsOver = !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    dialog.show();
+    area->setActiveSubWindow(&dialog);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !handsOver);
+    dialog.raise();
+    if (centre) CenterMDIForm(*area->window(), dialog);
+}
+
 void CenterMDIForm(QWidget& mainWindow, QWidget& window) {
     auto origin =
         CenterMDIForm(boxOf(frameOf(mainWindow)), boxOf(frameOf(window)), screenOf(mainWindow), window.isMinimized());

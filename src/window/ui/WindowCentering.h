@@ -18,5 +18,9 @@ void KeepInsideSpace(QWidget& window);
 // Puts a dialog into the main window's area as a child window of fixed size, with a title and a
 // close button only, deleted when closed, centred in the area and kept inside it.
 QMdiSubWindow* AddFixedDialog(QMdiArea& area, QWidget& dialog);
+// Shows such a dialog as the active child window at its own size: a maximised child window stays
+// maximised under it rather than handing its state over. Centred over the main window when
+// centre is set.
+void ShowFixedDialog(QMdiSubWindow& dialog, bool centre);
 
 }  // namespace tembrel
