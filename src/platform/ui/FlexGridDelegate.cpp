@@ -25,7 +25,7 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (highlighted) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
     else if (back) painter->fillRect(option.rect, FromVbColor(*back));
 
-    std::string_view text = model_.Text(row, col);
+    const std::string text = model_.Text(row, col);
     if (!text.empty()) {
         auto fore = model_.CellForeColor(row, col);
         painter->setPen(highlighted ? option.palette.color(QPalette::HighlightedText)
