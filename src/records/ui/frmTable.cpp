@@ -85,6 +85,7 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
     grid_->setObjectName("Grid");
     grid_->SetRows(50);
     grid_->SetCols(50);
+    grid_->SetCellSource(&cells_);
     SetGridDefaults(*grid_);
     sheet_ = std::make_unique<FlexGridSheet>(*grid_);
     auto* layout = new QVBoxLayout(this);
@@ -97,9 +98,8 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
     editor_->hide();
     cellEditor_ = new GridCellEditor(editor_, this);
     cellEditor_->Attach(grid_);
-    cellEditor_->SetCommit([this](FlexGrid&, int row, int col, const std::string& text) {
-        CommitSheetCell(*sheet_, row, col, text);
-    });
+    cellEditor_->SetCommit(
+        [this](FlexGrid&, int row, int col, const std::string& text) { CommitSheetCell(*sheet_, row, col, text); });
     connect(editor_, &QLineEdit::textChanged, this, [] { Sheet().CellChanged = true; });
     connect(grid_, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         // The Delete key empties the cell, and the file follows what the cell shows.
@@ -120,6 +120,7 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
 }
 
 frmTable::~frmTable() {
+    grid_->SetCellSource(nullptr);
     if (loadedTable() == this) loadedTable() = nullptr;
 }
 
@@ -231,6 +232,8 @@ void frmTable::unitCommand(int unit) {
     grid_->setUpdatesEnabled(false);
     ChangeSheetUnit(*sheet_, unit);
     grid_->setUpdatesEnabled(true);
+    // The value cells are produced anew in the new unit: every one of them has changed.
+    grid_->viewport()->update();
     showUnit();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "records/SheetCells.h"
 #include "shell/MenuCommands.h"
 #include "shell/ui/MdiChild.h"
 
@@ -62,6 +63,8 @@ private:
     QMdiArea& area_;
     FlexGrid* grid_ = nullptr;
     std::unique_ptr<FlexGridSheet> sheet_;
+    // What the grid shows of the cells nobody typed into; taken from the grid before it goes.
+    SheetCells cells_;
     QLineEdit* editor_ = nullptr;
     GridCellEditor* cellEditor_ = nullptr;
     QMenu* editMenu_ = nullptr;
