@@ -1,7 +1,11 @@
 #include "platform/ui/FlexGridDelegate.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "base/NumberText.h"
 
 #include "platform/ui/FlexGridModel.h"
 #include "platform/ui/QtText.h"
@@ -12,8 +16,28 @@ namespace tembrel {
 FlexGridDelegate::FlexGridDelegate(const FlexGridModel& model, QObject* parent)
     : QStyledItemDelegate(parent), model_(model) {}
 
+namespace {
+
+QRect textRoom(const QRect& cell) { return cell.adjusted(3, 0, -3, 0); }
+
+// A number as a cell shows one: a qualifier sign allowed before it, the decimal point a point or
+// the system's comma.
+bool isNumberText(const QString& text) {
+    QString number = text.trimmed();
+    if (number.startsWith('<') || number.startsWith('>')) number.remove(0, 1);
+    number.replace(',', '.');
+    return ParseNumber(number.toStdString()).has_value();
+}
+
+}  // namespace
+
+bool NumberCutInCell(const QFontMetrics& metrics, const QRect& cell, const QString& text) {
+    return metrics.horizontalAdvance(text) > textRoom(cell).width() && isNumberText(text);
+}
+
 void DrawCellText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, const QString& text) {
-    painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(alignment), text);
+    const bool cut = NumberCutInCell(painter.fontMetrics(), cell, text);
+    painter.drawText(textRoom(cell), static_cast<int>(alignment), cut ? QStringLiteral("###") : text);
 }
 
 void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -41,6 +65,18 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         focus.backgroundColor = back ? FromVbColor(*back) : option.palette.color(QPalette::Base);
         option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
+}
+
+bool FlexGridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        const QString text = ToQt(model_.Text(model_.GridRow(index), model_.GridCol(index)));
+        if (NumberCutInCell(QFontMetrics(option.font), option.rect, text)) {
+            QToolTip::showText(event->globalPos(), text, view, option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace tembrel

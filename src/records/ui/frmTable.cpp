@@ -10,11 +10,14 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "chemistry/ui/frmCalculator.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 #include "platform/ui/WindowCentering.h"
 #include "records/GridFile.h"
@@ -183,6 +186,7 @@ void frmTable::Init(const SheetSettings& settings) {
     cellEditor_->CommitEdit();
     grid_->SetRedraw(false);
     tembrel::Init(*sheet_, settings);
+    fitRecordNumbers();
     grid_->SetRedraw(true);
     if (grid_->Rows() > grid_->FixedRows() && grid_->Cols() > grid_->FixedCols()) {
         grid_->SetRow(grid_->FixedRows());
@@ -214,6 +218,7 @@ void frmTable::recordCommand(int index) {
     if (index == 1) {
         const int row = NewSheetRecord(*sheet_);
         if (row <= 0) return;
+        fitRecordNumbers();
         grid_->SetRow(row);
         grid_->SetCol(std::min(1, grid_->Cols() - 1));
         grid_->ShowCurrentCell();
@@ -235,6 +240,15 @@ void frmTable::unitCommand(int unit) {
     // The value cells are produced anew in the new unit: every one of them has changed.
     grid_->viewport()->update();
     showUnit();
+}
+
+// The record numbers are numbers too, never shown cut: their column widens to the widest.
+void frmTable::fitRecordNumbers() {
+    const std::vector<int>& records = Sheet().RowRecords;
+    const int widest = records.empty() ? 0 : *std::max_element(records.begin(), records.end());
+    const int pixels = grid_->fontMetrics().horizontalAdvance(QString::number(widest)) + 8;  // the cell's margins
+    const int twips = static_cast<int>(std::ceil(PixelsToTwipsX(pixels, grid_)));
+    if (twips > grid_->ColWidth(0)) grid_->SetColWidth(0, twips);
 }
 
 void frmTable::showUnit() {

@@ -57,6 +57,7 @@ private:
     void recordCommand(int index);
     void unitCommand(int unit);
     void showUnit();
+    void fitRecordNumbers();
     void selectionChanged();
     void activated(bool active);
 
