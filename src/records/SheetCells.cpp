@@ -1,5 +1,6 @@
 #include "records/SheetCells.h"
 
+#include "base/NumberText.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/SlotText.h"
@@ -29,11 +30,12 @@ std::string valueText(int n, int code, const SheetState& sheet) {
 
 std::string SheetCells::CellText(int row, int col) const {
     const SheetState& sheet = Sheet();
-    if (row < 1 || static_cast<std::size_t>(row) >= sheet.RowRecords.size() || col < 1 ||
+    if (row < 1 || static_cast<std::size_t>(row) >= sheet.RowRecords.size() || col < 0 ||
         static_cast<std::size_t>(col) >= sheet.Columns.size())
         return {};
     const int n = sheet.RowRecords[static_cast<std::size_t>(row)];
     if (n <= 0) return {};
+    if (col == 0) return PlainNumberText(static_cast<long long>(n));
     if (sheet.Columns[static_cast<std::size_t>(col)].Kind == SheetColumnKind::Value)
         return valueText(n, sheet.ColumnCodes[static_cast<std::size_t>(col)], sheet);
     SampleHeader header;

@@ -184,11 +184,9 @@ void Init(SheetGrid& grid, const SheetSettings& settings) {
         grid.SetText(0, k, label);
     }
     sheet.RowRecords = order;
+    // The cells, record numbers included, are the grid's SheetCells': nothing is left to fill.
     Progress progress("Building Table", records);
-    for (int i = 1; i <= records; ++i) {
-        grid.SetText(i, 0, PlainNumberText(static_cast<long long>(order[static_cast<std::size_t>(i)])));
-        progress.Step(i);
-    }
+    progress.Step(records);
 }
 
 void SaveCells(SheetGrid& grid, std::span<const SheetCell> cells) {

@@ -72,7 +72,7 @@ int SheetColumnWidth(int code);
 
 // Builds the sheet of the listed records in list order, with the settings' columns, unit and
 // fixed rows and columns; the progress shows "Building Table". The cells other than the headings
-// and the record numbers are left to the grid's SheetCells.
+// are left to the grid's SheetCells.
 void Init(SheetGrid& grid, const SheetSettings& settings);
 
 // The text cell (row, col) shows for record n whose header is given, for a column other than a

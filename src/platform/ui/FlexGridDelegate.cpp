@@ -56,7 +56,7 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                         : fore      ? FromVbColor(*fore)
                                     : option.palette.color(QPalette::Text));
         painter->setFont(option.font);
-        DrawCellText(*painter, option.rect, model_.QtAlignment(row, col), ToQt(text));
+        DrawCellText(*painter, option.rect, model_.QtAlignment(col, text), ToQt(text));
     }
     if (current && (option.state & QStyle::State_HasFocus)) {
         QStyleOptionFocusRect focus;

@@ -196,9 +196,12 @@ void FlexGridModel::SetAlignment(int col, int alignment) {
 }
 
 Qt::Alignment FlexGridModel::QtAlignment(int row, int col) const {
+    return Alignment(col) == flexAlignGeneral ? QtAlignment(col, Text(row, col)) : QtAlignment(col, {});
+}
+
+Qt::Alignment FlexGridModel::QtAlignment(int col, std::string_view text) const {
     int code = Alignment(col);
-    if (code == flexAlignGeneral)
-        return Qt::AlignVCenter | (ParseNumber(Text(row, col)) ? Qt::AlignRight : Qt::AlignLeft);
+    if (code == flexAlignGeneral) return Qt::AlignVCenter | (ParseNumber(text) ? Qt::AlignRight : Qt::AlignLeft);
     static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[code / 3] | vertical[code % 3];

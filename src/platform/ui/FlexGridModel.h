@@ -72,6 +72,8 @@ public:
     int Alignment(int col) const;
     void SetAlignment(int col, int alignment);
     Qt::Alignment QtAlignment(int row, int col) const;
+    // The same for the cell's text when the caller has it already.
+    Qt::Alignment QtAlignment(int col, std::string_view text) const;
 
     std::optional<std::uint32_t> CellBackColor(int row, int col) const;
     std::optional<std::uint32_t> CellForeColor(int row, int col) const;
