@@ -237,6 +237,8 @@ int freshSheet(const std::vector<std::string>& args) {
     shown->Build();
     bench::ReportFigure("ms", bench::NowMs() - start);
     bench::ReportFigure("growth_MB", bench::ResidentMB() - before);
+    // Every cell's text produced once more is slow (a read of the file each): only where asked.
+    if (args.size() < 2) return 0;
     double bytes = 0;
     for (int r = 0; r < shown->grid.Rows(); ++r)
         for (int c = 0; c < shown->grid.Cols(); ++c) bytes += static_cast<double>(shown->grid.TextMatrix(r, c).size());
@@ -247,10 +249,7 @@ int freshSheet(const std::vector<std::string>& args) {
 void freshRun(benchmark::State& state, const char* task) {
     auto figures =
         bench::TimeFreshRuns(state, task, {bench::DatabaseOfSize(bench::LargestDatabaseRecords).folder.path()});
-    if (figures && figures->count("growth_MB")) {
-        state.counters["growth_MB"] = (*figures)["growth_MB"];
-        state.counters["texts_MB"] = (*figures)["texts_MB"];
-    }
+    if (figures && figures->count("growth_MB")) state.counters["growth_MB"] = (*figures)["growth_MB"];
 }
 
 void FirstShowingOfAPlainTableView(benchmark::State& state) { freshRun(state, "plain"); }
@@ -264,7 +263,8 @@ void FirstBuildingOfTheSheet(benchmark::State& state) {
 void MemoryOfTheOpenSheet(benchmark::State& state) {
     std::optional<bench::Figures> figures;
     for (auto _ : state)
-        figures = bench::RunFresh("sheet", {bench::DatabaseOfSize(bench::LargestDatabaseRecords).folder.path()});
+        figures =
+            bench::RunFresh("sheet", {bench::DatabaseOfSize(bench::LargestDatabaseRecords).folder.path(), "texts"});
     if (!figures) {
         state.SkipWithError("the fresh run failed");
         return;
