@@ -47,7 +47,8 @@ void NoteCompanionFiles() {
 bool DatabaseReplaced() {
     DatabaseState& db = Database();
     if (db.ReadOnlyReason == ShownText(ReplacedReason)) return true;
-    if (!db.DatabaseFile.IsOpen() || DatabaseReadOnly()) return false;
+    // The files are compared also after the database file was closed: closing writes the settings.
+    if (DatabaseReadOnly()) return false;
     const std::optional<ShownText> which = replacedFile();
     if (!which) return false;
     MakeDatabaseReadOnly(ReplacedReason);
