@@ -61,7 +61,7 @@ void xTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& tick
         const double length = tickLength(t, p.ratio);
         line(p, at, p.bottom, at, p.bottom + length);
         if (t.kind == TickKind::Minor) continue;
-        const std::string label = TickLabel(t.value, x.Format);
+        const std::string label = x.IsLog != 0 ? LogTickLabel(t.value, x.Format) : TickLabel(t.value, x.Format);
         const double w = TextW(p.device, p.graph, label);
         const double top = t.kind == TickKind::Closing ? p.bottom + majorLength + 0.1 * p.ratio : p.bottom + length + gap;
         text(p, label, at - w / 2, top);
@@ -93,7 +93,7 @@ void yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& tick
         const double length = tickLength(t, p.ratio);
         line(p, p.yAxis, at, p.yAxis - length, at);
         if (t.kind == TickKind::Minor) continue;
-        const std::string label = TickLabel(t.value, y.Format);
+        const std::string label = y.IsLog != 0 ? LogTickLabel(t.value, y.Format) : TickLabel(t.value, y.Format);
         const double w = TextW(p.device, p.graph, label);
         const double reach = t.kind == TickKind::Closing ? majorLength : length;
         text(p, label, p.yAxis - reach - w - space, at - p.textHeight / 2 + drop);
