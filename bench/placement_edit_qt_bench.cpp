@@ -61,9 +61,9 @@ struct EditedSheet {
         preview = &frmPreview::Open(area);
         view = preview->View();
         SheetSession& session = options->session();
-        session.FillAvailablePlots();
+        session.plots().FillAvailablePlots();
         bench::PlaceSixPlots(session, true);
-        session.SetCurrentPlot(0);
+        session.plots().SetCurrentPlot(0);
         session.Redraw();
         options->ShowSheet();
         QApplication::processEvents();

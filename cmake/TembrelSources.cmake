@@ -1,5 +1,5 @@
 # Source collection shared by src/ and tests/: a subsystem is a folder, its windows live in ui/.
-set(TEMBREL_SUBSYSTEMS platform base database chemistry records graph diagrams dialogs reports printing phreeqc workspace shell)
+set(TEMBREL_SUBSYSTEMS platform base window database chemistry records graph diagrams dialogs reports printing phreeqc workspace shell)
 
 # Core sources: src/<subsystem>/*.cpp (never ui/, never the library or main).
 function(tembrel_core_sources out)

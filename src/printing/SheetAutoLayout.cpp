@@ -1,6 +1,5 @@
-// The grid of the automatic layout: its boxes, the suggestion from the number of plots, and the
-// layout itself, which runs at once after plots are added and otherwise with the next redraw
-// once the Auto dialog asked for it.
+#include "printing/SheetAutoLayout.h"
+
 #include <cmath>
 
 #include "base/LocaleSettings.h"
@@ -42,35 +41,37 @@ std::optional<double> GridBoxNumber(GridBox box, std::string_view text) {
     return n;
 }
 
-bool SheetSession::SetGridBox(GridBox box, std::string_view text) {
+Sheet& SheetAutoLayout::sheet() const { return session_.sheet(); }
+
+bool SheetAutoLayout::SetGridBox(GridBox box, std::string_view text) {
     const std::optional<double> n = GridBoxNumber(box, text);
     if (!n) return false;
-    gridField(sheet_.Grid, box) = *n;
+    gridField(sheet().Grid, box) = *n;
     gridTexts_[static_cast<std::size_t>(box)] = FormatNumber(*n, "");
     return true;
 }
 
-void SheetSession::SuggestGrid() {
-    const GridCount g = tembrel::SuggestGrid(sheet_.Plots.size(), sheet_.Page.Orientation);
-    sheet_.Grid.Cols = g.Cols;
-    sheet_.Grid.Rows = g.Rows;
+void SheetAutoLayout::SuggestGrid() {
+    const GridCount g = tembrel::SuggestGrid(sheet().Plots.size(), sheet().Page.Orientation);
+    sheet().Grid.Cols = g.Cols;
+    sheet().Grid.Rows = g.Rows;
     gridTexts_[static_cast<std::size_t>(GridBox::Cols)] = FormatNumber(g.Cols, "");
     gridTexts_[static_cast<std::size_t>(GridBox::Rows)] = FormatNumber(g.Rows, "");
 }
 
-void SheetSession::AutoPositionPlots() {
-    if (sheet_.Plots.empty()) return;
+void SheetAutoLayout::AutoPositionPlots() {
+    if (sheet().Plots.empty()) return;
     LayOutPlots();
-    Redraw();
+    session_.Redraw();
 }
 
-bool SheetSession::LayOutPlots() {
-    sheet_.AutoPos = false;
-    if (sheet_.Plots.empty()) return true;
-    const PrintableArea area = PrintableSize(sheet_.Page);
+bool SheetAutoLayout::LayOutPlots() {
+    sheet().AutoPos = false;
+    if (sheet().Plots.empty()) return true;
+    const PrintableArea area = PrintableSize(sheet().Page);
     // Margins that leave no page were reported when they were chosen.
     if (area.Width <= 0 || area.Height <= 0) return false;
-    const std::optional<GridLayout> layout = ComputeGridLayout(sheet_.Grid, area);
+    const std::optional<GridLayout> layout = ComputeGridLayout(sheet().Grid, area);
     if (!layout) {
         Message(
             "The plots cannot be laid out on this grid: its spacings leave no room for a plot on the "
@@ -78,22 +79,21 @@ bool SheetSession::LayOutPlots() {
             mb::Exclamation);
         return false;
     }
-    PlaceOnGrid(*layout, sheet_.Grid, sheet_.Plots, autoYLength);
-    boxTexts_[static_cast<std::size_t>(PlacementBox::X0)] = FormatSingle(static_cast<float>(layout->X), "");
-    boxTexts_[static_cast<std::size_t>(PlacementBox::Y0)] = FormatSingle(static_cast<float>(layout->Y), "");
+    PlaceOnGrid(*layout, sheet().Grid, sheet().Plots, autoYLength);
+    session_.placement().ShowGridCorner(layout->X, layout->Y);
     return true;
 }
 
-bool SheetSession::AutoPositionDone(bool ok, const std::array<std::string, 4>& texts) {
+bool SheetAutoLayout::AutoPositionDone(bool ok, const std::array<std::string, 4>& texts) {
     if (!ok) return true;
     for (std::size_t b = 0; b < texts.size(); ++b)
         if (!GridBoxNumber(static_cast<GridBox>(b), texts[b])) return false;
     for (std::size_t b = 0; b < texts.size(); ++b) SetGridBox(static_cast<GridBox>(b), texts[b]);
-    sheet_.AutoPos = true;
-    Redraw();
-    if (!sheet_.Plots.empty()) {
-        SetCurrentPlot(0);
-        NotifyChanged();
+    sheet().AutoPos = true;
+    session_.Redraw();
+    if (!sheet().Plots.empty()) {
+        session_.plots().SetCurrentPlot(0);
+        session_.NotifyChanged();
     }
     return true;
 }

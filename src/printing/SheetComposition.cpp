@@ -46,13 +46,13 @@ void RefreshSheet(SheetSession& session) {
     PageSurface& page = Drawing().page;
     page.setup = PageSetupOf(session.sheet().Page);
     page.OpenPage();
-    Template* chosen = session.chosenTemplate();
+    Template* chosen = session.templates().chosenTemplate();
     if (chosen && !IsNoTemplate(chosen->mName)) DrawTemplate(*chosen, page, Metrics());
     else PlotTitles(session.sheet(), chosen == nullptr || chosen->mBorder != 0);
     {
         BusyPointer busy;
         DrawPreview(session.sheet());
-        session.DropGoneGraphs();
+        session.plots().DropGoneGraphs();
         const Sheet& sheet = session.sheet();
         const std::vector<SheetLegend> legends = sheet.Legends;
         for (const SheetLegend& legend : legends) PlotSheetLegend(legend, PlotLength(sheet, legend.Graph));

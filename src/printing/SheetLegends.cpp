@@ -1,6 +1,6 @@
-// The legends of the sheet: the default legend each graph offers, and placing and removing them.
-#include <algorithm>
+#include "printing/SheetLegends.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/ByteCodec.h"
@@ -39,14 +39,21 @@ SheetLegend defaultLegend(int graph, const GraphState& state) {
 
 bool validIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
+void clamp(SheetLegend& l, PrintableArea area) {
+    if (l.Y > area.Height) l.Y = static_cast<float>(area.Height - 1);
+    if (l.X > area.Width - 1) l.X = static_cast<float>(area.Width - 4);
+}
+
 }  // namespace
 
-void SheetSession::SelectAvailableLegend(int index, bool selected) {
+Sheet& SheetLegends::sheet() const { return session_.sheet(); }
+
+void SheetLegends::SelectAvailableLegend(int index, bool selected) {
     if (validIndex(index, availableLegends_.size()))
         availableLegends_[static_cast<std::size_t>(index)].Selected = selected;
 }
 
-void SheetSession::FillAvailableLegends() {
+void SheetLegends::FillAvailableLegends() {
     availableLegends_.clear();
     const GraphTables& t = graphTables();
     for (int g = 1; g <= t.SlotCount(); ++g) {
@@ -57,32 +64,32 @@ void SheetSession::FillAvailableLegends() {
     if (!availableLegends_.empty()) availableLegends_.front().Selected = true;
 }
 
-void SheetSession::AddSelectedLegends() {
-    const double height = PrintableSize(sheet_.Page).Height;
-    const std::size_t before = sheet_.Legends.size();
+void SheetLegends::AddSelectedLegends() {
+    const double height = PrintableSize(sheet().Page).Height;
+    const std::size_t before = sheet().Legends.size();
     for (const AvailableLegend& a : availableLegends_) {
         if (!a.Selected) continue;
         SheetLegend l = a.Legend;
         // The top left corner of the printable area, inset by half a centimetre.
         l.X = 0.5f;
         l.Y = static_cast<float>(height - 0.5);
-        sheet_.Legends.push_back(std::move(l));
+        sheet().Legends.push_back(std::move(l));
     }
-    if (sheet_.Legends.size() == before) return;
-    SetCurrentLegend(static_cast<int>(sheet_.Legends.size()) - 1);
-    Redraw();
+    if (sheet().Legends.size() == before) return;
+    SetCurrentLegend(static_cast<int>(sheet().Legends.size()) - 1);
+    session_.Redraw();
 }
 
-void SheetSession::RemoveCurrentLegend() {
-    const int current = sheet_.CurrentLegend;
-    if (!validIndex(current, sheet_.Legends.size())) return;
-    sheet_.Legends.erase(sheet_.Legends.begin() + current);
-    sheet_.CurrentLegend = -1;
-    Redraw();
+void SheetLegends::RemoveCurrentLegend() {
+    const int current = sheet().CurrentLegend;
+    if (!validIndex(current, sheet().Legends.size())) return;
+    sheet().Legends.erase(sheet().Legends.begin() + current);
+    sheet().CurrentLegend = -1;
+    session_.Redraw();
 }
 
-void SheetSession::SetCurrentLegend(int index) {
-    sheet_.CurrentLegend = validIndex(index, sheet_.Legends.size()) ? index : -1;
+void SheetLegends::SetCurrentLegend(int index) {
+    sheet().CurrentLegend = validIndex(index, sheet().Legends.size()) ? index : -1;
     SheetLegend* l = CurrentLegend();
     if (l == nullptr) return;
     // A pie's legend lists its sectors, never symbols or lines.
@@ -94,11 +101,11 @@ void SheetSession::SetCurrentLegend(int index) {
     }
 }
 
-LegendFrameState SheetSession::LegendFrame() const {
+LegendFrameState SheetLegends::LegendFrame() const {
     LegendFrameState state;
-    const int current = sheet_.CurrentLegend;
-    if (!validIndex(current, sheet_.Legends.size())) return state;
-    const SheetLegend& l = sheet_.Legends[static_cast<std::size_t>(current)];
+    const int current = sheet().CurrentLegend;
+    if (!validIndex(current, sheet().Legends.size())) return state;
+    const SheetLegend& l = sheet().Legends[static_cast<std::size_t>(current)];
     state.Enabled = true;
     state.ShadowEnabled = l.Frame != 0;
     const GraphTables& t = graphTables();
@@ -110,12 +117,12 @@ LegendFrameState SheetSession::LegendFrame() const {
     return state;
 }
 
-SheetLegend* SheetSession::CurrentLegend() {
-    const int current = sheet_.CurrentLegend;
-    return validIndex(current, sheet_.Legends.size()) ? &sheet_.Legends[static_cast<std::size_t>(current)] : nullptr;
+SheetLegend* SheetLegends::CurrentLegend() {
+    const int current = sheet().CurrentLegend;
+    return validIndex(current, sheet().Legends.size()) ? &sheet().Legends[static_cast<std::size_t>(current)] : nullptr;
 }
 
-bool SheetSession::SetLegendPlace(LegendAxis axis, std::string_view text) {
+bool SheetLegends::SetLegendPlace(LegendAxis axis, std::string_view text) {
     SheetLegend* l = CurrentLegend();
     const std::optional<double> n = ReadUserNumber(text, CurrentLocale().decimalSeparator);
     if (l == nullptr || !n || !std::isfinite(static_cast<float>(*n))) return false;
@@ -123,7 +130,7 @@ bool SheetSession::SetLegendPlace(LegendAxis axis, std::string_view text) {
     return true;
 }
 
-void SheetSession::SetLegendFlag(LegendFlag flag, bool ticked) {
+void SheetLegends::SetLegendFlag(LegendFlag flag, bool ticked) {
     SheetLegend* l = CurrentLegend();
     if (l == nullptr) return;
     const std::int16_t value = ticked ? -1 : 0;
@@ -137,7 +144,13 @@ void SheetSession::SetLegendFlag(LegendFlag flag, bool ticked) {
         break;
     case LegendFlag::Shadow: l->Shadow = value; break;
     }
-    Redraw();
+    session_.Redraw();
+}
+
+void SheetLegends::KeepOnPage() {
+    const PrintableArea area = PrintableSize(sheet().Page);
+    for (SheetLegend& l : sheet().Legends) clamp(l, area);
+    for (AvailableLegend& a : availableLegends_) clamp(a.Legend, area);
 }
 
 }  // namespace tembrel

@@ -1,5 +1,5 @@
-// The page setup of the sheet: the chosen template's paper, orientation and margins carried to
-// the page and the printer, the boxes that edit them, and legends moved back onto a smaller page.
+#include "printing/SheetPageSetup.h"
+
 #include <cmath>
 
 #include "base/LocaleSettings.h"
@@ -33,27 +33,31 @@ float& marginOf(SheetPage& p, MarginSide side) {
     return p.MarginBottom;
 }
 
-void clamp(SheetLegend& l, PrintableArea area) {
-    if (l.Y > area.Height) l.Y = static_cast<float>(area.Height - 1);
-    if (l.X > area.Width - 1) l.X = static_cast<float>(area.Width - 4);
-}
-
 }  // namespace
 
-PageSetupControls SheetSession::PageSetupBoxes() const {
+void SheetPageSetup::TakePrinter(std::optional<int> paperCode, int orientation, bool inches) {
+    SheetPage& page = session_.sheet().Page;
+    page.Paper = FirstSheetPaper(paperCode, inches);
+    page.Orientation = orientation == 2 ? 1 : 0;
+    printer_.PaperCode = paperCode;
+    printer_.Orientation = page.Orientation + 1;
+}
+
+PageSetupControls SheetPageSetup::PageSetupBoxes() const {
     PageSetupControls c;
-    const SheetPage& p = sheet_.Page;
+    const SheetPage& p = session_.sheet().Page;
+    const Template* chosen = session_.templates().chosenTemplate();
     c.SizeIndex = p.Paper - 1;
     c.OrientationIndex = p.Orientation;
     c.Margins = {FormatSingle(p.MarginLeft, ""), FormatSingle(p.MarginRight, ""), FormatSingle(p.MarginTop, ""),
                  FormatSingle(p.MarginBottom, "")};
-    c.Border = chosen_ != nullptr && chosen_->mBorder != 0;
+    c.Border = chosen != nullptr && chosen->mBorder != 0;
     return c;
 }
 
-bool SheetSession::PageSetupEnabled() const { return UpdateTemplateControls().PageSetupEnabled; }
+bool SheetPageSetup::PageSetupEnabled() const { return session_.templates().UpdateTemplateControls().PageSetupEnabled; }
 
-void SheetSession::PageSetupTabClicked() {
+void SheetPageSetup::PageSetupTabClicked() {
     if (PageSetupEnabled()) return;
     Message(
         "Page Setup options are not available when you are using a Page Template.\n"
@@ -61,66 +65,71 @@ void SheetSession::PageSetupTabClicked() {
         mb::Information);
 }
 
-void SheetSession::ApplyPageSetup() {
-    if (chosen_ == nullptr) return;
-    sheet_.Page.Paper = PreviewToPrinterPaper(chosen_->mSize) ? chosen_->mSize : PaperA4;
-    sheet_.Page.Orientation = chosen_->mOrientation == 1 ? 1 : 0;
-    printer_.PaperCode = PreviewToPrinterPaper(sheet_.Page.Paper);
-    printer_.Orientation = sheet_.Page.Orientation + 1;
-    clampLegends();
+void SheetPageSetup::ApplyPageSetup() {
+    const Template* chosen = session_.templates().chosenTemplate();
+    if (chosen == nullptr) return;
+    SheetPage& page = session_.sheet().Page;
+    page.Paper = PreviewToPrinterPaper(chosen->mSize) ? chosen->mSize : PaperA4;
+    page.Orientation = chosen->mOrientation == 1 ? 1 : 0;
+    printer_.PaperCode = PreviewToPrinterPaper(page.Paper);
+    printer_.Orientation = page.Orientation + 1;
+    session_.legends().KeepOnPage();
 }
 
-void SheetSession::clampLegends() {
-    const PrintableArea area = PrintableSize(sheet_.Page);
-    for (SheetLegend& l : sheet_.Legends) clamp(l, area);
-    for (AvailableLegend& a : availableLegends_) clamp(a.Legend, area);
-}
-
-void SheetSession::ShowTemplatePageSetup() {
-    if (chosen_ == nullptr) return;
+void SheetPageSetup::ShowTemplatePageSetup() {
+    if (session_.templates().chosenTemplate() == nullptr) return;
     ApplyMargins();
     // The Size and Orientation lists take the template's choice, and their reactions carry it
     // to the page while the window is shown.
-    if (visible_) ApplyPageSetup();
+    if (session_.visible()) ApplyPageSetup();
 }
 
-void SheetSession::ApplyMargins() {
-    if (chosen_ == nullptr) return;
-    sheet_.Page.MarginLeft = chosen_->mMarginLeft;
-    sheet_.Page.MarginRight = chosen_->mMarginRight;
-    sheet_.Page.MarginTop = chosen_->mMarginTop;
-    sheet_.Page.MarginBottom = chosen_->mMarginBottom;
+void SheetPageSetup::ApplyMargins() {
+    const Template* chosen = session_.templates().chosenTemplate();
+    if (chosen == nullptr) return;
+    SheetPage& page = session_.sheet().Page;
+    page.MarginLeft = chosen->mMarginLeft;
+    page.MarginRight = chosen->mMarginRight;
+    page.MarginTop = chosen->mMarginTop;
+    page.MarginBottom = chosen->mMarginBottom;
 }
 
-void SheetSession::SetPaperBox(int listIndex) {
-    if (!visible_ || chosen_ == nullptr || !PreviewToPrinterPaper(listIndex + 1)) return;
-    chosen_->mSize = listIndex + 1;
+Template* SheetPageSetup::editedTemplate() const {
+    return session_.visible() ? session_.templates().chosenTemplate() : nullptr;
+}
+
+void SheetPageSetup::SetPaperBox(int listIndex) {
+    Template* chosen = editedTemplate();
+    if (chosen == nullptr || !PreviewToPrinterPaper(listIndex + 1)) return;
+    chosen->mSize = listIndex + 1;
     ApplyPageSetup();
-    Redraw();
+    session_.Redraw();
 }
 
-void SheetSession::SetOrientationBox(int listIndex) {
-    if (!visible_ || chosen_ == nullptr || listIndex < 0 || listIndex > 1) return;
-    chosen_->mOrientation = listIndex;
+void SheetPageSetup::SetOrientationBox(int listIndex) {
+    Template* chosen = editedTemplate();
+    if (chosen == nullptr || listIndex < 0 || listIndex > 1) return;
+    chosen->mOrientation = listIndex;
     ApplyPageSetup();
-    Redraw();
+    session_.Redraw();
 }
 
-bool SheetSession::SetMarginBox(MarginSide side, std::string_view text) {
-    if (!visible_ || chosen_ == nullptr) return false;
+bool SheetPageSetup::SetMarginBox(MarginSide side, std::string_view text) {
+    Template* chosen = editedTemplate();
+    if (chosen == nullptr) return false;
     const std::optional<double> n = ReadUserNumber(text, CurrentLocale().decimalSeparator);
     if (!n || !std::isfinite(*n) || *n < 0) return false;
-    SheetPage trial = sheet_.Page;
+    SheetPage trial = session_.sheet().Page;
     marginOf(trial, side) = static_cast<float>(*n);
     const PrintableArea area = PrintableSize(trial);
     if (area.Width <= 0 || area.Height <= 0) return false;
-    marginOf(*chosen_, side) = static_cast<float>(*n);
+    marginOf(*chosen, side) = static_cast<float>(*n);
     ApplyMargins();
     return true;
 }
 
-void SheetSession::SetBorderBox(bool ticked) {
-    if (visible_ && chosen_ != nullptr) chosen_->mBorder = ticked ? 1 : 0;
+void SheetPageSetup::SetBorderBox(bool ticked) {
+    if (Template* chosen = editedTemplate()) chosen->mBorder = ticked ? 1 : 0;
 }
 
 }  // namespace tembrel

@@ -1,9 +1,8 @@
-// The plots of the sheet: which graphs may be placed, placing and removing them, their selection
-// and the click on the page.
+#include "printing/SheetPlots.h"
+
 #include <algorithm>
 
 #include "base/ByteCodec.h"
-#include "base/NumberFormat.h"
 #include "graph/GraphCaption.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
@@ -43,7 +42,9 @@ bool validIndex(int index, std::size_t size) { return index >= 0 && static_cast<
 
 }  // namespace
 
-std::string SheetSession::GraphListCaption(int graph) {
+Sheet& SheetPlots::sheet() const { return session_.sheet(); }
+
+std::string SheetPlots::GraphListCaption(int graph) {
     if (GraphWindow* w = graphWindows().Window(graph); w != nullptr && !w->Caption().empty()) return w->Caption();
     const GraphTables& t = graphTables();
     if (graph < 1 || graph > t.SlotCount()) return {};
@@ -51,77 +52,77 @@ std::string SheetSession::GraphListCaption(int graph) {
     return GraphCaption(t.GraphStates[g], t.XAxes[g], t.YAxes[g], t.IonSets[g], graph).value_or(std::string());
 }
 
-void SheetSession::SelectAvailablePlot(int index, bool selected) {
+void SheetPlots::SelectAvailablePlot(int index, bool selected) {
     if (validIndex(index, available_.size())) available_[static_cast<std::size_t>(index)].Selected = selected;
 }
 
-void SheetSession::FillAvailablePlots() {
+void SheetPlots::FillAvailablePlots() {
     available_.clear();
     const GraphTables& t = graphTables();
     for (int g = 1; g <= t.SlotCount(); ++g)
         if (SlotInUse(t.GraphStates[static_cast<std::size_t>(g)])) available_.push_back({g, true});
     const bool dropped = DropGoneGraphs();
-    FillAvailableLegends();
+    session_.legends().FillAvailableLegends();
     if (dropped) {
-        Redraw();
-        SuggestGrid();
+        session_.Redraw();
+        session_.autoLayout().SuggestGrid();
     }
-    NotifyChanged();
+    session_.NotifyChanged();
 }
 
-bool SheetSession::DropGoneGraphs() {
-    const bool plots = eraseGone(sheet_.Plots, sheet_.CurrentPlot, &plotGraph);
-    const bool legends = eraseGone(sheet_.Legends, sheet_.CurrentLegend, &legendGraph);
+bool SheetPlots::DropGoneGraphs() {
+    const bool plots = eraseGone(sheet().Plots, sheet().CurrentPlot, &plotGraph);
+    const bool legends = eraseGone(sheet().Legends, sheet().CurrentLegend, &legendGraph);
     return plots || legends;
 }
 
-void SheetSession::AddSelectedPlots() {
-    const std::size_t before = sheet_.Plots.size();
+void SheetPlots::AddSelectedPlots() {
+    const std::size_t before = sheet().Plots.size();
     for (const AvailablePlot& a : available_)
-        if (a.Selected && !graphGone(a.Graph)) sheet_.Plots.push_back(SheetPlot{a.Graph});
-    if (sheet_.Plots.size() == before) return;
-    FillAvailableLegends();
-    SuggestGrid();
-    ApplyMargins();
+        if (a.Selected && !graphGone(a.Graph)) sheet().Plots.push_back(SheetPlot{a.Graph});
+    if (sheet().Plots.size() == before) return;
+    session_.legends().FillAvailableLegends();
+    session_.autoLayout().SuggestGrid();
+    session_.pageSetup().ApplyMargins();
     // The new last plot is selected before the page is drawn, so that page and list agree.
-    sheet_.Plots.back().Selected = true;
-    sheet_.CurrentPlot = static_cast<int>(sheet_.Plots.size()) - 1;
-    AutoPositionPlots();
-    showPlotInBoxes();
-    NotifyChanged();
+    sheet().Plots.back().Selected = true;
+    sheet().CurrentPlot = static_cast<int>(sheet().Plots.size()) - 1;
+    session_.autoLayout().AutoPositionPlots();
+    showCurrentPlot();
+    session_.NotifyChanged();
 }
 
-void SheetSession::RemoveSelectedPlot(int index) {
-    if (!validIndex(index, sheet_.Plots.size())) return;
-    sheet_.Plots.erase(sheet_.Plots.begin() + index);
-    int& current = sheet_.CurrentPlot;
+void SheetPlots::RemoveSelectedPlot(int index) {
+    if (!validIndex(index, sheet().Plots.size())) return;
+    sheet().Plots.erase(sheet().Plots.begin() + index);
+    int& current = sheet().CurrentPlot;
     if (current == index) current = -1;
     else if (current > index) --current;
-    Redraw();
-    SuggestGrid();
-    NotifyChanged();
+    session_.Redraw();
+    session_.autoLayout().SuggestGrid();
+    session_.NotifyChanged();
 }
 
-void SheetSession::RemoveCurrentPlot() { RemoveSelectedPlot(sheet_.CurrentPlot); }
+void SheetPlots::RemoveCurrentPlot() { RemoveSelectedPlot(sheet().CurrentPlot); }
 
-void SheetSession::SelectPlot(int index, bool selected) {
-    if (validIndex(index, sheet_.Plots.size())) sheet_.Plots[static_cast<std::size_t>(index)].Selected = selected;
+void SheetPlots::SelectPlot(int index, bool selected) {
+    if (validIndex(index, sheet().Plots.size())) sheet().Plots[static_cast<std::size_t>(index)].Selected = selected;
 }
 
-void SheetSession::SetCurrentPlot(int index) {
-    sheet_.CurrentPlot = validIndex(index, sheet_.Plots.size()) ? index : -1;
-    showPlotInBoxes();
+void SheetPlots::SetCurrentPlot(int index) {
+    sheet().CurrentPlot = validIndex(index, sheet().Plots.size()) ? index : -1;
+    showCurrentPlot();
 }
 
-bool SheetSession::AnySelectedPlot() const {
-    return std::any_of(sheet_.Plots.begin(), sheet_.Plots.end(), [](const SheetPlot& p) { return p.Selected; });
+bool SheetPlots::AnySelectedPlot() const {
+    return std::any_of(sheet().Plots.begin(), sheet().Plots.end(), [](const SheetPlot& p) { return p.Selected; });
 }
 
-AxisFrameState SheetSession::AxisFrame() const {
+AxisFrameState SheetPlots::AxisFrame() const {
     AxisFrameState state;
     state.Enabled = AnySelectedPlot();
-    if (validIndex(sheet_.CurrentPlot, sheet_.Plots.size())) {
-        const int graph = sheet_.Plots[static_cast<std::size_t>(sheet_.CurrentPlot)].Graph;
+    if (validIndex(sheet().CurrentPlot, sheet().Plots.size())) {
+        const int graph = sheet().Plots[static_cast<std::size_t>(sheet().CurrentPlot)].Graph;
         if (!graphGone(graph))
             state.YLengthEnabled =
                 !YLengthFollowsX(graphTables().GraphStates[static_cast<std::size_t>(graph)].DiagramType);
@@ -129,16 +130,16 @@ AxisFrameState SheetSession::AxisFrame() const {
     return state;
 }
 
-void SheetSession::AxisFrameClicked() {
+void SheetPlots::AxisFrameClicked() {
     if (!AxisFrame().Enabled) Message("Please select a plot in the Selected Plots list", mb::Exclamation);
 }
 
-void SheetSession::Sheetclick(long x, long y) {
+void SheetPlots::Sheetclick(long x, long y) {
     const auto px = static_cast<double>(x);
     const auto py = static_cast<double>(y);
     bool hit = false;
-    for (std::size_t i = 0; i < sheet_.Plots.size(); ++i) {
-        SheetPlot& p = sheet_.Plots[i];
+    for (std::size_t i = 0; i < sheet().Plots.size(); ++i) {
+        SheetPlot& p = sheet().Plots[i];
         // Compared in twips, as the page measures, edges excluded.
         const double left = static_cast<double>(p.X0) * TwipsPerCm;
         const double bottom = static_cast<double>(p.Y0) * TwipsPerCm;
@@ -146,20 +147,18 @@ void SheetSession::Sheetclick(long x, long y) {
         const double top = (static_cast<double>(p.Y0) + p.YLength) * TwipsPerCm;
         if (!(left < px && px < right && bottom < py && py < top)) continue;
         p.Selected = !p.Selected;
-        sheet_.CurrentPlot = static_cast<int>(i);
+        sheet().CurrentPlot = static_cast<int>(i);
         hit = true;
     }
     if (!hit) return;
-    showPlotInBoxes();
-    NotifyChanged();
+    showCurrentPlot();
+    session_.NotifyChanged();
 }
 
-void SheetSession::showPlotInBoxes() {
-    if (!validIndex(sheet_.CurrentPlot, sheet_.Plots.size())) return;
-    const SheetPlot& p = sheet_.Plots[static_cast<std::size_t>(sheet_.CurrentPlot)];
-    boxTexts_ = {FormatSingle(p.X0, ""), FormatSingle(p.Y0, ""), FormatSingle(p.XLength, ""),
-                 FormatSingle(p.YLength, "")};
-    remembered_ = boxTexts_;
+void SheetPlots::showCurrentPlot() {
+    const Sheet& s = sheet();
+    if (validIndex(s.CurrentPlot, s.Plots.size()))
+        session_.placement().ShowPlot(s.Plots[static_cast<std::size_t>(s.CurrentPlot)]);
 }
 
 }  // namespace tembrel

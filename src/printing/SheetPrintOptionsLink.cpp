@@ -1,4 +1,5 @@
-#include "graph/PrintOptionsLink.h"
+#include "printing/SheetPrintOptionsLink.h"
+
 #include "printing/SheetSession.h"
 
 namespace tembrel {
@@ -8,7 +9,7 @@ namespace {
 class SheetPrintOptions final : public PrintOptionsLink {
 public:
     void FillAvailablePlots() override {
-        if (SheetSession* sheet = ActiveSheet()) sheet->FillAvailablePlots();
+        if (SheetSession* sheet = ActiveSheet()) sheet->plots().FillAvailablePlots();
     }
     // The preview goes with the last graph, and the sheet with it.
     void ClosePreview() override { EndSheet(); }

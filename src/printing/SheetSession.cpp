@@ -1,10 +1,11 @@
 #include "printing/SheetSession.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "graph/DrawingContext.h"
-#include "printing/PaperMapping.h"
 
 namespace tembrel {
 
@@ -17,13 +18,17 @@ std::unique_ptr<SheetSession>& activeSheet() {
 
 }  // namespace
 
-SheetSession::SheetSession(const SheetStart& start) : templatesPath_(start.templatesPath) { InitPrintOptions(start); }
+SheetSession::SheetSession(const SheetStart& start)
+    : templates_(*this, start.templatesPath),
+      pageSetup_(*this),
+      plots_(*this),
+      placement_(*this),
+      autoLayout_(*this),
+      legends_(*this) {
+    InitPrintOptions(start);
+}
 
 PageSurface& SheetSession::page() { return Drawing().page; }
-
-int SheetSession::chosenTemplateIndex() const {
-    return chosen_ != nullptr ? static_cast<int>(templates_.IndexOf(chosen_)) - 1 : -1;
-}
 
 void SheetSession::InitPrintOptions(const SheetStart& start) {
     // The steps' own redraws wait for the one at the end.
@@ -31,14 +36,11 @@ void SheetSession::InitPrintOptions(const SheetStart& start) {
     sheet_.AutoPos = false;
     sheet_.Plots.clear();
     sheet_.CurrentPlot = -1;
-    templates_.Read(templatesPath_);
-    FillAvailablePlots();
-    ChooseTemplate(0);
+    templates_.Read();
+    plots_.FillAvailablePlots();
+    templates_.ChooseTemplate(0);
     // The printer's paper and orientation come after the template's, so they hold at start.
-    sheet_.Page.Paper = FirstSheetPaper(start.printerPaperCode, start.inches);
-    sheet_.Page.Orientation = start.printerOrientation == 2 ? 1 : 0;
-    printer_.PaperCode = start.printerPaperCode;
-    printer_.Orientation = sheet_.Page.Orientation + 1;
+    pageSetup_.TakePrinter(start.printerPaperCode, start.printerOrientation, start.inches);
     for (SheetTitle& t : sheet_.Titles) t.Caption.clear();
     initialising_ = false;
     Redraw();
@@ -46,8 +48,8 @@ void SheetSession::InitPrintOptions(const SheetStart& start) {
 
 void SheetSession::Redraw() {
     if (initialising_) return;
-    DropGoneGraphs();
-    if (sheet_.AutoPos) LayOutPlots();
+    plots_.DropGoneGraphs();
+    if (sheet_.AutoPos) autoLayout_.LayOutPlots();
     ++redraws_;
     SheetComposerSlot::Get().RefreshSheet(*this);
     NotifyChanged();

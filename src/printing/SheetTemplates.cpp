@@ -1,4 +1,5 @@
-// The template choice of the sheet: what it enables, and the fill-in grid of its fields.
+#include "printing/SheetTemplates.h"
+
 #include <algorithm>
 
 #include "platform/UserInterface.h"
@@ -18,11 +19,17 @@ std::string oneLineValue(std::string_view text) {
 
 }  // namespace
 
-void SheetSession::ChooseTemplate(int index) {
+void SheetTemplates::Read() { templates_.Read(path_); }
+
+int SheetTemplates::chosenTemplateIndex() const {
+    return chosen_ != nullptr ? static_cast<int>(templates_.IndexOf(chosen_)) - 1 : -1;
+}
+
+void SheetTemplates::ChooseTemplate(int index) {
     Template* t = templates_.Item(static_cast<long>(index) + 1);
     if (t == nullptr) return;
     chosen_ = t;
-    ShowTemplatePageSetup();
+    session_.pageSetup().ShowTemplatePageSetup();
     const PrintableArea area = PrintableSize(
         SheetPage{t->mSize, t->mOrientation, t->mMarginLeft, t->mMarginRight, t->mMarginTop, t->mMarginBottom});
     if (t->mMarginLeft < 0 || t->mMarginRight < 0 || t->mMarginTop < 0 || t->mMarginBottom < 0 || area.Width <= 0 ||
@@ -31,21 +38,21 @@ void SheetSession::ChooseTemplate(int index) {
                     "\" leave no printable area on its paper. Plots are not laid out on it until its margins are "
                     "mended in the designer.",
                 mb::Exclamation);
-    Redraw();
+    session_.Redraw();
 }
 
-void SheetSession::TemplatesChanged() {
+void SheetTemplates::TemplatesChanged() {
     if (chosen_ != nullptr && templates_.IndexOf(chosen_) > 0) return;
     chosen_ = nullptr;
     ChooseTemplate(0);
 }
 
-TemplateControls SheetSession::UpdateTemplateControls() const {
+TemplateControls SheetTemplates::UpdateTemplateControls() const {
     const bool none = chosen_ == nullptr || IsNoTemplate(chosen_->mName);
     return TemplateControls{none, !none, !none, !none, !none, none};
 }
 
-std::vector<GridRow> SheetSession::FillTextboxGrid() const {
+std::vector<GridRow> SheetTemplates::FillTextboxGrid() const {
     std::vector<GridRow> rows;
     if (chosen_ == nullptr) return rows;
     for (long i = 1; i <= chosen_->TextBoxes.Count(); ++i) {
@@ -59,7 +66,7 @@ std::vector<GridRow> SheetSession::FillTextboxGrid() const {
     return rows;
 }
 
-void SheetSession::UpdateTextBoxCaption(int row, std::string_view text) {
+void SheetTemplates::UpdateTextBoxCaption(int row, std::string_view text) {
     if (chosen_ == nullptr || row < 1) return;
     const long boxes = chosen_->TextBoxes.Count();
     Text* field = row <= boxes ? chosen_->TextBoxes.Item(row) : chosen_->Headers.Item(row - boxes);

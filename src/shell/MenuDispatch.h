@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "shell/MainMenus.h"
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

@@ -10,8 +10,8 @@
 
 #include "shell/LogFile.h"
 #include "shell/MapViews.h"
-#include "shell/MenuCommands.h"
 #include "shell/ToolbarState.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

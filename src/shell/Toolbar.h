@@ -3,9 +3,9 @@
 // and whether a click on a button can run.
 #include <string_view>
 
-#include "shell/MenuCommands.h"
 #include "shell/ToolbarSets.h"
 #include "shell/ToolbarState.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

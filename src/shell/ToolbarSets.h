@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "shell/MainMenus.h"
+#include "window/ToolbarSet.h"
 
 namespace tembrel {
-
-// The sets, by the kind of child window that selects them.
-enum class ToolbarSet : int {
-    RecordList = 1,  // also while no database is open
-    GraphWindow = 2,
-    EntryScreen = 3,
-    Spreadsheet = 4,
-    TextWindow = 5,
-    GraphData = 6,
-    Preview = 7,  // page preview and print options
-};
-inline constexpr int ToolbarSetCount = 7;
 
 // The toolbar's pictures, by their 1-based index.
 enum ButtonPicture : int {

@@ -24,6 +24,7 @@
 #include "printing/PageTemplate.h"
 #include "printing/SheetComposition.h"
 #include "printing/SheetOutput.h"
+#include "printing/SheetPrintOptionsLink.h"
 #include "printing/SheetSession.h"
 
 namespace tembrel {
@@ -181,12 +182,12 @@ TEST_F(SheetCompositionTest, PageOfTitlesPlotsAndLegendsInOrder) {
 TEST_F(SheetCompositionTest, ChosenTemplateReplacesTheFreeTitles) {
     session->sheet().Titles[Title1].Caption = "Piper diagrams";
     const int titleBlock = 1;
-    session->ChooseTemplate(titleBlock);
-    ASSERT_FALSE(IsNoTemplate(session->chosenTemplate()->mName));
+    session->templates().ChooseTemplate(titleBlock);
+    ASSERT_FALSE(IsNoTemplate(session->templates().chosenTemplate()->mName));
     const std::vector<std::string> items = PageItems();
     EXPECT_FALSE(items.empty());
     for (const std::string& item : items) EXPECT_FALSE(item.starts_with("Piper diagrams")) << item;
-    EXPECT_EQ(Drawing().page.shown().border, session->chosenTemplate()->mBorder != 0);
+    EXPECT_EQ(Drawing().page.shown().border, session->templates().chosenTemplate()->mBorder != 0);
 }
 
 // While the preview is hidden nothing is drawn; shown again, one redraw lays the plots out first
@@ -215,7 +216,7 @@ TEST_F(SheetCompositionTest, HiddenPreviewDrawsNothingAndAutoPositionComposesOnc
 TEST_F(SheetCompositionTest, RedrawThatFreesItsSlotMidPass) {
     PrintOptionsSlot::Scope<> link{MakeSheetPrintOptionsLink()};
     const int first = OpenGraph("SCATTER"), second = OpenGraph("SCATTER"), third = OpenGraph("PIPER");
-    session->FillAvailablePlots();
+    session->plots().FillAvailablePlots();
     Place(first, 1, 1, 5, 5);
     Place(second, 7, 1, 5, 5);
     Place(third, 13, 1, 5, 4.33f);

@@ -48,8 +48,9 @@ protected:
     }
     // Every available graph onto the sheet.
     static void PlaceAll(SheetSession& s) {
-        for (int i = 0; i < static_cast<int>(s.availablePlots().size()); ++i) s.SelectAvailablePlot(i, true);
-        s.AddSelectedPlots();
+        for (int i = 0; i < static_cast<int>(s.plots().availablePlots().size()); ++i)
+            s.plots().SelectAvailablePlot(i, true);
+        s.plots().AddSelectedPlots();
     }
     int Composed() const { return composer->composed; }
 

@@ -16,8 +16,8 @@
 #include "database/ui/ParameterGroupGrids.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/WindowPositions.h"
-#include "workspace/ui/ModalDialog.h"
+#include "window/ui/ModalDialog.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {

@@ -22,10 +22,10 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "platform/ui/WindowCentering.h"
 #include "shell/MenuDispatch.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/OptionDialogDefaults.h"
 
 namespace tembrel {

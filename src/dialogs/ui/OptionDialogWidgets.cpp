@@ -15,8 +15,8 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
 #include "dialogs/ui/OptionDialogBase.h"
+#include "graph/ui/FontProcedures.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/FontProcedures.h"
 
 namespace tembrel {
 

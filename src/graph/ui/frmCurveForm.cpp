@@ -24,7 +24,7 @@
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 namespace {

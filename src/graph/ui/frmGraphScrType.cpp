@@ -27,15 +27,15 @@
 #include "graph/ui/frmAssignSymbol.h"
 #include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGridScrType.h"
-#include "graph/ui/frmSymbolGroups.h"
 #include "graph/ui/frmInfo.h"
+#include "graph/ui/frmSymbolGroups.h"
 #include "platform/ui/QtText.h"
-#include "shell/Toolbar.h"
 #include "shell/MenuDispatch.h"
 #include "shell/OptionWindows.h"
 #include "shell/ShellState.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/frmMainMDI.h"
+#include "shell/Toolbar.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/WindowListMenu.h"
 
 namespace tembrel {
 namespace {
@@ -97,10 +97,9 @@ frmGraphScrType::frmGraphScrType(QMdiArea& area) {
         return picture ? &picture->list() : nullptr;
     });
     connect(sub_, &QMdiSubWindow::windowStateChanged, this, &frmGraphScrType::stateChanged);
-    if (auto* main = qobject_cast<frmMainMDI*>(area.window()))
-        connect(main, &frmMainMDI::WindowsArranged, this, [this] {
-            if (sub_->isVisible()) GraphWindowArranged(id_, sub_->isMinimized());
-        });
+    ChildHost().WhenWindowsArranged(*this, [this] {
+        if (sub_->isVisible()) GraphWindowArranged(id_, sub_->isMinimized());
+    });
     watch_ = new QTimer(this);
     connect(watch_, &QTimer::timeout, this, [this] {
         if (isVisible() && stale()) update();

@@ -15,7 +15,7 @@
 
 #include "graph/GraphWindow.h"
 #include "graph/ui/DisplayListView.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 class QAction;
 class QMdiArea;

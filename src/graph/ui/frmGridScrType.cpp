@@ -19,10 +19,10 @@
 #include "records/GridFile.h"
 #include "records/ui/FlexGridSheet.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/ChildMenus.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/ChildMenus.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowListMenu.h"
 
 namespace tembrel {
 namespace {
@@ -104,10 +104,7 @@ void frmGridScrType::plugCommands() {
         else close();
     });
     plugs_.Plug("Edit", {1}, [this](int) { Copy(); });
-    QPointer<QMdiArea> mdi(&area_);
-    plugs_.Plug("Windows", {1, 2, 3, 4}, [mdi](int n) {
-        if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
-    });
+    plugs_.Plug("Windows", {1, 2, 3, 4}, [](int n) { ChildHost().ArrangeWindows(n); });
     plugs_.Plug("Help", {1, 2, 4}, [this](int n) { Helpmenu(n, window()); });
 }
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/MenuCommands.h"
-#include "shell/ui/MdiChild.h"
+#include "window/MenuCommands.h"
+#include "window/ui/MdiChild.h"
 
 class QMdiArea;
 class QMenu;

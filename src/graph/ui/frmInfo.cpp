@@ -12,7 +12,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 namespace {
@@ -31,8 +31,8 @@ frmInfo& frmInfo::Open() {
     if (!loadedWindow()) {
         loadedWindow() = new frmInfo(ProgramMainWindow());
         // The graph toolbar's "show_info" turned the window off.
-        if (auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow()))
-            connect(main, &frmMainMDI::InfoWindowHidden, loadedWindow().data(), &QWidget::close);
+        QPointer<frmInfo> window = loadedWindow();
+        ChildHost().WhenInfoWindowHidden(*window, [window] { window->close(); });
     }
     return *loadedWindow();
 }

@@ -26,9 +26,9 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/VbColor.h"
-#include "platform/ui/WindowCentering.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {

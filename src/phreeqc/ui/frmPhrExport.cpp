@@ -47,7 +47,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/PhreeqcMenu.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 

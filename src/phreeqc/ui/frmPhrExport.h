@@ -8,7 +8,7 @@
 
 #include "phreeqc/PhreeqcBuilder.h"
 #include "phreeqc/ui/RecordLineModel.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 class QAction;
 class QCheckBox;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "phreeqc/PhreeqcResultImport.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 class QLabel;
 class QLineEdit;

@@ -37,18 +37,19 @@ QWidget* ArrangementTab::buildAxisFrame() {
         auto* edit = new QLineEdit;
         edit->setObjectName(names[i]);
         placement_[static_cast<std::size_t>(i)] = edit;
-        new AppliedBox(edit, AppliedBoxEvents{
-                                 [this, box] { session_.FocusBox(box); },
-                                 [this, box](const QString& typed) { session_.TypeInBox(box, FromQt(typed)); },
-                                 [this, box] {
-                                     session_.CommitBox(box);
-                                     ShowPlacement();
-                                 },
-                                 [this, box] {
-                                     session_.LeaveBox(box);
-                                     ShowPlacement();
-                                 },
-                             });
+        new AppliedBox(edit,
+                       AppliedBoxEvents{
+                           [this, box] { session_.placement().FocusBox(box); },
+                           [this, box](const QString& typed) { session_.placement().TypeInBox(box, FromQt(typed)); },
+                           [this, box] {
+                               session_.placement().CommitBox(box);
+                               ShowPlacement();
+                           },
+                           [this, box] {
+                               session_.placement().LeaveBox(box);
+                               ShowPlacement();
+                           },
+                       });
     }
     auto axisGroup = [this](const char* title, QLineEdit* origin, QLineEdit* length) {
         auto* group = new RedrawingFrame(session_, title);
@@ -82,7 +83,7 @@ QWidget* ArrangementTab::buildGridFrame() {
         grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
-            session_.SetGridBox(static_cast<GridBox>(i), FromQt(box->text()));
+            session_.autoLayout().SetGridBox(static_cast<GridBox>(i), FromQt(box->text()));
             ShowGrid();
         });
     }
@@ -90,12 +91,12 @@ QWidget* ArrangementTab::buildGridFrame() {
 }
 
 void ArrangementTab::ShowPlacement() {
-    const AxisFrameState state = session_.AxisFrame();
+    const AxisFrameState state = session_.plots().AxisFrame();
     axis_->setEnabled(state.Enabled);
     placement_[3]->setEnabled(state.YLengthEnabled);
     for (int i = 0; i < 4; ++i) {
         QLineEdit* box = placement_[static_cast<std::size_t>(i)];
-        const QString text = ToQt(session_.BoxText(static_cast<PlacementBox>(i)));
+        const QString text = ToQt(session_.placement().BoxText(static_cast<PlacementBox>(i)));
         if (box->text() != text) box->setText(text);
     }
 }
@@ -103,7 +104,7 @@ void ArrangementTab::ShowPlacement() {
 void ArrangementTab::ShowGrid() {
     for (std::size_t i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(grid_[i]);
-        grid_[i]->setText(ToQt(session_.GridBoxTexts()[i]));
+        grid_[i]->setText(ToQt(session_.autoLayout().GridBoxTexts()[i]));
     }
 }
 
@@ -111,7 +112,7 @@ bool ArrangementTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::MouseButtonPress && !axis_->isEnabled()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (axis_->geometry().contains(at)) {
-            session_.AxisFrameClicked();
+            session_.plots().AxisFrameClicked();
             return true;
         }
     }

@@ -30,9 +30,9 @@ FillInGrid::FillInGrid(SheetSession& session, QWidget* parent) : QWidget(parent)
     cellEditor_ = new GridCellEditor(editor_, this);
     cellEditor_->Attach(grid_, [this](int row, int col) { return row >= 1 && row < grid_->Rows() && col == 1; });
     cellEditor_->SetCommit([this](FlexGrid& grid, int row, int col, const std::string& text) {
-        session_.UpdateTextBoxCaption(row, text);
+        session_.templates().UpdateTextBoxCaption(row, text);
         // The cell shows the value as the field keeps it (a line break or TAB became a blank).
-        const std::vector<GridRow> rows = session_.FillTextboxGrid();
+        const std::vector<GridRow> rows = session_.templates().FillTextboxGrid();
         if (row >= 1 && row <= static_cast<int>(rows.size()))
             grid.SetTextMatrix(row, col, rows[static_cast<std::size_t>(row - 1)].Value);
     });
@@ -41,7 +41,7 @@ FillInGrid::FillInGrid(SheetSession& session, QWidget* parent) : QWidget(parent)
         const int row = grid_->Row();
         if (row < 1 || row >= grid_->Rows()) return;
         grid_->SetTextMatrix(row, 1, "");
-        session_.UpdateTextBoxCaption(row, "");
+        session_.templates().UpdateTextBoxCaption(row, "");
     });
     grid_->SetRows(10);
     grid_->SetFixedRows(1);
@@ -70,7 +70,7 @@ void FillInGrid::resizeEvent(QResizeEvent* event) {
 
 void FillInGrid::Refill() {
     cellEditor_->CommitEdit();
-    const std::vector<GridRow> rows = session_.FillTextboxGrid();
+    const std::vector<GridRow> rows = session_.templates().FillTextboxGrid();
     grid_->SetRedraw(false);
     grid_->Clear();
     grid_->SetCols(2);

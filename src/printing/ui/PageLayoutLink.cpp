@@ -1,7 +1,7 @@
 #include "printing/ui/PageLayoutLink.h"
 
 #include "graph/PrintOptionsLink.h"
-#include "printing/SheetSession.h"
+#include "printing/SheetPrintOptionsLink.h"
 #include "printing/ui/frmPreview.h"
 
 namespace tembrel {

@@ -14,7 +14,7 @@ namespace {
 class RunSheet final : public PreviewSheetLink {
 public:
     void Sheetclick(std::int32_t x, std::int32_t y) override {
-        if (SheetSession* sheet = ActiveSheet()) sheet->Sheetclick(x, y);
+        if (SheetSession* sheet = ActiveSheet()) sheet->plots().Sheetclick(x, y);
     }
     void RefreshSheet() override {
         if (SheetSession* sheet = ActiveSheet()) sheet->Redraw();

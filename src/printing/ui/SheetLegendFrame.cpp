@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "base/NumberFormat.h"
+#include "graph/ui/FontProcedures.h"
 #include "platform/ui/QtText.h"
 #include "printing/SheetSession.h"
 #include "printing/ui/RedrawingFrame.h"
-#include "shell/ui/FontProcedures.h"
 
 namespace tembrel {
 
@@ -44,10 +44,10 @@ SheetLegendFrame::SheetLegendFrame(SheetSession& session, QWidget* parent)
     titleGrid->addWidget(new QLabel("Legend Font"), 2, 0, 1, 2, Qt::AlignRight);
     titleGrid->addWidget(legendFont, 2, 2);
     connect(titleFont, &QPushButton::clicked, this, [this] {
-        if (SheetLegend* legend = session_.CurrentLegend()) ChooseFontRecord(legend->TitleFont);
+        if (SheetLegend* legend = session_.legends().CurrentLegend()) ChooseFontRecord(legend->TitleFont);
     });
     connect(legendFont, &QPushButton::clicked, this, [this] {
-        if (SheetLegend* legend = session_.CurrentLegend()) ChooseFontRecord(legend->LegendFont);
+        if (SheetLegend* legend = session_.legends().CurrentLegend()) ChooseFontRecord(legend->LegendFont);
     });
 
     auto* show = new RedrawingFrame(session_, "Show");
@@ -76,9 +76,9 @@ QLineEdit* SheetLegendFrame::positionBox(const char* name, LegendAxis axis) {
     auto* box = new QLineEdit;
     box->setObjectName(name);
     connect(box, &QLineEdit::textEdited, this,
-            [this, axis](const QString& text) { session_.SetLegendPlace(axis, FromQt(text)); });
+            [this, axis](const QString& text) { session_.legends().SetLegendPlace(axis, FromQt(text)); });
     connect(box, &QLineEdit::editingFinished, this, [this, box, axis] {
-        const SheetLegend* legend = session_.CurrentLegend();
+        const SheetLegend* legend = session_.legends().CurrentLegend();
         if (!legend) return;
         // A text that is no number left the place as it was; the box shows it again.
         showPosition(box, axis == LegendAxis::X ? legend->X : legend->Y);
@@ -96,10 +96,10 @@ QLineEdit* SheetLegendFrame::titleBox(const char* name, std::string SheetLegend:
     auto* box = new QLineEdit;
     box->setObjectName(name);
     connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        if (SheetLegend* legend = session_.CurrentLegend()) legend->*field = FromQt(text);
+        if (SheetLegend* legend = session_.legends().CurrentLegend()) legend->*field = FromQt(text);
     });
     connect(box, &QLineEdit::editingFinished, this, [this] {
-        if (session_.CurrentLegend()) session_.Redraw();
+        if (session_.legends().CurrentLegend()) session_.Redraw();
     });
     return box;
 }
@@ -107,14 +107,15 @@ QLineEdit* SheetLegendFrame::titleBox(const char* name, std::string SheetLegend:
 QCheckBox* SheetLegendFrame::showBox(const char* name, const char* caption, LegendFlag flag) {
     auto* box = new QCheckBox(caption);
     box->setObjectName(name);
-    connect(box, &QCheckBox::clicked, this, [this, flag](bool ticked) { session_.SetLegendFlag(flag, ticked); });
+    connect(box, &QCheckBox::clicked, this,
+            [this, flag](bool ticked) { session_.legends().SetLegendFlag(flag, ticked); });
     return box;
 }
 
 void SheetLegendFrame::ShowLegend() {
-    const LegendFrameState state = session_.LegendFrame();
+    const LegendFrameState state = session_.legends().LegendFrame();
     setEnabled(state.Enabled);
-    SheetLegend* legend = session_.CurrentLegend();
+    SheetLegend* legend = session_.legends().CurrentLegend();
     if (!legend) return;
     showPosition(x_, legend->X);
     showPosition(y_, legend->Y);

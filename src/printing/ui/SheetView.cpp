@@ -10,7 +10,6 @@
 #include "graph/PageSurface.h"
 #include "graph/ui/DisplayListPainter.h"
 #include "graph/ui/PictureExport.h"
-#include "printing/ui/ImageScrollBar.h"
 
 namespace tembrel {
 namespace {
@@ -23,9 +22,6 @@ constexpr int PaperInset = 10;
 SheetView::SheetView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
-    // The style's own bars are slow to repaint after every scroll; these look the same.
-    setHorizontalScrollBar(new ImageScrollBar(Qt::Horizontal, this));
-    setVerticalScrollBar(new ImageScrollBar(Qt::Vertical, this));
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
 }

@@ -15,9 +15,9 @@
 #include "base/NumberText.h"
 #include "base/ProgramFolder.h"
 #include "base/TextHelpers.h"
+#include "graph/ui/FontProcedures.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/FontProcedures.h"
 
 namespace tembrel {
 namespace {

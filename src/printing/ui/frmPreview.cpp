@@ -20,11 +20,11 @@
 #include "printing/ui/PreviewSheetLink.h"
 #include "printing/ui/SheetOutputCommands.h"
 #include "printing/ui/SheetView.h"
-#include "shell/ui/ChildMenus.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/WindowPositions.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/ChildMenus.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowListMenu.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {
@@ -193,10 +193,7 @@ void frmPreview::plugCommands() {
     plugs_.Plug(PageCommand, {1}, [](int) { PreviewSheet().RefreshSheet(); });
     plugs_.Plug(PageCommand, {2}, [](int) { PreviewSheet().AutoPosition(); });
     plugs_.Plug(PageCommand, {3}, [](int) { PreviewSheet().ShowOptions(); });
-    QPointer<QMdiArea> mdi(&area_);
-    plugs_.Plug(WindowCommand, {1, 2, 3, 4}, [mdi](int n) {
-        if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
-    });
+    plugs_.Plug(WindowCommand, {1, 2, 3, 4}, [](int n) { ChildHost().ArrangeWindows(n); });
     plugs_.Plug(HelpCommand, {1, 2, 4}, [this](int n) { Helpmenu(n, window()); });
     // Toolbar set 7's buttons of the print options window.
     plugs_.Plug("frmPrinterOptions.SaveConfig", {0}, [](int) { PreviewSheet().SaveConfig(); });

@@ -6,8 +6,8 @@
 #include <QList>
 #include <QWidget>
 
-#include "shell/MenuCommands.h"
-#include "shell/ui/MdiChild.h"
+#include "window/MenuCommands.h"
+#include "window/ui/MdiChild.h"
 
 class QComboBox;
 class QLabel;

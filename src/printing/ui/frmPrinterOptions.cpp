@@ -22,7 +22,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/WindowCentering.h"
 #include "printing/PageTemplateSettings.h"
 #include "printing/SheetSession.h"
 #include "printing/ui/ArrangementTab.h"
@@ -34,7 +33,8 @@
 #include "printing/ui/frmAutoPosition.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {
@@ -187,17 +187,17 @@ QWidget* frmPrinterOptions::buildPlotsTab() {
     QPushButton* add = button("<", "Add_Graph");
     QPushButton* remove = button(">", "Rem_Graph");
     connect(add, &QPushButton::clicked, this, [this] {
-        session_.AddSelectedPlots();
+        session_.plots().AddSelectedPlots();
         ShowSheet();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-        session_.RemoveCurrentPlot();
+        session_.plots().RemoveCurrentPlot();
         ShowSheet();
     });
     connect(availablePlots_, &QListWidget::itemSelectionChanged, this, [this] {
         if (filling_) return;
         for (int i = 0; i < availablePlots_->count(); ++i)
-            session_.SelectAvailablePlot(i, availablePlots_->item(i)->isSelected());
+            session_.plots().SelectAvailablePlot(i, availablePlots_->item(i)->isSelected());
     });
     connect(selectedPlots_, &QListWidget::itemSelectionChanged, this, &frmPrinterOptions::plotSelectionChanged);
     connect(selectedPlots_, &QListWidget::currentRowChanged, this, &frmPrinterOptions::plotSelectionChanged);
@@ -210,17 +210,17 @@ QWidget* frmPrinterOptions::buildLegendTab() {
     QPushButton* add = button("<", "cmdAddLegend");
     QPushButton* remove = button(">", "cmdRemoveLegend");
     connect(add, &QPushButton::clicked, this, [this] {
-        session_.AddSelectedLegends();
+        session_.legends().AddSelectedLegends();
         ShowSheet();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-        session_.RemoveCurrentLegend();
+        session_.legends().RemoveCurrentLegend();
         ShowSheet();
     });
     connect(availableLegends_, &QListWidget::itemSelectionChanged, this, [this] {
         if (filling_) return;
         for (int i = 0; i < availableLegends_->count(); ++i)
-            session_.SelectAvailableLegend(i, availableLegends_->item(i)->isSelected());
+            session_.legends().SelectAvailableLegend(i, availableLegends_->item(i)->isSelected());
     });
     connect(selectedLegends_, &QListWidget::currentRowChanged, this, &frmPrinterOptions::legendSelectionChanged);
     return listPair("Selected Legends", selectedLegends_, add, remove, "Available Legends", availableLegends_);
@@ -258,13 +258,14 @@ QWidget* frmPrinterOptions::buildPageSetupTab() {
     pageSetup_ = new PageSetupPanel(0);
     connectPageSetup(pageSetup_);
     connect(lowerTabs_, &QTabWidget::tabBarClicked, this, [this](int index) {
-        if (index == PageSetupTab && !session_.PageSetupEnabled()) session_.PageSetupTabClicked();
+        if (index == PageSetupTab && !session_.pageSetup().PageSetupEnabled())
+            session_.pageSetup().PageSetupTabClicked();
     });
     return pageSetup_;
 }
 
 void frmPrinterOptions::buildDesigner() {
-    designer_ = new TemplateDesigner(session_.templates(), session_.templatesPath());
+    designer_ = new TemplateDesigner(session_.templates().all(), session_.templates().path());
     designerPageSetup_ = new PageSetupPanel(1);
     auto* place = new QVBoxLayout(designer_->pageSetupPlace());
     place->setContentsMargins(0, 0, 0, 0);
@@ -272,7 +273,7 @@ void frmPrinterOptions::buildDesigner() {
     connectPageSetup(designerPageSetup_);
     connect(designer_, &TemplateDesigner::templateAdded, this, [this](Template* added) {
         showTemplateList();
-        chooseTemplate(static_cast<int>(session_.templates().IndexOf(added)) - 1);
+        chooseTemplate(static_cast<int>(session_.templates().all().IndexOf(added)) - 1);
     });
     connect(designer_, &TemplateDesigner::templateRemoved, this, [this] {
         showTemplateList();
@@ -285,20 +286,20 @@ void frmPrinterOptions::buildDesigner() {
 
 void frmPrinterOptions::connectPageSetup(PageSetupPanel* panel) {
     connect(panel, &PageSetupPanel::paperChosen, this, [this](int index) {
-        session_.SetPaperBox(index);
+        session_.pageSetup().SetPaperBox(index);
         showPageSetup();
     });
     connect(panel, &PageSetupPanel::orientationChosen, this, [this](int index) {
-        session_.SetOrientationBox(index);
+        session_.pageSetup().SetOrientationBox(index);
         showPageSetup();
         if (isVisible()) emit PreviewRequested();
     });
     connect(panel, &PageSetupPanel::marginLeft, this, [this](MarginSide side, const QString& text) {
-        session_.SetMarginBox(side, FromQt(text));
+        session_.pageSetup().SetMarginBox(side, FromQt(text));
         showPageSetup();
     });
     connect(panel, &PageSetupPanel::borderToggled, this, [this](bool ticked) {
-        session_.SetBorderBox(ticked);
+        session_.pageSetup().SetBorderBox(ticked);
         showPageSetup();
     });
 }
@@ -334,10 +335,10 @@ void frmPrinterOptions::ShowSheet() {
 void frmPrinterOptions::showPlots() {
     filling_ = true;
     std::vector<std::pair<std::string, bool>> available, placed;
-    for (const AvailablePlot& p : session_.availablePlots())
-        available.emplace_back(SheetSession::GraphListCaption(p.Graph), p.Selected);
+    for (const AvailablePlot& p : session_.plots().availablePlots())
+        available.emplace_back(SheetPlots::GraphListCaption(p.Graph), p.Selected);
     for (const SheetPlot& p : session_.sheet().Plots)
-        placed.emplace_back(SheetSession::GraphListCaption(p.Graph), p.Selected);
+        placed.emplace_back(SheetPlots::GraphListCaption(p.Graph), p.Selected);
     fill(availablePlots_, available, -1);
     fill(selectedPlots_, placed, session_.sheet().CurrentPlot);
     filling_ = false;
@@ -346,11 +347,11 @@ void frmPrinterOptions::showPlots() {
 void frmPrinterOptions::showLegends() {
     filling_ = true;
     std::vector<std::pair<std::string, bool>> available, placed;
-    for (const AvailableLegend& l : session_.availableLegends())
-        available.emplace_back(SheetSession::GraphListCaption(l.Legend.Graph), l.Selected);
+    for (const AvailableLegend& l : session_.legends().availableLegends())
+        available.emplace_back(SheetPlots::GraphListCaption(l.Legend.Graph), l.Selected);
     const int current = session_.sheet().CurrentLegend;
     for (std::size_t i = 0; i < session_.sheet().Legends.size(); ++i)
-        placed.emplace_back(SheetSession::GraphListCaption(session_.sheet().Legends[i].Graph),
+        placed.emplace_back(SheetPlots::GraphListCaption(session_.sheet().Legends[i].Graph),
                             static_cast<int>(i) == current);
     fill(availableLegends_, available, -1);
     fill(selectedLegends_, placed, current);
@@ -360,38 +361,40 @@ void frmPrinterOptions::showLegends() {
 
 void frmPrinterOptions::plotSelectionChanged() {
     if (filling_) return;
-    for (int i = 0; i < selectedPlots_->count(); ++i) session_.SelectPlot(i, selectedPlots_->item(i)->isSelected());
-    if (selectedPlots_->currentRow() >= 0) session_.SetCurrentPlot(selectedPlots_->currentRow());
+    for (int i = 0; i < selectedPlots_->count(); ++i)
+        session_.plots().SelectPlot(i, selectedPlots_->item(i)->isSelected());
+    if (selectedPlots_->currentRow() >= 0) session_.plots().SetCurrentPlot(selectedPlots_->currentRow());
     arrangement_->ShowPlacement();
 }
 
 void frmPrinterOptions::legendSelectionChanged() {
     if (filling_) return;
-    session_.SetCurrentLegend(selectedLegends_->currentRow());
+    session_.legends().SetCurrentLegend(selectedLegends_->currentRow());
     legendFrame_->ShowLegend();
 }
 
 void frmPrinterOptions::showTemplateList() {
     const QSignalBlocker quiet(templates_);
     templates_->clear();
-    const Templates& all = session_.templates();
+    const Templates& all = session_.templates().all();
     for (long i = 1; i <= all.Count(); ++i) templates_->addItem(ToQt(all.Item(i)->mName));
-    templates_->setCurrentIndex(session_.chosenTemplateIndex());
+    templates_->setCurrentIndex(session_.templates().chosenTemplateIndex());
 }
 
 void frmPrinterOptions::showTemplateChoice() {
-    const TemplateControls controls = session_.UpdateTemplateControls();
+    const TemplateControls controls = session_.templates().UpdateTemplateControls();
     titleFrame_->setVisible(controls.TitleFrameShown);
     fillIn_->setVisible(controls.GridShown);
     design_->setEnabled(controls.DesignEnabled);
     pageSetup_->SetFramesEnabled(controls.PageSetupEnabled);
     showPageSetup();
     fillIn_->Refill();
-    if (designer_->chosenTemplate() != session_.chosenTemplate()) designer_->SetTemplate(session_.chosenTemplate());
+    if (designer_->chosenTemplate() != session_.templates().chosenTemplate())
+        designer_->SetTemplate(session_.templates().chosenTemplate());
 }
 
 void frmPrinterOptions::showPageSetup() {
-    const PageSetupControls shown = session_.PageSetupBoxes();
+    const PageSetupControls shown = session_.pageSetup().PageSetupBoxes();
     pageSetup_->Show(shown);
     designerPageSetup_->Show(shown);
 }
@@ -403,15 +406,15 @@ void frmPrinterOptions::showLowerPart() {
 }
 
 void frmPrinterOptions::chooseTemplate(int index) {
-    session_.ChooseTemplate(index);
+    session_.templates().ChooseTemplate(index);
     showTemplateList();
     showTemplateChoice();
-    designer_->SetTemplate(session_.chosenTemplate());
+    designer_->SetTemplate(session_.templates().chosenTemplate());
 }
 
 void frmPrinterOptions::design() {
     designing_ = true;
-    designer_->SetTemplate(session_.chosenTemplate());
+    designer_->SetTemplate(session_.templates().chosenTemplate());
     showLowerPart();
 }
 
@@ -423,15 +426,15 @@ void frmPrinterOptions::designerClosed() {
 
 void frmPrinterOptions::SaveConfig() {
     fillIn_->Refill();
-    if (const Template* chosen = session_.chosenTemplate()) tembrel::SaveConfig(*chosen);
+    if (const Template* chosen = session_.templates().chosenTemplate()) tembrel::SaveConfig(*chosen);
 }
 
 void frmPrinterOptions::OpenConfig() {
-    Template* chosen = session_.chosenTemplate();
-    tembrel::OpenConfig(session_.templates(), chosen);
+    Template* chosen = session_.templates().chosenTemplate();
+    tembrel::OpenConfig(session_.templates().all(), chosen);
     // The file may name another template: choosing it applies its page setup and redraws.
-    if (chosen && chosen != session_.chosenTemplate())
-        session_.ChooseTemplate(static_cast<int>(session_.templates().IndexOf(chosen)) - 1);
+    if (chosen && chosen != session_.templates().chosenTemplate())
+        session_.templates().ChooseTemplate(static_cast<int>(session_.templates().all().IndexOf(chosen)) - 1);
     showTemplateList();
     showTemplateChoice();
 }
@@ -442,9 +445,9 @@ void frmPrinterOptions::PreviewClicked() {
 }
 
 void frmPrinterOptions::AutoClicked() {
-    const std::array<std::string, 4>& shown = session_.GridBoxTexts();
+    const std::array<std::string, 4>& shown = session_.autoLayout().GridBoxTexts();
     const std::optional<AutoGridTexts> texts = frmAutoPosition::Ask({shown[0], shown[1], shown[2], shown[3]}, this);
-    if (texts) session_.AutoPositionDone(true, *texts);
+    if (texts) session_.autoLayout().AutoPositionDone(true, *texts);
     ShowSheet();
 }
 

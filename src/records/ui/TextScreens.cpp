@@ -10,15 +10,12 @@
 #include "records/ui/frmTextScrType.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 namespace {
 
-QMdiArea* programArea() {
-    auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow());
-    return main ? main->mdiArea() : nullptr;
-}
+QMdiArea* programArea() { return ChildHost().ChildArea(); }
 
 class QtTextScreens final : public TextScreenLink {
 public:

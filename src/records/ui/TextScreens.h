@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "records/TextWindows.h"
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

@@ -26,7 +26,6 @@
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
-#include "platform/ui/WindowCentering.h"
 #include "records/AsciiExport.h"
 #include "records/AsciiImport.h"
 #include "records/ImportAssignment.h"
@@ -35,8 +34,9 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/ui/frmDateCorrection.h"
 
 namespace tembrel {
@@ -259,9 +259,9 @@ void frmImportText::closeDialog() {
 
 void PlugImportExportCommands(CommandPlugs& plugs) {
     PlugMenuCommand(plugs, MenuArray::File, {6}, [](int) {
-        auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow());
-        if (!main) return;
-        if (std::optional<std::string> path = ChooseImportFile()) frmImportText::Show(*main->mdiArea(), *path);
+        QMdiArea* area = ChildHost().ChildArea();
+        if (!area) return;
+        if (std::optional<std::string> path = ChooseImportFile()) frmImportText::Show(*area, *path);
     });
     PlugMenuCommand(plugs, MenuArray::File, {7}, [](int) { ExportAscii(); });
 }

@@ -11,7 +11,7 @@
 #include "database/OldFormatRecords.h"
 #include "database/ProgramMode.h"
 #include "records/ImportFile.h"
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 class QComboBox;
 class QLabel;

@@ -33,8 +33,8 @@
 #include "records/EntryScreenCommands.h"
 #include "shell/MenuDispatch.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/WindowPositions.h"
+#include "window/ui/WindowListMenu.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {

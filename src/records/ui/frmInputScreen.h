@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/MenuCommands.h"
-#include "shell/ui/MdiChild.h"
+#include "window/MenuCommands.h"
+#include "window/ui/MdiChild.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -22,8 +22,8 @@
 #include "records/ui/frmUndelete.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowPositions.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {

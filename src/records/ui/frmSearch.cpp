@@ -22,9 +22,9 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowCentering.h"
 #include "shell/ShellState.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {

@@ -16,7 +16,6 @@
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/VbKeys.h"
-#include "platform/ui/WindowCentering.h"
 #include "records/GridFile.h"
 #include "records/SheetBlock.h"
 #include "records/SheetSettingsFile.h"
@@ -26,11 +25,12 @@
 #include "shell/MainMenus.h"
 #include "shell/MenuDispatch.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/ChildMenus.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/WindowPositions.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/ChildMenus.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
+#include "window/ui/WindowListMenu.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {
@@ -171,10 +171,7 @@ void frmTable::plugCommands() {
     plugs_.Plug("Record", {1, 2}, [this](int index) { recordCommand(index); });
     plugs_.Plug("Unit", {1, 2, 3}, [this](int unit) { unitCommand(unit); });
     plugs_.Plug("Tools", {2}, [](int) { ShowCalculator(); });
-    QPointer<QMdiArea> mdi(&area_);
-    plugs_.Plug("Windows", {1, 2, 3}, [mdi](int n) {
-        if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
-    });
+    plugs_.Plug("Windows", {1, 2, 3}, [](int n) { ChildHost().ArrangeWindows(n); });
     plugs_.Plug("Help", {1, 2, 4}, [this](int n) { Helpmenu(n, window()); });
 }
 

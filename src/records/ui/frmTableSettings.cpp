@@ -29,12 +29,12 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
-#include "platform/ui/WindowCentering.h"
 #include "records/SheetSettingsFile.h"
 #include "records/SheetSettingsForm.h"
 #include "records/ui/frmTable.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {

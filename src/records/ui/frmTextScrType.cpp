@@ -19,11 +19,11 @@
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "shell/ui/ChildMenus.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowListMenu.h"
-#include "shell/ui/WindowPositions.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
+#include "window/ui/ChildMenus.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowListMenu.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {
@@ -102,11 +102,11 @@ frmTextScrType::frmTextScrType(QMdiArea& area)
     connect(cmd[4], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 9); });
     connect(cmd[5], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 3); });
     connect(cmd[6], &QPushButton::clicked, this, [this] { ChildCommands().Run("File", 6); });
-    plugCommands(area);
+    plugCommands();
     buildMenus(area);
 }
 
-void frmTextScrType::plugCommands(QMdiArea& area) {
+void frmTextScrType::plugCommands() {
     MenuCommands& commands = ChildCommands();
     const MenuCommands::Batch batch(commands);
     TextDocument& doc = *document_;
@@ -120,11 +120,7 @@ void frmTextScrType::plugCommands(QMdiArea& area) {
     for (int i : {0, 1, 2}) commands.Plug("Edit", i, [this](int op) { EditClipboard(op, *TB_Screen); });
     commands.Plug("Edit", 5, [&doc](int) { doc.Find(); });
     commands.Plug("Find", 0, [&doc](int) { doc.Find(); });
-    QPointer<QMdiArea> mdi(&area);
-    for (int i : {1, 2, 3, 4})
-        commands.Plug("Windows", i, [mdi](int n) {
-            if (auto* main = mdi ? qobject_cast<frmMainMDI*>(mdi->window()) : nullptr) main->ArrangeWindows(n);
-        });
+    for (int i : {1, 2, 3, 4}) commands.Plug("Windows", i, [](int n) { ChildHost().ArrangeWindows(n); });
     for (int i : {1, 2, 4}) commands.Plug("Help", i, [this](int n) { Helpmenu(n, window()); });
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "records/TextWindow.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 class QMdiArea;
 class QMenu;
@@ -41,7 +41,7 @@ protected:
 private:
     explicit frmTextScrType(QMdiArea& area);
     void buildMenus(QMdiArea& area);
-    void plugCommands(QMdiArea& area);
+    void plugCommands();
     QWidget* frame();
     // A long text goes into the box a part at a time, between events, so the window keeps
     // answering; until the last part is in, the box cannot be edited and the rest waits here.

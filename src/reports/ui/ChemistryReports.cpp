@@ -15,17 +15,14 @@
 #include "reports/ui/frmStatInput.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
-#include "shell/ui/frmMainMDI.h"
+#include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 namespace {
 
 const std::string& reportPath() { return Shell().Program.ReportPath; }
 
-QMdiArea* programArea() {
-    auto* main = qobject_cast<frmMainMDI*>(ProgramMainWindow());
-    return main ? main->mdiArea() : nullptr;
-}
+QMdiArea* programArea() { return ChildHost().ChildArea(); }
 
 void showStatInput(const char* caption) {
     if (QMdiArea* area = programArea()) frmStatInput::Show(*area, caption);

@@ -7,7 +7,7 @@
 
 #include "records/EntryScreenReports.h"
 #include "records/OneSampleReportLink.h"
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

@@ -19,11 +19,11 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowCentering.h"
 #include "reports/ui/SampleListModel.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {

@@ -21,11 +21,11 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowCentering.h"
 #include "records/TextWindows.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {

@@ -10,7 +10,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/ui/RecentFilesMenu.h"
-#include "shell/ui/WindowListMenu.h"
+#include "window/ui/WindowListMenu.h"
 
 namespace tembrel {
 

@@ -4,7 +4,7 @@
 #include <QToolBar>
 #include <functional>
 
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

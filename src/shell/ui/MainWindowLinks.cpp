@@ -8,11 +8,11 @@
 #include "graph/OptionDialogs.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
-#include "shell/ui/MdiChild.h"
-#include "shell/ui/WindowPositions.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmMainMDI.h"
 #include "shell/ui/frmStartup.h"
+#include "window/ui/MdiChild.h"
+#include "window/ui/WindowPositions.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {

@@ -17,8 +17,8 @@
 #include "chemistry/ui/frmElements.h"
 #include "chemistry/ui/frmMinerals.h"
 #include "database/ProgramMode.h"
-#include "graph/GraphSlots.h"
 #include "graph/GraphConfiguration.h"
+#include "graph/GraphSlots.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/EditClipboard.h"
 #include "platform/ui/QtText.h"
@@ -31,14 +31,15 @@
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
+#include "shell/ui/ChildHostCommands.h"
 #include "shell/ui/MainMenuBar.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/MainWindowLinks.h"
-#include "shell/ui/MdiChild.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmPreferences.h"
 #include "shell/ui/frmStartup.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/MdiChild.h"
 
 namespace tembrel {
 
@@ -61,6 +62,7 @@ frmMainMDI::frmMainMDI(QWidget* parent) : QMainWindow(parent), plugs_(Shell().Co
     buildStatusBar();
 
     previousMainWindow_ = MainWindowSlot::Install(MakeMainWindowLink(*this));
+    previousChildHost_ = ChildHostSlot::Install(MakeChildHostLink(*this));
     previousListMenus_ = ListMenuSlot::Install(MakeRecordListMenus());
     plugCommands();
 
@@ -78,6 +80,7 @@ frmMainMDI::~frmMainMDI() {
     disconnect(mdi_, nullptr, this, nullptr);
     RemoveShellViewListener(this);
     MainWindowSlot::Install(std::move(previousMainWindow_));
+    ChildHostSlot::Install(std::move(previousChildHost_));
     ListMenuSlot::Install(std::move(previousListMenus_));
 }
 

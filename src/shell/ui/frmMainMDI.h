@@ -10,8 +10,8 @@
 #include <string>
 
 #include "shell/MainMenus.h"
-#include "shell/MenuCommands.h"
 #include "shell/ui/frmStartup.h"
+#include "window/MenuCommands.h"
 
 class QAction;
 class QMdiArea;
@@ -27,6 +27,7 @@ class MainToolbar;
 class MdiChild;
 class RecentFilesMenu;
 class MainWindowLink;
+class ChildHostLink;
 class ListMenuLink;
 
 class frmMainMDI : public QMainWindow {
@@ -115,6 +116,7 @@ private:
     bool loading_ = false;
     bool timerDue_ = false;
     std::unique_ptr<MainWindowLink> previousMainWindow_;
+    std::unique_ptr<ChildHostLink> previousChildHost_;
     std::unique_ptr<ListMenuLink> previousListMenus_;
 };
 

@@ -34,9 +34,9 @@
 #include "platform/ui/VbKeys.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainWindowLinks.h"
-#include "shell/ui/TemplateWindowsLink.h"
+#include "window/ui/HelpWindow.h"
+#include "workspace/ui/TemplateWindowsLink.h"
 
 namespace tembrel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "shell/PreferencesForm.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,8 +7,8 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/WindowCentering.h"
 #include "shell/Startup.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "shell/Toolbar.h"
-#include "workspace/ui/ModalDialog.h"
+#include "window/ui/ModalDialog.h"
 
 namespace tembrel {
 

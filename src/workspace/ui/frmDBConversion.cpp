@@ -10,7 +10,7 @@
 
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
-#include "workspace/ui/ModalDialog.h"
+#include "window/ui/ModalDialog.h"
 
 namespace tembrel {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowCentering.h"
-#include "workspace/ui/ModalDialog.h"
+#include "window/ui/ModalDialog.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 

@@ -27,8 +27,8 @@
 #include "graph/OptionDialogs.h"
 #include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmSymbolGroups.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 namespace {

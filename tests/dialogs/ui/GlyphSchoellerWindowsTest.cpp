@@ -18,8 +18,8 @@
 
 #include "GraphScreenProgramTest.h"
 #include "Screenshot.h"
-#include "chemistry/ui/frmParamList.h"
 #include "chemistry/ParameterPickers.h"
+#include "chemistry/ui/frmParamList.h"
 #include "dialogs/ui/FillStyleFrame.h"
 #include "dialogs/ui/ParameterListFrame.h"
 #include "dialogs/ui/frmPieParams.h"
@@ -30,8 +30,8 @@
 #include "graph/OptionDialogs.h"
 #include "records/ListSelection.h"
 #include "shell/OptionWindows.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 namespace {

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "GraphScreenProgramTest.h"
-#include "dialogs/ui/frmPiperParams.h"
 #include "database/DatabaseState.h"
 #include "database/ProgramMode.h"
+#include "dialogs/ui/frmPiperParams.h"
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
 #include "shell/MenuDispatch.h"
 #include "shell/OptionWindows.h"
 #include "shell/ShellState.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 namespace {

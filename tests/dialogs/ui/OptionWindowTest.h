@@ -10,8 +10,8 @@
 #include "GraphScreenProgramTest.h"
 #include "Screenshot.h"
 #include "graph/OptionDialogs.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel::testing {
 

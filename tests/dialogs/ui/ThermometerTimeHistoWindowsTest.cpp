@@ -26,8 +26,8 @@
 #include "graph/GraphTables.h"
 #include "graph/OptionDialogs.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainMenuBar.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel {
 namespace {

@@ -18,7 +18,7 @@
 #include "phreeqc/ui/frmPhrExport.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
 
 namespace tembrel::testing {
 namespace {

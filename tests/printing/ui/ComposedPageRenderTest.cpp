@@ -99,35 +99,36 @@ protected:
     SheetSession& Compose(const Orientation& o) {
         SheetSession& s = StartSheet(SheetStart{folder.file("TEMPLATES.TXT"), 9, 1, false});
         s.SetVisible(true);
-        s.ChooseTemplate(1);
+        s.templates().ChooseTemplate(1);
         const char* fields[] = {"W-2026-14", "Demo waters", "Eight reference analyses",
                                 "Tembrel",   "Appendix A",  "Page 1"};
-        for (int row = 1; row <= 6; ++row) s.UpdateTextBoxCaption(row, fields[row - 1]);
-        s.SetOrientationBox(o.listIndex);
+        for (int row = 1; row <= 6; ++row) s.templates().UpdateTextBoxCaption(row, fields[row - 1]);
+        s.pageSetup().SetOrientationBox(o.listIndex);
 
         // One at a time, in the order Auto is to place them: the scatter's and the pie's legends go
         // beside them, and the Piper's empty corners keep the Schoeller's and the scatter's labels
         // apart.
         for (const char* type : {"SCHOELLER", "PIPER", "SCATTER", "PIE"}) {
-            for (int i = 0; i < static_cast<int>(s.availablePlots().size()); ++i)
-                s.SelectAvailablePlot(i, s.availablePlots()[static_cast<std::size_t>(i)].Graph == GraphOf(type));
-            s.AddSelectedPlots();
+            for (int i = 0; i < static_cast<int>(s.plots().availablePlots().size()); ++i)
+                s.plots().SelectAvailablePlot(
+                    i, s.plots().availablePlots()[static_cast<std::size_t>(i)].Graph == GraphOf(type));
+            s.plots().AddSelectedPlots();
         }
-        EXPECT_TRUE(s.AutoPositionDone(true, {o.grid[0], o.grid[1], o.grid[2], o.grid[3]}));
+        EXPECT_TRUE(s.autoLayout().AutoPositionDone(true, {o.grid[0], o.grid[1], o.grid[2], o.grid[3]}));
 
-        for (int i = 0; i < static_cast<int>(s.availableLegends().size()); ++i) {
-            const int g = s.availableLegends()[static_cast<std::size_t>(i)].Legend.Graph;
-            s.SelectAvailableLegend(i, g == GraphOf("SCATTER") || g == GraphOf("PIE"));
+        for (int i = 0; i < static_cast<int>(s.legends().availableLegends().size()); ++i) {
+            const int g = s.legends().availableLegends()[static_cast<std::size_t>(i)].Legend.Graph;
+            s.legends().SelectAvailableLegend(i, g == GraphOf("SCATTER") || g == GraphOf("PIE"));
         }
-        s.AddSelectedLegends();
+        s.legends().AddSelectedLegends();
         for (int i = 0; i < static_cast<int>(s.sheet().Legends.size()); ++i) {
-            s.SetCurrentLegend(i);
+            s.legends().SetCurrentLegend(i);
             const int g = s.sheet().Legends[static_cast<std::size_t>(i)].Graph;
             const auto plot = std::find_if(s.sheet().Plots.begin(), s.sheet().Plots.end(),
                                            [g](const SheetPlot& p) { return p.Graph == g; });
             const std::array<float, 2>& offset = g == GraphOf("PIE") ? o.pieKey : o.scatterLegend;
-            s.SetLegendPlace(LegendAxis::X, std::to_string(plot->X0 + offset[0]));
-            s.SetLegendPlace(LegendAxis::Y, std::to_string(plot->Y0 + offset[1]));
+            s.legends().SetLegendPlace(LegendAxis::X, std::to_string(plot->X0 + offset[0]));
+            s.legends().SetLegendPlace(LegendAxis::Y, std::to_string(plot->Y0 + offset[1]));
         }
         s.Redraw();
         return s;

@@ -114,8 +114,9 @@ protected:
         SheetSession* sheet = ActiveSheet();
         EXPECT_NE(sheet, nullptr);
         if (!sheet) return {};
-        for (int i = 0; i < static_cast<int>(sheet->availablePlots().size()); ++i)
-            sheet->SelectAvailablePlot(i, sheet->availablePlots()[static_cast<std::size_t>(i)].Graph == graph);
+        for (int i = 0; i < static_cast<int>(sheet->plots().availablePlots().size()); ++i)
+            sheet->plots().SelectAvailablePlot(
+                i, sheet->plots().availablePlots()[static_cast<std::size_t>(i)].Graph == graph);
         frmPrinterOptions::Loaded()->findChild<QPushButton*>("Add_Graph")->click();
         QApplication::processEvents();
         EXPECT_EQ(sheet->sheet().Plots.size(), 1u);
@@ -361,7 +362,7 @@ int RedPixels(const QImage& image) {
 // Selects the one entry of the list that names the graph, then clicks the button.
 void AddOne(const char* list, const char* button, int graph) {
     QListWidget* l = Options<QListWidget>(list);
-    const QString caption = QString::fromStdString(SheetSession::GraphListCaption(graph));
+    const QString caption = QString::fromStdString(SheetPlots::GraphListCaption(graph));
     l->clearSelection();
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->text() == caption) l->item(i)->setSelected(true);

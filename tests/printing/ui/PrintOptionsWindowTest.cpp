@@ -76,7 +76,7 @@ protected:
     void PlaceGraphs(std::initializer_list<const char*> types) {
         for (const char* type : types) AddGraph(type);
         Open();
-        session().FillAvailablePlots();
+        session().plots().FillAvailablePlots();
         window->ShowSheet();
         click("Add_Graph");
         QListWidget* placed = find<QListWidget>("SelGraphList");
@@ -154,7 +154,7 @@ TEST_F(PrintOptionsWindowTest, LegendFrameEditsTheCurrentLegendAndRedrawsAsTold)
     AddGraph("PIE");
     AddGraph("SCATTER");
     Open();
-    session().FillAvailablePlots();
+    session().plots().FillAvailablePlots();
     window->ShowSheet();
     find<QTabWidget>("tab_PlotLegend")->setCurrentIndex(1);
     EXPECT_EQ(find<QStackedWidget>("lowerPart")->currentWidget(), find<QGroupBox>("frmLegend"));
@@ -262,7 +262,7 @@ TEST_F(PrintOptionsWindowTest, FillInValuesAreTypedInTheGridAndDeleteEmptiesCell
     emit find<QComboBox>("cboTemplates")->activated(1);
     FlexGrid* grid = find<FlexGrid>("grdTextboxes");
     QLineEdit* editor = box("txtTextValue");
-    Template* block = session().chosenTemplate();
+    Template* block = session().templates().chosenTemplate();
 
     grid->SetRow(2);
     grid->SetCol(1);
@@ -287,7 +287,7 @@ TEST_F(PrintOptionsWindowTest, DesignTakesThePlaceOfTheLowerTabsAndBackSavesTheN
     click("cmdDesign");
     auto* designer = find<TemplateDesigner>("tabTemplate");
     EXPECT_EQ(lower->currentWidget(), designer);
-    EXPECT_EQ(designer->chosenTemplate(), session().chosenTemplate());
+    EXPECT_EQ(designer->chosenTemplate(), session().templates().chosenTemplate());
     EXPECT_TRUE(find<PageSetupPanel>("PageSetupPanel_1")->isEnabled());
 
     QLineEdit* name = box("txtTemplateName");
@@ -303,7 +303,7 @@ TEST_F(PrintOptionsWindowTest, DesignTakesThePlaceOfTheLowerTabsAndBackSavesTheN
     click("cmdDesign");
     click("cmdNewTemplate");
     EXPECT_EQ(find<QComboBox>("cboTemplates")->count(), 3);
-    EXPECT_EQ(session().chosenTemplateIndex(), 2);
+    EXPECT_EQ(session().templates().chosenTemplateIndex(), 2);
     EXPECT_EQ(find<QComboBox>("cboTemplates")->currentIndex(), 2);
 }
 
@@ -363,12 +363,12 @@ TEST_F(PrintOptionsWindowTest, AutoPositionRefusesFewerThanOneRowAndOnlyOkLaysOu
     window->AutoClicked();
     EXPECT_EQ(Composed(), composed) << "Cancel lays nothing out";
     EXPECT_FALSE(session().sheet().AutoPos);
-    EXPECT_EQ(session().GridBoxTexts()[0], "1") << "two plots: one column of two rows";
+    EXPECT_EQ(session().autoLayout().GridBoxTexts()[0], "1") << "two plots: one column of two rows";
 
     answer("cmdOK");
     window->AutoClicked();
     EXPECT_EQ(Composed(), composed + 1);
-    EXPECT_EQ(session().GridBoxTexts()[0], "2");
+    EXPECT_EQ(session().autoLayout().GridBoxTexts()[0], "2");
     EXPECT_FALSE(session().sheet().AutoPos) << "cleared once the layout ran";
     EXPECT_NE(plots()[1].X0, plots()[0].X0) << "two columns now";
     EXPECT_EQ(find<QListWidget>("SelGraphList")->currentRow(), 0);

@@ -26,9 +26,9 @@
 #include "records/ui/frmRecList.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/frmMainMDI.h"
+#include "window/ui/HelpWindow.h"
 #include "workspace/MainWindowLink.h"
 
 namespace tembrel {

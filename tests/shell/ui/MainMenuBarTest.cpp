@@ -15,8 +15,8 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/ui/MainMenuBar.h"
-#include "shell/ui/WindowListMenu.h"
 #include "shell/ui/frmMainMDI.h"
+#include "window/ui/WindowListMenu.h"
 
 namespace tembrel {
 namespace {

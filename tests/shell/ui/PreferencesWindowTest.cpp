@@ -26,7 +26,6 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseState.h"
 #include "database/SettingsRecords.h"
-#include "database/ui/frmAvailParams.h"
 #include "database/ui/frmMaskMakerTest.h"
 #include "graph/GraphSlots.h"
 #include "graph/OpenGraphs.h"
@@ -37,8 +36,9 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/frmPreferences.h"
+#include "window/ui/HelpWindow.h"
+#include "workspace/ui/frmAvailParams.h"
 
 namespace tembrel {
 namespace {

@@ -85,8 +85,8 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     available->selectAll();
     find<QPushButton>("Add_Graph")->click();
     ASSERT_EQ(static_cast<int>(sheet.sheet().Plots.size()), graphs);
-    EXPECT_EQ(sheet.GridBoxTexts()[0], "3");
-    EXPECT_EQ(sheet.GridBoxTexts()[1], "4");
+    EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[0], "3");
+    EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[1], "4");
     const SheetPlot& last = sheet.sheet().Plots.back();
     EXPECT_EQ(find<QLineEdit>("X_Len")->text().toStdString(), FormatSingle(last.XLength, ""));
     EXPECT_EQ(find<QLineEdit>("X0")->text().toStdString(), FormatSingle(last.X0, ""));
@@ -105,8 +105,8 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     find<PageSetupPanel>("PageSetupPanel_0")->orientationBox()->setCurrentIndex(1);
     placed->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     find<QPushButton>("Rem_Graph")->click();
-    EXPECT_EQ(sheet.GridBoxTexts()[0], "4");
-    EXPECT_EQ(sheet.GridBoxTexts()[1], "3");
+    EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[0], "4");
+    EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[1], "3");
     testing::SaveScreenshot(*options, tmp, "note-sheetwin63-print-options.png");
 
     // The title block: its fields filled in the grid, saved, changed and read back.
@@ -121,7 +121,7 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     testing::TypeText(grid, "S");  // a key on the grid opens the editor with it
     testing::TypeText(editor, "pring survey");
     testing::PressKey(editor, Qt::Key_Return);
-    Template* block = sheet.chosenTemplate();
+    Template* block = sheet.templates().chosenTemplate();
     ASSERT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
     testing::SaveScreenshot(*options, tmp, "note-sheetwin63-title-block.png");
     ui->files.push_back(tmp.file("a/sheet1"));
@@ -132,7 +132,7 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     emit templates->activated(0);
     ui->files.push_back(tmp.file("a/sheet1.TPL"));
     find<QPushButton>("cmdOpenConfig")->click();
-    EXPECT_EQ(sheet.chosenTemplate(), block) << "the file names the title block";
+    EXPECT_EQ(sheet.templates().chosenTemplate(), block) << "the file names the title block";
     EXPECT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
     EXPECT_EQ(grid->TextMatrix(2, 1), "Spring survey");
     EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -15,8 +15,8 @@
 #include "shell/RecentFileList.h"
 #include "shell/ShellState.h"
 #include "shell/ui/RecentFilesMenu.h"
-#include "shell/ui/WindowPositions.h"
 #include "shell/ui/frmMainMDI.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {

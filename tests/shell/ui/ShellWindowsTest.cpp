@@ -17,12 +17,12 @@
 #include "TempFolder.h"
 #include "database/ProgramMode.h"
 #include "platform/ui/EditClipboard.h"
-#include "platform/ui/WindowCentering.h"
 #include "shell/ShellState.h"
-#include "shell/ui/HelpWindow.h"
 #include "shell/ui/WindowTables.h"
 #include "shell/ui/frmAboutBox.h"
 #include "shell/ui/frmMainMDI.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/ui/frmCreateDatabase.h"
 
 namespace tembrel {

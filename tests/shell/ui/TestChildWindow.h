@@ -11,7 +11,7 @@
 
 #include "shell/MainMenus.h"
 #include "shell/ShellState.h"
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 namespace tembrel::testing {
 

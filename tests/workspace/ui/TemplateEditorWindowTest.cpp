@@ -18,13 +18,13 @@
 #include "database/DatabaseState.h"
 #include "database/TemplateText.h"
 #include "database/ui/ParameterGroupGrids.h"
+#include "database/ui/frmMaskMakerTest.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtText.h"
 #include "shell/MenuDispatch.h"
 #include "workspace/TemplateEditorForm.h"
-#include "database/ui/frmAvailParams.h"
-#include "database/ui/frmDBTemplate.h"
-#include "database/ui/frmMaskMakerTest.h"
+#include "workspace/ui/frmAvailParams.h"
+#include "workspace/ui/frmDBTemplate.h"
 
 namespace tembrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ui/WindowListMenu.h"
+#include "window/ui/WindowListMenu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,10 +1,10 @@
 #pragma once
 // Window positions between runs: a window is placed from the settings store when it loads and
-// its place is stored when it closes (see shell/FormPosition.h for the names and defaults). The
+// its place is stored when it closes (see window/FormPosition.h for the names and defaults). The
 // place is that of the window's frame: the sub-window frame for a child of the main window.
 #include <string_view>
 
-#include "shell/FormPosition.h"
+#include "window/FormPosition.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "shell/ui/HelpWindow.h"
+#include "window/ui/HelpWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,7 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
-#include "shell/ui/frmAboutBox.h"
+#include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 namespace {
@@ -186,11 +186,7 @@ void Helpmenu(int item, QWidget* owner) {
     switch (item) {
     case 1: ShowHelpContents(); break;
     case 2: ShowHelpOnHelp(); break;
-    case 4: {
-        frmAboutBox about(owner);
-        about.exec();
-        break;
-    }
+    case 4: ChildHost().ShowAboutBox(owner); break;
     default: break;
     }
 }

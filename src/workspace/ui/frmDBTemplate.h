@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 #include "workspace/TemplateEditorForm.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "shell/ui/ChildMenus.h"
+#include "window/ui/ChildMenus.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 namespace tembrel {
 

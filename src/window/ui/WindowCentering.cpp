@@ -1,13 +1,13 @@
-#include "platform/ui/WindowCentering.h"
+#include "window/ui/WindowCentering.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <algorithm>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
-#include "shell/WindowPlacement.h"
+#include "window/WindowPlacement.h"
 
 namespace tembrel {
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
 // The preferences window opens the floating list of available parameters and the template's test
-// window, which live with the template editor in database/ui. That folder already includes
-// shell/ui, so these calls are declared here and defined there (TemplateWindowsLink.cpp) instead of
-// the preferences including database/ui and the two folders including each other.
+// window, which live with the template editor; these calls are all it needs of them, so it does
+// not include the editor's windows (TemplateWindowsLink.cpp).
 #include <optional>
 
 class QWidget;

@@ -1,9 +1,9 @@
-#include "shell/ui/TemplateWindowsLink.h"
+#include "workspace/ui/TemplateWindowsLink.h"
 
 #include <QComboBox>
 
-#include "database/ui/frmAvailParams.h"
 #include "database/ui/frmMaskMakerTest.h"
+#include "workspace/ui/frmAvailParams.h"
 
 namespace tembrel {
 

@@ -1,4 +1,4 @@
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 

@@ -1,4 +1,4 @@
-#include "shell/FormPosition.h"
+#include "window/FormPosition.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "database/ui/frmAvailParams.h"
+#include "workspace/ui/frmAvailParams.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // A window's command registry: plugs that a batch groups tell the main window once.
 #include <gtest/gtest.h>
 
-#include "shell/MenuCommands.h"
+#include "window/MenuCommands.h"
 
 namespace tembrel {
 namespace {

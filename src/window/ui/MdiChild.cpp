@@ -1,14 +1,14 @@
-#include "shell/ui/MdiChild.h"
+#include "window/ui/MdiChild.h"
 
 #include <QMdiSubWindow>
 
-#include "shell/ShellState.h"
+#include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 
 MdiChild::MdiChild() {
     // A command plugged or unplugged may change what the toolbar can run.
-    commands_.Changed = [] { NotifyShellViewChanged(); };
+    commands_.Changed = [] { ChildHost().ChildCommandsChanged(); };
 }
 
 MdiChild* AsMdiChild(const QMdiSubWindow* subWindow) {

@@ -1,4 +1,4 @@
-#include "shell/ui/FontProcedures.h"
+#include "graph/ui/FontProcedures.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/WindowPositions.h"
+#include "window/ui/WindowPositions.h"
 
 #include <QMdiSubWindow>
 

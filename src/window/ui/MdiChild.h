@@ -7,8 +7,8 @@
 // it as the widget of the active QMdiSubWindow.
 #include <QList>
 
-#include "shell/MenuCommands.h"
-#include "shell/ToolbarSets.h"
+#include "window/MenuCommands.h"
+#include "window/ToolbarSet.h"
 
 class QMenu;
 class QMdiSubWindow;

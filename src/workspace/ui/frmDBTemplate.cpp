@@ -1,4 +1,4 @@
-#include "database/ui/frmDBTemplate.h"
+#include "workspace/ui/frmDBTemplate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,12 +21,12 @@
 
 #include "chemistry/ParameterPickers.h"
 #include "database/TemplateEditing.h"
+#include "database/ui/frmMaskMakerTest.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "shell/FileCommands.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/WindowPositions.h"
-#include "database/ui/frmMaskMakerTest.h"
+#include "window/ui/HelpWindow.h"
+#include "window/ui/WindowPositions.h"
 
 namespace tembrel {
 namespace {
