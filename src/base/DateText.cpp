@@ -99,12 +99,21 @@ std::optional<int> typedYear(std::string_view digits) {
     return y;
 }
 
+// A four-digit year first, with "-", "/" or "." between the fields ("1992-03-15"): no order of
+// the system reads it otherwise, and published data are written so whatever the reader's setting.
+bool isYearFirst(std::string_view trimmed, const std::vector<std::string_view>& parts) {
+    if (parts[0].size() != 4) return false;
+    const char first = trimmed[4], second = trimmed[5 + parts[1].size()];
+    return first == second && std::string_view("-/.").find(first) != std::string_view::npos;
+}
+
 std::optional<year_month_day> readCalendarDate(std::string_view text) {
     const std::string trimmed = TrimBlanks(text);
     const auto parts = fields(trimmed, isDateSeparator);
     if (!parts || parts->size() != 3) return std::nullopt;
     std::string_view d, m, y;
-    switch (CurrentLocale().dateOrder) {
+    const DateOrder order = isYearFirst(trimmed, *parts) ? DateOrder::YMD : CurrentLocale().dateOrder;
+    switch (order) {
     case DateOrder::MDY: m = (*parts)[0], d = (*parts)[1], y = (*parts)[2]; break;
     case DateOrder::DMY: d = (*parts)[0], m = (*parts)[1], y = (*parts)[2]; break;
     case DateOrder::YMD: y = (*parts)[0], m = (*parts)[1], d = (*parts)[2]; break;

@@ -32,7 +32,9 @@ std::string GeneralDateText(double dayNumber);
 // A date text read in the system's order: three fields of digits, each two separated by one
 // character whose code is below "0" (blank, "-", ".", "/" ...). Day and month have one or two
 // digits; a year of one or two digits is 1930-2029, of three or four digits as written (100 to
-// 9999). 29 February only in leap years. Blanks around the text are ignored.
+// 9999). 29 February only in leap years. Blanks around the text are ignored. A four-digit year
+// first, with "-", "/" or "." twice between the fields (1992-03-15), is read year, month, day
+// whatever the system's order.
 std::optional<double> ReadDate(std::string_view text);
 // A time of day "h:mm" or "h:mm:ss" (hours 0-23) as a day fraction.
 std::optional<double> ReadTime(std::string_view text);

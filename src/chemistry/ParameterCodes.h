@@ -60,8 +60,9 @@ bool ValidPar(std::string_view text);
 bool Fillvalue(int record, int code, int unit, float& value);
 
 // The 1-based position of the first calculated quantity whose mName, or the first geothermometer
-// whose short name, equals name when both are trimmed and upper-cased; none when nothing matches.
-// The active switches play no part.
+// whose short name, equals name when both are trimmed and upper-cased (a geothermometer's name
+// longer than a settings file keeps also by its first 12 characters); none when nothing matches.
+// The active switches play no part. Every lookup of a geothermometer by name goes through here.
 std::optional<int> GeoFunctionIndex(std::string_view name);
 std::optional<int> ThermometerIndex(std::string_view name);
 

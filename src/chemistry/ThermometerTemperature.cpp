@@ -208,7 +208,8 @@ float TemperatureOf(int record, const cThermometer& t, std::string& remark) {
 
 void CalcTemperatures(int record, std::string_view shortName, float& temperature, std::string& remark) {
     temperature = NoTemperature;
-    const cThermometer* t = Chemistry().Thermometers.Item(shortName);
+    const std::optional<int> position = ThermometerIndex(shortName);
+    const cThermometer* t = position ? Chemistry().Thermometers.Item(*position) : nullptr;
     if (t == nullptr) {
         ShowError("sub", "CalcTemperatures", "there is no geothermometer \"" + std::string(shortName) + "\"");
         return;

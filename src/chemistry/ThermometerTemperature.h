@@ -40,9 +40,9 @@ struct ThermometerResult {
 ThermometerResult EvaluateThermometer(const cThermometer& t, const ThermometerInputs& inputs,
                                       const cThermometers& list);
 
-// The temperature of the open database's geothermometer keyed shortName for record, -999 when
-// it cannot be computed; remark is set when the inputs were all present and left as it was
-// otherwise. An unknown short name or a failing equation shows "Error in sub CalcTemperatures: "
+// The temperature of the open database's geothermometer named shortName (found as
+// ThermometerIndex finds it) for record, -999 when it cannot be computed; remark is set when the
+// inputs were all present and left as it was otherwise. An unknown short name or a failing equation shows "Error in sub CalcTemperatures: "
 // and why, and gives -999.
 void CalcTemperatures(int record, std::string_view shortName, float& temperature, std::string& remark);
 // The same for geothermometer t of the open database's list on a record already read.

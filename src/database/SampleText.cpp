@@ -91,8 +91,9 @@ TextFieldPlace PlaceOfTextField(HeaderField field) {
 void GetHeaderFieldText(HeaderField field, const SampleHeader& header, std::string& text) {
     text.clear();
     if (withTextField(field, header, [&](const auto& f) { text = shown(f); })) return;
-    if (field == HeaderField::DATE) text = GeneralDateText(header.DATE);
-    else if (field == HeaderField::TIME) text = GeneralDateText(header.TIME);
+    if (field != HeaderField::DATE && field != HeaderField::TIME) return;
+    const double value = field == HeaderField::DATE ? header.DATE : header.TIME;
+    if (value > MissingDate) text = GeneralDateText(value);
 }
 
 HeaderFieldPlace PlaceOfHeaderField(HeaderField field) {
@@ -137,10 +138,9 @@ std::string GetCellString(const SampleHeader& h, int n, int code, int unitCode) 
     std::string text;
     if (code != WellKnownCode("COMMENT") && withTextField(code, h, [&](const auto& field) { text = shown(field); }))
         return text;
-    for (const char* name : {"DATE", "TIME"}) {
-        if (!isCode(code, name)) continue;
-        double value = name[0] == 'D' ? h.DATE : h.TIME;
-        return value > MissingDate ? GeneralDateText(value) : "";
+    if (const HeaderField field = HeaderFieldOf(code); field == HeaderField::DATE || field == HeaderField::TIME) {
+        GetHeaderFieldText(field, h, text);
+        return text;
     }
     if (code > db.ParameterCount) {
         float value = MissingValue;

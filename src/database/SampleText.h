@@ -29,8 +29,8 @@ struct HeaderFieldPlace {
 };
 HeaderFieldPlace PlaceOfHeaderField(HeaderField field);
 
-// The header field that code names, with its padding (DATE and TIME as general date text, also
-// when -99999: callers test for that first); "" for any other code.
+// The header field that code names, with its padding (DATE and TIME as general date text, empty
+// when missing); "" for any other code.
 void GetHeaderParam(int code, const SampleHeader& header, std::string& text);
 // Stores text into the header field that code names: texts cut or padded to the field's width, a
 // date or time that does not read as one stores -99999. Other codes change nothing.

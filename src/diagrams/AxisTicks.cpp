@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/LocaleSettings.h"
 #include "base/NumberFormat.h"
 
 namespace tembrel {
@@ -76,6 +77,12 @@ std::vector<AxisTick> AxisTicks(const GraphAxis& axis) {
 std::string TickLabel(double value, std::string_view format) {
     // The axis values are Singles: written to their own 7 digits, 0.1 + 0.2 shows as 0.3.
     return FormatSingle(static_cast<float>(value), FormatError(format).empty() ? format : std::string_view());
+}
+
+std::string LogTickLabel(double value, std::string_view format) {
+    std::string label = TickLabel(value, format);
+    if (!label.empty() && label.back() == CurrentLocale().decimalSeparator) label.pop_back();
+    return label;
 }
 
 }  // namespace tembrel

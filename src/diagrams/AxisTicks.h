@@ -45,5 +45,8 @@ std::vector<AxisTick> AxisTicks(const GraphAxis& axis);
 // The label of a tick: the value, as a Single, in the axis format, or in the general number text
 // when the format is one the number formatter does not understand.
 std::string TickLabel(double value, std::string_view format);
+// The label of a power of ten on a logarithmic axis: as TickLabel, without a decimal separator
+// that no digit follows ("1" and "100", not "1." and "100." as "0.#####" writes them).
+std::string LogTickLabel(double value, std::string_view format);
 
 }  // namespace tembrel

@@ -235,7 +235,11 @@ BaseMapFiles BaseMapFilesOf(std::string_view drawing) {
 DxfConversionResult UpdateBaseMapFiles(const std::string& drawing) {
     const BaseMapFiles files = BaseMapFilesOf(drawing);
     const FileStamp dxf = StampOf(drawing), map = StampOf(files.map), extents = StampOf(files.extents);
-    const bool current = map.exists && extents.exists && dxf.time <= map.time && dxf.time <= extents.time;
+    // In whole seconds, as the library decides: a drawing saved in the same second as its map is
+    // up to date on both sides, or the library would be called at every redraw and skip it.
+    const auto seconds = [](const FileStamp& s) { return std::chrono::floor<std::chrono::seconds>(s.time); };
+    const bool current =
+        map.exists && extents.exists && seconds(dxf) <= seconds(map) && seconds(dxf) <= seconds(extents);
     if (current) return {DxfConversionResult::Outcome::Converted, ""};
     auto& failed = State().failedDrawings;
     if (auto before = failed.find(drawing); before != failed.end() && before->second == dxf)

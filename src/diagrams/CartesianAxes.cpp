@@ -100,7 +100,7 @@ double xTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ti
     for (const AxisTick& t : ticks) {
         if (t.kind == TickKind::Minor) continue;
         const double at = p.left + t.offset;
-        std::string label = TickLabel(t.value, x.Format);
+        std::string label = x.IsLog != 0 ? LogTickLabel(t.value, x.Format) : TickLabel(t.value, x.Format);
         const double w = TextW(p.device, p.graph, label);
         const double top = t.kind == TickKind::Closing ? p.bottom + majorLength + 0.1 * p.ratio
                                                        : p.bottom + tickLength(t, p.ratio) + gap;
@@ -145,7 +145,7 @@ std::vector<Label> yLabels(const Plot& p, const GraphAxis& y, const std::vector<
     std::vector<Label> labels;
     for (const AxisTick& t : ticks) {
         if (t.kind == TickKind::Minor) continue;
-        std::string label = TickLabel(t.value, y.Format);
+        std::string label = y.IsLog != 0 ? LogTickLabel(t.value, y.Format) : TickLabel(t.value, y.Format);
         const double w = TextW(p.device, p.graph, label);
         labels.push_back(
             {std::move(label), p.yAxis - yLabelReach(p, t) - w, p.bottom - t.offset - p.textHeight / 2 + drop, w});

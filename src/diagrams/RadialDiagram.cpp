@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "chemistry/Statistics.h"
 #include "database/UnitFactor.h"
+#include "diagrams/AxisTicks.h"
 #include "diagrams/GlyphDrawing.h"
 #include "diagrams/SampleValues.h"
 #include "graph/AxisRange.h"
@@ -81,7 +82,7 @@ void RadiusScale(std::string_view device, int graph, const GraphAxis& box, const
         const double x = c.cx + i * spacing;
         if (x > c.cx + c.half + 2) break;
         const double value = box.IsLog ? std::pow(10.0, i + log10(box.Start)) : box.Start + i * box.MajorStep;
-        std::string label = FormatNumber(value, format);
+        std::string label = box.IsLog ? LogTickLabel(value, format) : FormatNumber(value, format);
         const bool atEnd = box.IsLog ? std::fabs(i - steps) < 0.00000001 : i == steps;
         if (atEnd && !unit.empty()) label += " " + unit;
         LineProc(device, graph, static_cast<float>(x), static_cast<float>(c.cy), static_cast<float>(x),

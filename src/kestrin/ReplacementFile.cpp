@@ -1,6 +1,7 @@
 #include "ReplacementFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -21,6 +22,17 @@ std::string TemporaryPattern(const std::string& target) {
     return folder + ".kestrin" + std::string(kRandom);
 }
 
+// The mode a new file of the target's name would have: the target's own when it exists, else
+// what the process's umask leaves of 0666. mkostemp makes its file 0600, which would keep every
+// other user of a shared folder from reading the map.
+mode_t ModeFor(const std::string& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 bool ReplacementFile::Create(const std::string& target) {
@@ -30,6 +42,7 @@ bool ReplacementFile::Create(const std::string& target) {
     file_ = FileDescriptor(::mkostemp(temporary_.data(), O_CLOEXEC));
     failed_ = !file_.valid();
     if (failed_) temporary_.clear();
+    else ::fchmod(file_.get(), ModeFor(target));
     return !failed_;
 }
 

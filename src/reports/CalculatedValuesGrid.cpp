@@ -102,8 +102,8 @@ void gases(GridRows& g, const GeneralQuantities& q) {
         if (!(gas->mg > 0)) continue;
         g.Next().Set(0, gas == &q.O2 ? std::string("O2") : label(gas->code));
         g.Value(1, gas->mg, IonPattern);
-        const double mmol = g.Value(2, gas->mmol, IonPattern);
-        g.Value(3, mmol / q.GasTotal * 100, IonPattern);
+        g.Value(2, gas->mmol, IonPattern);
+        g.Value(3, q.GasShare(*gas), IonPattern);
         if (gas == &q.O2 && q.OxygenSaturationMg) {
             g.Value(4, *q.OxygenSaturationMg, IonPattern);
             g.Value(5, q.OxygenSaturationMmol, IonPattern);

@@ -54,6 +54,9 @@ struct GeneralQuantities {
     bool HasSalts() const { return CationsAlone > 0 && AnionsAlone > 0; }
     bool HasGradient() const { return Temperature > 0 && Depth > 20; }
     double Gradient() const { return (Temperature - SurfaceTemperature) / Depth * 1000; }
+    // A gas's mmol% of the total, from the unrounded amounts: taken from the rounded mmol/l a
+    // lone gas would show more than 100 %.
+    double GasShare(const ReportIon& gas) const { return gas.mmol / GasTotal * 100; }
 };
 
 // Air-saturated water at 1 bar: nitrogen and argon in mg/l and mmol/l, and their ratios.

@@ -91,7 +91,7 @@ void majorIons(ReportWriter& w, const GeneralQuantities& q) {
     const double sum = q.CationSum + q.AnionSum;
     for (const ReportIon* ion : {&q.Na, &q.K, &q.Ca, &q.Mg, &q.Cl, &q.SO4, &q.HCO3}) {
         if (ion->code <= 0) continue;
-        w.Text("   ").Text(Database().Parameters[static_cast<std::size_t>(ion->code)].Label);
+        w.Text("   ").LabelBefore(Database().Parameters[static_cast<std::size_t>(ion->code)].Label, 12);
         writeAt(w, 12, ion->mg, IonPattern);
         writeAt(w, 25, ion->mmol, IonPattern);
         const double meq = writeAt(w, 37, ion->meq, IonPattern);
@@ -133,8 +133,8 @@ void gases(ReportWriter& w, const GeneralQuantities& q) {
         if (!(row.gas.mg > 0)) continue;
         w.Text(row.label);
         writeAt(w, 12, row.gas.mg, IonPattern);
-        const double mmol = writeAt(w, 25, row.gas.mmol, IonPattern);
-        writeAt(w, 37, mmol / q.GasTotal * 100, IonPattern);
+        writeAt(w, 25, row.gas.mmol, IonPattern);
+        writeAt(w, 37, q.GasShare(row.gas), IonPattern);
         if (&row.gas == &q.O2 && q.OxygenSaturationMg) {
             writeAt(w, 49, *q.OxygenSaturationMg, IonPattern);
             writeAt(w, 59, q.OxygenSaturationMmol, IonPattern);

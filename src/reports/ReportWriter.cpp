@@ -15,6 +15,11 @@ ReportWriter& ReportWriter::Text(std::string_view text) {
     return *this;
 }
 
+ReportWriter& ReportWriter::LabelBefore(std::string_view text, int column) {
+    const int room = column - 1 - Column();
+    return Text(text.substr(0, static_cast<std::size_t>(room > 0 ? room : 0)));
+}
+
 ReportWriter& ReportWriter::Tab(int column) {
     if (column < 1) column = 1;
     if (Column() > column) EndLine();

@@ -20,6 +20,9 @@ class ReportWriter {
 public:
     // A text item, written unchanged.
     ReportWriter& Text(std::string_view text);
+    // A label that a value at column n follows: the text cut where it would leave no blank before
+    // column n (a table's label column is only so wide).
+    ReportWriter& LabelBefore(std::string_view text, int column);
     // A tab item: blanks up to column n. When the line already reaches past n, the line ends
     // first and the new line is filled up to n; at column n it writes nothing.
     ReportWriter& Tab(int column);

@@ -82,6 +82,20 @@ TEST(ReadDate, ReadsInTheSystemsOrderOnly) {
     }
 }
 
+// Under day-first and month-first settings alike; other texts as the setting reads them.
+TEST(ReadDate, AFourDigitYearFirstIsReadSoInEveryOrder) {
+    const double mar15 = DayNumber(year(1992) / March / 15);
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1992-03-15", mar15}, {"1992/3/15", mar15}, {" 1992.03.15 ", mar15}, {"1992-15-03", {}},
+        {"1992-03/15", {}},    {"1992 03 15", {}},   {"92-03-15", {}},
+    };
+    for (DateOrder order : {DateOrder::DMY, DateOrder::MDY}) {
+        ScopedLocale locale(Locale(order, '/'));
+        for (const auto& [text, day] : cases)
+            EXPECT_EQ(ReadDate(text), day) << text << " in order " << static_cast<int>(order);
+    }
+}
+
 TEST(ReadDate, TwoDigitYearsMean1930To2029) {
     const std::pair<const char*, int> cases[] = {
         {"1/1/00", 2000}, {"1/1/29", 2029},   {"1/1/30", 1930},   {"1/1/99", 1999},

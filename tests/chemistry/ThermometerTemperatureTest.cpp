@@ -149,6 +149,21 @@ TEST_F(ThermometersOfADatabase, QualifiedValuesCountOnlyWithTheApproximateSwitch
     EXPECT_EQ(temperature, 217);
 }
 
+// The settings file keeps "SO4-H2O KUS75" as its first 12 characters; the whole name, in any
+// case and with blanks around it, still finds it, as it finds its parameter code.
+TEST_F(ThermometersOfADatabase, ANameLongerThanTheStoredShortNameFindsTheCutOne) {
+    const int record = AddAnalysis();
+    for (const char* name : {"SO4-H2O KUS75", " so4-h2o kus75 ", "SO4-H2O KUS7"}) {
+        float temperature = 0;
+        std::string remark;
+        CalcTemperatures(record, name, temperature, remark);
+        EXPECT_EQ(temperature, 102) << name;
+        EXPECT_EQ(Parindex(std::string_view(name)), 319) << name;
+        EXPECT_EQ(ThermometerIndex(name), 19) << name;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(ThermometersOfADatabase, AnUnknownShortNameIsReported) {
     const int record = AddAnalysis();
     float temperature = 0;

@@ -1,7 +1,9 @@
 // The map graph on the window (4500 twips square unless a test resizes it): the base map drawn
 // from a small map file written with the library's own record writer, the axes of one scale, and
 // the conversion through a stand-in for the library.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -447,6 +449,35 @@ TEST_F(MapDiagramTest, FileStatesAndTheLibrary) {
 
 // A drawing that is gone draws no base map, even with its old map files beside it; a relative
 // path is found in the database's folder first, then in the program folder.
+// The library takes a map of the drawing's second as up to date; so does the map, which calls it
+// only for a drawing saved in a later second than its map or extents file.
+TEST_F(MapDiagramTest, ADrawingOfTheSameSecondAsItsFilesIsUpToDate) {
+    struct Case {
+        const char* what;
+        long dxfSecond, dxfNanoseconds;
+        int conversions;
+    };
+    const Case cases[] = {
+        {"same second, earlier nanoseconds", 0, 100, 0},
+        {"same second, later nanoseconds", 0, 900'000'000, 0},
+        {"one second later", 1, 100, 1},
+    };
+    const auto setTime = [](const std::string& path, long second, long nanoseconds) {
+        const timespec times[2] = {{1'700'000'000 + second, nanoseconds}, {1'700'000'000 + second, nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, FileSystemPath(path).c_str(), times, 0), 0) << path;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string drawing = WriteBaseMap(MapBytes({Line(10, 10, 20, 20)}));
+        setTime(tmp.file("base.map"), 0, 500'000'000);
+        setTime(tmp.file("base.ext"), 0, 500'000'000);
+        setTime(drawing, c.dxfSecond, c.dxfNanoseconds);
+        converter->calls = 0;
+        EXPECT_EQ(UpdateBaseMapFiles(drawing).outcome, Outcome::Converted);
+        EXPECT_EQ(converter->calls, c.conversions);
+    }
+}
+
 TEST_F(MapDiagramTest, WhereTheDrawingIsFound) {
     WriteBaseMap(MapBytes({Line(10, 10, 20, 20)}), "gone");
     fs::remove(tmp.file("gone.dxf"));

@@ -2,6 +2,7 @@
 // 2700 twips both ways, window ratio 0.9) and on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -146,6 +147,25 @@ TEST_F(SchoellerDiagramTest, AutoValueAxis) {
         EXPECT_EQ(Y(g).Format, c.format) << c.isLog;
         EXPECT_EQ(Y(g).IsLog, c.isLog);
         EXPECT_TRUE(ui->messages.empty());
+    }
+}
+
+// The decades of the logarithmic axis are labelled as the scatter labels its own, "1" and not
+// "1.", whether the format is the Auto one or "0.#####" kept in an older graph file.
+TEST_F(SchoellerDiagramTest, LogarithmicLabelsEndWithoutAPoint) {
+    for (const char* format : {"Auto", "0.#####"}) {
+        const int g = Graph(6, {{0.3f, 2, 5, 20, 100, 250}}, 1);
+        Y(g).Format = format;
+        Refresh_Schoeller("SCREEN", g);
+        std::vector<std::string> labels;
+        std::istringstream in(Dump("SCREEN", g));
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t open = line.find('"'), close = line.rfind('"');
+            if (line.rfind("text ", 0) == 0 && close > open + 1) labels.push_back(line.substr(open + 1, close - open - 1));
+        }
+        for (const char* decade : {"0.1", "1", "10", "100", "1000"})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), decade), labels.end()) << decade << " with " << format;
+        for (const std::string& label : labels) EXPECT_NE(label.back(), '.') << label << " with " << format;
     }
 }
 

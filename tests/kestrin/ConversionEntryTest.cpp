@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,43 @@ TEST(Conversion, UpToDateFilesAreLeftAloneOtherwiseConvertedAgain) {
     EXPECT_EQ(DxfToBin(folder.file("site.dxf")), 1);
     EXPECT_EQ(folder.read("site.map"), kPointRecord);
     EXPECT_EQ(folder.read("site.ext"), kPointExtents);
+}
+
+// A map and an extents file get the mode a new file of the folder gets (0666 less the umask), or
+// keep the mode of the files they replace: others who share the folder read the maps too.
+TEST(Conversion, NewFilesHaveTheUmasksModeAndReplacedOnesKeepTheirs) {
+    struct Case {
+        const char* what;
+        mode_t umask;
+        std::optional<mode_t> before;  // the mode of the files replaced, none when new
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"new, umask 022", 022, {}, 0644},
+        {"new, umask 077", 077, {}, 0600},
+        {"replaced, 0640", 022, 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("site.dxf", Drawing(kPointAt7And8));
+        for (const char* name : {"site.map", "site.ext"})
+            if (c.before) {
+                folder.write(name, "old");
+                ASSERT_EQ(::chmod(folder.file(name).c_str(), *c.before), 0);
+            }
+        SetModificationTime(folder.file("site.dxf"), 1'600'000'000);  // older than the files it replaces
+        const mode_t previous = ::umask(c.umask);
+        const int result = DxfToBin(folder.file("site.dxf"));
+        ::umask(previous);
+        ASSERT_EQ(result, 1);
+        for (const char* name : {"site.map", "site.ext"}) {
+            struct stat status {};
+            ASSERT_EQ(::stat(folder.file(name).c_str(), &status), 0) << name;
+            EXPECT_EQ(status.st_mode & 07777, c.after) << name;
+        }
+        EXPECT_EQ(folder.read("site.map"), kPointRecord);
+    }
 }
 
 TEST(Conversion, MissingExtentsFileMeansNotUpToDate) {

@@ -330,6 +330,19 @@ TEST_F(AsciiImport, ReplaceAllAsksOnceForADateTextAndLogsEverySampleCorrected) {
     EXPECT_EQ(HeaderOf(25).DATE, MissingDate);
 }
 
+// Published data write dates year first; under the default day-first setting they import
+// without a question, and a day-first date beside them still reads as the setting says.
+TEST_F(AsciiImport, DatesWithTheYearFirstImportWithoutAQuestion) {
+    ScopedLocale locale{LocaleSettings{}};
+    const ImportSummary summary = Import("SITE\tDATE\nw\t1992-03-15\nw\t1992/03/16\nw\t1992.3.17\nw\t18/03/1992\n", false);
+    EXPECT_EQ(summary.Imported, 4);
+    EXPECT_EQ(summary.CorrectedDates, 0);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(log.empty());
+    for (int day = 15; day <= 18; ++day)
+        EXPECT_EQ(HeaderOf(day - 10).DATE, DayNumber(std::chrono::year{1992} / 3 / day)) << day;
+}
+
 TEST_F(AsciiImport, CancelAtTheDateQuestionStopsAndSaysHowManySamplesWereImported) {
     dateAnswers = {{date_correction::Cancel, ""}};
     const ImportSummary summary = Import("SITE\tDATE\tNa\nok\t\t1\nbad\tsoon\t2\nlater\t\t3\n", false);

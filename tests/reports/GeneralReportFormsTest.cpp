@@ -13,6 +13,7 @@
 #include "TextWindowTestSupport.h"
 #include "base/DateText.h"
 #include "base/LocaleSettings.h"
+#include "base/NumberText.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -148,9 +149,60 @@ TEST_F(GeneralReportForms, HeliumIsLeftOutOfTheGasTotalAndOxygenSaturationEndsAt
     ASSERT_TRUE(SaveElement(spring, Parindex(std::string_view("T(WA)")), 1, hot));
     const std::string hotReport = Report(spring, general_mode::OwnWindow);
     // Above 40 degrees C the fitted curve leaves the measured solubility: the row ends after its share.
-    EXPECT_EQ(LineStarting(hotReport, "   O2"), "   O2      2.1          0.066       4.381");
+    EXPECT_EQ(LineStarting(hotReport, "   O2"), "   O2      2.1          0.066       4.356");
     EXPECT_EQ(LineStarting(hotReport, "   N2").substr(48), "18.2      0.65");
     EXPECT_EQ(Grid(spring).Get(32, 4), "");
+}
+
+TEST_F(GeneralReportForms, IonLabelsEndOneBlankBeforeTheirValues) {
+    // The template editor sets no length on a label; a long one is cut to its column.
+    Database().Parameters[static_cast<std::size_t>(Parindex(std::string_view("Na")))].Label =
+        "Sodium, dissolved (0.45 um filtered, ICP-OES, laboratory B)";
+    const std::string report = Report(spring, general_mode::OwnWindow);
+    struct Row {
+        const char* start;  // the line up to column 12, where the mg/l stand
+        double mg;
+    };
+    const Row rows[] = {{"   Mg      ", 18.2}, {"   Calcium ", 110}, {"   Chlorid ", 220}, {"   Potassi ", 8.5},
+                        {"   Sodium, ", 120}};
+    for (const Row& row : rows) {
+        const std::string line = LineStarting(report, row.start);
+        ASSERT_FALSE(line.empty()) << row.start << " in\n" << report;
+        EXPECT_NEAR(testing::NumberAt(line, 12), row.mg, 1e-3) << line;
+        EXPECT_NE(line[11], ' ') << line;
+    }
+}
+
+TEST_F(GeneralReportForms, GasSharesAddUpToOneHundredWithinTheirRounding) {
+    // Amounts whose mmol/l round far from themselves: O2 0.15 mg/l is 0.0046877 mmol/l, written
+    // 0.005 (a share of 106.7 % when taken from what is written); H2 0.001 mg/l is 0.000496.
+    struct Case {
+        const char* what;
+        std::map<std::string, testing::Stored> gases;
+    };
+    const Case cases[] = {
+        {"a lone gas", {{"O2", {0.15f}}}},
+        {"four gases and helium", {{"O2", {0.15f}}, {"H2", {0.001f}}, {"CH4", {0.07f}}, {"H2S", {0.15f}}, {"HE", {0.02f}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = AddSample(c.gases);
+        const std::string report = Report(n, general_mode::OwnWindow);
+        const CellTable grid = Grid(n);
+        double reported = 0, gridded = 0;
+        int rows = 0;
+        for (int r = 0; r < grid.Rows(); ++r) {
+            const std::string label(grid.Get(r, 0));
+            if (!c.gases.count(label)) continue;  // helium's label "He" is not its name
+            reported += testing::NumberAt(LineStarting(report, "   " + label + " "), 37);
+            gridded += Val(grid.Get(r, 3));
+            ++rows;
+        }
+        ASSERT_EQ(rows, static_cast<int>(c.gases.size() - c.gases.count("HE")));
+        // Each share is rounded to three decimals at most.
+        EXPECT_NEAR(reported, 100, 0.0005 * rows) << report;
+        EXPECT_NEAR(gridded, 100, 0.0005 * rows);
+    }
 }
 
 TEST_F(GeneralReportForms, UnderACommaLocaleTheSharesAreThoseUnderAPoint) {

@@ -63,7 +63,7 @@ TEST_F(DemoReportTest, SeawaterSumsBalanceSharesAndMinerals) {
     // Each share of both sums together: Na 480.579 / 1240.989 x 100 = 38.725 %,
     // Cl 559.39 / 1240.989 x 100 = 45.076 %.
     EXPECT_EQ(LineStarting(report, "   Sodium"), "   Sodium  11048.399    480.579     480.579     38.725");
-    EXPECT_EQ(LineStarting(report, "   Chloride"), "   Chloride19831.885    559.39      559.39      45.076");
+    EXPECT_EQ(LineStarting(report, "   Chlorid "), "   Chlorid 19831.885    559.39      559.39      45.076");
     // Sylvite takes all potassium, 10.4603 mmol/l x 74.551 = 779.83 mg/l; halite the sodium,
     // which is less than the chloride left (559.39 - 10.46 = 548.93): 480.579 x 58.5 = 28113.87;
     // anhydrite all calcium (10.537 < 28.935 of sulfate): 10.537 x 136.2 = 1435.08. No calcium

@@ -97,11 +97,12 @@ void PaintPage(QPainter& painter, const PageSurface& page, const ReplayFrame& pa
     QRectF paper(paperFrame.origin,
                  QSizeF(page.PageWidth() * paperFrame.pixelsPerTwipX, page.PageHeight() * paperFrame.pixelsPerTwipY));
     painter.fillRect(paper, FromVbColor(static_cast<std::uint32_t>(page.backColor)));
-    PaintDisplayList(painter, PageFrameDrawing(page, QtTextMetrics()), paperFrame);
     ReplayFrame printable = paperFrame;
     printable.origin +=
         QPointF(page.setup.marginLeft * paperFrame.pixelsPerTwipX, page.setup.marginTop * paperFrame.pixelsPerTwipY);
     PaintDisplayList(painter, page.shown().list, printable);
+    // The border last: a picture that reaches the margin (the template's logo does) would hide it.
+    PaintDisplayList(painter, PageFrameDrawing(page, QtTextMetrics()), paperFrame);
 }
 
 QImage RenderPicture(const DisplayList& list, QSizeF extentTwips, double dpi, QColor background) {

@@ -46,6 +46,13 @@ TEST(PageTemplateRenderTest, TheFilledInTitleBlockLooksAsItsControlImage) {
     const QImage image = RenderPage(page, 96);
     EXPECT_EQ(image.size(), QSize(794, 1123));
     EXPECT_TRUE(testing::LooksLike(image, "page_template_title_block", folder, 8, 0.005));
+    // The border's bottom edge (567 twips above the paper's, 1085 pixels down) runs on under the
+    // logo, which reaches into the margin: the border is drawn over the page's pictures.
+    for (int x = 60; x <= 260; x += 20) {
+        bool dark = false;
+        for (int y = 1080; y <= 1090; ++y) dark = dark || qGray(image.pixel(x, y)) < 128;
+        EXPECT_TRUE(dark) << "no border at x = " << x;
+    }
 
     // The same page as a PDF; with TEMBREL_SCREENSHOTS set both pictures are kept for people to see.
     const std::string pdf = folder.file("page_template_title_block.pdf");
