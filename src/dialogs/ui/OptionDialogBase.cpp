@@ -22,8 +22,7 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "shell/MenuDispatch.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 #include "workspace/OptionDialogDefaults.h"
@@ -56,7 +55,7 @@ OptionDialogBase::OptionDialogBase(const char* formName, const std::string& capt
     setObjectName(formName);
     setWindowTitle(ToQt(caption));
     SetHelpContextID(*this, helpContext);
-    EnableGallery(false);
+    MainShell().EnableGallery(false);
 }
 
 QTabWidget* OptionDialogBase::makeTabs(const char* first, QWidget*& firstPage, QWidget*& options) {
@@ -161,7 +160,8 @@ bool OptionDialogBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OptionDialogBase::changeEvent(QEvent* event) {
-    if (disablesToolbar_ && event->type() == QEvent::ActivationChange && isActiveWindow()) EnableToolbar(false);
+    if (disablesToolbar_ && event->type() == QEvent::ActivationChange && isActiveWindow())
+        MainShell().EnableToolbar(false);
     QDialog::changeEvent(event);
 }
 
@@ -250,6 +250,6 @@ void RegisterOptionDialog(const std::string& form, OptionDialogManager::Factory 
     OptionDialogs().Register(form, std::make_unique<OptionDialogManager>(std::move(make)));
 }
 
-void SyncGallery() { EnableGallery(!OptionDialogs().AnyLoaded()); }
+void SyncGallery() { MainShell().EnableGallery(!OptionDialogs().AnyLoaded()); }
 
 }  // namespace tembrel

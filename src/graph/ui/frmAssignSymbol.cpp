@@ -14,8 +14,7 @@
 #include "graph/ui/DisplayListView.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "shell/Toolbar.h"
-#include "shell/ToolbarSets.h"
+#include "window/ShellLink.h"
 #include "workspace/SettingsFile.h"
 
 namespace tembrel {
@@ -100,12 +99,12 @@ void frmAssignSymbol::Assign() {
 }
 
 bool frmAssignSymbol::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) EnableToolbar(false);
+    if (event->type() == QEvent::WindowActivate) MainShell().EnableToolbar(false);
     return QWidget::event(event);
 }
 
 void frmAssignSymbol::closeEvent(QCloseEvent* event) {
-    SetCurrentToolbar(ToolbarSet::RecordList);
+    MainShell().SetCurrentToolbar(ToolbarSet::RecordList);
     // The groups and every record's group go to the settings file now, so that a later failure
     // of the run cannot lose them.
     if (!Database().SettingsPath.empty()) WriteDatasetDefaults();

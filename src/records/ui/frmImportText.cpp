@@ -30,10 +30,7 @@
 #include "records/AsciiImport.h"
 #include "records/ImportAssignment.h"
 #include "records/RecordList.h"
-#include "shell/FileCommands.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
@@ -76,11 +73,11 @@ frmImportText* frmImportText::Show(QMdiArea& area, const std::string& path) {
     instance() = window;
     QMdiSubWindow* sub = AddFixedDialog(area, *window);
     connect(&area, &QMdiArea::subWindowActivated, window, [sub](QMdiSubWindow* active) {
-        if (active == sub) EnableToolbar(false);
+        if (active == sub) MainShell().EnableToolbar(false);
     });
     sub->show();
     area.setActiveSubWindow(sub);
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     return window;
 }
 
@@ -97,7 +94,7 @@ frmImportText::frmImportText(const std::string& path, ImportFile file)
     SetHelpContextID(*this, ImportHelpContext);
 }
 
-frmImportText::~frmImportText() { EnableToolbar(true); }
+frmImportText::~frmImportText() { MainShell().EnableToolbar(true); }
 
 void frmImportText::build() {
     grd_Params = new FlexGrid(this);
@@ -242,7 +239,7 @@ void frmImportText::ok() {
         hooks.AskDateCorrection = [this](const std::string& message, const std::string& label) {
             return RunDateCorrectionDialog(this, message, label);
         };
-        hooks.WriteLog = [](std::string_view line) { Shell().LogFile.WriteLine(line); };
+        hooks.WriteLog = [](std::string_view line) { MainShell().WriteLog(line); };
         ImportProc(file_, planned.plan, ImportReplacements, hooks);
     } else {
         InitIndArr();
@@ -261,7 +258,7 @@ void PlugImportExportCommands(CommandPlugs& plugs) {
     PlugMenuCommand(plugs, MenuArray::File, {6}, [](int) {
         QMdiArea* area = ChildHost().ChildArea();
         if (!area) return;
-        if (std::optional<std::string> path = ChooseImportFile()) frmImportText::Show(*area, *path);
+        if (std::optional<std::string> path = MainShell().ChooseImportFile()) frmImportText::Show(*area, *path);
     });
     PlugMenuCommand(plugs, MenuArray::File, {7}, [](int) { ExportAscii(); });
 }

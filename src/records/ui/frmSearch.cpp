@@ -22,7 +22,7 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/QtText.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 
@@ -244,7 +244,7 @@ void frmSearch::add() {
 
 void frmSearch::ok() {
     form_.Criteria = FromQt(TB_Criteria->toPlainText());
-    if (!form_.Ok(Shell().Program.ReportPath)) return;
+    if (!form_.Ok(MainShell().ReportPath())) return;
     UnloadParamList();
     mirror();
 }

@@ -22,8 +22,7 @@
 #include "database/ProgramMode.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 #include "workspace/SettingsFile.h"
@@ -66,7 +65,7 @@ frmStatInput::frmStatInput(QMdiArea& area) : area_(area) {
     build();
     connectControls();
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub && sub->widget() == this) EnableToolbar(false);
+        if (sub && sub->widget() == this) MainShell().EnableToolbar(false);
     });
 }
 
@@ -162,7 +161,7 @@ void frmStatInput::ok() {
     form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
     {
         const GraphModeScope reporting("S");
-        if (const int window = NewTextScreen(); window != 0) form_.Ok(window, Shell().Program.ReportPath);
+        if (const int window = NewTextScreen(); window != 0) form_.Ok(window, MainShell().ReportPath());
     }
     cancel();
 }

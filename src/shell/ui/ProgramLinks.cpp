@@ -26,6 +26,7 @@
 #include "records/ui/TextScreens.h"
 #include "reports/ui/ChemistryReports.h"
 #include "shell/PhreeqcTablesLink.h"
+#include "shell/ProgramShellLink.h"
 #include "shell/ui/frmMainMDI.h"
 #include "workspace/ui/QtConversionQuestions.h"
 
@@ -52,7 +53,8 @@ bool installed() {
 // In the order of installing; they go in the reverse order.
 struct ProgramLinks::Installed {
     explicit Installed(frmMainMDI& window)
-        : ui(attachedInterface(window)),
+        : shell(MakeShellLink()),
+          ui(attachedInterface(window)),
           store(std::make_unique<QtSettingsStore>()),
           parameterCodes(MakeParameterCodeHooks()),
           phreeqcTables(MakePhreeqcTablesLink()),
@@ -71,6 +73,8 @@ struct ProgramLinks::Installed {
           textScreens(MakeTextScreens()),
           entryScreen(MakeEntryScreenLink(*window.mdiArea())) {}
 
+    // First: the windows below plug their commands into the shell's menu as they are made.
+    ShellSlot::Scope<> shell;
     UserInterfaceSlot::Scope<> ui;
     SettingsStoreSlot::Scope<> store;
     ChemistryHooksSlot::Scope<> parameterCodes;
@@ -110,6 +114,7 @@ std::vector<std::string> MissingProgramLinks() {
     auto check = [&missing](bool isInstalled, const char* name) {
         if (!isInstalled) missing.emplace_back(name);
     };
+    check(installed<ShellSlot>(), "shell");
     check(installed<UserInterfaceSlot>(), "user interface");
     check(installed<SettingsStoreSlot>(), "settings store");
     check(installed<ChemistryHooksSlot>(), "parameter codes");

@@ -11,7 +11,7 @@
 
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ModalDialog.h"
 
 namespace tembrel {
@@ -98,12 +98,12 @@ void frmCreateDatabase::create() {
 
 // While the dialog is up, the toolbar's commands wait.
 void frmCreateDatabase::showEvent(QShowEvent* event) {
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     QDialog::showEvent(event);
 }
 
 void frmCreateDatabase::done(int r) {
-    EnableToolbar(true);
+    MainShell().EnableToolbar(true);
     QDialog::done(r);
 }
 

@@ -24,7 +24,7 @@
 #include "database/ui/frmMaskMakerTest.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
-#include "shell/FileCommands.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowPositions.h"
 
@@ -361,7 +361,7 @@ bool frmDBTemplate::eventFilter(QObject* watched, QEvent* event) {
 void frmDBTemplate::SaveAndQuit() {
     switch (TemplateEditorForm::AskSaveAndQuit()) {
     case vbYes:
-        if (CreateDatabaseFromTemplateEditor()) closeEditor();
+        if (MainShell().CreateDatabaseFromTemplateEditor()) closeEditor();
         break;
     case vbNo: closeEditor(); break;
     default: break;

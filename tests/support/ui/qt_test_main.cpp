@@ -5,11 +5,16 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "shell/ProgramShellLink.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Settings and data folders of the tests never touch the user's own.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // The windows under test reach the menus, the toolbar and the program's files through the
+    // shell as they do in the program.
+    tembrel::ShellSlot::Scope<> shell(tembrel::MakeShellLink());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
