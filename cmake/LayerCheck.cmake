@@ -36,11 +36,6 @@ set(WINDOWS_REACHING_UP
   "dialogs/ui/frmMapParams.cpp > shell/ShellState.h"
   "dialogs/ui/frmMapParams.cpp > workspace/OptionDialogDefaults.h"
   "dialogs/ui/frmSchoellerParams.cpp > workspace/OptionDialogDefaults.h"
-  "graph/ui/frmAssignSymbol.cpp > workspace/SettingsFile.h"
-  "records/ui/frmImportText.cpp > workspace/ui/frmDateCorrection.h"
-  "reports/ui/frmCompareSamples.cpp > workspace/SettingsFile.h"
-  "reports/ui/frmMix.cpp > workspace/SettingsFile.h"
-  "reports/ui/frmStatInput.cpp > workspace/SettingsFile.h"
 )
 
 if(NOT SOURCE_DIR)

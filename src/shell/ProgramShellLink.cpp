@@ -6,6 +6,7 @@
 #include "shell/PhreeqcMenu.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
+#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -29,6 +30,8 @@ public:
     void EnableGallery(bool enabled) override { tembrel::EnableGallery(enabled); }
     std::string ReportPath() override { return Shell().Program.ReportPath; }
     std::string TemplatesPath() override { return Shell().Program.TemplatesPath; }
+    bool WriteDatasetDefaults() override { return tembrel::WriteDatasetDefaults(); }
+    bool WriteNumdefaults() override { return tembrel::WriteNumdefaults(); }
     void WriteLog(std::string_view line) override { Shell().LogFile.WriteLine(line); }
     std::optional<std::string> ChooseImportFile() override { return tembrel::ChooseImportFile(); }
     bool CreateDatabaseFromTemplateEditor() override { return tembrel::CreateDatabaseFromTemplateEditor(); }

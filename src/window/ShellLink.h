@@ -54,6 +54,10 @@ public:
     // The report scratch file and the page templates file.
     virtual std::string ReportPath() = 0;
     virtual std::string TemplatesPath() = 0;
+    // The open database's settings file written whole, or only its first records (the report
+    // windows' Set Default); false after a message when it could not be written.
+    virtual bool WriteDatasetDefaults() = 0;
+    virtual bool WriteNumdefaults() = 0;
     // Appends a line to the program's log.
     virtual void WriteLog(std::string_view line) = 0;
     // File > Import ASCII up to its dialog: the file chosen, nothing when the user cancelled.
@@ -84,6 +88,8 @@ public:
     void EnableGallery(bool) override {}
     std::string ReportPath() override { return {}; }
     std::string TemplatesPath() override { return {}; }
+    bool WriteDatasetDefaults() override { return false; }
+    bool WriteNumdefaults() override { return false; }
     void WriteLog(std::string_view) override {}
     std::optional<std::string> ChooseImportFile() override { return std::nullopt; }
     bool CreateDatabaseFromTemplateEditor() override { return false; }

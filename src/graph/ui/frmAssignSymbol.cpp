@@ -15,7 +15,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "window/ShellLink.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -107,7 +106,7 @@ void frmAssignSymbol::closeEvent(QCloseEvent* event) {
     MainShell().SetCurrentToolbar(ToolbarSet::RecordList);
     // The groups and every record's group go to the settings file now, so that a later failure
     // of the run cannot lose them.
-    if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
+    if (!Database().SettingsPath.empty()) MainShell().WriteDatasetDefaults();
     event->accept();
 }
 

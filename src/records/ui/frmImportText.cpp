@@ -19,6 +19,7 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseFile.h"
+#include "database/ui/frmDateCorrection.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
@@ -34,7 +35,6 @@
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/ui/frmDateCorrection.h"
 
 namespace tembrel {
 namespace {

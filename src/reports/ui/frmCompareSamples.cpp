@@ -23,7 +23,6 @@
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -127,7 +126,7 @@ void frmCompareSamples::connectControls() {
     connect(ExitCompare[2], &QPushButton::clicked, this, [] { ShowHelpContext(CompareHelpContext); });
     connect(ExitCompare[3], &QPushButton::clicked, this, [this] {
         form_.SetDefault();
-        WriteNumdefaults();
+        MainShell().WriteNumdefaults();
     });
     AcceptParameterDrops(*TB_ParString, drop_target::ParameterList,
                          [this] { form_.Parameters.Text = FromQt(TB_ParString->toPlainText()); });

@@ -24,7 +24,6 @@
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -184,7 +183,7 @@ void frmMix::connectControls() {
     connect(Command1, &QPushButton::clicked, this, [] { ShowHelpContext(MixHelpContext); });
     connect(cmd_setdefault, &QPushButton::clicked, this, [this] {
         form_.SetDefault();
-        WriteNumdefaults();
+        MainShell().WriteNumdefaults();
     });
     AcceptParameterDrops(*TB_ParString, drop_target::ParameterList, [this] {
         form_.Parameters.Text = FromQt(TB_ParString->toPlainText());

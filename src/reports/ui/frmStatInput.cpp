@@ -25,7 +25,6 @@
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -175,7 +174,7 @@ void frmStatInput::cancel() {
 void frmStatInput::setDefault() {
     form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
     form_.SetDefault();
-    WriteNumdefaults();
+    MainShell().WriteNumdefaults();
 }
 
 }  // namespace tembrel
