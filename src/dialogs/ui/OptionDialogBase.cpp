@@ -15,6 +15,7 @@
 
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
+#include "diagrams/OptionDefaultsLink.h"
 #include "graph/GraphWindows.h"
 #include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGraphScrType.h"
@@ -25,7 +26,6 @@
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/OptionDialogDefaults.h"
 
 namespace tembrel {
 
@@ -228,7 +228,7 @@ void OptionDialogBase::ShowLines() {
 
 void OptionDialogBase::setDefault() { storeDefault(); }
 
-bool OptionDialogBase::storeDefault() { return SetOptionDefault(frame_, defaultIndex()); }
+bool OptionDialogBase::storeDefault() { return OptionDefaults().SetOptionDefault(frame_, defaultIndex()); }
 
 void OptionDialogBase::ShowReason(const std::string& reason) { foot_->setText(ToQt(reason)); }
 
