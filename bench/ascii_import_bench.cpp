@@ -10,12 +10,15 @@
 //   Export     the 32,767 records. Floor: every exported value decoded from records already in
 //              memory and formatted with std::to_chars, plus one sequential write of a file of
 //              the export's size, flushed as the export's file is. Target: at most 3 times.
-// The floors without the flush are shown too, for information.
+// The floors without the flush are shown too, for information. Without the published analyses
+// (the shared data folder beside the checkout) the append cases say which file they need and are
+// skipped; the others run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -51,15 +54,18 @@ public:
     int MsgBox(const ShownText&, int style, const std::string&) override { return DefaultAnswer(style); }
 };
 
-// The published analyses as a spreadsheet saves them as text: commas become tabs, CR LF.
+const std::string PublishedCsv = std::string(TEMBREL_SHARED_DATA_DIR) + "/samples/data_Yang_et_al_2020.csv";
+
+// The published analyses as a spreadsheet saves them as text: commas become tabs, CR LF. Empty
+// when the file holds no analyses.
 std::string publishedAnalysesAsText(int lines) {
-    std::ifstream csv(std::string(TEMBREL_SHARED_DATA_DIR) + "/samples/data_Yang_et_al_2020.csv");
+    std::ifstream csv(PublishedCsv);
     std::string heading, line;
     std::getline(csv, heading);
     std::vector<std::string> rows;
     while (std::getline(csv, line))
         if (!line.empty()) rows.push_back(line);
-    if (rows.empty()) std::abort();
+    if (rows.empty()) return {};
     auto tabbed = [](std::string text) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         for (char& c : text)
@@ -105,13 +111,19 @@ struct Setup {
     std::string fullRecords;
     std::size_t exportSize = 0;
     int exportedRecords = 0;  // the listed ones: the generator deletes a few
+    bool havePublished = false;
     const bench::GeneratedDatabase* open = nullptr;
 
     Setup() {
         UserInterfaceSlot::Install(std::make_unique<QuietInterface>());
         ChemistryHooksSlot::Install(MakeParameterCodeHooks());
         ResetChemistryState();
-        writeFlushed(published, publishedAnalysesAsText(Lines), false);
+        const std::string analyses = publishedAnalysesAsText(Lines);
+        havePublished = !analyses.empty();
+        if (havePublished) writeFlushed(published, analyses, false);
+        else
+            std::fprintf(stderr, "ascii_import_bench: %s is missing or empty; the append cases are skipped\n",
+                         PublishedCsv.c_str());
         use(full.database);
         std::string text;
         ShownText why;
@@ -154,6 +166,15 @@ ImportSummary importFile(const std::string& path, bool overwrite, bool published
     return ImportProc(*file, planned.plan, replacements, {});
 }
 
+// False, the case marked skipped with the file it needs, when the published analyses are missing;
+// a case with work in words shows in the table as skipped.
+bool published(benchmark::State& state, const std::string& work = {}) {
+    if (setup().havePublished) return true;
+    if (!work.empty()) bench::HoldTo(state, "", 0, work);
+    state.SkipWithError(("skipped: needs " + PublishedCsv).c_str());
+    return false;
+}
+
 void importFloor(benchmark::State& state, const std::string& path, std::size_t bytesWritten, bool flush) {
     Setup& s = setup();
     const std::string bytes(bytesWritten, '\x01');
@@ -164,11 +185,13 @@ void importFloor(benchmark::State& state, const std::string& path, std::size_t b
 }
 
 void AppendFloor(benchmark::State& state) {
+    if (!published(state)) return;
     Setup& s = setup();
     importFloor(state, s.published, static_cast<std::size_t>(Lines) * static_cast<std::size_t>(s.full.recordLength()),
                 true);
 }
 void AppendFloorUnflushed(benchmark::State& state) {
+    if (!published(state)) return;
     Setup& s = setup();
     importFloor(state, s.published, static_cast<std::size_t>(Lines) * static_cast<std::size_t>(s.full.recordLength()),
                 false);
@@ -183,6 +206,7 @@ void OverwriteFloorUnflushed(benchmark::State& state) {
 }
 
 void AppendImport(benchmark::State& state) {
+    if (!published(state, "Append import of 32,767 published analyses, 150-parameter template")) return;
     Setup& s = setup();
     ImportSummary summary;
     for (auto _ : state) {
@@ -212,6 +236,7 @@ void OverwriteImport(benchmark::State& state) {
 }
 
 void AppendAgainstUnflushed(benchmark::State& state) {
+    if (!published(state, "Append import against a floor without the flush")) return;
     AppendImport(state);
     bench::HoldTo(state, "AppendFloorUnflushed", 0, "Append import against a floor without the flush");
 }

@@ -3,8 +3,8 @@
 //   - opening a database file and reading every record's status and header into the record
 //     table, as opening does, against the sequential read of the same file, for each way the
 //     file can have entered the page cache (argument 2): at most twice the sequential read;
-//   - writing every record whole into an empty database in one call, against the durable copy of
-//     the same bytes: at most twice.
+//   - writing every record whole into an empty database in one call (flushed to the disk before
+//     it returns), against one write of the same bytes into an empty file, flushed: at most twice.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -61,16 +61,14 @@ void OpenAndReadEveryHeader(benchmark::State& state) {
                       bench::CacheEntryName(entry));
 }
 
-// A file of the same bytes as the database, and an empty database of its template to write into.
+// The database's bytes, an empty file for the plain write and an empty database of its template to
+// write into.
 struct WriteSetup {
-    std::string records, source, copy, target;
+    std::string records, copy, target;
     explicit WriteSetup(bench::BenchDatabase& d)
         : records(bench::ReadAll(d.database.databasePath)),
-          source(d.folder.path() + "/SOURCE.QX3"),
           copy(d.folder.path() + "/COPY.QX3"),
-          target(d.folder.path() + "/WRITTEN.QX3") {
-        bench::WriteAll(source, records);
-    }
+          target(d.folder.path() + "/WRITTEN.QX3") {}
 };
 
 WriteSetup& writeSetup(int records) {
@@ -80,11 +78,16 @@ WriteSetup& writeSetup(int records) {
     return *s;
 }
 
-void DurableCopyOfTheSameBytes(benchmark::State& state) {
+void FlushedWriteOfTheSameBytes(benchmark::State& state) {
     WriteSetup& s = writeSetup(static_cast<int>(state.range(0)));
-    std::int64_t bytes = 0;
-    for (auto _ : state) bytes += bench::DurableCopy(s.source, s.copy);
-    state.SetBytesProcessed(bytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::WriteAll(s.copy, "");
+        state.ResumeTiming();
+        bench::WriteAll(s.copy, s.records, true);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(s.records.size()));
 }
 
 void WriteEveryRecordWhole(benchmark::State& state) {
@@ -101,21 +104,21 @@ void WriteEveryRecordWhole(benchmark::State& state) {
     }
     OpenDatabaseFile(Database().DatabasePath);
     InitIndArr();
-    bench::HoldTo(state, "DurableCopyOfTheSameBytes/" + std::to_string(records), 2,
+    bench::HoldTo(state, "FlushedWriteOfTheSameBytes/" + std::to_string(records), 2,
                   "write every record whole in one call, " + bench::Thousands(records) + " records");
 }
 
 void sizesAndEntries(benchmark::internal::Benchmark* b) {
     for (int records : {bench::SmallDatabaseRecords, bench::LargestDatabaseRecords})
-        for (auto entry : {bench::CacheEntry::LargeWrites, bench::CacheEntry::RecordWrites,
-                           bench::CacheEntry::ReadAfterEviction})
+        for (auto entry :
+             {bench::CacheEntry::LargeWrites, bench::CacheEntry::RecordWrites, bench::CacheEntry::ReadAfterEviction})
             b->Args({records, static_cast<long>(entry)});
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(SequentialRead)->Apply(sizesAndEntries);
 BENCHMARK(OpenAndReadEveryHeader)->Apply(sizesAndEntries);
-BENCHMARK(DurableCopyOfTheSameBytes)
+BENCHMARK(FlushedWriteOfTheSameBytes)
     ->Arg(bench::SmallDatabaseRecords)
     ->Arg(bench::LargestDatabaseRecords)
     ->Unit(benchmark::kMillisecond)

@@ -59,11 +59,9 @@ struct Wanted {
     bool cations = false, anions = false, uncharged = false, hydrogen = false;
 };
 
-// The groups wanted of a record. A list of many records computes for each in turn, so the values
-// are read into buffers kept from the record before (the procedures here never call each other
-// while they hold them).
-IonValues& readIons(int record, int unitCode, Wanted wanted) {
-    thread_local IonValues ions;
+// The groups wanted of a record.
+IonValues readIons(int record, int unitCode, Wanted wanted) {
+    IonValues ions;
     readGroup(record, group::Cations, wanted.cations, unitCode, ions.Cations);
     readGroup(record, group::Anions, wanted.anions, unitCode, ions.Anions);
     readGroup(record, group::Uncharged, wanted.uncharged, unitCode, ions.Uncharged);
@@ -178,7 +176,7 @@ void CalcSAR(int record, float& SAR, float& ESR, float& MH) {
 
 float CalcTDS(int record, int) {
     const float bicarbonate = valueIn(record, Chemistry().WellKnownCodes.HCO3, unit::MgPerL).value_or(MissingValue);
-    IonValues& mg = readIons(record, unit::MgPerL, {true, true, true, false});
+    IonValues mg = readIons(record, unit::MgPerL, {true, true, true, false});
     LeaveOutFreeCarbonDioxide(mg.Uncharged, Database().ParameterGroups[group::Uncharged].First,
                               Chemistry().WellKnownCodes.CO2);
     return EvaluateTDS(mg, bicarbonate);

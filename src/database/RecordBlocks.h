@@ -2,14 +2,28 @@
 // Passes over many whole records of the open database in record order: opening (the record
 // states), the record list, compressing, and every caller that computes values of many records.
 //
-// Records come in blocks of many at a time, read with one system call into a buffer that is kept
-// for the life of the program, so a pass over the whole file costs about what one sequential read
-// of it costs: no system call per record, and no fresh memory to fault in at every opening.
+// Records come in blocks of many at a time, read with one system call into a block of memory that
+// RecordBlockMemory keeps for the next pass, so a pass over the whole file costs about what one
+// sequential read of it costs: no system call per record, and no fresh memory to fault in at every
+// opening.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tembrel {
+
+// The blocks of the passes that ended, kept for the life of the program: each pass takes one and
+// gives it back when it ends. A pass inside another takes a block of its own.
+class RecordBlockMemory {
+public:
+    std::vector<char> Take();
+    void GiveBack(std::vector<char> block);
+
+private:
+    std::vector<std::vector<char>> spare_;
+};
+
+RecordBlockMemory& BlockMemory();
 
 class RecordBlocks {
 public:
@@ -30,9 +44,7 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    std::vector<char>* buffer_;
-    std::vector<char> own_;  // when another pass holds the shared buffer
-    bool sharesBuffer_ = false;
+    std::vector<char> block_;
     std::size_t recordLength_;
     int next_, last_;
     int blockFirst_ = 0, blockCount_ = 0;

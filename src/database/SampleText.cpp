@@ -9,6 +9,7 @@
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
+#include "database/SlotText.h"
 #include "database/UnitFactor.h"
 
 namespace tembrel {
@@ -50,29 +51,21 @@ bool withTextField(int code, Header& h, F&& f) {
 bool isBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
 std::string valueText(int n, int code, int unitCode) {
-    const DatabaseState& db = Database();
     float factor = 1;
-    bool convertible = getFactor(unit::MgPerL, unitCode, code, factor, n);
+    const bool convertible = getFactor(unit::MgPerL, unitCode, code, factor, n);
     ValueSlot slot;
     getPar(n, code, slot);
-    std::string text;
-    if (slot.Value > -998 && convertible) {
-        float value = slot.Value * factor;
-        const std::string& format = db.Parameters[static_cast<std::size_t>(code)].Format;
-        text = format == "Auto" ? SignedNumberText(value) : FormatSingle(value, format);
-    }
-    if (slot.Qualifier == 1) return "<" + text;
-    if (slot.Qualifier == 2) return ">" + text;
-    return text;
+    return SlotCellString(slot, code, convertible ? std::optional(factor) : std::nullopt,
+                          SlotNumberStyle::DisplayFormat);
 }
 
 }  // namespace
 
 HeaderField HeaderFieldOf(int code) {
     static constexpr std::pair<HeaderField, const char*> fields[] = {
-        {HeaderField::SAMPLEID, "SAMPLEID"}, {HeaderField::SITE, "SITE"},           {HeaderField::Location, "Location"},
-        {HeaderField::REFERENCE, "REFERENCE"}, {HeaderField::WTYPE, "WTYPE"},       {HeaderField::GEOLOGY, "GEOLOGY"},
-        {HeaderField::LITHOLOGY, "LITHOLOGY"}, {HeaderField::PROJECT, "PROJECT"},   {HeaderField::COMMENT, "COMMENT"},
+        {HeaderField::SAMPLEID, "SAMPLEID"},   {HeaderField::SITE, "SITE"},       {HeaderField::Location, "Location"},
+        {HeaderField::REFERENCE, "REFERENCE"}, {HeaderField::WTYPE, "WTYPE"},     {HeaderField::GEOLOGY, "GEOLOGY"},
+        {HeaderField::LITHOLOGY, "LITHOLOGY"}, {HeaderField::PROJECT, "PROJECT"}, {HeaderField::COMMENT, "COMMENT"},
         {HeaderField::DATE, "DATE"},           {HeaderField::TIME, "TIME"}};
     for (const auto& [field, name] : fields)
         if (isCode(code, name)) return field;

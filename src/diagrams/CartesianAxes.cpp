@@ -1,7 +1,9 @@
 #include "diagrams/CartesianAxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "diagrams/AxisTicks.h"
 #include "diagrams/DateTicks.h"
 #include "diagrams/GlyphDrawing.h"
+#include "diagrams/TickLabelSpacing.h"
 #include "graph/Checked.h"
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
@@ -27,11 +30,11 @@ constexpr int Dotted = 2;
 struct Plot {
     std::string_view device;
     int graph;
-    double left, right;   // X Origin and X Origin + X Length
-    double yAxis;         // the Y axis line: Y Origin
-    double bottom, top;   // the X axis line (YShift - Bottom) and Y Length above it
-    double ratio;         // DrawRatio
-    double textHeight;    // of the tick-label font
+    double left, right;  // X Origin and X Origin + X Length
+    double yAxis;        // the Y axis line: Y Origin
+    double bottom, top;  // the X axis line (YShift - Bottom) and Y Length above it
+    double ratio;        // DrawRatio
+    double textHeight;   // of the tick-label font
 };
 
 void line(const Plot& p, double x1, double y1, double x2, double y2) {
@@ -53,51 +56,112 @@ double tickLength(const AxisTick& t, double ratio) {
     return 0;
 }
 
-void xTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ticks) {
+// A label as it would be drawn: its text, its top-left corner and its width.
+struct Label {
+    std::string text;
+    double left, top, width;
+};
+
+// Draws the ticks and the labels that do not run into their neighbours (TickLabelSpacing.h), in
+// tick order; labels holds one entry per labelled tick, in the same order. Gives the labels
+// drawn.
+std::vector<Label> ticksAndLabels(const Plot& p, const std::vector<AxisTick>& ticks, const std::vector<Label>& labels,
+                                  bool alongX, const std::function<void(const AxisTick&)>& tickLine) {
+    std::vector<LabelSpan> spans;
+    for (const Label& l : labels)
+        spans.push_back(alongX ? LabelSpan{l.left, l.left + l.width} : LabelSpan{l.top, l.top + p.textHeight});
+    const std::vector<bool> shown = ShownTickLabels(spans);
+    std::vector<Label> drawn;
+    std::size_t k = 0;
+    for (const AxisTick& t : ticks) {
+        tickLine(t);
+        if (t.kind == TickKind::Minor) continue;
+        const Label& l = labels[k];
+        if (shown[k++]) {
+            text(p, l.text, l.left, l.top);
+            drawn.push_back(l);
+        }
+    }
+    return drawn;
+}
+
+// The lowest edge of the X labels drawn; the axis line when there is none.
+double lowestEdge(const Plot& p, const std::vector<Label>& drawn) {
+    double edge = p.bottom;
+    for (const Label& l : drawn) edge = std::max(edge, l.top + p.textHeight);
+    return edge;
+}
+
+// Gives the lowest edge of the labels drawn.
+double xTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ticks) {
     const double gap = p.textHeight / 10 * p.ratio;
     const double majorLength = Drawing().MajorTickLength * p.ratio;
+    std::vector<Label> labels;
     for (const AxisTick& t : ticks) {
-        const double at = p.left + t.offset;
-        const double length = tickLength(t, p.ratio);
-        line(p, at, p.bottom, at, p.bottom + length);
         if (t.kind == TickKind::Minor) continue;
-        const std::string label = TickLabel(t.value, x.Format);
+        const double at = p.left + t.offset;
+        std::string label = TickLabel(t.value, x.Format);
         const double w = TextW(p.device, p.graph, label);
-        const double top = t.kind == TickKind::Closing ? p.bottom + majorLength + 0.1 * p.ratio : p.bottom + length + gap;
-        text(p, label, at - w / 2, top);
+        const double top = t.kind == TickKind::Closing ? p.bottom + majorLength + 0.1 * p.ratio
+                                                       : p.bottom + tickLength(t, p.ratio) + gap;
+        labels.push_back({std::move(label), at - w / 2, top, w});
     }
+    return lowestEdge(p, ticksAndLabels(p, ticks, labels, true, [&p](const AxisTick& t) {
+                          const double at = p.left + t.offset;
+                          line(p, at, p.bottom, at, p.bottom + tickLength(t, p.ratio));
+                      }));
 }
 
 // The date axis: ticks of the unscaled tick lengths, the labels a tenth of the window ratio below
-// the major tick.
-void dateTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ticks) {
+// the major tick. Gives the lowest edge of the labels drawn.
+double dateTicks(const Plot& p, const GraphAxis& x, const std::vector<AxisTick>& ticks) {
     const DrawingContext& d = Drawing();
+    std::vector<Label> labels;
     for (const AxisTick& t : ticks) {
-        const double at = p.left + t.offset;
-        const bool major = t.kind != TickKind::Minor;
-        line(p, at, p.bottom, at, p.bottom + (major ? d.MajorTickLength : d.MinorTickLength));
-        if (!major) continue;
-        const std::string label = DateTickLabel(t.value, x.DateFormat);
-        text(p, label, at - TextW(p.device, p.graph, label) / 2, p.bottom + d.MajorTickLength + 0.1 * p.ratio);
+        if (t.kind == TickKind::Minor) continue;
+        std::string label = DateTickLabel(t.value, x.DateFormat);
+        const double w = TextW(p.device, p.graph, label);
+        labels.push_back(
+            {std::move(label), p.left + t.offset - w / 2, p.bottom + d.MajorTickLength + 0.1 * p.ratio, w});
     }
+    return lowestEdge(p, ticksAndLabels(p, ticks, labels, true, [&p, &d](const AxisTick& t) {
+                          const double at = p.left + t.offset;
+                          const double length = t.kind != TickKind::Minor ? d.MajorTickLength : d.MinorTickLength;
+                          line(p, at, p.bottom, at, p.bottom + length);
+                      }));
 }
 
-void yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& ticks) {
-    const double gap = p.textHeight / 10 * p.ratio;
+// The distance from the Y axis line to the left end of a Y label: the tick, then a third of a
+// "0".
+double yLabelReach(const Plot& p, const AxisTick& t) {
     const double majorLength = Drawing().MajorTickLength * p.ratio;
     const double space = TextW(p.device, p.graph, "0") / 3 * p.ratio;
+    return (t.kind == TickKind::Closing ? majorLength : tickLength(t, p.ratio)) + space;
+}
+
+std::vector<Label> yLabels(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& ticks) {
     // Logarithmic labels sit a tenth of a line lower than linear ones.
-    const double drop = y.IsLog != 0 ? gap : 0;
+    const double drop = y.IsLog != 0 ? p.textHeight / 10 * p.ratio : 0;
+    std::vector<Label> labels;
     for (const AxisTick& t : ticks) {
-        const double at = p.bottom - t.offset;
-        const double length = tickLength(t, p.ratio);
-        line(p, p.yAxis, at, p.yAxis - length, at);
         if (t.kind == TickKind::Minor) continue;
-        const std::string label = TickLabel(t.value, y.Format);
+        std::string label = TickLabel(t.value, y.Format);
         const double w = TextW(p.device, p.graph, label);
-        const double reach = t.kind == TickKind::Closing ? majorLength : length;
-        text(p, label, p.yAxis - reach - w - space, at - p.textHeight / 2 + drop);
+        labels.push_back(
+            {std::move(label), p.yAxis - yLabelReach(p, t) - w, p.bottom - t.offset - p.textHeight / 2 + drop, w});
     }
+    return labels;
+}
+
+// Gives the top edge of the highest label drawn; the top of the axis when there is none.
+double yTicks(const Plot& p, const GraphAxis& y, const std::vector<AxisTick>& ticks) {
+    const std::vector<Label> drawn = ticksAndLabels(p, ticks, yLabels(p, y, ticks), false, [&p](const AxisTick& t) {
+        const double at = p.bottom - t.offset;
+        line(p, p.yAxis, at, p.yAxis - tickLength(t, p.ratio), at);
+    });
+    double edge = p.top;
+    for (const Label& l : drawn) edge = std::min(edge, l.top);
+    return edge;
 }
 
 // Which ticks carry a grid line. Value axes: every labelled tick, on a logarithmic axis only the
@@ -189,20 +253,23 @@ void drawBackground(std::string_view device, int graph, std::string_view procedu
         float h = 0;
         SetFont(device, graph, state.TickLabelFont, d.DrawRatio, h);
         const double bottom = static_cast<double>(d.YShift) - x.Bottom;
-        Plot p{device, graph, x.Origin, static_cast<double>(x.Origin) + x.Length, y.Origin, bottom, bottom - y.Length,
-                     d.DrawRatio, h};
-        const std::vector<AxisTick> xs =
-            kind == XKind::Date ? DateTicks(x) : kind == XKind::Columns ? columns(x, count) : AxisTicks(x);
+        Plot p{device,   graph,  x.Origin,          static_cast<double>(x.Origin) + x.Length,
+               y.Origin, bottom, bottom - y.Length, d.DrawRatio,
+               h};
+        const std::vector<AxisTick> xs = kind == XKind::Date      ? DateTicks(x)
+                                         : kind == XKind::Columns ? columns(x, count)
+                                                                  : AxisTicks(x);
         const std::vector<AxisTick> ys = AxisTicks(y);
-        if (kind == XKind::Date) dateTicks(p, x, xs);
+        double xLabelsEnd = p.bottom;
+        if (kind == XKind::Date) xLabelsEnd = dateTicks(p, x, xs);
         else if (kind == XKind::Columns) columnTicks(p, state, xs);
-        else xTicks(p, x, xs);
-        yTicks(p, y, ys);
+        else xLabelsEnd = xTicks(p, x, xs);
+        const double yLabelsTop = yTicks(p, y, ys);
         if (kind == XKind::Columns) {
             schoellerYTitle(p, state, y);
         } else {
-            PrintYTitle(device, graph, d.DrawRatio, d.YShift);
-            PrintXTitle(device, graph, d.DrawRatio, d.YShift);
+            PrintYTitle(device, graph, d.DrawRatio, d.YShift, ToSingle(yLabelsTop));
+            PrintXTitle(device, graph, d.DrawRatio, d.YShift, ToSingle(xLabelsEnd));
         }
         const Grid rules = kind == XKind::Date      ? Grid{GridRule::Date, GridRule::EveryDecadeTick}
                            : kind == XKind::Columns ? Grid{GridRule::Column, GridRule::Value}
@@ -220,7 +287,34 @@ void drawBackground(std::string_view device, int graph, std::string_view procedu
 
 }  // namespace
 
-void Prepare_Scatter(std::string_view device, int graph) { drawBackground(device, graph, "Prepare_Scatter", XKind::Value); }
+void LeaveRoomForYLabels(std::string_view device, int graph) {
+    GraphTables& t = graphTables();
+    GraphAxis& x = At(t.XAxes, graph);
+    GraphAxis& y = At(t.YAxes, graph);
+    DrawingContext& d = Drawing();
+    GetRatio(device, graph, d.DrawRatio);
+    float h = 0;
+    SetFont(device, graph, At(t.GraphStates, graph).TickLabelFont, d.DrawRatio, h);
+    const double bottom = static_cast<double>(d.YShift) - x.Bottom;
+    const Plot p{device,   graph,  x.Origin,          static_cast<double>(x.Origin) + x.Length,
+                 y.Origin, bottom, bottom - y.Length, d.DrawRatio,
+                 h};
+    double leftmost = y.Origin;
+    for (const Label& l : yLabels(p, y, AxisTicks(y))) leftmost = std::min(leftmost, l.left);
+    SetDefault(device, graph);
+    const double room = -leftmost;
+    const double length = static_cast<double>(y.Length) - room;
+    if (room <= 0 || length <= 0) return;
+    for (GraphAxis* a : {&x, &y}) {
+        a->Scale = ToSingle(a->Scale * (a->Length / length));
+        a->Origin = ToSingle(a->Origin + room);
+        a->Length = ToSingle(length);
+    }
+}
+
+void Prepare_Scatter(std::string_view device, int graph) {
+    drawBackground(device, graph, "Prepare_Scatter", XKind::Value);
+}
 
 void Prepare_TimeSerie(std::string_view device, int graph) {
     drawBackground(device, graph, "Prepare_TimeSerie", XKind::Date);

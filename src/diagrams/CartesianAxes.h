@@ -6,6 +6,11 @@
 
 namespace tembrel {
 
+// Where the widest Y tick label would stand left of the drawing surface's edge, moves the plot
+// area right by as much and shortens both axes by as much (their scales with them), so that no
+// label is cut. The redraws call it once the axes are complete and before the points are placed.
+void LeaveRoomForYLabels(std::string_view device, int graph);
+
 // Draws the background of the graph on the device from its axis records as they stand (the
 // redraw has completed them). The X ticks hang below the X axis line, labels centred under them;
 // the Y ticks stand left of the Y axis line, labels right-aligned beside them. A failing step

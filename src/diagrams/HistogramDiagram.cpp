@@ -137,6 +137,7 @@ void Refresh_Histo(std::string_view device, int graph) {
     step([&] { countClasses(graph); });
     if (device == "SCREEN") step([&] { DimScreenAxis(graph); });
     yAxis(graph, step);
+    step([&] { LeaveRoomForYLabels(device, graph); });
     step([&] { TransformToScreenCoordinates(device, graph, t.HistogramClasses); });
     const BusyPointer busy;
     step([&] { Prepare_Scatter(device, graph); });

@@ -26,6 +26,7 @@ void proportionalRange(int graph, RedrawSteps& step) {
 // The points to the device, the background, the points and the lines.
 void drawOnAxes(std::string_view device, int graph, RedrawSteps& step) {
     GraphTables& t = graphTables();
+    step([&] { LeaveRoomForYLabels(device, graph); });
     step([&] { TransformToScreenCoordinates(device, graph, t.PlotPoints); });
     const BusyPointer busy;
     step([&] { Prepare_Scatter(device, graph); });

@@ -37,7 +37,8 @@ bool drawable(int graph) {
     const GraphTables& t = graphTables();
     const GraphAxis& x = At(t.XAxes, graph);
     const GraphAxis& y = At(t.YAxes, graph);
-    const bool finite = std::isfinite(x.Start) && std::isfinite(x.End) && std::isfinite(y.Start) && std::isfinite(y.End);
+    const bool finite =
+        std::isfinite(x.Start) && std::isfinite(x.End) && std::isfinite(y.Start) && std::isfinite(y.End);
     return finite && static_cast<double>(x.End) - x.Start > 0;
 }
 
@@ -99,6 +100,7 @@ void Refresh_TimeSerie(std::string_view device, int& graph) {
     step([&] { refused = !drawable(graph); });
     if (refused) return refuse(graph);
     step([&] { dateScaleAndStep(graph); });
+    step([&] { LeaveRoomForYLabels(device, graph); });
     step([&] { TransformToScreenCoordinates(device, graph, t.PlotPoints); });
     const BusyPointer busy;
     step([&] { Prepare_TimeSerie(device, graph); });

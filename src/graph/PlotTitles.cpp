@@ -1,5 +1,6 @@
 #include "graph/PlotTitles.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "graph/Checked.h"
@@ -23,7 +24,7 @@ void trapped(std::string_view procedure, F&& f) {
 
 }  // namespace
 
-void PrintXTitle(std::string_view device, int graph, float ratio, float) {
+void PrintXTitle(std::string_view device, int graph, float ratio, float, float labelsEnd) {
     trapped("PrintXTitle", [&] {
         GraphTables& t = graphTables();
         const GraphAxis& x = At(t.XAxes, graph);
@@ -31,12 +32,12 @@ void PrintXTitle(std::string_view device, int graph, float ratio, float) {
         SetFont(device, graph, At(t.GraphStates, graph).AxisTitleFont, ratio, h);
         const double gap = (device == "PREVIEW" ? 1.5 : 1.2) * h;
         const float w = TextW(device, graph, x.Title);
-        PrintProc(device, graph, x.Title, ToSingle(x.Origin + (static_cast<double>(x.Length) - w) / 2),
-                  ToSingle(static_cast<double>(Drawing().YShift) - x.Bottom + gap));
+        const double top = std::max(static_cast<double>(Drawing().YShift) - x.Bottom + gap, double{labelsEnd});
+        PrintProc(device, graph, x.Title, ToSingle(x.Origin + (static_cast<double>(x.Length) - w) / 2), ToSingle(top));
     });
 }
 
-void PrintYTitle(std::string_view device, int graph, float ratio, float) {
+void PrintYTitle(std::string_view device, int graph, float ratio, float, float labelsTop) {
     trapped("PrintYTitle", [&] {
         GraphTables& t = graphTables();
         const GraphAxis& x = At(t.XAxes, graph);
@@ -44,8 +45,10 @@ void PrintYTitle(std::string_view device, int graph, float ratio, float) {
         float h = 0;
         SetFont(device, graph, At(t.GraphStates, graph).AxisTitleFont, ratio, h);
         const double gap = (device == "PREVIEW" ? 1.8 : 1.5) * h;
-        PrintProc(device, graph, y.Title, ToSingle(x.Origin - 1.5 * h),
-                  ToSingle(static_cast<double>(Drawing().YShift) - (static_cast<double>(y.Bottom) + y.Length) - gap));
+        const double top =
+            std::min(static_cast<double>(Drawing().YShift) - (static_cast<double>(y.Bottom) + y.Length) - gap,
+                     double{labelsTop} - h);
+        PrintProc(device, graph, y.Title, ToSingle(x.Origin - 1.5 * h), ToSingle(top));
     });
 }
 

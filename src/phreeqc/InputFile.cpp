@@ -72,12 +72,12 @@ std::string_view wholeLines(std::string_view text, Line& line) {
 }
 
 // Calls line with every line of the file (ended by CR, LF or the file's end), read block by block
-// through one buffer kept for the next file: an input file of thousands of blocks is never held
-// whole. The reason when the file cannot be read, or when it holds a zero byte and so is no text.
+// through one buffer: an input file of thousands of blocks is never held whole. The reason when the file cannot be
+// read, or when it holds a zero byte and so is no text.
 template <class Line>
 std::optional<std::string> forEachLine(const std::string& path, Line line) {
     constexpr std::size_t Block = std::size_t{1} << 20;
-    static std::vector<char> buffer(Block);
+    std::vector<char> buffer(Block);
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
     const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::string(std::strerror(errno));

@@ -66,12 +66,12 @@ std::string number(long long n) { return PlainNumberText(n); }
 // the records written are made anew from the bytes written.
 class RunWriter {
 public:
-    RunWriter(std::size_t length, const ListLayout& layout) : length_(length), layout_(layout) { buffer().clear(); }
+    RunWriter(std::size_t length, const ListLayout& layout) : length_(length), layout_(layout) {}
 
     // Room for record n at the end of the run, after writing the run when n does not follow it
     // or it is full; null once a write failed.
     char* Begin(int n, bool fresh) {
-        std::string& run = buffer();
+        std::string& run = run_;
         if (!numbers_.empty() && (n != numbers_.back() + 1 || run.size() + length_ > RunBytes) && !Flush())
             return nullptr;
         if (Failed != 0) return nullptr;
@@ -82,7 +82,7 @@ public:
     }
     // Writes the run; false, with Failed set to its first record, when it could not be written.
     bool Flush() {
-        std::string& run = buffer();
+        std::string& run = run_;
         if (numbers_.empty()) return Failed == 0;
         if (!SaveRecords(numbers_.front(), run)) {
             Failed = numbers_.front();
@@ -111,10 +111,8 @@ public:
     int Written = 0;
 
 private:
-    static std::string& buffer() {
-        static std::string run;
-        return run;
-    }
+    // The records of the run not yet written.
+    std::string run_;
     std::size_t length_;
     const ListLayout& layout_;
     std::vector<int> numbers_;

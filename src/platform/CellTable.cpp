@@ -26,6 +26,12 @@ void CellTable::Set(int row, int col, std::string_view text) {
     if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return;
     Row& r = rows_[static_cast<size_t>(row)];
     auto c = static_cast<size_t>(col);
+    if (text.empty()) {
+        if (c >= r.setEmpty.size()) r.setEmpty.resize(c + 1);
+        r.setEmpty[c] = true;
+    } else if (c < r.setEmpty.size()) {
+        r.setEmpty[c] = false;
+    }
     if (c >= r.ends.size()) {
         // Past the last stored cell: the common case of a grid filled left to right.
         if (text.empty()) return;
@@ -43,6 +49,21 @@ void CellTable::Set(int row, int col, std::string_view text) {
     auto delta = static_cast<std::uint32_t>(text.size()) - oldLength;  // modular arithmetic shifts both ways
     for (size_t k = c; k < r.ends.size(); ++k) r.ends[k] += delta;
     dropTrailingEmpties(r);
+}
+
+bool CellTable::Holds(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return false;
+    const Row& r = rows_[static_cast<size_t>(row)];
+    auto c = static_cast<size_t>(col);
+    return (c < r.setEmpty.size() && r.setEmpty[c]) || !Get(row, col).empty();
+}
+
+void CellTable::Forget(int row, int col) {
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return;
+    Row& r = rows_[static_cast<size_t>(row)];
+    auto c = static_cast<size_t>(col);
+    if (c < r.ends.size()) Set(row, col, {});
+    if (c < r.setEmpty.size()) r.setEmpty[c] = false;
 }
 
 void CellTable::reserveLike(Row& row) {
@@ -69,6 +90,7 @@ void CellTable::ClearTexts() {
     for (Row& row : rows_) {
         row.bytes.clear();
         row.ends.clear();
+        row.setEmpty.clear();
     }
 }
 
@@ -79,6 +101,7 @@ void CellTable::ClearRow(int row) {
 
 void CellTable::cutRow(Row& row, int cols) {
     auto n = static_cast<size_t>(cols);
+    if (row.setEmpty.size() > n) row.setEmpty.resize(n);
     if (row.ends.size() <= n) return;
     row.ends.resize(n);
     row.bytes.resize(n == 0 ? 0 : row.ends.back());

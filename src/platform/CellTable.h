@@ -21,6 +21,11 @@ public:
 
     std::string_view Get(int row, int col) const;
     void Set(int row, int col, std::string_view text);
+    // Whether the cell holds a text that was set, an empty one included, and not forgotten since:
+    // a grid that produces the texts of the other cells when they are shown asks this.
+    bool Holds(int row, int col) const;
+    // The cell holds no text any more.
+    void Forget(int row, int col);
 
     // A new empty row at index `before` (0 .. Rows()); the rows below move down.
     void InsertRow(int before);
@@ -34,6 +39,7 @@ private:
     struct Row {
         std::vector<std::uint32_t> ends;  // end offset of cell c in bytes; cells past ends.size() are empty
         std::string bytes;
+        std::vector<bool> setEmpty;  // cells set to an empty text; usually none, and then no memory
     };
     static void cutRow(Row& row, int cols);
     static void dropTrailingEmpties(Row& row);

@@ -17,6 +17,7 @@
 #include "base/NumberTextMemo.h"
 #include "base/PathHelpers.h"
 #include "base/TextHelpers.h"
+#include "base/TextWriter.h"
 #include "platform/UserInterface.h"
 
 namespace tembrel {
@@ -297,120 +298,67 @@ private:
     bool started_ = false;
 };
 
-// The text of a save, laid out straight into the memory of a string, through a pointer held in a
-// register, rather than grown by each number and TAB. Before each line, room is made for the most
-// it can take. The string keeps its length as the room it offers: a save after a save finds its
-// memory ready, with nothing cleared first.
-class TextBuffer {
-public:
-    explicit TextBuffer(std::string& bytes) : bytes_(bytes) {
-        if (bytes_.size() < bytes_.capacity()) bytes_.resize(bytes_.capacity());
-    }
-    // Room for a line with as many stored characters (names, captions, paths) at at, a position
-    // in the buffer; where at now is. Its numbers, each written with room for 49 characters, its
-    // keyword and its other fields take less than LineRoom.
-    char* Room(char* at, std::size_t stored) {
-        if (static_cast<std::size_t>(bytes_.data() + bytes_.size() - at) >= LineRoom + stored) return at;
-        const auto used = static_cast<std::size_t>(at - bytes_.data());
-        bytes_.resize(std::max({2 * bytes_.size(), used + LineRoom + stored, std::size_t{1} << 16}));
-        return bytes_.data() + used;
-    }
-    char* Start() { return bytes_.data(); }
-    std::string_view Written(const char* end) const {
-        return {bytes_.data(), static_cast<std::size_t>(end - bytes_.data())};
-    }
-
-private:
-    static constexpr std::size_t LineRoom = 512;
-    std::string& bytes_;
-};
-
-// The fields of a line, each written at p with the TAB before it; each returns where the next
-// goes. A keyword or line end, of a length known where it is written:
-template <std::size_t N>
-char* key(char* p, const char (&text)[N]) {
-    std::memcpy(p, text, N - 1);
-    return p + N - 1;
-}
-char* whole(char* p, long long v) {
-    *p = '\t';
-    if (v >= 0 && v < 10) {  // page sizes, alignments, black
-        p[1] = ' ';
-        p[2] = static_cast<char>('0' + v);
-        return p + 3;
-    }
-    p[1] = ' ';
-    p += v >= 0 ? 2 : 1;
-    return std::to_chars(p, p + 20, v).ptr;
-}
-// A stored text on one line of its own: TABs and line ends would break the file.
-char* oneField(char* p, std::string_view text) {
-    for (const char c : text) *p++ = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
-    return p;
-}
-char* stored(char* p, std::string_view text) {
-    *p = '\t';
-    return oneField(p + 1, text);
-}
-char* flag(char* p, bool v) {
-    std::memcpy(p, v ? "\tTrue\0\0\0" : "\tFalse\0\0", 8);
-    return p + (v ? 5 : 6);
-}
-
-// The text of one save: its buffer and the texts of the numbers it has written so far.
+// The text of one save, laid out straight into the memory of bytes rather than grown by each
+// number and TAB; the numbers' texts are kept for the numbers met again.
 class FileTextWriter {
 public:
-    explicit FileTextWriter(std::string& bytes) : buffer_(bytes) {}
+    explicit FileTextWriter(std::string& bytes) : out_(bytes) {}
 
     std::string_view Write(const Templates& templates) {
-        char* p = buffer_.Start();
-        for (const Template& t : templates.items()) p = writeTemplate(t, p);
-        return buffer_.Written(p);
+        for (const Template& t : templates.items()) writeTemplate(t);
+        return out_.Written();
     }
 
 private:
-    char* number(char* p, float v) {
-        *p = '\t';
-        return p + 1 + numbers_.WriteExact(v, p + 1);
+    // The fields of a line, each but a keyword with the TAB before it.
+    FileTextWriter& key(std::string_view keyword) {
+        out_.Text(keyword);
+        return *this;
     }
-    char* font(char* p, const Text& t) {
-        p = number(stored(p, t.mFontName), t.mFontSize);
-        return whole(flag(flag(p, t.mFontBold), t.mFontItalic), t.mFontColor);
+    FileTextWriter& whole(long long v) {
+        // Signed-number text: a blank where a plus would be.
+        out_.Char('\t');
+        if (v >= 0) out_.Char(' ');
+        out_.Whole(v);
+        return *this;
     }
-    char* room(char* p, std::size_t storedChars) { return buffer_.Room(p, storedChars); }
-    char* room(char* p, const Text& x) { return buffer_.Room(p, x.Caption.size() + x.mFontName.size()); }
+    FileTextWriter& number(float v) {
+        out_.Char('\t').Number(v, [this](float x, char* text) { return numbers_.WriteExact(x, text); });
+        return *this;
+    }
+    // A stored text on one line of its own: TABs and line ends would break the file.
+    FileTextWriter& stored(std::string_view text) {
+        out_.Char('\t').OneField(text);
+        return *this;
+    }
+    FileTextWriter& flag(bool v) { return key(v ? "\tTrue" : "\tFalse"); }
+    FileTextWriter& font(const Text& t) {
+        return stored(t.mFontName).number(t.mFontSize).flag(t.mFontBold).flag(t.mFontItalic).whole(t.mFontColor);
+    }
 
-    char* writeTemplate(const Template& t, char* p) {
-        p = oneField(key(room(p, t.mName.size()), "#"), t.mName);
-        p = whole(key(p, "\r\nPageSize"), t.mSize);
-        p = whole(key(p, "\r\nOrientation"), t.mOrientation);
-        p = number(key(p, "\r\nMarginLeft"), t.mMarginLeft);
-        p = number(key(p, "\r\nMarginRight"), t.mMarginRight);
-        p = number(key(room(p, 0), "\r\nMarginTop"), t.mMarginTop);
-        p = number(key(p, "\r\nMarginBottom"), t.mMarginBottom);
-        p = whole(key(p, "\r\nBorder"), t.mBorder);
-        for (const BitMap& b : t.Bitmaps.items()) {
-            p = key(room(p, b.mfile.size()), "\r\nBitmap");
-            p = number(number(number(number(p, b.X1), b.y1), b.mWidth), b.mHeight);
-            p = stored(p, b.mfile);
-        }
-        for (const Line& l : t.Lines.items()) {
-            p = key(room(p, 0), "\r\nLine");
-            p = number(number(number(number(number(p, l.X1), l.y1), l.X2), l.y2), l.mWidth);
-            p = whole(p, l.mColor);
-        }
-        for (const Text& x : t.Texts.items())
-            p = font(stored(number(number(key(room(p, x), "\r\nText"), x.X1), x.y1), x.Caption), x);
+    void writeTemplate(const Template& t) {
+        key("#");
+        out_.OneField(t.mName);
+        key("\r\nPageSize").whole(t.mSize);
+        key("\r\nOrientation").whole(t.mOrientation);
+        key("\r\nMarginLeft").number(t.mMarginLeft);
+        key("\r\nMarginRight").number(t.mMarginRight);
+        key("\r\nMarginTop").number(t.mMarginTop);
+        key("\r\nMarginBottom").number(t.mMarginBottom);
+        key("\r\nBorder").whole(t.mBorder);
+        for (const BitMap& b : t.Bitmaps.items())
+            key("\r\nBitmap").number(b.X1).number(b.y1).number(b.mWidth).number(b.mHeight).stored(b.mfile);
+        for (const Line& l : t.Lines.items())
+            key("\r\nLine").number(l.X1).number(l.y1).number(l.X2).number(l.y2).number(l.mWidth).whole(l.mColor);
+        for (const Text& x : t.Texts.items()) key("\r\nText").number(x.X1).number(x.y1).stored(x.Caption).font(x);
         for (const Text& x : t.TextBoxes.items())
-            p = font(stored(number(number(key(room(p, x), "\r\nTextbox"), x.X1), x.y1), x.Caption), x);
-        for (const Text& h : t.Headers.items()) {
-            p = font(stored(key(room(p, h), "\r\nHeader"), h.Caption), h);
-            p = whole(whole(p, h.Header.mAlignement), h.Header.mPosition);
-        }
-        return key(room(p, 0), "\r\n#END\r\n");
+            key("\r\nTextbox").number(x.X1).number(x.y1).stored(x.Caption).font(x);
+        for (const Text& h : t.Headers.items())
+            key("\r\nHeader").stored(h.Caption).font(h).whole(h.Header.mAlignement).whole(h.Header.mPosition);
+        key("\r\n#END\r\n");
     }
 
-    TextBuffer buffer_;
+    TextWriter out_;
     NumberTextMemo numbers_;
 };
 
@@ -513,13 +461,6 @@ namespace {
 // Larger files are not read: no templates file of a person's own making comes near.
 constexpr std::uint64_t MaxFileBytes = 64u << 20;
 
-// One buffer for the bytes of every read and the text of every save: a large file is then not
-// laid out or read into fresh memory each time, nor the first save after a read.
-std::string& fileBuffer() {
-    static thread_local std::string bytes;
-    return bytes;
-}
-
 }  // namespace
 
 Templates DefaultTemplates(const std::string& logoPath) {
@@ -573,7 +514,7 @@ bool Templates::Read(const std::string& path) {
             return false;
         }
     }
-    std::string& bytes = fileBuffer();
+    std::string& bytes = file_.bytes;
     // Room for the file and a little more: a save of the same templates then lays its text out in
     // memory this read has already touched.
     std::error_code ec;
@@ -596,7 +537,7 @@ bool Templates::Read(const std::string& path) {
 }
 
 bool Templates::Save(const std::string& path) const {
-    FileResult written = WriteFileAtomically(path, fileText(*this, fileBuffer()));
+    FileResult written = WriteFileAtomically(path, fileText(*this, file_.bytes));
     if (written) return true;
     Message("The page templates could not be saved to " + ShownPath(path) + ": " + written.error +
                 "\r\nThe file is left as it was.",

@@ -33,6 +33,18 @@ public:
     static std::string_view GetField(std::string_view line, int n);
     // The default file: "none" and the A4 title block whose logo is logoPath.
     static bool WriteDefaultTemplates(const std::string& path, const std::string& logoPath);
+
+private:
+    // The memory of the file's reads and saves, reused by the next: a large file is then not read
+    // or laid out into fresh memory each time, nor the first save after a read. It stays with its
+    // collection: a copy starts without it, and an assignment keeps the memory it had.
+    struct FileMemory {
+        FileMemory() = default;
+        FileMemory(const FileMemory&) {}
+        FileMemory& operator=(const FileMemory&) { return *this; }
+        std::string bytes;
+    };
+    mutable FileMemory file_;
 };
 
 // The logo the default title block names: LOGO.BMP in the user's data folder.

@@ -19,7 +19,7 @@ bool AsciiExportText(std::string& text, ShownText& why, Progress* progress = nul
 // message when it cannot be written.
 bool WriteAsciiExport(const std::string& path);
 
-// File > "&Export ASCII": the save dialog, then the file, with the busy pointer and the gauge.
+// File > "E&xport ASCII": the save dialog, then the file, with the busy pointer and the gauge.
 void ExportAscii();
 
 }  // namespace tembrel

@@ -15,8 +15,10 @@ void ResetListBox() {
     ListBoxState& box = ListBox();
     ListSortOrder order = std::move(box.Order);
     order.Forget();
+    ListBoxState::LayoutMemory layout = std::move(box.Layout);
     box = ListBoxState{};
     box.Order = std::move(order);
+    box.Layout = std::move(layout);
 }
 
 int LineCount() { return static_cast<int>(Records().ListOrder.size()) - 1; }

@@ -23,10 +23,25 @@ struct ListBoxState {
     std::string Title;
     // The order of every record, kept until a list text changes.
     ListSortOrder Order;
+    // Room a rebuild of the lines (BuildRecList) reuses: every record's list state and line, by
+    // record number. Kept, as the order's memory is, when the list is emptied.
+    struct LayoutMemory {
+        std::vector<std::int16_t> States;
+        std::vector<int> Lines;
+    } Layout;
+    // Room a search (RunQuery) reuses: the hits of each query line by record number, and every
+    // record's list state before the search and whether it was listed then.
+    struct QueryMemory {
+        std::vector<std::vector<char>> Matches;
+        std::vector<std::int16_t> Before;
+        std::vector<char> WasListed;
+    } Query;
 };
 
 ListBoxState& ListBox();
-// Empties the list box: no lines, no title, and the caption of a list never built.
+// Empties the list box: no lines, no title, and the caption of a list never built. The memory of
+// the order and the layout stays for the next list, so that opening a database pays for no fresh
+// pages.
 void ResetListBox();
 
 // The number of lines L.

@@ -1,11 +1,10 @@
 #include "records/ListLineText.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "base/ByteCodec.h"
@@ -13,6 +12,7 @@
 #include "base/LocaleSettings.h"
 #include "base/NumberText.h"
 #include "base/SignificantDigits.h"
+#include "base/TextWriter.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -31,164 +31,52 @@ bool standsForWaterType(int code, int waterType) {
     return waterType > 0 && (code == waterType || code > Database().ParameterCount);
 }
 
-// Room a LineWriter may write past the end of what it writes: it copies and fills in words.
-constexpr std::size_t WriterSlack = 16;
+// A column: one blank, then the first `width` characters of text left-justified.
+void column(TextWriter& out, std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    const std::size_t shown = std::min(text.size(), w);
+    out.Char(' ').Text(text.substr(0, shown)).Blanks(w - shown);
+}
 
-// Writes a line from left to right into a buffer that is long enough for it and WriterSlack
-// more. Lines are written for every record of a list, so the short copies and fills go a word at
-// a time rather than through calls.
-class LineWriter {
-public:
-    explicit LineWriter(char* start) : start_(start), at_(start) {}
+// The same for a text that write writes to out.
+template <class Write>
+void columnOf(TextWriter& out, int width, Write write) {
+    out.Char(' ');
+    const std::size_t start = out.Length();
+    write(out);
+    const auto w = static_cast<std::size_t>(width);
+    const std::size_t written = out.Length() - start;
+    if (written > w) out.CutTo(start + w);
+    else out.Blanks(w - written);
+}
 
-    void Char(char c) { *at_++ = c; }
-    // Copies text; reads nothing outside it.
-    void Text(std::string_view text) {
-        const char* from = text.data();
-        const std::size_t n = text.size();
-        if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(at_ + i, from + i, 8);
-            std::memcpy(at_ + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(at_, from, 4);
-            std::memcpy(at_ + n - 4, from + n - 4, 4);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) at_[i] = from[i];
-        }
-        at_ += n;
-    }
-    void Blanks(std::size_t n) {
-        constexpr std::uint64_t EightBlanks = 0x2020202020202020ull;
-        for (std::size_t i = 0; i < n; i += 8) std::memcpy(at_ + i, &EightBlanks, 8);
-        at_ += n;
-    }
-    // At least `digits` digits, zeros in front.
-    void Padded(long long value, int digits) {
-        if (value < 0 || value > 99999999) {
-            paddedAnyWidth(value, digits);
-            return;
-        }
-        auto v = static_cast<std::uint32_t>(value);
-        int written = 1;
-        for (std::uint32_t power = 10; written < 8 && v >= power; power *= 10) ++written;
-        const int width = std::max(written, digits);
-        char* p = at_ + width;
-        while (v >= 100) {
-            p -= 2;
-            std::memcpy(p, DigitPairs + 2 * (v % 100), 2);
-            v /= 100;
-        }
-        if (v >= 10) {
-            p -= 2;
-            std::memcpy(p, DigitPairs + 2 * v, 2);
-        } else {
-            *--p = static_cast<char>('0' + v);
-        }
-        while (p > at_) *--p = '0';
-        at_ += width;
-    }
-    // A date of a year from 0 to 9999 as ten characters, year, month and day by pairs of digits:
-    // every line of a list may show one.
-    void SortableDate(int year, unsigned month, unsigned day, char separator) {
-        const auto y = static_cast<unsigned>(year);
-        std::memcpy(at_, DigitPairs + 2 * (y / 100), 2);
-        std::memcpy(at_ + 2, DigitPairs + 2 * (y % 100), 2);
-        at_[4] = separator;
-        std::memcpy(at_ + 5, DigitPairs + 2 * month, 2);
-        at_[7] = separator;
-        std::memcpy(at_ + 8, DigitPairs + 2 * day, 2);
-        at_ += 10;
-    }
-    // One blank, then the first `width` characters of text left-justified in 50.
-    void Column(std::string_view text, int width) {
-        Char(' ');
-        const auto w = static_cast<std::size_t>(width);
-        const std::size_t shown = std::min(text.size(), w);
-        Text(text.substr(0, shown));
-        Blanks(w - shown);
-    }
-    // The same for a text that write writes here (at most 24 characters).
-    template <class Write>
-    void ColumnOf(int width, Write write) {
-        Char(' ');
-        char* const begin = at_;
-        write(*this);
-        const auto w = static_cast<std::size_t>(width);
-        const auto written = static_cast<std::size_t>(at_ - begin);
-        if (written > w) at_ = begin + w;
-        else Blanks(w - written);
-    }
-    // The same for a Single's signed-number text, written in place: the column's room and the
-    // room of the fields after it hold the 49 characters it may take.
-    void NumberColumn(float value, int width) {
-        ColumnOf(width, [value](LineWriter& text) { text.at_ += WriteSignedNumberText(value, text.at_); });
-    }
-    void RecordNumber(int n) {
-        Char(' ');
-        Padded(n, 4);
-    }
-    void GroupField(int group) {
-        if (group <= 0) {
-            Blanks(GroupFieldWidth);
-            return;
-        }
-        Text(" (");
-        Padded(group, 2);
-        Char(')');
-    }
-    std::string_view Written() const { return {start_, static_cast<std::size_t>(at_ - start_)}; }
+void recordNumber(TextWriter& out, int n) { out.Char(' ').Padded(n, 4); }
 
-private:
-    void paddedAnyWidth(long long value, int digits) {
-        char buffer[24];
-        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        const auto written = static_cast<int>(end - buffer);
-        if (written < digits) {
-            std::memset(at_, '0', static_cast<std::size_t>(digits - written));
-            at_ += digits - written;
-        }
-        Text(std::string_view(buffer, static_cast<std::size_t>(written)));
-    }
-
-    char* start_;
-    char* at_;
-};
+void groupField(TextWriter& out, int group) {
+    if (group <= 0) out.Blanks(GroupFieldWidth);
+    else out.Text(" (").Padded(group, 2).Char(')');
+}
 
 // The most characters a line of the layout can take: the record number and the group (each at
 // most a blank, brackets and 20 digits), the columns and the mark.
 std::size_t longestLine(const ListLayout& layout) { return 2 * 24 + layout.columns.size() * (ColumnField + 1) + 1; }
 
-// Room for a line and what the writer may write past it.
-std::size_t lineRoom(const ListLayout& layout) { return longestLine(layout) + WriterSlack; }
-
-// A buffer for the line being written; lines are written one at a time.
-std::string& lineBuffer(std::size_t size) {
-    static std::string buffer;
-    if (buffer.size() < size) buffer.resize(size);
-    return buffer;
-}
-
 std::string groupField(int group) {
-    char buffer[24 + WriterSlack];
-    LineWriter out(buffer);
-    out.GroupField(group);
+    std::array<char, 32> room;
+    TextWriter out(room.data(), room.data() + room.size());
+    groupField(out, group);
     return std::string(out.Written());
 }
 
 // The date part as year, month and day joined by the separator; nothing outside the calendar.
-void sortableDate(LineWriter& out, double date, char separator) {
+void sortableDate(TextWriter& out, double date, char separator) {
     auto ymd = CalendarDate(date);
     if (!ymd) return;
-    const int year = static_cast<int>(ymd->year());
-    if (year >= 0 && year <= 9999) {
-        out.SortableDate(year, static_cast<unsigned>(ymd->month()), static_cast<unsigned>(ymd->day()), separator);
-        return;
-    }
-    out.Padded(year, 4);
-    out.Char(separator);
-    out.Padded(static_cast<unsigned>(ymd->month()), 2);
-    out.Char(separator);
-    out.Padded(static_cast<unsigned>(ymd->day()), 2);
+    out.Padded(static_cast<int>(ymd->year()), 4)
+        .Char(separator)
+        .Padded(static_cast<unsigned>(ymd->month()), 2)
+        .Char(separator)
+        .Padded(static_cast<unsigned>(ymd->day()), 2);
 }
 
 // A day number that GeneralDateText shows as a date alone: a whole day of the calendar, but day
@@ -199,7 +87,7 @@ std::optional<std::chrono::year_month_day> dateAlone(double value) {
 }
 
 // The system's short date, as GeneralDateText writes a date alone.
-void shortDate(LineWriter& out, std::chrono::year_month_day date, const ListLayout& layout) {
+void shortDate(TextWriter& out, std::chrono::year_month_day date, const ListLayout& layout) {
     const int fields[3] = {static_cast<int>(static_cast<unsigned>(date.day())),
                            static_cast<int>(static_cast<unsigned>(date.month())), static_cast<int>(date.year())};
     static constexpr int DMY[3] = {0, 1, 2}, MDY[3] = {1, 0, 2}, YMD[3] = {2, 1, 0};
@@ -212,32 +100,31 @@ void shortDate(LineWriter& out, std::chrono::year_month_day date, const ListLayo
 
 // The column of a header field, straight from the record's bytes: a text field up to its first
 // NUL (what follows reads as blanks), a date or time as its text, empty when missing.
-void headerColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column,
-                  std::string_view record) {
-    const HeaderField field = column.field;
+void headerColumn(TextWriter& out, const ListLayout& layout, const ListLayout::Column& shown, std::string_view record) {
+    const HeaderField field = shown.field;
     if (field == HeaderField::DATE || field == HeaderField::TIME) {
         const double value = GetDouble(record, field == HeaderField::DATE ? header_offset::DATE : header_offset::TIME);
-        if (!(value >= MissingDate + 1)) out.Column({}, column.width);
+        if (!(value >= MissingDate + 1)) column(out, {}, shown.width);
         else if (field == HeaderField::DATE && layout.datesSortable)
-            out.ColumnOf(column.width, [&](LineWriter& text) { sortableDate(text, value, layout.dateSeparator); });
+            columnOf(out, shown.width, [&](TextWriter& text) { sortableDate(text, value, layout.dateSeparator); });
         else if (auto date = field == HeaderField::DATE ? dateAlone(value) : std::nullopt)
-            out.ColumnOf(column.width, [&](LineWriter& text) { shortDate(text, *date, layout); });
-        else out.Column(GeneralDateText(value), column.width);
+            columnOf(out, shown.width, [&](TextWriter& text) { shortDate(text, *date, layout); });
+        else column(out, GeneralDateText(value), shown.width);
         return;
     }
     const TextFieldPlace place = PlaceOfTextField(field);
     std::string_view bytes =
         record.substr(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.width));
-    out.Column(bytes.substr(0, bytes.find('\0')), column.width);
+    column(out, bytes.substr(0, bytes.find('\0')), shown.width);
 }
 
-void valueColumn(LineWriter& out, const ListLayout& layout, const ListLayout::Column& column, std::string_view record) {
-    const std::size_t at = HeaderLength + static_cast<std::size_t>(column.slot) * SlotLength;
+void valueColumn(TextWriter& out, const ListLayout& layout, const ListLayout::Column& shown, std::string_view record) {
+    const std::size_t at = HeaderLength + static_cast<std::size_t>(shown.slot) * SlotLength;
     const float value = at + SlotLength <= record.size()
                             ? SlotValue(DecodeSlot(record.data() + at), layout.useApproximate)
                             : MissingValue;
-    if (value > -990) out.NumberColumn(value, column.width);
-    else out.Column({}, column.width);
+    if (value > -990) columnOf(out, shown.width, [value](TextWriter& text) { text.Number(value); });
+    else column(out, {}, shown.width);
 }
 
 }  // namespace
@@ -269,19 +156,28 @@ void FormatListLine(const ListLayout& layout, int n, std::string_view record, in
         line.clear();
         return;
     }
-    LineWriter out(lineBuffer(lineRoom(layout)).data());
-    if (layout.indexFirst) out.RecordNumber(n);
-    for (const ListLayout::Column& column : layout.columns) {
-        if (column.slot >= 0) valueColumn(out, layout, column, record);
-        else headerColumn(out, layout, column, record);
+    // Lines are written one at a time, on the stack when the layout's longest fits there.
+    std::array<char, 2048> room;
+    std::string larger;
+    char* begin = room.data();
+    const std::size_t longest = longestLine(layout);
+    if (longest > room.size()) {
+        larger.resize(longest);
+        begin = larger.data();
     }
-    if (!layout.indexFirst) out.RecordNumber(n);
-    out.GroupField(group);
+    TextWriter out(begin, begin + std::max(longest, room.size()));
+    if (layout.indexFirst) recordNumber(out, n);
+    for (const ListLayout::Column& shown : layout.columns) {
+        if (shown.slot >= 0) valueColumn(out, layout, shown, record);
+        else headerColumn(out, layout, shown, record);
+    }
+    if (!layout.indexFirst) recordNumber(out, n);
+    groupField(out, group);
     out.Char(MarkOf(GetInteger(record, header_offset::Status)));
-    // The line keeps its room from the last opening; the copy goes in words, as the writer's do.
+    // The line keeps its memory from the last opening.
     const std::string_view written = out.Written();
     line.resize(written.size());
-    LineWriter(line.data()).Text(written);
+    TextWriter(line.data(), line.data() + line.size()).Text(written);
 }
 
 bool BuildRecListString(int n, std::string& text) {
@@ -301,8 +197,8 @@ bool BuildRecListString(int n, std::string& text) {
 std::string ListTitle() {
     DatabaseState& db = Database();
     const int waterType = WellKnownCode("WTYPE");
-    std::string columns(db.RecListColumns.size() * (ColumnField + 1) + WriterSlack, ' ');
-    LineWriter out(columns.data());
+    std::string columns(db.RecListColumns.size() * (ColumnField + 1), ' ');
+    TextWriter out(columns.data(), columns.data() + columns.size());
     for (RecListColumn& c : db.RecListColumns) {
         if (c.Code == 0) break;
         std::string_view name;
@@ -314,7 +210,7 @@ std::string ListTitle() {
         } else {
             continue;  // a column without a name is left out of the title
         }
-        out.Column(name, std::clamp(c.Width, 0, ColumnField));
+        column(out, name, std::clamp(c.Width, 0, ColumnField));
     }
     columns.resize(out.Written().size());
     const bool indexFirst = Settings().CurrentSettings.IndexColumnFirst != 0;

@@ -72,9 +72,9 @@ namespace {
 // states remember, and each listed record's ListPosition; the number of lines. The table is read
 // and written in record order, as it lies in memory; only small arrays are visited in list order.
 int layOutLines(const std::vector<int>& sorted, RecordTable& table, std::vector<int>& order,
-                std::vector<char>& selected) {
-    static std::vector<std::int16_t> states;
-    static std::vector<int> positions;
+                std::vector<char>& selected, ListBoxState::LayoutMemory& memory) {
+    std::vector<std::int16_t>& states = memory.States;
+    std::vector<int>& positions = memory.Lines;
     const int count = table.Count();
     states.resize(static_cast<std::size_t>(count) + 1);
     positions.resize(static_cast<std::size_t>(count) + 1);
@@ -104,7 +104,7 @@ void BuildRecList() {
         ListBoxState& box = ListBox();
         const bool byRecordNumber = Settings().CurrentSettings.IndexColumnFirst != 0;
         lines = layOutLines(box.Order.Sorted(records.RecordTable, byRecordNumber), records.RecordTable,
-                            records.ListOrder, box.Selected);
+                            records.ListOrder, box.Selected, box.Layout);
         box.FocusLine = 0;
         box.Caption = SignedNumberText(static_cast<double>(lines)) + " active records";
         ListBoxWindow().Rebuilt();
@@ -112,17 +112,20 @@ void BuildRecList() {
     EnableListEmpty(lines > 0);
 }
 
-void DataChangedProc() {
+bool DataChangedWithoutRedraw() {
     BuildRecList();
     ListGraphLink& graphs = ListGraphs();
     const int lines = LineCount();
     if (lines == 0) graphs.CloseOneSampleGraphs();
     graphs.ResizePointTables(lines);
-    if (graphs.NoOfScreens() > 0) {
-        graphs.AllDatadirty();
-        graphs.AllScreensDirty();
-        graphs.RefreshAllWindows();
-    }
+    if (graphs.NoOfScreens() == 0) return false;
+    graphs.AllDatadirty();
+    graphs.AllScreensDirty();
+    return true;
+}
+
+void DataChangedProc() {
+    if (DataChangedWithoutRedraw()) ListGraphs().RefreshAllWindows();
 }
 
 void ClearRecordList() {

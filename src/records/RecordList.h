@@ -26,6 +26,9 @@ void BuildRecList();
 // BuildRecList, then closes the one-sample graphs when the list is empty, fits the graphs' point
 // tables to the list and, when graph windows are open, recomputes and redraws them all.
 void DataChangedProc();
+// DataChangedProc but the redraw, for a command that redraws the graphs itself afterwards; true
+// when graph windows are open.
+bool DataChangedWithoutRedraw();
 // Empties the list when the database closes: no lines, an empty caption.
 void ClearRecordList();
 

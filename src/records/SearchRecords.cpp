@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/ScratchFile.h"
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
+#include "base/ScratchFile.h"
 #include "base/TextHelpers.h"
 #include "chemistry/ChemistryState.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseState.h"
-#include "database/RecordBlocks.h"
 #include "database/ProgramMode.h"
+#include "database/RecordBlocks.h"
 #include "database/RecordTable.h"
 #include "database/SampleText.h"
 #include "database/UnitFactor.h"
@@ -56,7 +56,8 @@ bool dateMatches(const QueryLine& line, double stored) {
     const auto date = CalendarDate(stored);
     if (!date) return false;
     const bool yearAgrees = line.year == 0 || static_cast<int>(date->year()) == line.year;
-    const bool monthAgrees = line.month == 0 || static_cast<unsigned>(date->month()) == static_cast<unsigned>(line.month);
+    const bool monthAgrees =
+        line.month == 0 || static_cast<unsigned>(date->month()) == static_cast<unsigned>(line.month);
     return yearAgrees && monthAgrees;
 }
 
@@ -122,7 +123,7 @@ Matcher matcherFor(const QueryLine& line, int unit) {
     else if (line.code == Chemistry().WellKnownCodes.DBINDEX) m.source = Matcher::Source::RecordNumber;
     else if (db.IsValueCode(line.code) && unit != unit::Ppm) {
         m.source = getFactor(unit::MgPerL, unit, line.code, m.factor, 0) ? Matcher::Source::StoredSlot
-                                                                          : Matcher::Source::Nothing;
+                                                                         : Matcher::Source::Nothing;
         m.slotOffset = static_cast<std::size_t>(HeaderLength + (line.code - db.FirstValueParameter) * SlotLength);
     } else {
         m.source = Matcher::Source::Computed;
@@ -175,7 +176,8 @@ std::vector<char> representativeRecords() {
 // fresh memory.
 class QueryStates {
 public:
-    QueryStates() : table_(Records().RecordTable) {
+    explicit QueryStates(ListBoxState::QueryMemory& memory)
+        : table_(Records().RecordTable), before_(memory.Before), wasListed_(memory.WasListed) {
         const auto size = static_cast<std::size_t>(table_.Count()) + 1;
         before_.assign(size, 0);
         wasListed_.assign(size, 0);
@@ -221,8 +223,8 @@ private:
 
     RecordTable& table_;
     int listedAtStart_ = 0;
-    static inline std::vector<std::int16_t> before_;
-    static inline std::vector<char> wasListed_;
+    std::vector<std::int16_t>& before_;
+    std::vector<char>& wasListed_;
 };
 
 void writeScratchFile(std::string_view upper, const std::string& path) {
@@ -252,13 +254,13 @@ void startFromSelection(bool clearFirst) {
     }
 }
 
-// The list and the graphs after the states changed.
+// The list and the graphs after the states changed; each graph window is redrawn once.
 void showResult(int listedAtStart) {
     const RecordTable& table = Records().RecordTable;
     int listed = 0;
     for (int n = 1; n <= table.Count(); ++n) listed += table[n].ListState > 0;
     if (listed != listedAtStart) {
-        DataChangedProc();
+        DataChangedWithoutRedraw();
     } else {
         GraphModeScope selecting("SELECTING");
         std::vector<char>& selected = ListBox().Selected;
@@ -324,9 +326,10 @@ bool RunQuery(std::string_view criteria, const SearchOptions& options, const std
         Message(query.Message(), mb::Exclamation);
         return false;
     }
-    static std::vector<std::vector<char>> matches;
+    ListBoxState::QueryMemory& memory = ListBox().Query;
+    std::vector<std::vector<char>>& matches = memory.Matches;
     matchInto(query.lines, options.unit, matches);
-    QueryStates states;
+    QueryStates states(memory);
     startFromSelection(options.clearFirst);
     std::int16_t threshold = list_state::Listed;
     for (std::size_t i = 0; i < query.lines.size(); ++i) {

@@ -36,7 +36,8 @@ int codeOf(int col) {
 
 SheetColumn columnAt(int col) {
     const std::vector<SheetColumn>& columns = Sheet().Columns;
-    return col >= 0 && static_cast<std::size_t>(col) < columns.size() ? columns[static_cast<std::size_t>(col)] : SheetColumn{};
+    return col >= 0 && static_cast<std::size_t>(col) < columns.size() ? columns[static_cast<std::size_t>(col)]
+                                                                      : SheetColumn{};
 }
 
 int recordOf(int row) {
@@ -112,13 +113,11 @@ private:
         ValueSlot slot = read.Slot;
         const int unit = Sheet().SheetUnit;
         // A text that stores no number, or a value that could not be written, shows the file's.
-        if (!SaveElement(n_, code, unit, slot) || read.Kind == ValueTextKind::NotANumber)
-            grid_.SetText(row_, col, ValueCellString(n_, code, unit));
+        if (!SaveElement(n_, code, unit, slot) || read.Kind == ValueTextKind::NotANumber) grid_.ForgetText(row_, col);
     }
 
     void showHeaderFromFile() {
-        if (!GetHeader(n_, header_)) return;
-        for (int col : headerCols_) grid_.SetText(row_, col, SheetCellText(header_, n_, col));
+        for (int col : headerCols_) grid_.ForgetText(row_, col);
     }
 
     SheetGrid& grid_;
@@ -146,20 +145,18 @@ SheetState& Sheet() {
 
 void ResetSheet() { Sheet() = SheetState{}; }
 
-int SheetColumnWidth(int code) {
-    return Database().IsValueCode(code) ? 600 : 1000;
-}
+int SheetColumnWidth(int code) { return Database().IsValueCode(code) ? 600 : 1000; }
 
 std::string SheetCellText(const SampleHeader& header, int n, int col) {
     const SheetColumn column = columnAt(col);
     switch (column.Kind) {
     case SheetColumnKind::None: return {};
     case SheetColumnKind::TextField: return fieldText(column.Field, header);
-    case SheetColumnKind::Value: return ValueCellString(n, codeOf(col), Sheet().SheetUnit);
+    case SheetColumnKind::Value:
     case SheetColumnKind::DateTime:
     case SheetColumnKind::Computed: break;
     }
-    return GetCellString(header, n, codeOf(col), Sheet().SheetUnit);
+    return GetCellString(header, n, codeOf(col), Sheet().BuiltUnit);
 }
 
 void Init(SheetGrid& grid, const SheetSettings& settings) {
@@ -168,6 +165,7 @@ void Init(SheetGrid& grid, const SheetSettings& settings) {
     sheet = SheetState{};
     // A unit code of 0 (an older file's) shows the storage unit.
     sheet.SheetUnit = settings.unit >= 1 && settings.unit <= 5 ? settings.unit : 1;
+    sheet.BuiltUnit = sheet.SheetUnit;
     for (const std::int32_t code : settings.codes) {
         sheet.ColumnCodes.push_back(code);
         sheet.Columns.push_back(columnOf(code));
@@ -185,21 +183,16 @@ void Init(SheetGrid& grid, const SheetSettings& settings) {
         GetElLabel(code, label);
         grid.SetText(0, k, label);
     }
-    Progress progress("Building Table", records);
-    SampleHeader header;
-    for (int i = 1; i <= records; ++i) {
-        const int n = order[static_cast<std::size_t>(i)];
-        if (!GetHeader(n, header)) header = SampleHeader{};
-        grid.SetText(i, 0, PlainNumberText(static_cast<long long>(n)));
-        for (int k = 1; k < cols; ++k) grid.SetText(i, k, SheetCellText(header, n, k));
-        progress.Step(i);
-    }
     sheet.RowRecords = order;
+    // The cells, record numbers included, are the grid's SheetCells': nothing is left to fill.
+    Progress progress("Building Table", records);
+    progress.Step(records);
 }
 
 void SaveCells(SheetGrid& grid, std::span<const SheetCell> cells) {
     std::vector<SheetCell> ordered(cells.begin(), cells.end());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const SheetCell& a, const SheetCell& b) { return a.row < b.row; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const SheetCell& a, const SheetCell& b) { return a.row < b.row; });
     RecordWriteBatch batch;
     for (std::size_t at = 0; at < ordered.size();) {
         RowWriter writer(grid, ordered[at].row);
@@ -258,6 +251,8 @@ int NewSheetRecord(SheetGrid& grid) {
     grid.AppendRow();
     const int row = grid.Rows() - 1;
     grid.SetText(row, 0, PlainNumberText(static_cast<long long>(n)));
+    // The new row's cells stay empty until they are typed into.
+    for (int col = 1; col < grid.Cols(); ++col) grid.SetText(row, col, "");
     SheetState& sheet = Sheet();
     sheet.RowRecords.resize(static_cast<std::size_t>(row), 0);
     sheet.RowRecords.push_back(n);
@@ -306,11 +301,11 @@ void ChangeSheetUnit(SheetGrid& grid, int unit) {
     GraphMode() = "CHANGE";
     SheetState& sheet = Sheet();
     sheet.SheetUnit = unit;
+    sheet.UnitChanged = true;
     const int rows = std::min(grid.Rows(), static_cast<int>(sheet.RowRecords.size()));
     for (int k = 1; k < static_cast<int>(sheet.Columns.size()); ++k) {
         if (sheet.Columns[static_cast<std::size_t>(k)].Kind != SheetColumnKind::Value) continue;
-        const int code = sheet.ColumnCodes[static_cast<std::size_t>(k)];
-        for (int i = 1; i < rows; ++i) grid.SetText(i, k, ValueCellString(sheet.RowRecords[static_cast<std::size_t>(i)], code, unit));
+        for (int i = 1; i < rows; ++i) grid.ForgetText(i, k);
     }
     GraphMode().clear();
 }

@@ -2,8 +2,10 @@
 // The spreadsheet view's core: the listed samples as a grid, one row per listed record in list
 // order and one column per chosen parameter, in the sheet's unit. Edits go straight into the
 // database file (header fields through the record's header, values as slots converted from the
-// sheet's unit) and the record list's lines follow them in place. The window keeps the cell texts
-// in its grid and hands it to every operation here through SheetGrid; tests use a plain table.
+// sheet's unit) and the record list's lines follow them in place. The grid takes the texts of the
+// cells that hold none of their own from a SheetCells (records/SheetCells.h), which produces them
+// from the file when they are shown; the window hands the grid to every operation here through
+// SheetGrid; tests use a plain table.
 //
 // Only the cells the user changed are written (a typed, pasted or cut cell whose text differs
 // from what it showed): a displayed text is rounded to the parameter's format and in another unit
@@ -26,6 +28,8 @@ struct SampleHeader;
 class SheetGrid : public GridCells {
 public:
     virtual void SetText(int row, int col, std::string_view text) = 0;
+    // The cell holds no text of its own any more and shows what the file holds.
+    virtual void ForgetText(int row, int col) = 0;
     // rows and cols include the heading row and column 0; every cell empty afterwards.
     virtual void Reshape(int rows, int cols, int fixedRows, int fixedCols) = 0;
     virtual void SetColWidth(int col, int twips) = 0;
@@ -44,6 +48,11 @@ struct SheetColumn {
 
 struct SheetState {
     int SheetUnit = 1;  // 1 mg/l, 2 mmol/l, 3 meq/l, 4 mol/l, 5 ppm
+    // The unit the sheet was built in, which the columns a unit change leaves alone (calculated
+    // quantities) keep showing.
+    int BuiltUnit = 1;
+    // Set by a unit change: the concentration columns then show general number texts.
+    bool UnitChanged = false;
     // Code of grid column k at index k (index 0, the record numbers' column, holds 0).
     std::vector<int> ColumnCodes = std::vector<int>(1, 0);
     // Record of grid row i at index i (index 0, the heading row, holds 0).
@@ -62,10 +71,12 @@ void ResetSheet();
 int SheetColumnWidth(int code);
 
 // Builds the sheet of the listed records in list order, with the settings' columns, unit and
-// fixed rows and columns; the progress shows "Building Table".
+// fixed rows and columns; the progress shows "Building Table". The cells other than the headings
+// are left to the grid's SheetCells.
 void Init(SheetGrid& grid, const SheetSettings& settings);
 
-// The text cell (row, col) shows for record n whose header is given.
+// The text cell (row, col) shows for record n whose header is given, for a column other than a
+// stored value's.
 std::string SheetCellText(const SampleHeader& header, int n, int col);
 
 struct SheetCell {
@@ -97,7 +108,8 @@ bool CanDeleteRows(int leftCol, int rightCol, int cols);
 // removed. False when the user said No.
 bool DeleteSheetRows(SheetGrid& grid, int top, int bottom);
 
-// Tools > Unit: every stored-value column shows the file's values in the new unit.
+// Tools > Unit: every stored-value column shows the file's values in the new unit, those of the
+// cations, anions and uncharged groups as general number texts.
 void ChangeSheetUnit(SheetGrid& grid, int unit);
 
 // The window closes: the list is rebuilt when cells were changed, and the sheet forgotten.

@@ -25,13 +25,6 @@ namespace {
 // Bytes gathered before they go to the temporary file.
 constexpr std::size_t WriteRun = 1u << 20;
 
-// The memory the runs are gathered in, kept for the next compression: touching a megabyte of fresh
-// pages costs more than copying the records into it.
-std::string& runBuffer() {
-    static std::string run;
-    return run;
-}
-
 bool confirmed() {
     std::string question = std::string("This will physically remove deleted records and reorganize the database.") +
                            "\n" + "Plot configuration files (*.grf) that have been saved with the former database" +
@@ -103,8 +96,7 @@ KeptRecords writeCompressed(TemporaryFile& temp) {
     kept.old.reserve(static_cast<std::size_t>(count) + 1);
     kept.lineEnds.reserve(static_cast<std::size_t>(count) + 1);
     std::string line;
-    std::string& run = runBuffer();
-    run.clear();
+    std::string run;
     run.reserve(WriteRun + static_cast<std::size_t>(Database().RecordLength()));
     int next = 1;
     std::string error;

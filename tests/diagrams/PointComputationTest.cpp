@@ -2,6 +2,8 @@
 // sample's stored values and the entry worked by hand beside it.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -115,7 +117,8 @@ TEST_F(PointComputationTest, EveryListPositionGetsItsOwnRecordWhateverTheListOrd
         Records().ListOrder = list.order;
         const int n = static_cast<int>(list.order.size()) - 1;
         graphTables().SizePointTables(1, n, 4, false);
-        for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
+        for (PlotPoint& p : graphTables().PlotPoints[1])
+            p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
         State().DiagramType = "SCATTER";
         State().UnitCode = 1;
         X().Parameter = "Na";
@@ -126,7 +129,8 @@ TEST_F(PointComputationTest, EveryListPositionGetsItsOwnRecordWhateverTheListOrd
             const int r = list.order[static_cast<std::size_t>(i)];
             const std::string what = std::string(list.what) + ", position " + std::to_string(i);
             // Record r holds Na r and Cl 10 r; the others have no values and leave their entry.
-            if (r >= 1 && r <= 3) ExpectPoint(row[static_cast<std::size_t>(i)], {1.0f * r, 10.0f * r, 7777, r, -1}, what);
+            if (r >= 1 && r <= 3)
+                ExpectPoint(row[static_cast<std::size_t>(i)], {1.0f * r, 10.0f * r, 7777, r, -1}, what);
             else ExpectPoint(row[static_cast<std::size_t>(i)], {7777, 7777, 7777, 77, 0}, what);
         }
     }
@@ -134,9 +138,9 @@ TEST_F(PointComputationTest, EveryListPositionGetsItsOwnRecordWhateverTheListOrd
 
 TEST_F(PointComputationTest, LangelierLudwigTakesItsListsAsSharesOfTheIonSums) {
     // Ca 40.08 mg/l = 2 meq/l, Na 22.99 = 1, Cl 35.453 = 1, SO4 96.06 = 2.
-    Samples({{{Ca, 40.08f}, {Na, 22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},  // X Na 1/3, Y Cl 1/3 of the sums
+    Samples({{{Ca, 40.08f}, {Na, 22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},   // X Na 1/3, Y Cl 1/3 of the sums
              {{Ca, 40.08f}, {Na, -22.99f}, {Cl, 35.453f}, {SO4, 96.06f}},  // Na below 0 counts 0
-             {{Ca, 40.08f}, {Na, 22.99f}}});                                 // no anions: invalid
+             {{Ca, 40.08f}, {Na, 22.99f}}});                               // no anions: invalid
     State().DiagramType = "LL";
     X().Parameter = "Na, XION, NOSUCH";  // items without a value or a code count 0
     Y().Parameter = "Cl";
@@ -180,7 +184,8 @@ TEST_F(PointComputationTest, GeothermometerPointsByModeNeedATemperatureAndTheMod
     for (const Case& c : cases) {
         X().Parameter = c.mode;
         Y().Parameter = c.thermometer;
-        for (PlotPoint& p : graphTables().PlotPoints[1]) p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
+        for (PlotPoint& p : graphTables().PlotPoints[1])
+            p = {.DataX = 7777, .DataY = 7777, .PropValue = 7777, .Record = 77, .Valid = -1};
         FillXYData(1);
         const auto& row = graphTables().PlotPoints[1];
         ExpectPoint(row[1], c.first, std::string(c.why) + ", record 1");
@@ -216,7 +221,7 @@ TEST_F(PointComputationTest, PiperPointsFollowTheProjectionsAndPureWatersTheCorn
     Samples({{{Na, 100}, {Cl, 100}, {Ca, 0}, {SO4, 0}},  // Na-Cl water
              {{Ca, 50}, {Na, 30}, {Cl, 40}, {SO4, 60}},
              {{Ca, 10}, {Na, 40}, {Cl, 90}, {SO4, 5}},
-             {{Ca, 10}, {Na, 10}, {Cl, 90}},                     // SO4 missing: all three invalid
+             {{Ca, 10}, {Na, 10}, {Cl, 90}},                      // SO4 missing: all three invalid
              {{Ca, 0}, {Na, 0}, {Cl, 0}, {SO4, 0}, {SIO2, 1}}});  // both sums 0
     State().DiagramType = "Piper";
     IonSet& ions = graphTables().IonSets[1];
@@ -387,19 +392,39 @@ TEST_F(PointComputationTest, RegistrationPutsTheComputationAndTheFillersIntoTheE
     RegisterDiagramTypes();
     EXPECT_TRUE(Diagrams().FillXYData);
     EXPECT_TRUE(Diagrams().FillPieXY && Diagrams().FillRadialXY && Diagrams().FillStiffXY);
-    for (const char* name : {"Refresh_Pie", "Refresh_Radial", "Refresh_Stiff"}) EXPECT_TRUE(Diagrams().Refresh.count(name));
-    EXPECT_TRUE(Diagrams().Prepare_Pie && Diagrams().Prepare_Radial && Diagrams().Prepare_Stiff && Diagrams().PlotWaterType);
+    for (const char* name : {"Refresh_Pie", "Refresh_Radial", "Refresh_Stiff"})
+        EXPECT_TRUE(Diagrams().Refresh.count(name));
+    EXPECT_TRUE(Diagrams().Prepare_Pie && Diagrams().Prepare_Radial && Diagrams().Prepare_Stiff &&
+                Diagrams().PlotWaterType);
 }
 
 TEST_F(PointComputationTest, AnEmptyListOrAStrangeGraphComputesNothing) {
+    // Every point row of graph 1, as entries (x, y, record, valid): all still marked when nothing
+    // was computed.
+    auto rows = [] {
+        const GraphTables& t = graphTables();
+        std::vector<std::vector<std::array<float, 4>>> all;
+        for (const auto* row : {&t.PlotPoints[1], &t.TrianglePoints[1], &t.GlyphPoints[1]}) {
+            all.emplace_back();
+            for (const PlotPoint& p : *row)
+                all.back().push_back({p.DataX, p.DataY, static_cast<float>(p.Record), static_cast<float>(p.Valid)});
+        }
+        return all;
+    };
     Samples({});
+    const auto untouched = rows();
     State().DiagramType = "SCATTER";
     FillXYData(1);
+    EXPECT_EQ(rows(), untouched) << "an empty list";
+
+    Samples({{{Na, 10}, {Cl, 20}}});
+    const auto marked = rows();
     FillXYData(0);
     FillXYData(5);
+    EXPECT_EQ(rows(), marked) << "graphs outside the tables";
     State().DiagramType = "HISTOGRAM";
     FillXYData(1);
-    SUCCEED();
+    EXPECT_EQ(rows(), marked) << "a type without points of its own";
 }
 
 }  // namespace

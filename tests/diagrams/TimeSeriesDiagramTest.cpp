@@ -54,7 +54,9 @@ protected:
         s.TickLabelFont = s.AxisTitleFont = s.TitleFont = s.LegendFont = {"ARIAL", 10, 0, 0};
         auto& row = graphTables().PlotPoints[static_cast<std::size_t>(g)];
         for (std::size_t p = 0; p < points.size(); ++p)
-            row[p + 1] = {.DataX = points[p].first, .DataY = points[p].second, .Record = static_cast<std::int16_t>(p + 1),
+            row[p + 1] = {.DataX = points[p].first,
+                          .DataY = points[p].second,
+                          .Record = static_cast<std::int16_t>(p + 1),
                           .Valid = -1};
         for (GraphAxis* a : {&X(g), &Y(g)}) {
             a->Start = a->End = a->MajorStep = Auto;
@@ -74,6 +76,7 @@ protected:
 // 2192 days, one minor 365 days after each but the last; "2000" (360 wide) centred, its top at
 // 3600 + 85.05 + 0.1 x 0.9. The logarithmic Y axis from 1 to 100 has 1350 twips a decade; the
 // grid runs through each major day before the end and through all five ticks of every decade.
+// The (empty) X title starts where the date labels end, a line (207) below their top.
 TEST_F(TimeSeriesDiagramTest, DateAxisValueAxisGridAndFrame) {
     const int g = Graph();
     Drawing().YShift = GetYShift("SCREEN", g);
@@ -121,7 +124,7 @@ TEST_F(TimeSeriesDiagramTest, DateAxisValueAxisGridAndFrame) {
               "line 750 900 664.95 900 pen=0/15/0\n"
               "text 376.455 815.13 \"100\" colour=0 font=ARIAL/9\n"
               "text 439.5 589.5 \"\" colour=0 font=ARIAL/9\n"
-              "text 2100 3848.4 \"\" colour=0 font=ARIAL/9\n"
+              "text 2100 3892.14 \"\" colour=0 font=ARIAL/9\n"
               "line 750 3600 750 900 pen=0/15/2\n"
               "line 1481 3600 1481 900 pen=0/15/2\n"
               "line 2211 3600 2211 900 pen=0/15/2\n"
@@ -189,8 +192,8 @@ TEST_F(TimeSeriesDiagramTest, AutoAxesAndTheLineInDateOrder) {
 TEST_F(TimeSeriesDiagramTest, ConnectingLinesPerGroup) {
     SetListLength(6);
     Records().RecordTable.Resize(6);
-    const int g = Graph({{Y2000 + 100, 1}, {Y2000 + 300, 2}, {Y2000, 3}, {Y2000 + 400, 50}, {Y2000 + 200, 4},
-                         {Y2000 + 500, 5}});
+    const int g =
+        Graph({{Y2000 + 100, 1}, {Y2000 + 300, 2}, {Y2000, 3}, {Y2000 + 400, 50}, {Y2000 + 200, 4}, {Y2000 + 500, 5}});
     Drawing().YShift = GetYShift("SCREEN", g);
     DimScreenAxis(g);
     X(g).Start = Y2000;

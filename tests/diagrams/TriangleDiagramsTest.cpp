@@ -644,7 +644,7 @@ TEST_F(TriangleDiagramsTest, IonLabelSuffixes) {
     const Case cases[] = {
         {Na, 1, "Na"},
         {Na, 2, "Na*2"},
-        {Na, 0.5f, "Na*.5"},  // the Parts hid factors below 1: the label must say what is plotted
+        {Na, 0.5f, "Na*.5"},  // a factor below 1 is shown too: the label says what is plotted
         {Na, 0.01f, "Na*.01"},
         {Na, 0, "Na"},
         {Na, -2, "Na"},

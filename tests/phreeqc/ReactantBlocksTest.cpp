@@ -322,6 +322,14 @@ const RefusalCase RefusalCases[] = {
      },
      "Inverse Model tab, row 1, \"Sol 2\": this cell is empty while a cell after it is filled; PHREEQC would read "
      "the next value in its place."},
+    {"NegativeBalanceUncertainty",
+     [] {
+         return InverseBlock(inverse([](InverseTab& t) {
+             t.SecondInitial = SolutionChoice::Of(2);
+             t.Balances = {{"Ca", "0.1", "-0.05", "0.2"}};
+         }));
+     },
+     "Inverse Model tab, row 1, \"Sol 2\": the value must not be negative."},
     {"UncertaintyForAMissingSecondSolution",
      [] { return InverseBlock(inverse([](InverseTab& t) {
               t.Balances = {{"Ca", "0.1", "0.1", "0.2"}};

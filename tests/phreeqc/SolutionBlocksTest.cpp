@@ -205,6 +205,14 @@ TEST_F(RecordBlocks, WriteEachRecordInMillimolesWithAlkalinityInEquivalents) {
     EXPECT_EQ(GetConcentrations(-1, masters), std::vector<float>(4, 0.0f));
 }
 
+// 0 degrees is a temperature of its own; only a missing one (below 0) takes PHREEQC's 25.
+TEST_F(RecordBlocks, ASampleAtZeroDegreesIsWrittenAtZero) {
+    const int frozen = AddSample({{"Ca", {40.078f}}, {"T(WA)", {0.0f}}});
+    const SolutionBlock block = RecordSolutionBlocks({{frozen, " Ice hole"}}, masters, SolutionTab{});
+    EXPECT_NE(block.Text.find("\ttemp\t0\n"), std::string::npos) << block.Text;
+    EXPECT_EQ(block.Temperature, "0");
+}
+
 TEST_F(RecordBlocks, ARecordThatCannotBeReadIsLeftOutWithOneMessage) {
     const int n = AddSample({{"Ca", {40.078f}}});
     const SolutionBlock block =

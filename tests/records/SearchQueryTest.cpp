@@ -293,6 +293,17 @@ TEST_F(SearchQuery, TheListIsRebuiltOnlyWhenTheListedRecordsChange) {
     EXPECT_EQ(graphs->calls, (std::vector<std::string>{"ResizePointTables 6", "RedrawSelection", "RefreshAllWindows"}));
 }
 
+// With graph windows open, a query that changes the list recomputes the graphs and redraws each
+// window once, not once for the new list and again for the new selection.
+TEST_F(SearchQuery, AQueryThatChangesTheListRedrawsOpenGraphsOnce) {
+    Before(ThreeAndEightOut);
+    graphs->screens = 2;
+    graphs->calls.clear();
+    RunQuery(" SITE = WELL B", {false, 0, false}, Scratch());
+    EXPECT_EQ(graphs->calls, (std::vector<std::string>{"ResizePointTables 6", "AllDatadirty", "AllScreensDirty",
+                                                       "RedrawSelection", "RefreshAllWindows"}));
+}
+
 // A bad line is reported with the number of lines accepted before it, and nothing changes: not
 // the states, not the list, not the selection on screen.
 TEST_F(SearchQuery, ABadLineIsReportedAndChangesNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <tuple>
 
 #include "DemoDatabase.h"
@@ -13,8 +15,9 @@
 #include "TableSheetGrid.h"
 #include "base/ByteCodec.h"
 #include "base/DateText.h"
-#include "base/NumberFormat.h"
 #include "base/LocaleSettings.h"
+#include "base/NumberFormat.h"
+#include "base/NumberText.h"
 #include "base/PathHelpers.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
@@ -25,6 +28,7 @@
 #include "platform/UserInterface.h"
 #include "records/ListBox.h"
 #include "records/RecordList.h"
+#include "records/SheetCells.h"
 #include "records/SheetSettingsFile.h"
 #include "records/Spreadsheet.h"
 
@@ -40,6 +44,7 @@ protected:
         testing::ResetProgramTables();
         ResetListBox();
         ResetSheet();
+        grid.source = &fileCells;
         ASSERT_TRUE(demo::MakeDemoDatabase(PathText(tmp.path())));
         testing::ResetProgramTables();
         testing::OpenBuiltDatabase(DatabasePath());
@@ -87,6 +92,7 @@ protected:
     ScopedLocale locale{LocaleSettings{}};
     ListGraphSlot::Scope<testing::NotingGraphs> graphs{std::make_unique<testing::NotingGraphs>()};
     ListMenuSlot::Scope<testing::NotingMenus> menus{std::make_unique<testing::NotingMenus>()};
+    SheetCells fileCells;
     testing::TableSheetGrid grid;
 };
 
@@ -127,9 +133,9 @@ TEST_F(SpreadsheetTest, ATypedValueIsStoredByTheValueTextRuleInTheSheetsUnit) {
         float meq;  // -999: no value
         const char* shown;
     } rows[] = {
-        {"1.5", 0, 1.5f, "1.5"},     {"<0.5", 1, 0.5f, "<0.5"},   {">12", 2, 12, ">12"},
+        {"1.5", 0, 1.5f, "1.5"},         {"<0.5", 1, 0.5f, "<0.5"}, {">12", 2, 12, ">12"},
         {" < 0.5 ", 1, 0.5f, " < 0.5 "}, {"<", 1, 0, "<"},          {"", 0, -999, ""},
-        {"n.d.", 0, -999, ""},       {"12,5", 0, -999, ""},       {"-999", 0, -999, "-999"},
+        {"n.d.", 0, -999, ""},           {"12,5", 0, -999, ""},     {"-999", 0, -999, "-999"},
     };
     for (const auto& row : rows) {
         Store(n, Code("Ca"), {0, 77});  // so that every row changes the cell
@@ -189,7 +195,8 @@ TEST_F(SpreadsheetTest, OnlyTheCellsTheUserChangedAreWritten) {
 
     // Enter on the unchanged text, a paste of what the block shows, typing into DBINDEX.
     CommitSheetCell(grid, 1, 2, grid.Text(1, 2));
-    PasteIntoBlock(grid, NormalBlock(1, 1, 2, 4, grid.Rows() - 1), BlockText(grid, NormalBlock(1, 1, 2, 4, grid.Rows() - 1)));
+    PasteIntoBlock(grid, NormalBlock(1, 1, 2, 4, grid.Rows() - 1),
+                   BlockText(grid, NormalBlock(1, 1, 2, 4, grid.Rows() - 1)));
     CommitSheetCell(grid, 2, 3, "4711");
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(grid.Text(2, 3), "4711");  // the typed text stays until the sheet is rebuilt
@@ -239,7 +246,8 @@ TEST_F(SpreadsheetTest, CutEmptiesAndWritesTheBlockAndTheCommentRoundTrips) {
 
 TEST_F(SpreadsheetTest, ABlockIsTheSameWhateverDirectionItWasSelectedIn) {
     const SheetBlock down = NormalBlock(2, 1, 4, 3, 10);
-    for (const SheetBlock& b : {NormalBlock(4, 3, 2, 1, 10), NormalBlock(2, 3, 4, 1, 10), NormalBlock(4, 1, 2, 3, 10)}) {
+    for (const SheetBlock& b :
+         {NormalBlock(4, 3, 2, 1, 10), NormalBlock(2, 3, 4, 1, 10), NormalBlock(4, 1, 2, 3, 10)}) {
         EXPECT_EQ(std::tie(b.top, b.bottom, b.left, b.right), std::tie(down.top, down.bottom, down.left, down.right));
     }
     const SheetBlock cut = NormalBlock(8, 1, 20, 1, 10);
@@ -322,26 +330,93 @@ TEST_F(SpreadsheetTest, ANewRecordReusesTheFirstDeletedSlotAndIsAppendedListedAn
     EXPECT_EQ(TrimBlanks(Header(firstDeleted).SAMPLEID.str()), "NEW-1");
 }
 
+// How many significant digits a number text shows ("0.0012" two, "1.5E-06" two, "100000" one).
+int significantDigits(std::string text) {
+    text = text.substr(0, text.find('E'));
+    std::erase(text, '.');
+    std::erase(text, '-');
+    text.erase(0, text.find_first_not_of('0'));
+    text.erase(text.find_last_not_of('0') + 1);
+    return static_cast<int>(text.size());
+}
+
 TEST_F(SpreadsheetTest, AfterAUnitChangeEveryValueColumnShowsTheFileInTheNewUnit) {
-    const std::vector<std::int32_t> columns = {Code("SAMPLEID"), Code("Ca"), Code("SO4"), Code("SIO2"), Code("PH"), Code("DBINDEX")};
+    const std::vector<std::int32_t> columns = {Code("SAMPLEID"), Code("Ca"), Code("SO4"),
+                                               Code("SIO2"),     Code("PH"), Code("DBINDEX")};
     Build(columns, 1);
     const int n = Sheet().RowRecords[1];
     CommitSheetCell(grid, 1, 2, "<0.5");
     CommitSheetCell(grid, 1, 6, "typed");
     ChangeSheetUnit(grid, 3);
 
-    testing::TableSheetGrid fresh;
-    std::swap(fresh, grid);
-    Build(columns, 3);
-    std::swap(fresh, grid);
-    ASSERT_EQ(grid.Rows(), fresh.Rows());
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(grid.Text(r, c), fresh.Text(r, c)) << r << "," << c;
+    // The concentrations as general number texts of the file's values in meq/l; qualified values
+    // and the other columns as a sheet built in meq/l shows them.
+    int numbers = 0;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const int record = Sheet().RowRecords[static_cast<std::size_t>(r)];
+        const SampleHeader header = Header(record);
+        EXPECT_EQ(grid.Text(r, 1), TrimBlanks(GetCellString(header, record, Code("SAMPLEID"), 3)));
+        EXPECT_EQ(grid.Text(r, 5), GetCellString(header, record, Code("PH"), 3));
+        for (int c = 2; c <= 4; ++c) {
+            const int code = columns[static_cast<std::size_t>(c - 1)];
+            const ValueSlot stored = Stored(record, code);
+            const std::string text = grid.Text(r, c);
+            if (stored.Qualifier != 0) {
+                EXPECT_EQ(text, GetCellString(header, record, code, 3));
+                continue;
+            }
+            if (stored.Value <= -998) {
+                EXPECT_EQ(text, "") << r << "," << c;
+                continue;
+            }
+            float factor = 0;
+            if (!getFactor(unit::MgPerL, unit::MeqPerL, code, factor, record)) {  // SIO2 has no charge
+                EXPECT_EQ(text, "") << r << "," << c;
+                continue;
+            }
+            const double expected = stored.Value * factor;
+            EXPECT_NEAR(Val(text), expected, 5e-7 * std::abs(expected)) << r << "," << c << " " << text;
+            EXPECT_LE(significantDigits(text), 7) << text;
+            ++numbers;
+        }
+    }
+    EXPECT_GT(numbers, 10);
     EXPECT_EQ(grid.Text(1, 2), "<" + FormatSingle(0.5f / CaPerMeq, "0.###"));
     EXPECT_EQ(grid.Text(1, 6), "typed");
 
     CommitSheetCell(grid, 1, 2, "1");
     EXPECT_NEAR(Stored(n, Code("Ca")).Value, CaPerMeq, 1e-3);
+}
+
+// Small and large values in the display format would read "0." or lose digits: after a unit change
+// each shows what the file holds, to seven significant digits.
+TEST_F(SpreadsheetTest, AUnitChangeShowsSmallAndLargeValuesAsGeneralNumberTexts) {
+    const struct {
+        float mg;
+        const char* shown;
+    } values[] = {
+        {1e-6f, "1E-06"},  {2.5e-5f, "2.5E-05"},      {0.0002f, "0.0002"},
+        {0.002f, "0.002"}, {0.1234567f, "0.1234567"}, {1, "1"},
+        {12.5f, "12.5"},   {1234.567f, "1234.567"},   {99999.5f, "99999.5"},
+        {1e5f, "100000"},
+    };
+    // Two values a row, in the Fe and Mn columns; Ca beside them.
+    Build({Code("Fe"), Code("Mn"), Code("Ca")}, 3);
+    auto place = [](std::size_t i) { return std::pair(static_cast<int>(i / 2) + 1, static_cast<int>(i % 2) + 1); };
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const auto [row, col] = place(i);
+        const int record = Sheet().RowRecords[static_cast<std::size_t>(row)];
+        Store(record, Code(col == 1 ? "Fe" : "Mn"), {0, values[i].mg});
+        Store(record, Code("Ca"), {0, 40.078f});
+    }
+    ChangeSheetUnit(grid, 1);
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const auto [row, col] = place(i);
+        EXPECT_EQ(grid.Text(row, col), values[i].shown);
+        EXPECT_EQ(grid.Text(row, 3), "40.078");
+    }
+    ChangeSheetUnit(grid, 3);
+    EXPECT_EQ(grid.Text(1, 3), "2");
 }
 
 }  // namespace

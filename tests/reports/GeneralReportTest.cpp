@@ -114,7 +114,8 @@ TEST_F(DemoReportTest, TheBrineWithoutCalciumHasTheHardnessOfItsMagnesium) {
     // Ca stored as 0, Mg 50500 / 24.305 = 2077.762 mmol/l: 4155.52 meq/l, 20777.62 French and
     // 5.6 x 2077.762 = 11635.47 German degrees. The brine has no bicarbonate, so no alkalinity,
     // permanent or temporary hardness.
-    EXPECT_EQ(LineStarting(report, "   Total hardness"), "   Total hardness           : 4155.52   20777.62  11635.47  207776.2");
+    EXPECT_EQ(LineStarting(report, "   Total hardness"),
+              "   Total hardness           : 4155.52   20777.62  11635.47  207776.2");
     ExpectHardnessRowsAsTheCodes(report, brine);
     const CellTable grid = Grid(brine);
     // Water type, the sums, the balance and the calculated TDS, a blank row, the hardness head.
@@ -141,8 +142,9 @@ protected:
 TEST_F(PublishedAnalyses, WatersWithoutMagnesiumHaveTheHardnessRowsOfTheirCodes) {
     const testing::CsvTable table =
         testing::ReadCsv(std::filesystem::path(TEMBREL_SHARED_DATA_DIR) / "samples/data_Moreno_Merino_et_al_2021.csv");
-    const std::vector<std::pair<std::string, std::string>> columns = {
-        {"Ca", "Ca"}, {"Mg", "Mg"}, {"Na", "Na"}, {"K", "K"}, {"HCO3", "HCO3"}, {"CO3", "CO3"}, {"Cl", "Cl"}, {"SO4", "SO4"}};
+    const std::vector<std::pair<std::string, std::string>> columns = {{"Ca", "Ca"}, {"Mg", "Mg"},     {"Na", "Na"},
+                                                                      {"K", "K"},   {"HCO3", "HCO3"}, {"CO3", "CO3"},
+                                                                      {"Cl", "Cl"}, {"SO4", "SO4"}};
     int checked = 0;
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         if (table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(table.column("Mg"))] != "0") continue;
@@ -157,9 +159,25 @@ TEST_F(PublishedAnalyses, WatersWithoutMagnesiumHaveTheHardnessRowsOfTheirCodes)
     // meq/l, whose half, 1.55695 mmol/l, is the temporary hardness (3.11 meq/l); the permanent
     // hardness is 1.74659 - 1.55695 = 0.18964 mmol/l (0.38 meq/l, 1.90 French degrees).
     const std::string report = Report(1);
-    EXPECT_EQ(LineStarting(report, "   Total hardness"), "   Total hardness           : 3.49      17.47     9.78      174.7");
-    EXPECT_EQ(LineStarting(report, "   Permanent hardness"), "   Permanent hardness       : 0.38      1.90      1.06      19.0");
-    EXPECT_EQ(LineStarting(report, "   Temporary hardness"), "   Temporary hardness       : 3.11      15.57     8.72      155.7");
+    EXPECT_EQ(LineStarting(report, "   Total hardness"),
+              "   Total hardness           : 3.49      17.47     9.78      174.7");
+    EXPECT_EQ(LineStarting(report, "   Permanent hardness"),
+              "   Permanent hardness       : 0.38      1.90      1.06      19.0");
+    EXPECT_EQ(LineStarting(report, "   Temporary hardness"),
+              "   Temporary hardness       : 3.11      15.57     8.72      155.7");
+}
+
+// An alkalinity just above twice the hardness leaves no permanent hardness, and the temporary
+// hardness is the whole hardness, not half the alkalinity: Ca 1 mmol/l (2 meq/l), Mg 0, against HCO3
+// 123.254 / 61.017 = 2.02 meq/l.
+TEST_F(PublishedAnalyses, AnAlkalinityAboveTwiceTheHardnessLeavesNoPermanentHardness) {
+    const int n = AddSample({{"Ca", {40.078f}}, {"Mg", {0.0f}}, {"HCO3", {123.254f}}});
+    const std::string report = Report(n);
+    EXPECT_NEAR(NumberAt(LineStarting(report, "   Alkalinity"), 31), 2.02, 0.005);
+    EXPECT_EQ(LineStarting(report, "   Permanent hardness"),
+              "   Permanent hardness       : 0.0       0.00      0.00      0.0");
+    EXPECT_EQ(LineStarting(report, "   Temporary hardness"),
+              "   Temporary hardness       : 2.0       10.00     5.60      100.0");
 }
 
 TEST_F(PublishedAnalyses, TotalHardnessAgreesWithTheAuthorsHardness) {
@@ -171,7 +189,8 @@ TEST_F(PublishedAnalyses, TotalHardnessAgreesWithTheAuthorsHardness) {
     // 509.85 against 510.36. The factor 100 lies 0.09 % below the weight of CaCO3, 100.09.
     for (int row : {0, 1, 2}) {
         const int n = AddSample(testing::IonsOf(table, row, {{"Ca", "Ca"}, {"Mg", "Mg"}, {"HCO3", "HCO3"}}));
-        const double authors = std::stod(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(table.column("Hardness"))]);
+        const double authors =
+            std::stod(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(table.column("Hardness"))]);
         const double ours = NumberAt(LineStarting(Report(n), "   Total hardness"), 61);
         EXPECT_NEAR(ours / authors, 1, 0.002) << "row " << row + 1 << ": " << ours << " against " << authors;
     }

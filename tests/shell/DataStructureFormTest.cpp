@@ -167,7 +167,7 @@ TEST_F(DataStructureFormTest, ApplyRefusesTextsATemplateCannotHoldAndUnreadableN
     }
 }
 
-// "+": not in "Header Info"; the Part's defaults elsewhere, a charge of 1 for an uncharged
+// "+": not in "Header Info"; the group's defaults elsewhere, a charge of 1 for an uncharged
 // compound, which then passes as it is; one "#NEW" at a time; no 198th parameter.
 TEST_F(DataStructureFormTest, NewParametersStartFromTheirGroupsDefaults) {
     PreferencesForm header = formOn(group::Header);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/EditClipboard.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
@@ -103,6 +104,7 @@ frmCalculator::frmCalculator(QWidget* owner) : QWidget(owner, TopmostWindowFlags
 
     Botton1 = new QPushButton("Close", this);
     Botton1->setObjectName("Botton1");
+    EscapeClicks(*this, *Botton1);
     Botton1->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
@@ -136,7 +138,7 @@ void frmCalculator::buildMenus() {
     mnuClose = file->addAction("&Close");
     connect(mnuClose, &QAction::triggered, this, &QWidget::close);
     QMenu* edit = bar->addMenu("&Edit");
-    mnuCut = edit->addAction("&Cut");
+    mnuCut = edit->addAction("Cu&t");
     mnuCut->setShortcut(QKeySequence("Ctrl+X"));
     mnuCopy = edit->addAction("&Copy");
     mnuCopy->setShortcut(QKeySequence("Ctrl+C"));

@@ -1,14 +1,23 @@
 #include "database/ui/ParameterGroupGrids.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "database/DatabaseState.h"
 #include "database/GroupGridLayout.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 namespace tembrel {
+namespace {
+
+// A cell's text stands a few pixels in from both sides, and the grid line takes one.
+constexpr int CellPadding = 8;
+
+}  // namespace
 
 ParameterGroupGrids::ParameterGroupGrids(QWidget* parent) : QObject(parent) {
     for (int g = 0; g < GroupCount; ++g) {
@@ -52,6 +61,7 @@ void ParameterGroupGrids::ShowLabels(const std::array<std::vector<std::string>, 
         for (int r = 1; r < grid.Rows(); ++r)
             grid.SetTextMatrix(r, 0, r <= count ? group[static_cast<std::size_t>(r - 1)] : std::string());
         grid.SetRedraw(true);
+        fitColumns(g);
     }
     ShowUnit(unit);
 }
@@ -69,7 +79,22 @@ bool ParameterGroupGrids::eventFilter(QObject* watched, QEvent* event) {
 
 void ParameterGroupGrids::fitColumns(int g) {
     FlexGrid& grid = *Grid(g);
-    const auto widths = GroupGridColumnWidths(g, static_cast<int>(PixelsToTwipsX(grid.width(), &grid)));
+    auto widths = GroupGridColumnWidths(g, static_cast<int>(PixelsToTwipsX(grid.width(), &grid)));
+    // A label column too narrow for its longest label takes what it lacks from the value
+    // column, as far as that keeps room for a value of a few digits.
+    const QFontMetrics metrics(grid.font());
+    int longest = 0;
+    for (int r = 1; r < grid.Rows(); ++r)
+        longest = std::max(longest, metrics.horizontalAdvance(ToQt(grid.TextMatrix(r, 0))));
+    const int label = longest + CellPadding, value = metrics.horizontalAdvance("00000.00") + CellPadding;
+    // The grid asks for room for both, besides the scroll bar's room that the shares leave out.
+    grid.setMinimumWidth(label + value + TwipsToPixelsX(300, &grid) + 2 * grid.frameWidth());
+    const int lacking = static_cast<int>(PixelsToTwipsX(label, &grid)) - widths[0];
+    const int spare = widths[1] - static_cast<int>(PixelsToTwipsX(value, &grid));
+    if (const int moved = std::min(lacking, spare); moved > 0) {
+        widths[0] += moved;
+        widths[1] -= moved;
+    }
     grid.SetColWidth(0, widths[0]);
     grid.SetColWidth(1, widths[1]);
 }

@@ -8,6 +8,7 @@
 
 #include "database/DateCorrection.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "window/ui/ModalDialog.h"
@@ -46,6 +47,7 @@ frmDateCorrection::frmDateCorrection(QWidget* parent)
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { press(i); });
         row->addWidget(cmd[i]);
     }
+    EscapeClicks(*this, *cmd[2]);
     cmd[0]->setDefault(true);
 
     auto* all = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 
 #include "database/DatabaseState.h"
 #include "database/ui/ParameterGroupGrids.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "window/ui/ModalDialog.h"
@@ -66,6 +67,7 @@ frmMaskMakerTest::frmMaskMakerTest(QWidget* parent)
     auto* close = new QPushButton("&Close", this);
     close->setObjectName("CMD_Close");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    EscapeClicks(*this, *close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     auto* row = new QHBoxLayout();

@@ -21,6 +21,7 @@
 #include "graph/ui/frmGraphScrType.h"
 #include "graph/ui/frmSymbolGroups.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "window/ShellLink.h"
@@ -47,8 +48,8 @@ void FocusGraphWindow(int id) {
 
 }  // namespace
 
-OptionDialogBase::OptionDialogBase(const char* formName, const std::string& caption, int helpContext,
-                                   int graphStateID, QWidget* parent)
+OptionDialogBase::OptionDialogBase(const char* formName, const std::string& caption, int helpContext, int graphStateID,
+                                   QWidget* parent)
     : QDialog(parent, TopmostWindowFlags(Qt::Dialog)),
       frame_(graphStateID == 0 ? OptionDialogFrame::ForNewGraph() : OptionDialogFrame::ForGraph(graphStateID)),
       helpContext_(helpContext) {
@@ -88,6 +89,7 @@ void OptionDialogBase::finishLayout(QTabWidget* tabs, const char* buttonArray, s
     connect(buttons_[0], &QPushButton::clicked, this, [this] { apply(false); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { apply(true); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { Discard(); });
+    EscapeClicks(*this, *buttons_[2]);
     connect(buttons_[3], &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { setDefault(); });
 
@@ -112,7 +114,10 @@ void OptionDialogBase::load() {
     else getFromGraph();
     mirror();
     Button(4)->setEnabled(frame_.SetDefaultEnabled());
+    // Its size first, which it would otherwise take only when shown, after it has been placed.
+    if (!isVisible()) adjustSize();
     if (parentWidget()) CenterMDIForm(*parentWidget(), *this);
+    KeepInsideSpace(*this);
 }
 
 void OptionDialogBase::SetLeaveRule(QLineEdit* box, LeaveRule rule) { rules_[box] = std::move(rule); }
@@ -183,7 +188,10 @@ void OptionDialogBase::closeEvent(QCloseEvent* event) {
 // close graph windows, and with them this one).
 void OptionDialogBase::leaveWindow() {
     UnloadParamList();
+    // The focus goes back to the main window, whose active child then shows its toolbar again.
+    QWidget* back = isActiveWindow() && parentWidget() ? parentWidget()->window() : nullptr;
     hide();
+    if (back) back->activateWindow();
     SyncGallery();
     deleteLater();
 }

@@ -12,6 +12,7 @@
 #include "graph/SymbolGroupEditor.h"
 #include "graph/SymbolShapes.h"
 #include "graph/ui/DisplayListView.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "window/ShellLink.h"
@@ -58,6 +59,7 @@ frmAssignSymbol::frmAssignSymbol(QWidget* owner) : QWidget(owner, TopmostWindowF
     assign->setToolTip("Assign this symbol to selected records");
     auto* close = new QPushButton("&Close", this);
     close->setObjectName("cmd_exit_1");
+    EscapeClicks(*this, *close);
     auto* layout = new QGridLayout(this);
     layout->addWidget(list_, 0, 0, 3, 1);
     layout->addWidget(new QLabel("Symbol:", this), 0, 1);

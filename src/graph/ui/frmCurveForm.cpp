@@ -17,6 +17,7 @@
 #include "graph/GraphTables.h"
 #include "graph/RedrawDispatch.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -62,6 +63,7 @@ frmCurveForm::frmCurveForm(int graph, QWidget* parent) : QDialog(parent), graph_
         b->setObjectName(QString("Curve_ok_%1").arg(i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { Exit(i); });
+        if (i == 2) EscapeClicks(*this, *b);
         buttons->addWidget(b);
     }
     auto* side = new QVBoxLayout;
@@ -314,6 +316,7 @@ void frmCurveForm::Exit(int index) {
 
 void frmCurveForm::ShowModal(int graph, QWidget* owner) {
     frmCurveForm dialog(graph, owner ? owner : ProgramMainWindow());
+    KeepAboveOwner(dialog);
     dialog.exec();
 }
 

@@ -7,6 +7,8 @@
 
 #include "graph/FillStylePicker.h"
 #include "graph/ui/DisplayListView.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/TopmostWindow.h"
 #include "platform/ui/Twips.h"
 
 namespace tembrel {
@@ -26,6 +28,7 @@ frmFillStyle::frmFillStyle(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("cmdExit_1");
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("cmdExit_0");
+    EscapeClicks(*this, *cancel);
     connect(ok, &QPushButton::clicked, this, [this] {
         FillStylePicker().OKPressed = true;
         accept();
@@ -59,6 +62,7 @@ bool frmFillStyle::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFillStyle::ShowModal(QWidget* parent) {
     frmFillStyle picker(parent);
+    KeepAboveOwner(picker);
     picker.exec();
 }
 

@@ -55,8 +55,15 @@ struct MenuSpec {
 
 const MenuSpec Menus[] = {
     {"&File",
-     {{1, "&Display Graph Data"}, {2, "-"}, {3, "Save &Configuration"}, {4, "&Open Configuration"}, {5, "-"},
-      {6, "&Print", "Ctrl+P"}, {7, "P&rinter Setup"}, {8, "-"}, {9, "&Quit"}}},
+     {{1, "&Display Graph Data"},
+      {2, "-"},
+      {3, "Save &Configuration"},
+      {4, "&Open Configuration"},
+      {5, "-"},
+      {6, "&Print", "Ctrl+P"},
+      {7, "P&rinter Setup"},
+      {8, "-"},
+      {9, "&Quit"}}},
     {"&Graph", {{1, "&New"}, {2, "&Close"}, {3, "Close &All Graph Windows"}, {4, "-"}, {5, "Parameters", "F4"}}},
     {"&Edit",
      {{1, "&Copy Graph", "Ctrl+C"}, {2, "&Axes", "Ctrl+X"}, {3, "&Symbol or Line", "Ctrl+S"}, {4, "&Function"}}},
@@ -65,9 +72,9 @@ const MenuSpec Menus[] = {
     {"&Help", {{1, "&Contents"}, {2, "&Using Help"}, {3, "-"}, {4, "&About"}}},
 };
 
-const char* const GalleryCaptions[] = {"Durov",   "Geothermometer", "Histogram", "Langelier-Ludwig", "Map",
-                                       "Pie",     "Piper",          "Radial",    "Scatter",          "Schoeller",
-                                       "Stiff",   "Ternary",        "Time Series"};
+const char* const GalleryCaptions[] = {"Durov", "Geothermometer", "Histogram",  "Langelier-Ludwig", "Map",
+                                       "Pie",   "Piper",          "Radial",     "Scatter",          "Schoeller",
+                                       "Stiff", "Ternary",        "Time Series"};
 
 QString plain(const QString& caption) { return QString(caption).remove('&'); }
 
@@ -97,6 +104,9 @@ frmGraphScrType::frmGraphScrType(QMdiArea& area) {
     ChildHost().WhenWindowsArranged(*this, [this] {
         if (sub_->isVisible()) GraphWindowArranged(id_, sub_->isMinimized());
     });
+    // A dialog opened from the window (Lines, Axes, Printer Setup, a message) turns the toolbar
+    // off while it is active; the focus coming back to the window brings its set back.
+    if (QWidget* main = area.window()) main->installEventFilter(this);
     watch_ = new QTimer(this);
     connect(watch_, &QTimer::timeout, this, [this] {
         if (isVisible() && stale()) update();
@@ -203,15 +213,24 @@ void frmGraphScrType::plugCommands() {
     c.Plug("File", 3, [](int) { SaveGraphProc(); });
     c.Plug("File", 4, [](int) { OpenGraphProc(); });
     c.Plug("File", 6, [](int) { PrintWindows().ShowPrintOptions(); });
-    c.Plug("File", 7, [](int) { MainShell().RunMenuCommand(MenuArray::File, 9); });
+    // The modal dialogs give the toolbar back when they close, whether or not the window system
+    // hands the activation back to the main window.
+    c.Plug("File", 7, [this](int) {
+        MainShell().RunMenuCommand(MenuArray::File, 9);
+        gotFocus();
+    });
     c.Plug("File", 9, [this](int) { CloseWindow(); });
     c.Plug("Graph", 2, [this](int) { CloseWindow(); });
     c.Plug("Graph", 3, [](int) { CloseGraphScreens(); });
     c.Plug("Graph", 5, [this](int) { toggleParameterList(); });
     c.Plug("Edit", 1, [this](int) { CopyGraph(); });
-    c.Plug("Edit", 3, [](int) { frmSymbolGroups::ShowModal(); });
+    c.Plug("Edit", 3, [this](int) {
+        frmSymbolGroups::ShowModal();
+        gotFocus();
+    });
     c.Plug("Edit", 4, [this](int) {
         if (id_ > 0) frmCurveForm::ShowModal(id_);
+        gotFocus();
     });
     for (int i : {1, 2, 3}) c.Plug("Identify", i, [this](int index) { setIdentifyMode(index); });
     c.Plug("Identify", 5, [](int) {
@@ -309,6 +328,22 @@ void frmGraphScrType::stateChanged(Qt::WindowStates before, Qt::WindowStates now
     if (active && !before.testFlag(Qt::WindowActive)) RefreshMenus();
 }
 
+bool frmGraphScrType::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched == window()) gotFocus();
+    return DisplayListView::eventFilter(watched, event);
+}
+
+void frmGraphScrType::focusInEvent(QFocusEvent* event) {
+    gotFocus();
+    DisplayListView::focusInEvent(event);
+}
+
+void frmGraphScrType::gotFocus() {
+    const QMdiArea* area = sub_->mdiArea();
+    if (area && sub_->isVisible() && area->activeSubWindow() == sub_)
+        MainShell().SetCurrentToolbar(ToolbarSet::GraphWindow);
+}
+
 void frmGraphScrType::runEdit(int index) {
     plugOptionsCommand();
     ChildCommands().Run("Edit", index);
@@ -335,8 +370,7 @@ void frmGraphScrType::showInfo(const Identification& hit) {
     if (id_ < 1 || id_ > t.SlotCount()) return;
     const std::string type = UpperCase(TrimBlanks(t.GraphStates[static_cast<std::size_t>(id_)].DiagramType));
     const float innerHeight = static_cast<float>(height()) * twipsPerPixelY(*this);
-    frmInfo::Open().Show(
-        tembrel::showInfo(id_, hit.point, hit.record, type, hit.hits, hit.from, hit.to, innerHeight));
+    frmInfo::Open().Show(tembrel::showInfo(id_, hit.point, hit.record, type, hit.hits, hit.from, hit.to, innerHeight));
 }
 
 void frmGraphScrType::showGraphData() {
@@ -433,6 +467,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GraphWindowFactory> MakeQtGraphWindows(QMdiArea& area) { return std::make_unique<QtGraphWindows>(area); }
+std::unique_ptr<GraphWindowFactory> MakeQtGraphWindows(QMdiArea& area) {
+    return std::make_unique<QtGraphWindows>(area);
+}
 
 }  // namespace tembrel

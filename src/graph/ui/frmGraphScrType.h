@@ -67,6 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -75,6 +77,8 @@ private:
     // Edit > Axes is there only while the graph's option dialog is.
     void plugOptionsCommand();
     void stateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    // The graph set of the main toolbar, when this is the main window's active child.
+    void gotFocus();
     void resized();
     void runEdit(int index);
     void toggleParameterList();

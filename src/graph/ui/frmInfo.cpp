@@ -1,10 +1,13 @@
 #include "graph/ui/frmInfo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
-#include <algorithm>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "graph/GraphInfo.h"
 #include "platform/ui/FlexGrid.h"
@@ -24,6 +27,25 @@ QPointer<frmInfo>& loadedWindow() {
 
 constexpr double OpeningWidth = 2400;  // twips
 constexpr double OpeningHeight = 1700;
+
+// The top-left corner of the screen, but below the main window's menu bar where the window would
+// cover it: the active graph window's menus stand there.
+QPoint openingCorner(const QWidget* owner, const QSize& size) {
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
+    const auto* main = qobject_cast<const QMainWindow*>(owner);
+    const QWidget* bar = main ? main->menuWidget() : nullptr;
+    if (!bar || !bar->isVisible()) return corner;
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    if (menus.intersects(QRect(corner, size))) corner.setY(menus.bottom() + 1);
+    return corner;
+}
+
+// The width the caption needs beside the title bar's icon and close button.
+int captionWidth(const QWidget& window, const QString& caption) {
+    const int button = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 3 * button;
+}
 
 }  // namespace
 
@@ -55,7 +77,7 @@ frmInfo::frmInfo(QWidget* owner) : QWidget(owner, TopmostWindowFlags(Qt::Tool)) 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
     resize(TwipsToPixelsX(OpeningWidth, this), TwipsToPixelsY(OpeningHeight, this));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+    move(openingCorner(owner, frameSize()));
 }
 
 frmInfo::~frmInfo() {
@@ -64,6 +86,7 @@ frmInfo::~frmInfo() {
 
 void frmInfo::Show(const InfoContents& contents) {
     setWindowTitle(ToQt(contents.Caption));
+    if (const int needed = captionWidth(*this, windowTitle()); width() < needed) resize(needed, height());
     grid_->SetRedraw(false);
     grid_->SetFixedRows(0);
     grid_->SetFixedCols(0);

@@ -23,6 +23,7 @@
 #include "graph/ui/DisplayListView.h"
 #include "graph/ui/frmAssignSymbol.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/VbColor.h"
@@ -81,6 +82,7 @@ frmSymbolGroups::frmSymbolGroups(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString("Exit_%1").arg(i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { Exit(i); });
+        if (i == 2) EscapeClicks(*this, *b);
         buttons->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);
@@ -302,6 +304,7 @@ DisplayListView* frmSymbolGroups::ShapePicture(int k) const {
 void frmSymbolGroups::ShowModal(QWidget* owner) {
     QWidget* main = ProgramMainWindow();
     frmSymbolGroups dialog(owner ? owner : main);
+    KeepAboveOwner(dialog);
     if (main) CenterMDIForm(*main, dialog);
     dialog.exec();
 }

@@ -37,6 +37,7 @@
 #include "phreeqc/ui/ReactantTabs.h"
 #include "phreeqc/ui/RunTabPage.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -203,6 +204,7 @@ void frmPhrExport::build() {
     cmdClear->setObjectName("cmdClear");
     BT_Cancel = new QPushButton("Close", this);
     BT_Cancel->setObjectName("BT_Cancel");
+    EscapeClicks(*this, *BT_Cancel);
     Command1 = new QPushButton("Help", this);
     Command1->setObjectName("Command1");
     cmdShowInput = new QPushButton("Show Input", this);
@@ -223,8 +225,8 @@ void frmPhrExport::buildFileMenu() {
                                                  {2, "&Open"},
                                                  {3, "&Save As"},
                                                  {0, nullptr},
-                                                 {5, "&View PHREEQC Input"},
-                                                 {6, "&View PHREEQC Output"},
+                                                 {5, "View PHREEQC &Input"},
+                                                 {6, "View PHREEQC O&utput"},
                                                  {0, nullptr},
                                                  {8, "Exit"}};
     for (const auto& [item, caption] : items) {

@@ -18,6 +18,7 @@
 #include "base/DateText.h"
 #include "phreeqc/ui/frmPhrExport.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -95,6 +96,7 @@ frmSimSample::frmSimSample(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     cmdOK = button("cmdOK", "OK", this);
     Command1 = button("Command1", "Cancel", this);
+    EscapeClicks(*this, *Command1);
     cmdOK->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -179,6 +181,7 @@ void frmPhrImport::build() {
     BT_Save->setDefault(true);
     BT_Save->setEnabled(false);
     BT_Cancel = button("BT_Cancel", "&Cancel", this);
+    EscapeClicks(*this, *BT_Cancel);
     Command1 = button("Command1", "&Help", this);
     buttons->addStretch();
     buttons->addWidget(BT_Save);

@@ -102,7 +102,7 @@ void FlexGrid::reshape(int rows, int cols, int fixedRows, int fixedCols) {
 
 // ---- texts
 
-std::string FlexGrid::TextMatrix(int row, int col) const { return std::string(model_->Text(row, col)); }
+std::string FlexGrid::TextMatrix(int row, int col) const { return model_->Text(row, col); }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) { model_->SetText(row, col, text); }
 
@@ -476,7 +476,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     emit KeyPress(ascii);
-    event->accept();
+    // Esc starts nothing in a grid: it goes on to the window, whose Cancel it is.
+    event->setAccepted(ascii != vbkey::Escape);
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {

@@ -39,6 +39,11 @@ public:
     // Texts. Outside the grid a text reads empty and is not written.
     std::string TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
+    // Cells without a text of their own show what source gives for them when they are shown
+    // (empty without one); the source outlives the grid or is taken away first. ForgetText gives
+    // a cell back to the source.
+    void SetCellSource(const GridCellSource* source) { model_->SetCellSource(source); }
+    void ForgetText(int row, int col) { model_->ForgetText(row, col); }
     // The current cell's text.
     std::string Text() const { return TextMatrix(Row(), Col()); }
     void SetText(std::string_view text) { SetTextMatrix(Row(), Col(), text); }

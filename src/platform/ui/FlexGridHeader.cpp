@@ -59,7 +59,8 @@ void FlexGridHeader::PaintFixedCell(QPainter* painter, const FlexGrid& grid, con
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->setPen(FromVbColor(model.CellForeColor(row, col).value_or(grid.ForeColorFixed())));
     painter->setFont(grid.font());
-    DrawCellText(*painter, rect, model.QtAlignment(row, col), ToQt(model.Text(row, col)));
+    const std::string text = model.Text(row, col);
+    DrawCellText(*painter, rect, model.QtAlignment(col, text), ToQt(text));
     painter->restore();
 }
 

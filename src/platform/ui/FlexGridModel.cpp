@@ -17,7 +17,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-        std::string_view text = cells_.Get(row, col);
+        const std::string text = Text(row, col);
         return text.empty() ? QVariant() : QVariant(ToQt(text));
     }
     case Qt::TextAlignmentRole: return QVariant::fromValue(QtAlignment(row, col));
@@ -36,9 +36,9 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole) return {};
     QStringList texts;
     if (orientation == Qt::Horizontal)
-        for (int r = 0; r < fixedRows_; ++r) texts << ToQt(cells_.Get(r, section + fixedCols_));
+        for (int r = 0; r < fixedRows_; ++r) texts << ToQt(Text(r, section + fixedCols_));
     else
-        for (int c = 0; c < fixedCols_; ++c) texts << ToQt(cells_.Get(section + fixedRows_, c));
+        for (int c = 0; c < fixedCols_; ++c) texts << ToQt(Text(section + fixedRows_, c));
     return texts.join(' ');
 }
 
@@ -90,10 +90,29 @@ void FlexGridModel::SetShape(int rows, int cols, int fixedRows, int fixedCols) {
     }
 }
 
+std::string FlexGridModel::Text(int row, int col) const {
+    if (source_ && row >= 0 && row < Rows() && col >= 0 && col < Cols() && !cells_.Holds(row, col))
+        return source_->CellText(row, col);
+    return std::string(cells_.Get(row, col));
+}
+
 void FlexGridModel::SetText(int row, int col, std::string_view text) {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return;
     cells_.Set(row, col, text);
     cellChanged(row, col);
+}
+
+void FlexGridModel::ForgetText(int row, int col) {
+    if (!cells_.Holds(row, col)) return;
+    cells_.Forget(row, col);
+    cellChanged(row, col);
+}
+
+void FlexGridModel::SetCellSource(const GridCellSource* source) {
+    source_ = source;
+    if (suspended_) return;
+    if (shownRows_ > 0 && shownCols_ > 0) emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1));
+    emit FixedCellsChanged();
 }
 
 void FlexGridModel::cellChanged(int row, int col) {
@@ -177,9 +196,12 @@ void FlexGridModel::SetAlignment(int col, int alignment) {
 }
 
 Qt::Alignment FlexGridModel::QtAlignment(int row, int col) const {
+    return Alignment(col) == flexAlignGeneral ? QtAlignment(col, Text(row, col)) : QtAlignment(col, {});
+}
+
+Qt::Alignment FlexGridModel::QtAlignment(int col, std::string_view text) const {
     int code = Alignment(col);
-    if (code == flexAlignGeneral)
-        return Qt::AlignVCenter | (ParseNumber(cells_.Get(row, col)) ? Qt::AlignRight : Qt::AlignLeft);
+    if (code == flexAlignGeneral) return Qt::AlignVCenter | (ParseNumber(text) ? Qt::AlignRight : Qt::AlignLeft);
     static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[code / 3] | vertical[code % 3];

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/CellTable.h"
+#include "platform/GridCellSource.h"
 
 namespace tembrel {
 
@@ -50,8 +51,14 @@ public:
     // Fixed counts are kept within the shape.
     void SetShape(int rows, int cols, int fixedRows, int fixedCols);
 
-    std::string_view Text(int row, int col) const { return cells_.Get(row, col); }
+    // A cell's own text, or what the source gives for a cell that holds none.
+    std::string Text(int row, int col) const;
     void SetText(int row, int col, std::string_view text);
+    // The cell shows what the source gives for it again (empty without a source).
+    void ForgetText(int row, int col);
+    // Where the cells without a text of their own take theirs from; nullptr for none. The source
+    // outlives the model or is taken away first.
+    void SetCellSource(const GridCellSource* source);
     void InsertRow(int before);
     void RemoveRow(int row);
     // Empties every cell and drops the cell colours.
@@ -65,6 +72,8 @@ public:
     int Alignment(int col) const;
     void SetAlignment(int col, int alignment);
     Qt::Alignment QtAlignment(int row, int col) const;
+    // The same for the cell's text when the caller has it already.
+    Qt::Alignment QtAlignment(int col, std::string_view text) const;
 
     std::optional<std::uint32_t> CellBackColor(int row, int col) const;
     std::optional<std::uint32_t> CellForeColor(int row, int col) const;
@@ -92,6 +101,7 @@ private:
     void tellChanges();
 
     CellTable cells_;
+    const GridCellSource* source_ = nullptr;
     int fixedRows_ = 0, fixedCols_ = 0;
     // The shape the view knows: what rowCount() and columnCount() report.
     int shownRows_ = 0, shownCols_ = 0;

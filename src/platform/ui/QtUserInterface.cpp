@@ -13,6 +13,7 @@
 #include "platform/FileDialogFilter.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TopmostWindow.h"
 
 namespace tembrel {
 namespace {
@@ -69,8 +70,15 @@ void QtUserInterface::Attach(QWidget* parent, QLabel* stagePanel, QProgressBar* 
     gauge_ = gauge;
 }
 
+QWidget* QtUserInterface::owner() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+    return parent_;
+}
+
 int QtUserInterface::MsgBox(const ShownText& text, int style, const std::string& title) {
-    QMessageBox box(iconFor(style), ToQt(title), ToQt(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(iconFor(style), ToQt(title), ToQt(text), QMessageBox::NoButton, owner());
+    KeepAboveOwner(box);
     auto specs = buttonsFor(style);
     for (const auto& s : specs) box.addButton(s.button);
     size_t def = (style & mb::DefaultMask) == mb::DefaultButton2   ? 1
@@ -90,10 +98,13 @@ int QtUserInterface::MsgBox(const ShownText& text, int style, const std::string&
 
 std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, const std::string& title,
                                                      const std::string& defaultText) {
-    bool ok = false;
-    QString text = QInputDialog::getText(parent_, ToQt(title), ToQt(prompt), QLineEdit::Normal, ToQt(defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return FromQt(text);
+    QInputDialog dialog(owner());
+    KeepAboveOwner(dialog);
+    dialog.setWindowTitle(ToQt(title));
+    dialog.setLabelText(ToQt(prompt));
+    dialog.setTextValue(ToQt(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQt(dialog.textValue());
 }
 
 std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& request) {
@@ -102,20 +113,27 @@ std::optional<std::string> QtUserInterface::FileDialog(const FileDialogRequest& 
                            ? filters[request.filterIndex - 1]
                            : QString();
     QString name = PathToQt(request.fileName);
-    QFileDialog::Options options;
-    if (!(request.flags & fd::OverwritePrompt)) options |= QFileDialog::DontConfirmOverwrite;
-    QString chosen =
-        request.action == fd::Save
-            ? QFileDialog::getSaveFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options)
-            : QFileDialog::getOpenFileName(parent_, ToQt(request.title), name, filters.join(";;"), &selected, options);
+    QFileDialog dialog(owner(), ToQt(request.title), name, filters.join(";;"));
+    KeepAboveOwner(dialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & fd::OverwritePrompt));
+    const bool save = request.action == fd::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().first();
     if (chosen.isEmpty()) return std::nullopt;
-    if (const qsizetype index = filters.indexOf(selected); index >= 0) SetChosenFileFilter(static_cast<int>(index) + 1);
+    if (const qsizetype index = filters.indexOf(dialog.selectedNameFilter()); index >= 0)
+        SetChosenFileFilter(static_cast<int>(index) + 1);
     return PathFromQt(chosen);
 }
 
 std::optional<std::uint32_t> QtUserInterface::ColorDialog(std::uint32_t initial) {
     QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    QColor c = QColorDialog::getColor(start, parent_);
+    QColorDialog dialog(start, owner());
+    KeepAboveOwner(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid()) return std::nullopt;
     return static_cast<std::uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
@@ -125,9 +143,10 @@ std::optional<FontChoice> QtUserInterface::FontDialog(const FontChoice& initial,
     start.setPointSizeF(initial.size > 0 ? initial.size : 8);
     start.setBold(initial.bold);
     start.setItalic(initial.italic);
-    bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, start, parent_);
-    if (!ok) return std::nullopt;
+    QFontDialog dialog(start, owner());
+    KeepAboveOwner(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont f = dialog.selectedFont();
     FontChoice out = initial;
     out.name = FromQt(f.family());
     out.size = static_cast<float>(f.pointSizeF());
@@ -179,6 +198,6 @@ void QtUserInterface::Beep() { QApplication::beep(); }
 
 namespace tembrel {
 
-bool QtUserInterface::PrinterDialog(int flags) { return RunPrinterDialog(parent_, flags); }
+bool QtUserInterface::PrinterDialog(int flags) { return RunPrinterDialog(owner(), flags); }
 
 }  // namespace tembrel

@@ -15,7 +15,8 @@ namespace tembrel {
 class QtUserInterface final : public UserInterface {
 public:
     QtUserInterface() = default;
-    // The window the dialogs are centred on, and the status bar that shows progress.
+    // The window the dialogs belong to when the user is in none of the program's other windows,
+    // and the status bar that shows progress.
     void Attach(QWidget* parent, QLabel* stagePanel, QProgressBar* gauge);
 
     int MsgBox(const ShownText& text, int style, const std::string& title) override;
@@ -32,6 +33,10 @@ public:
     void Beep() override;
 
 private:
+    // The window a message or a common dialog belongs to and opens above: the dialog or window
+    // the user is working in (an option dialog kept on top, say), else the attached one.
+    QWidget* owner() const;
+
     QPointer<QWidget> parent_;
     QPointer<QLabel> stage_;
     QPointer<QProgressBar> gauge_;

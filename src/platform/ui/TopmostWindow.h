@@ -16,4 +16,8 @@ QWidget* ProgramMainWindow();
 // and maximise buttons; give them with the main window as parent.
 Qt::WindowFlags TopmostWindowFlags(Qt::WindowType kind);
 
+// A dialog whose owner is kept on top is kept on top too: a window manager may otherwise put it
+// under its owner, out of reach. Call before showing it.
+void KeepAboveOwner(QWidget& dialog);
+
 }  // namespace tembrel

@@ -85,10 +85,4 @@ bool PageFileBytes(const PageSurface& page, PageFormat format, std::string& byte
     return ok;
 }
 
-FileResult WritePageFile(const PageSurface& page, const std::string& path, PageFormat format) {
-    std::string bytes;
-    if (!PageFileBytes(page, format, bytes)) return FileResult{false, ShownText("the page could not be drawn")};
-    return WriteFileAtomically(path, bytes);
-}
-
 }  // namespace tembrel

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <string>
 
-#include "base/AtomicFile.h"
 #include "printing/PageExportName.h"
 
 class QPrinter;
@@ -27,7 +26,5 @@ PrintResult PrintSheetPage(QPrinter& printer, const PageSurface& page);
 
 // The whole file of the page in the format; false when the page could not be drawn.
 bool PageFileBytes(const PageSurface& page, PageFormat format, std::string& bytes);
-
-FileResult WritePageFile(const PageSurface& page, const std::string& path, PageFormat format);
 
 }  // namespace tembrel

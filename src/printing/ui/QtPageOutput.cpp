@@ -9,8 +9,8 @@ namespace {
 
 class QtPageOutput final : public PageOutput {
 public:
-    bool Encode(const PageSurface& page, PageFileFormat format, std::string& bytes, std::string& reason) override {
-        if (PageFileBytes(page, format == PageFileFormat::Svg ? PageFormat::Svg : PageFormat::Pdf, bytes)) return true;
+    bool Encode(const PageSurface& page, PageFormat format, std::string& bytes, std::string& reason) override {
+        if (PageFileBytes(page, format, bytes)) return true;
         reason = "the page could not be drawn";
         return false;
     }

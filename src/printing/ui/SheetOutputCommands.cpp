@@ -32,10 +32,7 @@ std::optional<std::pair<std::string, int>> AskForFile(const char* title, std::st
 }
 
 // Through the sheet's page writer, which says why when the file could not be written.
-void WriteReporting(const PageExportTarget& target) {
-    WritePageFile(Drawing().page, target.path,
-                  target.format == PageFormat::Svg ? PageFileFormat::Svg : PageFileFormat::Pdf);
-}
+void WriteReporting(const PageExportTarget& target) { WritePageFile(Drawing().page, target.path, target.format); }
 
 // The run has no printer to send a job to: none is installed, and none was chosen as a file.
 bool NoPrinter(const QPrinter& printer) {

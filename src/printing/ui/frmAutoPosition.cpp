@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "base/NumberFormat.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "printing/SheetSession.h"
@@ -49,6 +50,7 @@ frmAutoPosition::frmAutoPosition(const AutoGridTexts& texts, QWidget* owner)
     auto* cancel = new QPushButton("Cancel");
     ok->setObjectName("cmdOK");
     cancel->setObjectName("cmdCancel");
+    EscapeClicks(*this, *cancel);
     // Enter in a box moves on; only a click (or Space) on a button closes the dialog.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

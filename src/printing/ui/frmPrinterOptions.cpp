@@ -17,6 +17,7 @@
 
 #include "base/ProgramFolder.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtText.h"
@@ -309,6 +310,7 @@ QWidget* frmPrinterOptions::buildButtons() {
     layout->setContentsMargins(0, 0, 0, 0);
     QPushButton* help = button("Help", "Exit_Printer_0");
     QPushButton* close = button("Close", "Exit_Printer_1");
+    EscapeClicks(*this, *close);
     QPushButton* preview = button("Preview", "Exit_Printer_2");
     layout->addWidget(help);
     layout->addStretch();

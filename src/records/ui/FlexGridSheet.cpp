@@ -10,6 +10,7 @@ int FlexGridSheet::Rows() const { return grid_.Rows(); }
 int FlexGridSheet::Cols() const { return grid_.Cols(); }
 std::string FlexGridSheet::Text(int row, int col) const { return grid_.TextMatrix(row, col); }
 void FlexGridSheet::SetText(int row, int col, std::string_view text) { grid_.SetTextMatrix(row, col, text); }
+void FlexGridSheet::ForgetText(int row, int col) { grid_.ForgetText(row, col); }
 
 void FlexGridSheet::Reshape(int rows, int cols, int fixedRows, int fixedCols) {
     grid_.SetFixedRows(0);

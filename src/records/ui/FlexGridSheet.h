@@ -13,6 +13,7 @@ public:
     int Cols() const override;
     std::string Text(int row, int col) const override;
     void SetText(int row, int col, std::string_view text) override;
+    void ForgetText(int row, int col) override;
     void Reshape(int rows, int cols, int fixedRows, int fixedCols) override;
     void SetColWidth(int col, int twips) override;
     void AppendRow() override;

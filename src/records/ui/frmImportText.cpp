@@ -21,6 +21,7 @@
 #include "database/DatabaseFile.h"
 #include "database/ui/frmDateCorrection.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -137,6 +138,7 @@ void frmImportText::build() {
     ok_Button->setObjectName("ok_Button");
     Cancel_Buttom = new QPushButton("&Cancel");
     Cancel_Buttom->setObjectName("Cancel_Buttom");
+    EscapeClicks(*this, *Cancel_Buttom);
     BT_Help = new QPushButton("&Help");
     BT_Help->setObjectName("BT_Help");
     CMD_Params = new QPushButton("&P");

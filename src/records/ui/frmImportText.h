@@ -70,7 +70,7 @@ private:
     GridCellEditor* unitEditor_ = nullptr;
 };
 
-// Plugs File > "&Import ASCII" and "&Export ASCII" for as long as plugs lives.
+// Plugs File > "&Import ASCII" and "E&xport ASCII" for as long as plugs lives.
 void PlugImportExportCommands(CommandPlugs& plugs);
 
 }  // namespace tembrel

@@ -162,6 +162,9 @@ void frmRecList::showRebuiltList() {
     applying_ = false;
     title_->setText(ToQt(ListBox().Title));
     setWindowTitle(ToQt(ListBox().Caption));
+    // The sub-window takes its child's title only when it is not empty, so the caption of a
+    // closed database would stay on its frame.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(windowTitle());
     showSelection();
 }
 

@@ -21,6 +21,7 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
@@ -141,6 +142,7 @@ void frmSearch::build() {
     BT_Help = new QPushButton("Help");
     CMD_Exit[1]->setObjectName("CMD_Exit1");
     CMD_Exit[0]->setObjectName("CMD_Exit0");
+    EscapeClicks(*this, *CMD_Exit[0]);
     BT_Help->setObjectName("BT_Help");
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(CMD_Exit[1]);

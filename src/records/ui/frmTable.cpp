@@ -10,11 +10,14 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "chemistry/ui/frmCalculator.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 #include "records/GridFile.h"
 #include "records/SheetBlock.h"
@@ -83,6 +86,7 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
     grid_->setObjectName("Grid");
     grid_->SetRows(50);
     grid_->SetCols(50);
+    grid_->SetCellSource(&cells_);
     SetGridDefaults(*grid_);
     sheet_ = std::make_unique<FlexGridSheet>(*grid_);
     auto* layout = new QVBoxLayout(this);
@@ -95,9 +99,8 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
     editor_->hide();
     cellEditor_ = new GridCellEditor(editor_, this);
     cellEditor_->Attach(grid_);
-    cellEditor_->SetCommit([this](FlexGrid&, int row, int col, const std::string& text) {
-        CommitSheetCell(*sheet_, row, col, text);
-    });
+    cellEditor_->SetCommit(
+        [this](FlexGrid&, int row, int col, const std::string& text) { CommitSheetCell(*sheet_, row, col, text); });
     connect(editor_, &QLineEdit::textChanged, this, [] { Sheet().CellChanged = true; });
     connect(grid_, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         // The Delete key empties the cell, and the file follows what the cell shows.
@@ -118,6 +121,7 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
 }
 
 frmTable::~frmTable() {
+    grid_->SetCellSource(nullptr);
     if (loadedTable() == this) loadedTable() = nullptr;
 }
 
@@ -177,6 +181,7 @@ void frmTable::Init(const SheetSettings& settings) {
     cellEditor_->CommitEdit();
     grid_->SetRedraw(false);
     tembrel::Init(*sheet_, settings);
+    fitRecordNumbers();
     grid_->SetRedraw(true);
     if (grid_->Rows() > grid_->FixedRows() && grid_->Cols() > grid_->FixedCols()) {
         grid_->SetRow(grid_->FixedRows());
@@ -208,6 +213,7 @@ void frmTable::recordCommand(int index) {
     if (index == 1) {
         const int row = NewSheetRecord(*sheet_);
         if (row <= 0) return;
+        fitRecordNumbers();
         grid_->SetRow(row);
         grid_->SetCol(std::min(1, grid_->Cols() - 1));
         grid_->ShowCurrentCell();
@@ -226,7 +232,18 @@ void frmTable::unitCommand(int unit) {
     grid_->setUpdatesEnabled(false);
     ChangeSheetUnit(*sheet_, unit);
     grid_->setUpdatesEnabled(true);
+    // The value cells are produced anew in the new unit: every one of them has changed.
+    grid_->viewport()->update();
     showUnit();
+}
+
+// The record numbers are numbers too, never shown cut: their column widens to the widest.
+void frmTable::fitRecordNumbers() {
+    const std::vector<int>& records = Sheet().RowRecords;
+    const int widest = records.empty() ? 0 : *std::max_element(records.begin(), records.end());
+    const int pixels = grid_->fontMetrics().horizontalAdvance(QString::number(widest)) + 8;  // the cell's margins
+    const int twips = static_cast<int>(std::ceil(PixelsToTwipsX(pixels, grid_)));
+    if (twips > grid_->ColWidth(0)) grid_->SetColWidth(0, twips);
 }
 
 void frmTable::showUnit() {

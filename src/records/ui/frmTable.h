@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "records/SheetCells.h"
 #include "window/MenuCommands.h"
 #include "window/ui/MdiChild.h"
 
@@ -56,12 +57,15 @@ private:
     void recordCommand(int index);
     void unitCommand(int unit);
     void showUnit();
+    void fitRecordNumbers();
     void selectionChanged();
     void activated(bool active);
 
     QMdiArea& area_;
     FlexGrid* grid_ = nullptr;
     std::unique_ptr<FlexGridSheet> sheet_;
+    // What the grid shows of the cells nobody typed into; taken from the grid before it goes.
+    SheetCells cells_;
     QLineEdit* editor_ = nullptr;
     GridCellEditor* cellEditor_ = nullptr;
     QMenu* editMenu_ = nullptr;

@@ -24,6 +24,7 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -61,13 +62,13 @@ QPushButton* button(const QString& caption, const char* name, const char* tip = 
 
 frmTableSettings& frmTableSettings::Show(QMdiArea& area) {
     QPointer<frmTableSettings>& dialog = instance();
-    if (!dialog) {
+    const bool loading = !dialog;
+    if (loading) {
         dialog = new frmTableSettings(area);
         AddFixedDialog(area, *dialog);
     }
     if (QMdiSubWindow* sub = frameOf(dialog)) {
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     dialog->grd_SelPar->setFocus();
     return *dialog;
@@ -150,6 +151,7 @@ void frmTableSettings::build() {
 
     cmdOK = button("OK", "cmdOK");
     cmdCancel = button("Cancel", "cmdCancel");
+    EscapeClicks(*this, *cmdCancel);
     cmdSave = button("Save", "cmdSave");
     cmdLoad = button("Load", "cmdLoad");
     auto* foot = new QHBoxLayout;
@@ -171,7 +173,8 @@ void frmTableSettings::connectControls() {
     connect(grd_SelPar, &FlexGrid::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == vbkey::Delete && !cellEditor_->Editing()) remove();
     });
-    AcceptParameterDrops(*grd_SelPar, [this](const ParameterNames& names, int row, int col) { dropped(names, row, col); });
+    AcceptParameterDrops(*grd_SelPar,
+                         [this](const ParameterNames& names, int row, int col) { dropped(names, row, col); });
     connect(cmdOK, &QPushButton::clicked, this, &frmTableSettings::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTableSettings::hideDialog);
     connect(cmdSave, &QPushButton::clicked, this, &frmTableSettings::save);
@@ -289,9 +292,11 @@ void frmTableSettings::add(bool insert) {
     std::vector<std::string> names = ColumnNames();
     std::vector<std::string> added = ParamListSelection();
     const int row = std::max(1, grd_SelPar->Row());
-    if (added.empty()) added.assign(insert ? static_cast<std::size_t>(std::abs(grd_SelPar->RowSel() - row) + 1) : 1, "");
-    const auto at = insert ? names.begin() + std::min<std::ptrdiff_t>(row - 1, static_cast<std::ptrdiff_t>(names.size()))
-                           : names.end();
+    if (added.empty())
+        added.assign(insert ? static_cast<std::size_t>(std::abs(grd_SelPar->RowSel() - row) + 1) : 1, "");
+    const auto at = insert
+                        ? names.begin() + std::min<std::ptrdiff_t>(row - 1, static_cast<std::ptrdiff_t>(names.size()))
+                        : names.end();
     const int first = static_cast<int>(at - names.begin()) + 1;
     names.insert(at, added.begin(), added.end());
     showNames(names, first);
@@ -320,7 +325,8 @@ void frmTableSettings::move(bool down) {
 void frmTableSettings::dropped(const std::vector<std::string>& names, int row, int col) {
     if (names.empty()) return;
     if (row >= 1 && col == 1) {
-        if (std::optional<std::string> text = DragToGrid({row, col, grd_SelPar->FixedRows(), grd_SelPar->FixedCols()}, names))
+        if (std::optional<std::string> text =
+                DragToGrid({row, col, grd_SelPar->FixedRows(), grd_SelPar->FixedCols()}, names))
             grd_SelPar->SetTextMatrix(row, col, *text);
         return;
     }

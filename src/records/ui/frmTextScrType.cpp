@@ -24,6 +24,7 @@
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowListMenu.h"
 #include "window/ui/WindowPositions.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {
@@ -33,7 +34,7 @@ using Item = ChildMenuItem;
 // The menus of the window, by their names as the commands know them.
 constexpr Item FileItems[] = {{1, "&New", ""},           {2, "&Open", ""}, {3, "&Save", "Ctrl+S"},
                               {4, "Save &As", ""},       {5, "-", ""},     {6, "P&rint", "Ctrl+P"},
-                              {7, "Printer &Setup", ""}, {8, "-", ""},     {9, "&Quit", "Ctrl+Q"}};
+                              {7, "Printer Se&tup", ""}, {8, "-", ""},     {9, "&Quit", "Ctrl+Q"}};
 constexpr Item EditItems[] = {
     {0, "Cu&t", "Ctrl+X"}, {1, "&Copy", "Ctrl+C"}, {2, "&Paste", "Ctrl+V"}, {3, "-", ""}, {5, "&Find", "Ctrl+F"}};
 constexpr Item WindowItems[] = {
@@ -73,6 +74,7 @@ frmTextScrType* frmTextScrType::Create(QMdiArea& area) {
     // is active itself.
     if (QMdiSubWindow* active = area.activeSubWindow()) sub->stackUnder(active);
     sub->show();
+    KeepInsideSpace(*sub);
     area.setActiveSubWindow(sub);
     SaveFormPosition("text", *sub);
     return window;

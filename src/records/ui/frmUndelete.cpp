@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "records/ui/RecordListBox.h"
 
@@ -28,6 +29,7 @@ frmUndelete::frmUndelete(QWidget* parent, int listWidth, int width)
     cancel_ = new QPushButton("Cancel", this);
     connect(undelete_, &QPushButton::clicked, this, &frmUndelete::undeleteChosen);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    EscapeClicks(*this, *cancel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

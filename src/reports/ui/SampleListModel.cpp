@@ -1,5 +1,6 @@
 #include "reports/ui/SampleListModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 
@@ -9,6 +10,9 @@
 namespace tembrel {
 
 void ShowRecordListLines(QComboBox& box) {
+    // The lines' columns line up only in the record list's fixed-pitch font.
+    box.setFont(RecordListFont());
+    box.view()->setFont(RecordListFont());
     // Sized by a line's width, not by measuring every line of the list.
     box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box.setMinimumContentsLength(40);

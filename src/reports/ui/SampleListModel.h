@@ -6,8 +6,8 @@ class QComboBox;
 
 namespace tembrel {
 
-// Shows the record list's lines in the box (nothing while the record list window is missing),
-// the box as wide as a list line.
+// Shows the record list's lines in the box (nothing while the record list window is missing) in
+// the record list's font, the box as wide as a list line.
 void ShowRecordListLines(QComboBox& box);
 
 }  // namespace tembrel

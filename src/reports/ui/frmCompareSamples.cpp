@@ -18,6 +18,7 @@
 #include "chemistry/ParameterPickers.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
 #include "window/ShellLink.h"
@@ -40,14 +41,14 @@ QMdiSubWindow* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->pare
 
 frmCompareSamples* frmCompareSamples::Show(QMdiArea& area) {
     QPointer<frmCompareSamples>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmCompareSamples(area);
         AddFixedDialog(area, *window);
     }
     window->activate();
     if (QMdiSubWindow* sub = frameOf(window)) {
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     return window;
 }
@@ -88,6 +89,7 @@ void frmCompareSamples::build() {
         ExitCompare[i] = new QPushButton(captions[i]);
         ExitCompare[i]->setObjectName(QString("ExitCompare%1").arg(i));
     }
+    EscapeClicks(*this, *ExitCompare[1]);
 
     auto* parameters = new QHBoxLayout;
     parameters->addWidget(TB_ParString, 1);

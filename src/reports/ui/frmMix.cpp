@@ -19,6 +19,7 @@
 #include "chemistry/ParameterPickers.h"
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
 #include "window/ShellLink.h"
@@ -48,13 +49,13 @@ QLineEdit* numberEdit(const char* name) {
 
 frmMix* frmMix::Show(QMdiArea& area) {
     QPointer<frmMix>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmMix(area);
         AddFixedDialog(area, *window);
     }
     if (QMdiSubWindow* sub = frameOf(window)) {
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     return window;
 }
@@ -106,6 +107,7 @@ void frmMix::build() {
     cmd_setdefault = new QPushButton("Set &Default");
     ok_button->setObjectName("ok_button");
     Cancel_Buttom->setObjectName("Cancel_Buttom");
+    EscapeClicks(*this, *Cancel_Buttom);
     Command1->setObjectName("Command1");
     cmd_setdefault->setObjectName("cmd_setdefault");
 
@@ -166,7 +168,8 @@ void frmMix::connectControls() {
         mirror();
     });
     for (QLineEdit* box : {BegSol1, EndSol1, Steps}) {
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { boxOf(box)->Text = FromQt(text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box](const QString& text) { boxOf(box)->Text = FromQt(text); });
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
     connect(TB_ParString, &QPlainTextEdit::textChanged, this, [this] {

@@ -20,6 +20,7 @@
 #include "chemistry/ui/ParameterPickerFillers.h"
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
 #include "window/ShellLink.h"
@@ -40,7 +41,8 @@ QMdiSubWindow* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->pare
 
 frmStatInput* frmStatInput::Show(QMdiArea& area, const char* caption) {
     QPointer<frmStatInput>& window = instance();
-    if (!window) {
+    const bool loading = !window;
+    if (loading) {
         window = new frmStatInput(area);
         AddFixedDialog(area, *window);
     }
@@ -49,8 +51,7 @@ frmStatInput* frmStatInput::Show(QMdiArea& area, const char* caption) {
     window->mirror();
     if (QMdiSubWindow* sub = frameOf(window)) {
         sub->setWindowTitle(caption);
-        sub->show();
-        area.setActiveSubWindow(sub);
+        ShowFixedDialog(*sub, loading);
     }
     window->TB_ParString->setFocus();
     return window;
@@ -89,6 +90,7 @@ void frmStatInput::build() {
     Exitstat[1] = new QPushButton("Cancel");
     Exitstat[3] = new QPushButton("Set Default");
     for (std::size_t i : {0u, 1u, 3u}) Exitstat[i]->setObjectName(QString("Exitstat%1").arg(i));
+    EscapeClicks(*this, *Exitstat[1]);
     BT_Help = new QPushButton("Help");
     BT_Help->setObjectName("BT_Help");
 

@@ -27,6 +27,7 @@
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseState.h"
 #include "database/TemplateEditing.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
@@ -122,6 +123,7 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
         cmd_exit[static_cast<std::size_t>(i)]->setObjectName(QString("cmd_exit_%1").arg(i));
         buttons->addWidget(cmd_exit[static_cast<std::size_t>(i)]);
     }
+    EscapeClicks(*this, *cmd_exit[2]);
     BT_Help = new QPushButton("Help", this);
     BT_Help->setObjectName("BT_Help");
     buttons->addWidget(BT_Help);
@@ -301,6 +303,9 @@ QWidget* frmPreferences::buildStartupTab() {
         label("will appear as YYYY.MM.DD format in the recordlist independantly on the system date settings.", dates);
     datesNote->setWordWrap(true);
     datesNote->setFixedWidth(TwipsToPixelsX(4200, this));
+    // The grid layout does not ask a wrapped label its height for its width: without a height of
+    // its own the note is squeezed onto the lines around it.
+    datesNote->setMinimumHeight(datesNote->heightForWidth(datesNote->width()));
     datesLayout->addWidget(cbDateSorted);
     datesLayout->addWidget(datesNote);
     layout->addWidget(dates, 2, 1);

@@ -111,6 +111,44 @@ void installHelpKey() {
     qApp->installEventFilter(filter);
 }
 
+// Hands the help window back to the program when the dialog it was lent to goes, rather than
+// letting it go with the dialog.
+class ReturnWhenHidden final : public QObject {
+public:
+    ReturnWhenHidden(QWidget& dialog, QWidget& help) : QObject(&help), dialog_(&dialog), help_(help) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Hide) {
+            dialog_->removeEventFilter(this);
+            const bool shown = help_.isVisible();
+            const QRect place = help_.geometry();
+            help_.setParent(nullptr, Qt::Window);
+            help_.setGeometry(place);
+            if (shown) help_.show();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> dialog_;
+    QWidget& help_;
+};
+
+// A dialog waiting for an answer blocks every window but its own: the help asked for from it
+// becomes one of its windows, so that it comes up over it and can be read and scrolled.
+void stayAboveModal(QWidget& help) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &help || modal == help.parentWidget()) return;
+    const QRect place = help.geometry();
+    help.setParent(modal, Qt::Window);
+    help.setGeometry(place);
+    new ReturnWhenHidden(*modal, help);
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)) {
@@ -153,6 +191,7 @@ bool HelpWindow::ShowPage(const QString& file, const QString& anchor) {
     QUrl url = QUrl::fromLocalFile(path);
     if (!anchor.isEmpty()) url.setFragment(anchor);
     browser_->setSource(url);
+    stayAboveModal(*this);
     show();
     raise();
     activateWindow();

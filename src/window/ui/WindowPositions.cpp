@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/ui/Twips.h"
+#include "window/ui/WindowCentering.h"
 
 namespace tembrel {
 namespace {
@@ -28,6 +29,8 @@ void GetFormPosition(std::string_view name, QWidget& window, const FormPosition&
     } else {
         frame.setGeometry(left, top, width, height);
     }
+    // A place stored on a larger screen, or sizes meant for a smaller font, may not fit here.
+    KeepInsideSpace(window);
 }
 
 void GetFormPosition(std::string_view name, QWidget& window) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "window/ShellLink.h"
@@ -47,6 +48,7 @@ frmCreateDatabase::frmCreateDatabase(QWidget* parent)
     BT_OK[0]->setDefault(true);
     connect(BT_OK[0], &QPushButton::clicked, this, &frmCreateDatabase::create);
     connect(BT_OK[1], &QPushButton::clicked, this, &QDialog::reject);
+    EscapeClicks(*this, *BT_OK[1]);
 
     auto* choices = new QGridLayout;
     choices->setColumnMinimumWidth(0, 20);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "window/ui/ModalDialog.h"
@@ -67,6 +68,7 @@ frmDBConversion::frmDBConversion(const ConversionNotice& notice, QWidget* parent
         });
         row->addWidget(cmd[i]);
     }
+    EscapeClicks(*this, *cmd[1]);
     cmd[0]->setDefault(true);
 
     auto* all = new QVBoxLayout(this);

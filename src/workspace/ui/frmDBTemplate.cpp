@@ -23,6 +23,7 @@
 #include "database/TemplateEditing.h"
 #include "database/ui/frmMaskMakerTest.h"
 #include "platform/UserInterface.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
@@ -91,6 +92,7 @@ frmDBTemplate::frmDBTemplate(QWidget* parent) : QWidget(parent) {
         CMD_MM[static_cast<std::size_t>(i)]->setObjectName(QString("CMD_MM_%1").arg(i));
         bottom->addWidget(CMD_MM[static_cast<std::size_t>(i)]);
     }
+    EscapeClicks(*this, *CMD_MM[2]);
     connect(CMD_MM[0], &QPushButton::clicked, this, [this] { ShowMaskMakerTest(this); });
     connect(CMD_MM[1], &QPushButton::clicked, this, &frmDBTemplate::SaveAndQuit);
     connect(CMD_MM[2], &QPushButton::clicked, this, &frmDBTemplate::closeEditor);

@@ -127,17 +127,17 @@ protected:
 
 TEST_F(GlyphSchoellerWindows, PiesOfThreeSamples) {
     ThreeSamples<frmPieParams>(GalleryPie, "PIE", [](frmPieParams& d) { return d.cmd_Exitpie[0]; },
-                               [](frmPieParams& d) { return d.Sectors; }, "glyphdlg61-pie");
+                               [](frmPieParams& d) { return d.Sectors; }, "pie-options");
 }
 
 TEST_F(GlyphSchoellerWindows, RadialsOfThreeSamples) {
     ThreeSamples<frmRadialParams>(GalleryRadial, "RADIAL", [](frmRadialParams& d) { return d.cmd_Exitradial[0]; },
-                                  [](frmRadialParams& d) { return d.Spokes; }, "glyphdlg61-radial");
+                                  [](frmRadialParams& d) { return d.Spokes; }, "radial-options");
 }
 
 TEST_F(GlyphSchoellerWindows, StiffsOfThreeSamples) {
     ThreeSamples<frmStiffParams>(GalleryStiff, "STIFF", [](frmStiffParams& d) { return d.cmd_Exitstiff[0]; },
-                                 [](frmStiffParams& d) { return d.Anions; }, "glyphdlg61-stiff");
+                                 [](frmStiffParams& d) { return d.Anions; }, "stiff-options");
 }
 
 TEST_F(GlyphSchoellerWindows, PieStaysOpenWhileOtherWindowsTakeTheFocus) {
@@ -189,8 +189,8 @@ TEST_F(GlyphSchoellerWindows, SchoellerOfTheDefaultListThenReordered) {
     EXPECT_FALSE(dialog->cmd_Exitschoeller[0]->isEnabled());
     EXPECT_FALSE(dialog->cmd_Exitschoeller[1]->isEnabled());
     EXPECT_TRUE(dialog->cmd_Exitschoeller[2]->isEnabled());
-    Tabs(*dialog, "glyphdlg61-schoeller");
-    Export(id, "glyphdlg61-schoeller-window");
+    Tabs(*dialog, "schoeller-options");
+    Export(id, "schoeller-diagram-window");
     dialog->cmd_Exitschoeller[2]->click();
     ProcessEvents();
     // Edit > Axes opens it again on the graph with what was applied.

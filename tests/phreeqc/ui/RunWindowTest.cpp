@@ -409,7 +409,7 @@ TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
     aquifer.cboAquiferClay->setCurrentIndex(2);  // montmorillonite: 10 meq/100 g at a clay fraction of 0.1
     aquifer.cmdCalcCECmol->click();
     EXPECT_EQ(aquifer.txtAqCECmol->text(), "1080");
-    SaveScreenshot(*window, tmp, "note-phrtabs62-aquifer.png");
+    SaveScreenshot(*window, tmp, "phreeqc-aquifer-tab.png");
 
     show(tabs.Pages()[0].widget);
     EXPECT_EQ(window->cmdSimulationAdd->text(), "Add Reaction");
@@ -428,7 +428,7 @@ TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
     choose(tabs.lst_Minerals, "Anhydrite");
     tabs.CB_Mineral[2]->click();  // the current row is the gypsum's
     EXPECT_EQ(tabs.grd_Minerals->TextMatrix(2, 3), "Anhydrite");
-    SaveScreenshot(*window, tmp, "note-phrtabs62-phase.png");
+    SaveScreenshot(*window, tmp, "phreeqc-phases-tab.png");
     window->Add();
 
     show(tabs.Pages()[2].widget);
@@ -456,7 +456,7 @@ TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
     editCell(tabs.grdSurface, tabs.txtSurface, 1, 3, aquifer.txtAqMassHydroxides->text());
     tabs.rboSurfaceOption[1]->click();
     tabs.cboSurfaceSol->setCurrentIndex(1);
-    SaveScreenshot(*window, tmp, "note-phrtabs62-surface.png");
+    SaveScreenshot(*window, tmp, "phreeqc-surface-tab.png");
     window->Add();
 
     show(tabs.Pages()[6].widget);
@@ -474,7 +474,7 @@ TEST_F(RunWindow, ANewUserAddsABlockOnEveryTabAndRunsTheSimulation) {
     editCell(tabs.grd_inverseSpec, tabs.TB_InverseSpec, 1, 1, "0.05");
     editCell(tabs.grd_inverseSpec, tabs.TB_InverseSpec, 1, 3, "0.05");
     tabs.SSTabInverse->setCurrentIndex(1);
-    SaveScreenshot(*window, tmp, "note-phrtabs62-inverse.png");
+    SaveScreenshot(*window, tmp, "phreeqc-inverse-tab.png");
     window->Add();
     EXPECT_TRUE(ui->messages.empty()) << ui->messages.front().text;
     EXPECT_EQ(summaryCount(), 7);  // every tab but Transport notes its block

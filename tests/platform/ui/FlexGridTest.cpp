@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <string>
+
+#include "platform/GridCellSource.h"
 
 namespace tembrel {
 namespace {
@@ -194,6 +197,58 @@ TEST(FlexGrid, PaintsFixedCellsGreyAndCellColoursWhereTheyAre) {
     QPoint green = grid.CellRect().center();
     grid.SetRow(1);
     EXPECT_EQ(pixelAt(grid, green), QColor(0, 0xFF, 0));
+}
+
+// Texts named after their cell, counting how many were asked for.
+struct CellNames final : GridCellSource {
+    mutable int asked = 0;
+    std::string CellText(int row, int col) const override {
+        ++asked;
+        return std::to_string(row) + ":" + std::to_string(col);
+    }
+};
+
+TEST(FlexGrid, CellsWithoutATextOfTheirOwnShowTheSourcesText) {
+    CellNames source;
+    FlexGrid grid;
+    grid.SetRows(5);
+    grid.SetCols(3);
+    grid.SetCellSource(&source);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2:1");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "0:0");
+    EXPECT_EQ(grid.model()->index(1, 0).data().toString(), "2:1");
+    EXPECT_EQ(grid.TextMatrix(9, 9), "");
+
+    grid.SetTextMatrix(2, 1, "typed");
+    grid.SetTextMatrix(3, 2, "");  // an empty text of its own hides the source's
+    EXPECT_EQ(grid.TextMatrix(2, 1), "typed");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "");
+    grid.RemoveItem(1);  // own texts move with their rows; the others are the source's for their place
+    EXPECT_EQ(grid.TextMatrix(1, 1), "typed");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2:1");
+    grid.ForgetText(1, 1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1:1");
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(2, 2), "2:2");
+    EXPECT_EQ(grid.Clip(), "1:1");
+    grid.SetCellSource(nullptr);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+}
+
+TEST(FlexGrid, AShownGridAsksItsSourceForTheCellsInViewOnly) {
+    CellNames source;
+    FlexGrid grid;
+    grid.resize(400, 300);
+    grid.SetRedraw(false);
+    grid.SetRows(30000);
+    grid.SetCols(200);
+    grid.SetCellSource(&source);
+    grid.SetRedraw(true);
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_GT(source.asked, 0);
+    EXPECT_LT(source.asked, 2000);  // of six million cells
 }
 
 TEST(FlexGrid, TypedCharactersAreReportedWithTheirCodeAndArrowsMoveTheCurrentCell) {

@@ -13,10 +13,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "DemoDatabase.h"
 #include "ProgramTables.h"
 #include "RecordListTestSupport.h"
+#include "RenderCheck.h"
+#include "SampleDatabases.h"
 #include "ScopedParameterCodes.h"
 #include "Screenshot.h"
 #include "base/ByteCodec.h"
@@ -34,7 +39,6 @@
 #include "records/ui/RecordListBox.h"
 #include "records/ui/frmInputScreen.h"
 #include "records/ui/frmRecList.h"
-#include "SampleDatabases.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
@@ -156,6 +160,51 @@ TEST_F(EntryScreenWindow, ANewUserEditsASampleInMeqPerLitreAndTheListFollows) {
     EXPECT_EQ(ui->texts(), std::vector<std::string>{"Save changes to record ?"});
     EXPECT_EQ(frmInputScreen::Loaded(), nullptr);
     EXPECT_EQ(GraphMode(), "");
+}
+
+// The contrast of the darkest and the lightest colour in a cell (1 to 21): the text of a cell
+// can be read from about 4.5 on.
+double CellContrast(const QImage& image, const QRect& cell) {
+    auto luminance = [](QColor c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    double darkest = 1, lightest = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const double l = luminance(image.pixelColor(x, y));
+            darkest = std::min(darkest, l);
+            lightest = std::max(lightest, l);
+        }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+QRgb MostCommonColour(const QImage& image, const QRect& cell) {
+    std::map<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The current cell of a grid, where the screen opens, is drawn in the selection colours with the
+// selection's text colour: the site of the sample can be read, with the grid and without the focus.
+TEST_F(EntryScreenWindow, TheCurrentCellOfAGridCanBeRead) {
+    DoubleClick(1);
+    ASSERT_NE(frmInputScreen::Loaded(), nullptr);
+    FlexGrid& grid = *Screen().Grid(0);
+    ASSERT_EQ(grid.Row(), 1);
+    ASSERT_EQ(grid.Col(), 1);
+    ASSERT_FALSE(grid.Text().empty());
+    const QRect cell = grid.CellRect().adjusted(3, 3, -3, -3);
+    for (bool focused : {false, true}) {
+        if (focused) grid.setFocus();
+        QApplication::processEvents();
+        const QImage image = grid.grab().toImage();
+        EXPECT_GT(CellContrast(image, cell), 4.5) << (focused ? "with the focus" : "without the focus");
+        EXPECT_EQ(MostCommonColour(image, cell), grid.palette().color(QPalette::Highlight).rgb());
+    }
+    const QImage top = grid.grab(QRect(0, 0, grid.width(), grid.CellRect().bottom() + 40)).toImage();
+    EXPECT_TRUE(testing::LooksLike(top, "entry-screen-current-cell", tmp, testing::RenderTolerance, 0.03));
 }
 
 TEST_F(EntryScreenWindow, ShowsTheNineGridsTheCalculatedGridAndItsMenus) {

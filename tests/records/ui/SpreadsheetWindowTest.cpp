@@ -17,12 +17,13 @@
 #include "DemoDatabase.h"
 #include "ProgramTables.h"
 #include "RecordListTestSupport.h"
+#include "SampleDatabases.h"
 #include "ScopedParameterCodes.h"
 #include "Screenshot.h"
 #include "base/ByteCodec.h"
-#include "chemistry/ui/ParameterDragDrop.h"
 #include "base/NumberFormat.h"
 #include "base/PathHelpers.h"
+#include "chemistry/ui/ParameterDragDrop.h"
 #include "database/ChemistryHooks.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
@@ -38,7 +39,6 @@
 #include "records/ui/frmRecList.h"
 #include "records/ui/frmTable.h"
 #include "records/ui/frmTableSettings.h"
-#include "SampleDatabases.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/Toolbar.h"
@@ -217,6 +217,33 @@ TEST_F(SpreadsheetWindow, ANewUserPastesSwitchesTheUnitAddsDeletesAndExports) {
     EXPECT_EQ(frmTable::Loaded(), nullptr);
     EXPECT_EQ(frmTableSettings::Loaded(), nullptr);
     EXPECT_FALSE(Shell().Menus.SpreadsheetOpen);
+}
+
+// Spreadsheet Settings over a maximised spreadsheet opens at its own size, centred over the main
+// window, and the spreadsheet stays maximised under it.
+TEST_F(SpreadsheetWindow, SettingsOpenCentredOverAMaximisedSpreadsheet) {
+    main->resize(760, 560);
+    QApplication::processEvents();
+    ASSERT_TRUE(mnu_Records_Click(3));
+    Dialog().cmdOK->click();
+    QApplication::processEvents();
+    ASSERT_NE(frmTable::Loaded(), nullptr);
+    auto* sheet = qobject_cast<QMdiSubWindow*>(Table().parentWidget());
+    ASSERT_NE(sheet, nullptr);
+    sheet->showMaximized();
+    QApplication::processEvents();
+
+    Table().ChildCommands().Run("File", 2);
+    QApplication::processEvents();
+    auto* frame = qobject_cast<QMdiSubWindow*>(Dialog().parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), frame);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), frame->minimumSize()) << "its own size";
+    EXPECT_TRUE(sheet->isMaximized());
+    const QPoint centre = frame->mapToGlobal(QPoint(frame->width() / 2, frame->height() / 2));
+    EXPECT_LE((centre - main->frameGeometry().center()).manhattanLength(), 3);
 }
 
 TEST_F(SpreadsheetWindow, SaveWritesTheSettingsAndLoadNeverChangesTheFileItReads) {

@@ -3,6 +3,7 @@
 // the selected samples, and the entry screen's "Calculated values" tab and Record > Print.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,14 +15,17 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <functional>
 #include <optional>
 
+#include <QGroupBox>
+#include <QLineEdit>
 #include "DemoDatabase.h"
 #include "ProgramTables.h"
 #include "RecordListTestSupport.h"
 #include "SampleDatabases.h"
-#include "ScopedParameterCodes.h"
 #include "ScopedEnvironment.h"
+#include "ScopedParameterCodes.h"
 #include "Screenshot.h"
 #include "base/ByteCodec.h"
 #include "base/PathHelpers.h"
@@ -29,15 +33,17 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
-#include "records/EntryScreenCommands.h"
 #include "database/SampleText.h"
+#include "database/SettingsRecords.h"
 #include "platform/TextPrinter.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ProgramPrinter.h"
+#include "records/EntryScreenCommands.h"
 #include "records/ListBox.h"
 #include "records/ListSelection.h"
 #include "records/RecordList.h"
 #include "records/ui/EntryScreenHost.h"
+#include "records/ui/RecordListBox.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmInputScreen.h"
 #include "records/ui/frmRecList.h"
@@ -46,9 +52,6 @@
 #include "reports/ui/frmCompareSamples.h"
 #include "reports/ui/frmMix.h"
 #include "reports/ui/frmStatInput.h"
-#include <QLineEdit>
-#include <QGroupBox>
-#include "database/SettingsRecords.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
 #include "shell/ui/frmMainMDI.h"
@@ -323,6 +326,55 @@ TEST_F(ReportWindows, TheTypedListSurvivesAVisitToTheRecordListAndSetDefaultIsKe
     EXPECT_NE(dialog->TB_ParString->toPlainText(), "Ca, Mg");
     ASSERT_TRUE(mnu_Report_Click(5));
     EXPECT_EQ(dialog->TB_ParString->toPlainText(), "Ca, Mg");
+}
+
+// Statistics, Mix samples and Compare Sample open at their own size centred over the main window,
+// also while another child window is maximised, which stays so; the sample lists show the record
+// list's lines in its fixed-pitch font, so that their columns line up.
+TEST_F(ReportWindows, ReportFormsOpenCentredOverTheMainWindowAlsoBesideAMaximisedWindow) {
+    main->resize(760, 560);
+    QApplication::processEvents();
+    frmRecList* list = main->findChild<frmRecList*>();
+    ASSERT_NE(list, nullptr);
+    auto* listFrame = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_NE(listFrame, nullptr);
+    struct Form {
+        const char* name;
+        int reportItem;
+        std::function<QWidget*()> loaded;
+    };
+    const Form forms[] = {
+        {"Compare Sample", 1, [] { return frmCompareSamples::Loaded(); }},
+        {"Mix samples", 4, [] { return frmMix::Loaded(); }},
+        {"Statistics", 5, [] { return frmStatInput::Loaded(); }},
+    };
+    for (bool maximised : {false, true}) {
+        if (maximised) listFrame->showMaximized();
+        QApplication::processEvents();
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(form.name) + (maximised ? " beside the maximised record list" : ""));
+            ASSERT_TRUE(mnu_Report_Click(form.reportItem));
+            QApplication::processEvents();
+            QWidget* dialog = form.loaded();
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = qobject_cast<QMdiSubWindow*>(dialog->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_FALSE(frame->isMaximized());
+            EXPECT_EQ(frame->size(), frame->minimumSize()) << "its own size";
+            const QPoint centre = frame->mapToGlobal(QPoint(frame->width() / 2, frame->height() / 2));
+            const QPoint mainCentre = main->frameGeometry().center();
+            EXPECT_LE((centre - mainCentre).manhattanLength(), 3)
+                << centre.x() << "," << centre.y() << " for " << mainCentre.x() << "," << mainCentre.y();
+            EXPECT_EQ(listFrame->isMaximized(), maximised);
+            frame->close();
+            QApplication::processEvents();
+        }
+    }
+    ASSERT_TRUE(mnu_Report_Click(1));
+    frmCompareSamples* compare = frmCompareSamples::Loaded();
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare->Sample_Combo->font(), list->Reclist()->font());
+    EXPECT_EQ(compare->Sample_Combo->view()->font(), list->Reclist()->font());
 }
 
 TEST_F(ReportWindows, CompareTheReferenceSeawaterAndSelectFromTheLimit) {

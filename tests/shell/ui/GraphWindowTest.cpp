@@ -10,11 +10,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <numeric>
 
-#include "RenderCheck.h"
 #include "GraphLinkDoubles.h"
+#include "RenderCheck.h"
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "TestChildWindow.h"
@@ -25,23 +30,24 @@
 #include "graph/DrawingContext.h"
 #include "graph/DrawingLayer.h"
 #include "graph/GraphCaption.h"
+#include "graph/GraphInfo.h"
 #include "graph/GraphSlots.h"
 #include "graph/GraphTables.h"
 #include "graph/GraphWindows.h"
 #include "graph/LegendArea.h"
-#include "graph/RedrawDispatch.h"
 #include "graph/ListGraphs.h"
 #include "graph/OptionDialogs.h"
 #include "graph/PrintOptionsLink.h"
+#include "graph/RedrawDispatch.h"
 #include "graph/ui/QtTextMetrics.h"
 #include "graph/ui/frmGraphScrType.h"
 #include "graph/ui/frmGridScrType.h"
 #include "graph/ui/frmInfo.h"
 #include "platform/ui/FlexGrid.h"
-#include "shell/Toolbar.h"
 #include "records/ListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ShellState.h"
+#include "shell/Toolbar.h"
 #include "shell/ui/frmMainMDI.h"
 
 namespace tembrel {
@@ -342,8 +348,9 @@ TEST_F(GraphWindowTest, TheRightButtonReachesAxesAndSymbolsAndAxesRefusesASecond
     ASSERT_TRUE(w->Item("Edit", 2)->isEnabled());
     w->Item("Edit", 2)->trigger();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(ui->texts(), std::vector<std::string>{
-                               "A Graphics Options window is already open. Please close it before opening another one"});
+    EXPECT_EQ(ui->texts(),
+              std::vector<std::string>{
+                  "A Graphics Options window is already open. Please close it before opening another one"});
 }
 
 TEST_F(GraphWindowTest, CopyGraphPutsTheWindowsPictureOnTheClipboardAndWritesNoFile) {
@@ -465,6 +472,63 @@ TEST_F(GraphWindowTest, InfoFollowsIdentifyAndTheToolbarAcrossWindowsAndShowsThe
     }
 }
 
+// The WCAG contrast of two colours: 1 for equal ones, 21 for black on white.
+double Contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well the text of a cell stands out: its commonest colour taken as the background, the
+// contrast of the pixel that differs most from it.
+double TextContrast(const QImage& cell) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) ++counts[cell.pixel(x, y)];
+    const QColor back =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [rgb, n] : counts) best = std::max(best, Contrast(back, QColor(rgb)));
+    return best;
+}
+
+// The Info window beside a maximised main window: the clicked value, the grid's current cell,
+// stands out from its selection colour; the window opens at the screen's top-left corner but
+// below the menu bar, where the graph window's menus are; its caption has room beside the close
+// button.
+TEST_F(GraphWindowTest, TheInfoWindowShowsItsCurrentCellReadablyBelowTheMenusAndItsWholeCaption) {
+    frmInfo::Unload();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.showMaximized();
+    OpenScatter();
+    QApplication::processEvents();
+    InfoContents contents;
+    contents.Caption = "Info BOREHOLE-NORTH-17-DEEP";
+    contents.Cells = {{0, 0, "Par"}, {0, 1, "mg/l"}, {1, 0, "CA"}, {1, 1, " 12.5"}, {2, 0, "MG"}, {2, 1, " 3.25"}};
+    frmInfo& info = frmInfo::Open();
+    info.Show(contents);
+    QApplication::processEvents();
+
+    FlexGrid& grid = *info.Grid();
+    ASSERT_TRUE(grid.currentIndex().isValid());
+    const QRect cell = grid.visualRect(grid.currentIndex());
+    ASSERT_FALSE(grid.model()->data(grid.currentIndex()).toString().isEmpty()) << "a value in the current cell";
+    EXPECT_GE(TextContrast(grid.viewport()->grab(cell).toImage()), 4.5);
+
+    const QWidget* bar = window.menuWidget();
+    ASSERT_NE(bar, nullptr);
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_EQ(info.frameGeometry().left(), screen.left());
+    EXPECT_GT(info.frameGeometry().top(), bar->mapToGlobal(QPoint(0, bar->height() - 1)).y());
+
+    const int button = info.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &info);
+    EXPECT_GE(info.width(), QFontMetrics(QApplication::font()).horizontalAdvance(info.windowTitle()) + button);
+    info.close();
+}
+
 TEST_F(GraphWindowTest, ConfigurationsSavedFromAGraphWindowOpenFromTheGraphicsMenu) {
     OpenScatter();
     OpenScatter();
@@ -483,7 +547,8 @@ TEST_F(GraphWindowTest, ConfigurationsSavedFromAGraphWindowOpenFromTheGraphicsMe
     for (int g : {1, 2}) {
         ASSERT_NE(Window(g), nullptr) << g;
         EXPECT_TRUE(Window(g)->SubWindow()->isVisible());
-        EXPECT_TRUE(Window(g)->windowTitle().endsWith(QString("/ %1").arg(g))) << Window(g)->windowTitle().toStdString();
+        EXPECT_TRUE(Window(g)->windowTitle().endsWith(QString("/ %1").arg(g)))
+            << Window(g)->windowTitle().toStdString();
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().front();
 }

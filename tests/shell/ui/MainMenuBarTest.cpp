@@ -71,8 +71,8 @@ TEST_F(MainMenus, EveryMenuHoldsItsItemsWithTheirCaptionsAndShortcuts) {
     };
     const Expected expected[] = {
         {MenuArray::File,
-         {"&New", "&Open", "&Close", "&Save as", "-", "&Import ASCII", "&Export ASCII", "-", "P&rinter Setup",
-          "Pre&ferences", "&Compress Database", "-", "&Exit"}},
+         {"&New", "&Open", "&Close", "&Save as", "-", "&Import ASCII", "E&xport ASCII", "-", "P&rinter Setup",
+          "Pre&ferences", "Co&mpress Database", "-", "&Exit"}},
         {MenuArray::Records,
          {"&New", "&Edit", "&View as spreadsheet", "&Search\tCtrl+F", "-", "&Copy", "&Delete", "&Undelete", "-",
           "Representative"}},

@@ -107,7 +107,7 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     find<QPushButton>("Rem_Graph")->click();
     EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[0], "4");
     EXPECT_EQ(sheet.autoLayout().GridBoxTexts()[1], "3");
-    testing::SaveScreenshot(*options, tmp, "note-sheetwin63-print-options.png");
+    testing::SaveScreenshot(*options, tmp, "print-options-in-the-program.png");
 
     // The title block: its fields filled in the grid, saved, changed and read back.
     find<QTabWidget>("tabPreview")->setCurrentIndex(1);
@@ -123,7 +123,7 @@ TEST_F(PrintOptionsInTheProgram, ANewUserLaysGraphsOutFillsTheTitleBlockAndClosi
     testing::PressKey(editor, Qt::Key_Return);
     Template* block = sheet.templates().chosenTemplate();
     ASSERT_EQ(block->TextBoxes.Item(2)->mValue, "Spring survey");
-    testing::SaveScreenshot(*options, tmp, "note-sheetwin63-title-block.png");
+    testing::SaveScreenshot(*options, tmp, "print-options-title-block.png");
     ui->files.push_back(tmp.file("a/sheet1"));
     find<QPushButton>("cmdSaveConfig")->click();
     ASSERT_TRUE(std::filesystem::exists(tmp.file("a/sheet1.TPL")));

@@ -2,6 +2,8 @@
 // site AND a chloride value in meq/l, then hits added from samples that were not listed, then
 // Reports > "List of headers": a word found in the listing, the listing saved under a new name and
 // printed to PDF.
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,10 +15,11 @@
 #include <QRadioButton>
 
 #include "ProgramTestSupport.h"
-#include "platform/ui/ProgramPrinter.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "platform/ui/ProgramPrinter.h"
 #include "records/ListBox.h"
+#include "records/ListSelection.h"
 #include "records/TextWindows.h"
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmRecList.h"
@@ -118,6 +121,47 @@ TEST_F(RecordViews, ASearchThenAddedHitsThenTheHeaderListingFoundSavedAndPrinted
     ProcessEvents();
     EXPECT_EQ(TextWindowCount(), 0);
     EXPECT_EQ(frmSearch::Loaded(), nullptr);
+}
+
+// The record list's frame shows the list it holds: its count after each command that changes the
+// list, and nothing once the database is closed (an emptied caption used to leave the old count).
+TEST_F(RecordViews, TheListCaptionFollowsEachCommandThatChangesTheList) {
+    const std::string other = DemoIn("other");
+    StartOnDemo();
+    QMdiSubWindow* frame = nullptr;
+    for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+        if (qobject_cast<frmRecList*>(sub->widget())) frame = sub;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle(), " 8 active records");
+
+    struct Step {
+        const char* command;
+        std::function<void()> run;
+        QString caption;
+    };
+    const Step steps[] = {
+        {"Omit not selected of three",
+         [] {
+             SelectLines(1, LineCount(), false);
+             SelectLines(1, 3, true);
+             mnu_Selection_Click(5);
+         },
+         " 3 active records"},
+        {"Show All", [] { mnu_Selection_Click(1); }, " 8 active records"},
+        {"Omit all", [] { mnu_Selection_Click(2); }, " 0 active records"},
+        {"File > Close", [this] { File(3); }, ""},
+        {"File > Open",
+         [&] {
+             ui->files = {other};
+             File(2);
+         },
+         " 8 active records"},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        ProcessEvents();
+        EXPECT_EQ(frame->windowTitle(), step.caption) << step.command;
+    }
 }
 
 }  // namespace
