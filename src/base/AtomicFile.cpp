@@ -2,6 +2,7 @@
 
 #include "base/FileFaults.h"
 #include "base/PathHelpers.h"
+#include "base/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,9 +80,9 @@ TemporaryFile::~TemporaryFile() {
 
 FileResult TemporaryFile::Write(std::string_view bytes) {
     if (fd_ < 0) return {false, error_};
-    if (auto fault = InjectedFileFault(FileStep::Write, beside_)) return {false, *fault};
+    const std::optional<std::string> fault = InjectedFileFault(FileStep::Write, beside_);
     const char* p = bytes.data();
-    size_t left = bytes.size();
+    size_t left = fault ? BytesBeforeInjectedFault(bytes.size()) : bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
@@ -91,6 +92,7 @@ FileResult TemporaryFile::Write(std::string_view bytes) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+    if (fault) return {false, *fault};
     startWritingOut(fd_);
     return {};
 }
@@ -113,6 +115,7 @@ FileResult TemporaryFile::close(const std::string& target) {
 
 FileResult TemporaryFile::renameTo(const std::string& target) {
     if (auto fault = InjectedFileFault(FileStep::Rename, target)) return {false, *fault};
+    if (auto kind = SpecialFileKind(target)) return {false, *kind + ", not a regular file"};
     if (::rename(path_.c_str(), FileSystemPath(target).c_str()) != 0) return {false, systemError()};
     path_.clear();
     return {};
@@ -162,7 +165,8 @@ int openToWriteOver(const std::string& native, off_t& length) {
 }  // namespace
 
 FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
-    if (auto fault = InjectedFileFault(FileStep::Write, path)) return {false, *fault};
+    const std::optional<std::string> writeFault = InjectedFileFault(FileStep::Write, path);
+    if (writeFault && BytesBeforeInjectedFault(bytes.size()) == 0) return {false, *writeFault};
     const std::string native = FileSystemPath(path).string();
     // An existing file is written over, neither truncated first nor removed: that frees its blocks
     // and takes new ones, and on a file system that discards freed blocks at once (ext4 mounted
@@ -172,6 +176,7 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
     off_t oldLength = 0;
     int fd = openToWriteOver(native, oldLength);
     if (fd < 0) {
+        if (auto kind = SpecialFileKind(path)) return {false, *kind + ", not a regular file"};
         // Anything else is replaced by a new file, with the permissions of the one it replaces.
         struct stat st {};
         const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
@@ -187,13 +192,15 @@ FileResult WriteFileUnflushed(const std::string& path, std::string_view bytes) {
         ::unlink(native.c_str());
         return {false, error};
     };
-    while (left > 0) {
-        ssize_t n = ::pwrite(fd, p, left, static_cast<off_t>(bytes.size() - left));
+    const std::size_t upTo = writeFault ? BytesBeforeInjectedFault(bytes.size()) : bytes.size();
+    while (left > bytes.size() - upTo) {
+        ssize_t n = ::pwrite(fd, p, left - (bytes.size() - upTo), static_cast<off_t>(bytes.size() - left));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return giveUp(n < 0 ? systemError() : "nothing could be written");
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    if (writeFault) return giveUp(*writeFault);
     if (oldLength > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         return giveUp(systemError());
     startWritingOut(fd);

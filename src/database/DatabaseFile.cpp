@@ -7,9 +7,11 @@
 
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
+#include "base/PathHelpers.h"
 #include "database/DatabaseState.h"
 #include "database/RecordBlocks.h"
 #include "database/RecordTable.h"
+#include "database/ReplacedFiles.h"
 #include "database/UnitFactor.h"
 #include "platform/UserInterface.h"
 
@@ -33,9 +35,12 @@ std::string number(std::uint64_t value) { return PlainNumberText(static_cast<lon
 const std::string CutShortReason = "its file was cut short by another program while it was open";
 
 // What makes the file's length unfit for its template, or "" when it fits.
-std::string lengthProblem() {
+std::string lengthProblem() { return LengthProblem(Database().DatabaseFile.Length()); }
+
+}  // namespace
+
+std::string LengthProblem(std::uint64_t length) {
     const DatabaseState& db = Database();
-    std::uint64_t length = db.DatabaseFile.Length();
     auto recordLength = static_cast<std::uint64_t>(db.RecordLength());
     if (length % recordLength != 0)
         return "is " + number(length) + " bytes long, which is not a whole number of records of " +
@@ -45,6 +50,8 @@ std::string lengthProblem() {
                " bytes, more than the " + number(MaxRecordCount) + " a database can hold";
     return {};
 }
+
+namespace {
 
 ShownText whyNotWritable() {
     const DatabaseState& db = Database();
@@ -90,15 +97,22 @@ void noteCutShort() {
     if (!db.DatabaseFile.TakeCutShort() || db.ReadOnlyReason == ShownText(CutShortReason)) return;
     MakeDatabaseReadOnly(CutShortReason);
     db.WriteRefusalShown = true;  // the message says it
-    Message("The database file " + ShownPath(db.DatabaseFile.Path()) + " was cut short by another program while it was open: " +
-                "it now holds " + number(db.DatabaseFile.Length()) + " bytes." + "\n" +
+    Message("The database file " + ShownPath(db.DatabaseFile.Path()) +
+                " was cut short by another program while it was open: " + "it now holds " +
+                number(db.DatabaseFile.Length()) + " bytes." + "\n" +
                 "The records past its end cannot be read; nothing more will be written to it until it is opened again.",
             mb::Exclamation);
 }
 
-// The length taken anew before a write, so that nothing is written past the file's real end.
+// Before a write: the files compared with those the program has (once for a batch of writes),
+// and the length taken anew, so that nothing is written past the file's real end.
 void refreshBeforeWrite() {
-    Database().DatabaseFile.RefreshLength();
+    DatabaseState& db = Database();
+    if (!db.BatchCheckedForReplacement) {
+        DatabaseReplaced();
+        db.BatchCheckedForReplacement = db.WriteBatchDepth > 0;
+    }
+    db.DatabaseFile.RefreshLength();
     noteCutShort();
 }
 
@@ -128,6 +142,13 @@ bool reportFlush(const char* kind, const char* procedure) {
     return failed.empty();
 }
 
+// Records n to m, those the bytes from offset of length n lie in, for messages.
+std::string recordsAt(std::uint64_t offset, std::size_t n) {
+    const auto length = static_cast<std::uint64_t>(Database().RecordLength());
+    const std::uint64_t first = offset / length + 1, last = (offset + (n > 0 ? n - 1 : 0)) / length + 1;
+    return first == last ? "record " + number(first) : "records " + number(first) + " to " + number(last);
+}
+
 // Cuts the file back to length after an append that failed; what to add to the message.
 ShownText cutBack(std::uint64_t length) {
     FileResult cut = Database().DatabaseFile.Truncate(length);
@@ -135,24 +156,52 @@ ShownText cutBack(std::uint64_t length) {
                : "; the database file could not be cut back to its last whole record (" + cut.error + ")";
 }
 
-// Writes n bytes at offset and flushes them (when the write batch finishes, inside one). A write
-// that passes the end of the file is an append; when it fails half-way, or its flush fails, the
-// file is cut back to its length before it, the last whole record, so that it stays a whole
-// number of records long and holds no record that the caller was told failed.
-// False after a message naming the procedure.
-bool writeRecordBytes(std::uint64_t offset, const void* bytes, std::size_t n, const char* kind,
-                      const char* procedure) {
+// Writes back what a failed write went over (old, from offset); what to add to the message.
+ShownText putBack(std::uint64_t offset, std::string_view old) {
+    if (old.empty()) return {};
+    const std::string records = recordsAt(offset, old.size());
+    const bool many = records.starts_with("records");
+    FileResult back = Database().DatabaseFile.Write(offset, old.data(), old.size());
+    if (back)
+        return "; nothing was saved: " + records +
+               (many ? " hold what they held before" : " holds what it held before");
+    return "; " + records + " may be damaged: what " + (many ? "they" : "it") + " held could not be written back (" +
+           back.error + ")";
+}
+
+// Writes n bytes at offset and flushes them (when the write batch finishes, inside one). A record
+// is written whole or not at all: the bytes written over are read first and written back when the
+// write fails or comes up short (a full disk). A write that passes the end of the file is an
+// append; when it fails half-way, or its flush fails, the file is cut back to its length before
+// it, the last whole record, so that it stays a whole number of records long and holds no record
+// that the caller was told failed. False after a message naming the procedure.
+bool writeRecordBytes(std::uint64_t offset, const void* bytes, std::size_t n, const char* kind, const char* procedure) {
     DatabaseState& db = Database();
     const std::uint64_t length = db.DatabaseFile.Length();
     const bool append = offset + n > length;
+    const std::size_t over =
+        offset < length ? static_cast<std::size_t>(std::min<std::uint64_t>(n, length - offset)) : 0;
+    std::string old(over, '\0'), error;
+    if (over > 0 && db.DatabaseFile.Read(offset, old.data(), over, &error) != over) {
+        ShowError(
+            kind, procedure,
+            (error.empty() ? ShownText("the file no longer holds " + recordsAt(offset, over)) : ShownText(error)) +
+                "; nothing was written");
+        noteCutShort();
+        return false;
+    }
     FileResult written = db.DatabaseFile.Write(offset, bytes, n);
     if (!written) {
-        ShowError(kind, procedure, written.error + (append ? cutBack(length) : ShownText()));
+        ShowError(kind, procedure, written.error + putBack(offset, old) + (append ? cutBack(length) : ShownText()));
         return false;
     }
     if (db.WriteBatchDepth > 0) return true;
     if (ShownText failed = flushWrites(); !failed.empty()) {
-        ShowError(kind, procedure, failed + (append ? cutBack(length) : ShownText("; what was written may be lost")));
+        const ShownText after = append ? cutBack(length) : ShownText("; what was written may be lost");
+        // The cut is flushed at once and without a word: a failure would only repeat the one
+        // reported here, once more when the file is closed.
+        db.DatabaseFile.Sync();
+        ShowError(kind, procedure, failed + after);
         return false;
     }
     return true;
@@ -186,6 +235,17 @@ FileResult OpenDatabaseFile(const std::string& path) {
 
 bool DatabaseInUseElsewhere() { return Database().InUseElsewhere; }
 
+bool RefuseDatabaseInUse(const std::string& path) {
+    const DatabaseState& db = Database();
+    const RecordFile& open = db.DatabaseFile;
+    const bool ours = open.IsOpen() && !open.ReadOnly() && !db.InUseElsewhere && SameFile(path, open.Path());
+    if (ours || !RecordFile::LockedAt(path)) return false;
+    Message("The database " + ShownPath(path) + " is in use by another program, so it cannot be replaced." + "\n" +
+                "Nothing was written. Choose another name, or close it in the other program first.",
+            mb::Exclamation);
+    return true;
+}
+
 void MakeDatabaseReadOnly(const ShownText& reason) { Database().ReadOnlyReason = reason; }
 
 bool DatabaseReadOnly() {
@@ -211,6 +271,7 @@ bool RecordWriteBatch::Finish(const char* kind, const char* procedure) {
     open_ = false;
     DatabaseState& db = Database();
     if (--db.WriteBatchDepth > 0) return true;
+    db.BatchCheckedForReplacement = false;
     return reportFlush(kind, procedure);
 }
 

@@ -29,6 +29,10 @@ FileResult OpenDatabaseFile(const std::string& path);
 // Flushes what was written and closes the file; false after a message when the flush failed.
 bool CloseDatabaseFile();
 bool DatabaseInUseElsewhere();
+// Before a command replaces the database file at path (Save as, File > New): true, after a
+// message naming the file, when another program has it open (holds its lock, as opening finds
+// it); the command then writes nothing. The open database's own file is this program's.
+bool RefuseDatabaseInUse(const std::string& path);
 // From now on nothing is written to the open database or its settings; reason says why, in the
 // words of "Nothing was written to the database ...: <reason>.".
 void MakeDatabaseReadOnly(const ShownText& reason);
@@ -37,6 +41,9 @@ void MakeDatabaseReadOnly(const ShownText& reason);
 // was closed): nothing of that database is written, settings included.
 bool DatabaseReadOnly();
 
+// What makes a database file of length bytes unfit for the open database's template ("is 1000
+// bytes long, which is not a whole number of records of 550 bytes"), or "" when it fits.
+std::string LengthProblem(std::uint64_t length);
 // File length / RecordLength, rounded to the nearest whole number (halves to even). A file too
 // long for a database gives more than MaxRecordCount, never a wrapped-around number.
 std::int64_t RecordCount();

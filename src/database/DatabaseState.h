@@ -2,9 +2,11 @@
 // The open database: everything the program knows about it while it is open, in one place, and
 // the little that the run keeps from one database to the next. Nothing of it lives anywhere else.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/FileIdentity.h"
 #include "database/OldFormatRecords.h"
 #include "database/ParameterDefs.h"
 #include "database/RecordFile.h"
@@ -75,6 +77,11 @@ struct DatabaseState {
     // cannot be written, its records do not fit its template); empty when it is not. Nothing is
     // written to a read-only database, its settings file included.
     ShownText ReadOnlyReason;
+    // The template and settings files as the program last read or wrote them (nothing when there
+    // was none), so that a file another program put in their place is found before anything is
+    // written (DatabaseReplaced). A batch of record writes is checked once, before its first write.
+    std::optional<FileIdentity> MaskIdentity, SettingsIdentity;
+    bool BatchCheckedForReplacement = false;
     // The first record InitIndArr found not describing itself as the program wrote it (its
     // DBINDEX not its number, or a status the program never writes); empty when all do.
     std::string RecordsProblem;

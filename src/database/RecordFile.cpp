@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/FileFaults.h"
@@ -27,6 +28,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         Close();
         path_ = std::move(other.path_);
         readOnlyError_ = std::move(other.readOnlyError_);
+        identity_ = std::exchange(other.identity_, {});
         fd_ = std::exchange(other.fd_, -1);
         length_ = std::exchange(other.length_, 0);
         unflushed_ = std::exchange(other.unflushed_, false);
@@ -57,6 +59,7 @@ FileResult RecordFile::Open(const std::string& path) {
     }
     fd_ = fd;
     path_ = path;
+    identity_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     readOnlyError_ = readOnly;
     length_ = static_cast<std::uint64_t>(st.st_size);
     unflushed_ = false;
@@ -80,6 +83,18 @@ bool RecordFile::Lock() {
         r = ::flock(fd_, LOCK_EX | LOCK_NB);
     } while (r != 0 && errno == EINTR);
     return r == 0 || errno != EWOULDBLOCK;
+}
+
+bool RecordFile::LockedAt(const std::string& path) {
+    const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    const bool held = r != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // gives back the lock taken for the question
+    return held;
 }
 
 void RecordFile::RefreshLength() {
@@ -115,12 +130,13 @@ std::size_t RecordFile::Read(std::uint64_t offset, void* out, std::size_t n, std
 
 FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_t n) {
     if (fd_ < 0) return {false, "the database file is not open"};
-    if (auto fault = InjectedFileFault(FileStep::Write, path_)) return {false, *fault};
+    const std::optional<std::string> fault = InjectedFileFault(FileStep::Write, path_);
+    const std::size_t upTo = fault ? BytesBeforeInjectedFault(n) : n;
     unflushed_ = true;
     std::size_t done = 0;
-    while (done < n) {
+    while (done < upTo) {
         ssize_t put =
-            ::pwrite(fd_, static_cast<const char*>(bytes) + done, n - done, static_cast<off_t>(offset + done));
+            ::pwrite(fd_, static_cast<const char*>(bytes) + done, upTo - done, static_cast<off_t>(offset + done));
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             std::string error = put < 0 ? systemError() : "nothing could be written";
@@ -129,15 +145,21 @@ FileResult RecordFile::Write(std::uint64_t offset, const void* bytes, std::size_
         }
         done += static_cast<std::size_t>(put);
     }
+    if (fault) {
+        RefreshLength();
+        return {false, *fault};
+    }
     if (offset + n > length_) length_ = offset + n;
     return {};
 }
 
 FileResult RecordFile::Sync() {
     if (fd_ < 0 || !unflushed_) return {};
+    // A failed flush is reported once: the system drops the pages it could not write, so a second
+    // flush would find nothing of them left to write.
+    unflushed_ = false;
     if (auto fault = InjectedFileFault(FileStep::Sync, path_)) return {false, *fault};
     if (::fdatasync(fd_) != 0) return {false, systemError()};
-    unflushed_ = false;
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/AtomicFile.h"
+#include "base/FileIdentity.h"
 
 namespace tembrel {
 
@@ -35,7 +36,12 @@ public:
     // writing; held until Close. False when another program holds it. (A file system that keeps
     // no locks lets every program take it.)
     bool Lock();
+    // Whether a program holds that lock on the file at path now (as Lock would find it held); false
+    // when there is no such file or it cannot be opened. Asks without keeping the file open.
+    static bool LockedAt(const std::string& path);
     const std::string& Path() const { return path_; }
+    // The file opened, as it was found then: another file may take its name later.
+    const FileIdentity& Identity() const { return identity_; }
 
     std::uint64_t Length() const { return length_; }
     // Takes the length from the file system again (another program may have changed it); a file
@@ -51,6 +57,7 @@ public:
     // Writes all the bytes at offset, growing the file when they pass its end.
     FileResult Write(std::uint64_t offset, const void* bytes, std::size_t n);
     // Forces what was written since the last flush to the disk (nothing to do when nothing was).
+    // A flush that fails is not tried again by the next one: its failure is reported once.
     FileResult Sync();
     // Cuts the file to length bytes (undoing an append that failed half-way).
     FileResult Truncate(std::uint64_t length);
@@ -58,6 +65,7 @@ public:
 private:
     std::string path_;
     std::string readOnlyError_;
+    FileIdentity identity_;
     int fd_ = -1;
     // The file as last seen: a read that finds it shorter corrects both.
     mutable std::uint64_t length_ = 0;

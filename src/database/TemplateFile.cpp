@@ -98,10 +98,11 @@ MaskReadResult ReadMaskFile() {
 }
 
 bool SaveMaskFile(const std::string& path) {
-    const DatabaseState& db = Database();
+    DatabaseState& db = Database();
     FileResult written =
         WriteFileAtomically(path, TemplateFileText(ProgramVersionText(), db.MaskParameters, db.RecListColumns));
     if (!written) ShowError("sub", "SaveMaskFile", written.error);
+    else if (path == db.MaskPath) db.MaskIdentity = IdentityOfPath(path);
     return written.ok;
 }
 

@@ -13,6 +13,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileFaults.h"
 #include "base/PathHelpers.h"
+#include "base/RegularFile.h"
 #include "base/TextHelpers.h"
 #include "platform/UserInterface.h"
 
@@ -129,6 +130,11 @@ bool firstLineEndsInCrLf(int fd) {
 }  // namespace
 
 void OpenFile(const std::string& path, SolutionList& solutions) {
+    if (std::optional<ShownText> refusal = RefuseSpecialFile(path)) {
+        solutions.Reset();
+        Message(*refusal, mb::Exclamation);
+        return;
+    }
     if (!FileExists(path)) {
         const FileResult created = WriteFileUnflushed(path, "");
         if (!created) {
@@ -161,7 +167,11 @@ OutputFiles SetOutputFile(std::string_view inputPath) {
 }
 
 bool AppendInputBlock(const std::string& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (std::optional<ShownText> refusal = RefuseSpecialFile(path)) {
+        Message(*refusal, mb::Exclamation);
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         writeError(path, std::strerror(errno));
         return false;
@@ -178,13 +188,16 @@ bool AppendInputBlock(const std::string& path, std::string_view text) {
         bytes = withCrLf;
     }
     std::optional<std::string> fault = InjectedFileFault(FileStep::Write, path);
+    const std::size_t upTo = fault ? BytesBeforeInjectedFault(bytes.size()) : bytes.size();
     std::size_t done = 0;
-    while (!fault && done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    std::optional<std::string> failed;
+    while (!failed && done < upTo) {
+        const ssize_t put = ::write(fd, bytes.data() + done, upTo - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) fault = std::strerror(put < 0 ? errno : ENOSPC);
+        if (put <= 0) failed = std::strerror(put < 0 ? errno : ENOSPC);
         else done += static_cast<std::size_t>(put);
     }
+    if (failed) fault = failed;
     if (!fault) fault = InjectedFileFault(FileStep::Sync, path);
     if (!fault && ::fsync(fd) != 0) fault = std::strerror(errno);
     if (fault) {

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <charconv>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <unordered_set>
 
 #include "base/TextHelpers.h"
 
@@ -162,10 +164,10 @@ private:
                 if (current_.targets[i].Role != ColumnRole::State) current_.numeric.push_back(static_cast<int>(i));
     }
 
+    // Each heading once, whatever its case: found through the upper-cased names, so that a file
+    // of many thousand headings is read in time linear in their number.
     void notImported(std::string_view name) {
-        if (name.empty()) return;
-        for (const std::string& known : out_.NotImported)
-            if (EqualsNoCase(known, name)) return;
+        if (name.empty() || !notImportedKeys_.insert(UpperCase(name)).second) return;
         out_.NotImported.emplace_back(name);
     }
 
@@ -227,6 +229,7 @@ private:
     SelectedOutput out_;
     HeadingLine current_;
     std::vector<std::string_view> fields_;
+    std::unordered_set<std::string> notImportedKeys_;
 };
 
 }  // namespace

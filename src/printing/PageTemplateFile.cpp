@@ -16,6 +16,7 @@
 #include "base/NumberText.h"
 #include "base/NumberTextMemo.h"
 #include "base/PathHelpers.h"
+#include "base/RegularFile.h"
 #include "base/TextHelpers.h"
 #include "base/TextWriter.h"
 #include "platform/UserInterface.h"
@@ -504,6 +505,11 @@ bool Templates::WriteDefaultTemplates(const std::string& path, const std::string
 
 bool Templates::Read(const std::string& path) {
     Clear();
+    if (std::optional<ShownText> refusal = RefuseSpecialFile(path)) {
+        Message(*refusal + "\r\nThe built-in templates are used.", mb::Exclamation);
+        *this = builtInTemplates();
+        return false;
+    }
     if (!FileExists(path)) {
         FileResult written = WriteFileAtomically(path, TemplateFileText(DefaultTemplates(DefaultLogoPath())));
         if (!written) {

@@ -19,6 +19,7 @@
 #include "database/DateCorrection.h"
 #include "database/RecordTable.h"
 #include "database/RecordView.h"
+#include "database/ReplacedFiles.h"
 #include "database/SampleText.h"
 #include "database/UnitFactor.h"
 #include "database/ValueText.h"
@@ -482,6 +483,10 @@ void ImportRun::finish(int lines) {
 
 ImportSummary ImportRun::Run() {
     const int samples = file_.SampleCount();
+    if (DatabaseReplaced()) {  // said so
+        summary_.Refused = true;
+        return summary_;
+    }
     if (!DatabaseWritable()) {
         Message("Nothing was imported: the database cannot be written.", mb::Exclamation);
         summary_.Refused = true;

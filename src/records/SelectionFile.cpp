@@ -5,6 +5,7 @@
 #include "base/AtomicFile.h"
 #include "base/ByteCodec.h"
 #include "base/PathHelpers.h"
+#include "base/RegularFile.h"
 #include "database/RecordTable.h"
 #include "platform/UserInterface.h"
 #include "records/ListBox.h"
@@ -30,6 +31,10 @@ void SelectRecordsOfFile(std::string_view bytes) {
 }
 
 void OpenSelectionProc(const std::string& path) {
+    if (std::optional<ShownText> refusal = RefuseSpecialFile(path)) {
+        Message(*refusal, mb::Exclamation);
+        return;
+    }
     UpdateSelection();
     std::ifstream file(FileSystemPath(path), std::ios::binary);
     if (!file) {

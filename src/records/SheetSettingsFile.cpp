@@ -7,6 +7,7 @@
 #include "base/ByteCodec.h"
 #include "base/NumberText.h"
 #include "base/PathHelpers.h"
+#include "base/RegularFile.h"
 #include "chemistry/ParameterCodes.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
@@ -55,8 +56,7 @@ std::optional<SheetSettings> ParseSheetSettings(std::string_view bytes, std::str
 
 std::string SheetSettingsBytes(const SheetSettings& settings) {
     // The count is an Integer in the file: columns beyond it cannot be stored.
-    const std::size_t count =
-        std::min<std::size_t>(settings.codes.size(), std::numeric_limits<std::int16_t>::max());
+    const std::size_t count = std::min<std::size_t>(settings.codes.size(), std::numeric_limits<std::int16_t>::max());
     ByteWriter out(SheetSettingsHeaderBytes + 4 * count);
     out.Integer(static_cast<std::int16_t>(settings.fixedColumns));
     out.Integer(static_cast<std::int16_t>(settings.fixedRows));
@@ -96,6 +96,10 @@ std::vector<std::int32_t> SheetColumnCodes(const std::vector<std::string>& names
 }
 
 SheetSettings ReadSheetSettingsFile(const std::string& path, int fixedColumns, int fixedRows) {
+    if (std::optional<ShownText> refusal = RefuseSpecialFile(path)) {
+        Message(*refusal + "\nDefault settings are used", mb::Information);
+        return DefaultSheetSettings(fixedColumns, fixedRows);
+    }
     if (!FileExists(path)) {
         SheetSettings defaults = DefaultSheetSettings(fixedColumns, fixedRows);
         WriteSheetSettingsFile(path, defaults);
@@ -107,9 +111,9 @@ SheetSettings ReadSheetSettingsFile(const std::string& path, int fixedColumns, i
     if (ReadFileStart(path, Largest + 1, bytes, &why)) {
         if (std::optional<SheetSettings> settings = ParseSheetSettings(bytes, &why)) return *settings;
     }
-    Message(ShownText("Error occurred in config file: \n") + ShownPath(path) + ": " + why +
-                "\nDefault settings are used",
-            mb::Information);
+    Message(
+        ShownText("Error occurred in config file: \n") + ShownPath(path) + ": " + why + "\nDefault settings are used",
+        mb::Information);
     return DefaultSheetSettings(1, 1);
 }
 

@@ -8,8 +8,8 @@
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
-#include "graph/GraphTables.h"
 #include "graph/GraphSlots.h"
+#include "graph/GraphTables.h"
 #include "graph/OpenGraphs.h"
 #include "platform/UserInterface.h"
 #include "records/RecordList.h"
@@ -182,7 +182,7 @@ void FileNew() {
     MainWindow().UnloadDataWindows();
     std::optional<std::string> name =
         chooseDatabaseName("New Database...", "Database File", fd::OverwritePrompt, fd::Save, inWorkFolder());
-    if (!name) return;
+    if (!name || RefuseDatabaseInUse(*name)) return;
     Database().NewDatabasePath = *name;
     std::optional<CreateResult> created = MainWindow().RunCreateDatabase(PrepareNewDatabase);
     if (created == CreateResult::Created || created == CreateResult::OpenFailed)

@@ -15,6 +15,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/PhreeqcDatabasePath.h"
+#include "database/ReplacedFiles.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "phreeqc/PhreeqcRun.h"
@@ -474,6 +475,7 @@ bool PreferencesForm::Save() {
     // The user's, not the database's: kept also when the database is open for reading only.
     SavePhreeqcProgramSetting(PhreeqcProgram);
     DatabaseState& db = Database();
+    if (DatabaseReplaced()) return false;  // said so
     if (DatabaseReadOnly()) {
         Message("The database is open for reading only: " + db.ReadOnlyReason + "\nNothing was saved.",
                 mb::Exclamation);

@@ -13,6 +13,7 @@
 #include "database/RecordBlocks.h"
 #include "database/RecordTable.h"
 #include "database/RecordView.h"
+#include "database/ReplacedFiles.h"
 #include "database/SampleRecord.h"
 #include "platform/UserInterface.h"
 #include "records/ListLineText.h"
@@ -169,7 +170,7 @@ bool CopyCompressRecord(int i, int n, std::string& target) {
 }
 
 bool CompressDatabase() {
-    if (!confirmed()) return false;
+    if (DatabaseReplaced() || !confirmed()) return false;
     DatabaseState& db = Database();
     BusyPointer busy;
     KeptRecords kept;

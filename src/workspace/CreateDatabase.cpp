@@ -87,6 +87,7 @@ CreateResult CreateDatabase(const CreateDatabaseChoice& choice) {
         return CreateResult::Refused;
     }
     db.NewDatabasePath = *name;
+    if (RefuseDatabaseInUse(db.NewDatabasePath)) return CreateResult::Refused;
     if (choice.NewTemplate) {
         if (parameterListMissing()) return CreateResult::Refused;
         db.NewTemplatePath = StripExtension(db.NewDatabasePath) + ".MSK";

@@ -11,6 +11,7 @@
 #include "database/DatabaseState.h"
 #include "database/PhreeqcDatabasePath.h"
 #include "database/RecordTable.h"
+#include "database/ReplacedFiles.h"
 #include "database/SettingsRecords.h"
 #include "database/TemplateFile.h"
 #include "graph/GraphSlots.h"
@@ -70,7 +71,7 @@ bool takeDatabase(bool& asked) {
     if (DatabaseReadOnly() || !DatabaseInUseElsewhere()) return true;
     asked = true;
     const ShownText question = "The database " + ShownPath(db.DatabasePath) + " is in use by another program." + "\n" +
-                                 "Open it read-only? Nothing will then be written to it or to its settings.";
+                               "Open it read-only? Nothing will then be written to it or to its settings.";
     if (Message(question, mb::YesNo + mb::Exclamation) != vbYes) return false;
     MakeDatabaseReadOnly("it is in use by another program");
     return true;
@@ -164,6 +165,7 @@ LoadResult loadSteps(bool keepCopy) {
     progress.Stage("Reading PHREEQC parameters");
     if (FileExists(PhreeqcDatabaseFile())) PhreeqcTables().ReadPhreeqcDatabase();
 
+    NoteCompanionFiles();
     MainWindow().SetMainCaption(std::string(ProductName) + " - " + ShownPath(db.DatabasePath));
     progress.Step(100);
     if (!db.ReadOnlyReason.empty() && !asked) tellReadOnly();
@@ -181,7 +183,8 @@ std::optional<ShownText> WhyNotADatabase(const std::string& path) {
     // A conversion backup (".QX0") or any other file would be read with the current template of
     // the database beside it, and the first edit would spoil it.
     if (!IsDatabaseFileName(path))
-        return ShownPath(path) + " is not a database file; only files ending in ." + DatabaseExtension() + " are opened";
+        return ShownPath(path) + " is not a database file; only files ending in ." + DatabaseExtension() +
+               " are opened";
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(FileSystemPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) return ShownPath(path) + ": there is no such file";
@@ -224,6 +227,7 @@ bool TakeBackCompressedDatabase(const std::string& recordsProblem) {
     CloseDatabaseFile();
     if (!OpenDatabaseFile(db.DatabasePath) || DatabaseInUseElsewhere() || DatabaseReadOnly()) return false;
     db.RecordsProblem = recordsProblem;
+    NoteCompanionFiles();
     keepSettingsCopy();
     checkRecords();
     // The record shown, the list's lines and the windows kept per document named records by

@@ -5,8 +5,9 @@
 
 #include "base/AtomicFile.h"
 #include "base/PathHelpers.h"
-#include "database/DatabaseFileNames.h"
 #include "chemistry/ParameterCodes.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
 #include "platform/UserInterface.h"
 #include "workspace/TemplateEditorForm.h"
@@ -16,6 +17,7 @@ namespace tembrel {
 bool WriteNewTemplateDatabase() {
     const DatabaseState& db = Database();
     if (!TemplateSizeAccepted(static_cast<int>(db.MaskParameters.size()))) return false;
+    if (RefuseDatabaseInUse(db.NewDatabasePath)) return false;
     const FileResult written = WriteFilesTogether({{db.NewTemplatePath, NewTemplateText()}, {db.NewDatabasePath, ""}});
     if (!written) Message(written.error + "\n" + "check the maskfile format", mb::Critical);
     return written.ok;

@@ -12,6 +12,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseFileNames.h"
 #include "database/DatabaseState.h"
+#include "database/ReplacedFiles.h"
 #include "platform/UserInterface.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/MainWindowLink.h"
@@ -65,13 +66,27 @@ bool SaveDatabaseAs(const std::string& name) {
         return false;
     }
     if (!SameFile(name, db.DatabasePath)) {
+        if (RefuseDatabaseInUse(name)) return false;
         const std::string mask = StripExtension(name) + ".MSK";
         const std::string settings = StripExtension(name) + ".CFG";
         std::vector<std::pair<std::string, std::string>> copies{{db.DatabasePath, name}, {db.MaskPath, mask}};
         if (FileExists(db.SettingsPath)) copies.emplace_back(db.SettingsPath, settings);
         std::vector<WholeFile> files;
         ShownText error;
-        FileResult copied = readAll(copies, files, error) ? WriteFilesTogether(files) : FileResult{false, error};
+        if (!readAll(copies, files, error)) {
+            ShowError("sub", "SaveDatabaseAs", error + ". The database " + ShownPath(db.DatabasePath) + " stays open.");
+            return false;
+        }
+        // A database cut short by another program is refused as opening refuses it, not copied
+        // with its half record.
+        if (std::string problem = LengthProblem(files.front().bytes.size()); !problem.empty()) {
+            Message("The database file " + ShownPath(db.DatabasePath) + " " + problem +
+                        ": it was cut short, or its template does not belong to it." + "\n" +
+                        "Nothing was saved under " + ShownPath(name) + ".",
+                    mb::Exclamation);
+            return false;
+        }
+        FileResult copied = WriteFilesTogether(files);
         if (copied && !verifyAll(files, error)) copied = FileResult{false, error};
         if (!copied) {
             ShowError("sub", "SaveDatabaseAs",
@@ -89,6 +104,7 @@ bool SaveDatabaseAs(const std::string& name) {
         db.DatabasePath = name;
         db.MaskPath = mask;
         db.SettingsPath = settings;
+        NoteCompanionFiles();
         FindWorkPath();
         db.SheetSettingsPath = db.WorkPath + "/DEFAULT.RPT";
     }

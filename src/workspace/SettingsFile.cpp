@@ -16,6 +16,7 @@
 #include "database/DatabaseFile.h"
 #include "database/DatabaseState.h"
 #include "database/RecordTable.h"
+#include "database/ReplacedFiles.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphConversions.h"
 #include "graph/GraphTables.h"
@@ -208,10 +209,11 @@ FileResult flushOpeningCopy() {
 FileResult writeBytes(std::string_view bytes) {
     const std::string& path = Database().SettingsPath;
     if (path.empty()) return {false, "no database is open"};
-    if (DatabaseReadOnly() || holdsAlready(path, bytes)) return {};
+    if (DatabaseReplaced() || DatabaseReadOnly() || holdsAlready(path, bytes)) return {};
     if (FileResult flushed = flushOpeningCopy(); !flushed) return flushed;
     FileResult r = WriteFileAtomically(path, bytes);
     if (!r) r.error = ShownPath(path) + ": " + r.error;
+    else Database().SettingsIdentity = IdentityOfPath(path);
     return r;
 }
 

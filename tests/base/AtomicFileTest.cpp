@@ -116,6 +116,21 @@ TEST(AtomicFile, ReadingAFifoNeverWaits) {
     EXPECT_EQ(error, "not a regular file");
 }
 
+// Nothing that is not a regular file is replaced by a file of the program's: the writers refuse a
+// FIFO under the name, and it stays.
+TEST(AtomicFile, AFifoIsNeverReplaced) {
+    testing::TempFolder tmp;
+    const std::string fifo = tmp.file("DEFAULT.RPT");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& write : {WriteFileAtomically, WriteFileUnflushed}) {
+        const FileResult written = write(fifo, "settings");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, ShownText("a FIFO, not a regular file"));
+        EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()), 1);
+}
+
 // A file longer than its reader allows is refused before anything is read (a sparse file of a
 // terabyte costs nothing on the disk); ReadFileStart reads such a file as far as it allows.
 TEST(AtomicFile, AFileLongerThanAllowedIsRefusedBeforeItIsRead) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DatabaseTestSupport.h"
 #include "base/FileFaults.h"
 #include "database/DatabaseFile.h"
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override {
         SetFileFaultHook({});
+        SetFailedWrite(FailedWrite::BeforeFirstByte);
         DatabaseFixture::TearDown();
     }
 };
@@ -77,7 +80,7 @@ TEST_F(RecordWrites, WhatCannotBeWrittenWholeIsNotWrittenAtAll) {
     std::vector<ValueSlot> slots;
     RecordBytes(3, header, slots);
     EXPECT_FALSE(SaveRecords(0, RecordBytes(3)));
-    EXPECT_FALSE(SaveRecords(4, RecordBytes(3)));                  // a gap after record 2
+    EXPECT_FALSE(SaveRecords(4, RecordBytes(3)));                 // a gap after record 2
     EXPECT_FALSE(SaveRecords(3, RecordBytes(3).substr(0, 300)));  // not a whole record
     slots.pop_back();
     EXPECT_FALSE(SaveRecord(3, header, slots));  // a slot short
@@ -97,6 +100,75 @@ TEST_F(RecordWrites, WhatCannotBeWrittenWholeIsNotWrittenAtAll) {
         EXPECT_EQ(Records().RecordTable.Count(), 2);
         ASSERT_TRUE(SaveRecords(2, RecordBytes(2)));
     }
+}
+
+// A disk that fills up in the middle of a record: the write comes up short, and the bytes it went
+// over are written back, so that no record is left half old and half new. Only when writing them
+// back fails too is the record said to be damaged.
+TEST_F(RecordWrites, AShortWriteLeavesEveryRecordAsItWas) {
+    OpenWells(RecordBytes(1) + RecordBytes(2) + RecordBytes(3));
+    const std::string before = DatabaseBytes();
+    SetFailedWrite(FailedWrite::Short);
+    SampleHeader header;
+    std::vector<ValueSlot> slots;
+    RecordBytes(9, header, slots);
+    ValueSlot value{0, 4.5f};
+    struct Case {
+        const char* write;
+        std::function<bool()> run;
+        const char* kept;  // what the message says was kept
+    };
+    const std::vector<Case> cases = {
+        {"a header", [&] { return SaveHeader(2, header); }, "record 2 holds what it held before"},
+        {"a value", [&] { return SaveElement(3, wells::FirstValueParameter, 1, value); },
+         "record 3 holds what it held before"},
+        {"records in place", [&] { return SaveRecords(1, RecordBytes(7) + RecordBytes(8)); },
+         "records 1 to 2 hold what they held before"},
+        {"records in place and appended", [&] { return SaveRecords(3, RecordBytes(7) + RecordBytes(8)); },
+         "record 3 holds what it held before; the database file was cut back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        ui->messages.clear();
+        int writes = 0;
+        SetFileFaultHook([&writes](FileStep step, const std::string&) -> std::optional<std::string> {
+            if (step == FileStep::Write && ++writes == 1) return "No space left on device";
+            return std::nullopt;
+        });
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(DatabaseBytes(), before);
+        EXPECT_EQ(Records().RecordTable.Count(), 3);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find("No space left on device; nothing was saved: " + std::string(c.kept)),
+                  std::string::npos)
+            << ui->messages[0].text;
+    }
+
+    // Every write fails: what the record held cannot be put back either.
+    ui->messages.clear();
+    FailStep(FileStep::Write);
+    EXPECT_FALSE(SaveHeader(2, header));
+    SetFileFaultHook({});
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find("record 2 may be damaged: what it held could not be written back"),
+              std::string::npos)
+        << ui->messages[0].text;
+}
+
+// A flush that fails is reported by the write that asked for it, and not once more when the file
+// is closed.
+TEST_F(RecordWrites, AFailedFlushIsReportedOnce) {
+    OpenWells(RecordBytes(1));
+    FailStep(FileStep::Sync);
+    SampleHeader header;
+    int n = 0;
+    EXPECT_FALSE(NewRecord(header, n));
+    EXPECT_FALSE(SaveHeader(1, header));
+    CloseDatabaseFile();
+    SetFileFaultHook({});
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].text.rfind("Error in sub NewRecord: ", 0), 0u);
+    EXPECT_EQ(ui->messages[1].text.rfind("Error in function SaveHeader: ", 0), 0u);
 }
 
 TEST_F(RecordWrites, AFullDatabaseTakesNoMoreRecords) {

@@ -2,8 +2,11 @@
 // first step fails, then the second, and so on, until a run gets through without reaching the
 // failing one. After a failed run every file of the folder is as it was (no temporary file left),
 // the user got one message, and the open database reads as before; the run that gets through
-// leaves the files a run without failures leaves. The save of PHREEQC results writes record by
-// record: after a failed run each record holds either what it held or what a whole run writes.
+// leaves the files a run without failures leaves. The writes into the open database (a record
+// saved, an import over existing records, the save of PHREEQC results) write record by record:
+// after a failed run each record holds either what it held or what a whole run writes. The table
+// runs twice: with writes that fail before their first byte, and with short writes that fail after
+// half of their bytes (a disk that fills up in the middle of a write).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -30,6 +33,9 @@
 #include "phreeqc/PhreeqcBuilder.h"
 #include "phreeqc/ResultSave.h"
 #include "records/AsciiExport.h"
+#include "records/AsciiImport.h"
+#include "records/ImportAssignment.h"
+#include "records/ImportFile.h"
 #include "records/ListBox.h"
 #include "records/SelectionFile.h"
 #include "records/SheetSettingsFile.h"
@@ -100,6 +106,7 @@ struct Rewrite {
     std::function<void()> arrange = {};  // what the rewrite needs beyond the open database
     bool recordByRecord = false;         // writes the open database's records in place
     bool reopens = false;  // after a late failure the old database is opened again, its list as a fresh opening has it
+    int failureMessages = 1;  // what a failure tells: its error, and for the import the count of samples
 };
 
 class FailureInjectionSweep : public LifecycleFixture {
@@ -121,6 +128,7 @@ protected:
     }
     void TearDown() override {
         SetFileFaultHook({});
+        SetFailedWrite(FailedWrite::BeforeFirstByte);
         LifecycleFixture::TearDown();
     }
     // The folder as it was at the start, the database opened again from it.
@@ -182,7 +190,7 @@ protected:
                 }
                 continue;
             }
-            EXPECT_EQ(ui->messages.size(), static_cast<std::size_t>(rewrite.questions) + 1);
+            EXPECT_EQ(ui->messages.size(), static_cast<std::size_t>(rewrite.questions + rewrite.failureMessages));
             if (rewrite.recordByRecord) {
                 ExpectWholeRecords(before, done);
             } else {
@@ -248,6 +256,25 @@ SavePlan ResultsForFourRows() {
                  {2, {LinkKind::New, 0}, {{code, 3.5f}}},
                  {3, {LinkKind::New, 0}, {{code + 1, 4.5f}}}};
     return plan;
+}
+
+// Records 1 and 2 overwritten by an ASCII import, as the import dialog's OK runs it.
+bool ImportOverRecordsOneAndTwo() {
+    const ImportFile file = ImportFile::FromBytes("DBINDEX\tSITE\tCa\n1\tfirst\t5\n2\tsecond\t6\n");
+    const PlannedImport planned = PlanImport(FillImportParameters(file), true);
+    if (planned.outcome != PlanOutcome::Run) return false;
+    DateReplacementList replacements;
+    const ImportSummary summary = ImportProc(file, planned.plan, replacements, {});
+    return !summary.Stopped && summary.Imported == 2;
+}
+
+// Record 2 saved whole, its site changed and its first value.
+bool SaveRecordTwo() {
+    SampleHeader header;
+    if (!GetHeader(2, header)) return false;
+    header.SITE = "changed";
+    std::vector<ValueSlot> slots(static_cast<std::size_t>(Database().ValueSlotCount()), ValueSlot{0, 7.5f});
+    return SaveRecord(2, header, slots);
 }
 
 // The database converted: WELLS of the old format, read as the opening reads it before it
@@ -359,7 +386,17 @@ TEST_F(FailureInjectionSweep, EveryRewriteLeavesTheFolderAsItWasWhenAStepFails) 
          {},
          true},
     };
-    for (const Rewrite& rewrite : rewrites) Sweep(rewrite);
+    const std::vector<Rewrite> inPlace = {
+        {"record saved", 0, [] { return SaveRecordTwo(); }, {}, true},
+        {"ASCII import over existing records", 1, [] { return ImportOverRecordsOneAndTwo(); }, {}, true, false, 2},
+    };
+    for (const FailedWrite how : {FailedWrite::BeforeFirstByte, FailedWrite::Short}) {
+        SCOPED_TRACE(how == FailedWrite::Short ? "short writes" : "writes failing before their first byte");
+        SetFailedWrite(how);
+        for (const Rewrite& rewrite : rewrites) Sweep(rewrite);
+        for (const Rewrite& rewrite : inPlace) Sweep(rewrite);
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include "shell/Toolbar.h"
 #include "shell/ui/MainWindowLinks.h"
 #include "window/ui/HelpWindow.h"
+#include "window/ui/WindowCentering.h"
 #include "workspace/ui/TemplateWindowsLink.h"
 
 namespace tembrel {
@@ -99,6 +101,18 @@ void fillChecked(QListWidget& list, const std::vector<std::string>& lines, const
     }
 }
 
+// A tab page that scrolls once the dialog has less room than the page asks for; until then it asks
+// for all of it, as the page would on its own.
+class PageScroller final : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* page) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
 }  // namespace
 
 frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(PreferencesForm::Load()) {
@@ -109,10 +123,10 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent), form_(Prefere
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
-    SSTab1->addTab(buildStartupTab(), "Startup Defaults");
-    SSTab1->addTab(buildThermometerTab(), "Thermometers");
-    SSTab1->addTab(buildCalculationsTab(), "Calculations");
-    SSTab1->addTab(buildStructureTab(), "Data Structure");
+    SSTab1->addTab(new PageScroller(buildStartupTab()), "Startup Defaults");
+    SSTab1->addTab(new PageScroller(buildThermometerTab()), "Thermometers");
+    SSTab1->addTab(new PageScroller(buildCalculationsTab()), "Calculations");
+    SSTab1->addTab(new PageScroller(buildStructureTab()), "Data Structure");
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmPreferences::tabChanged);
 
     const char* captions[] = {"", "Save", "Close", "Test"};
@@ -861,6 +875,13 @@ frmPreferences& ShowPreferences(QMdiArea& area) {
         sub->adjustSize();
         window->frameExtra_ = sub->size() - window->size();
         sub->setFixedSize(window->size() + window->frameExtra_);
+        // The tabs give up what the area lacks (their pages scroll); the buttons stay in view.
+        if (area.isVisible()) {
+            const QSize besideTabs = window->size() - window->SSTab1->size() + window->frameExtra_;
+            window->SSTab1->setMaximumSize((area.viewport()->size() - besideTabs).expandedTo(QSize(0, 0)));
+            window->layout()->activate();
+            KeepInsideSpace(*sub);
+        }
         area.setActiveSubWindow(sub);
     }
     EnableToolbar(false);

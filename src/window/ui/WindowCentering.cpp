@@ -79,7 +79,9 @@ void ShowFixedDialog(QMdiSubWindow& dialog, bool centre) {
     area->setActiveSubWindow(&dialog);
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !handsOver);
     dialog.raise();
+    // Centred over the whole main window, a tall dialog would reach above the area's top.
     if (centre) CenterMDIForm(*area->window(), dialog);
+    KeepInsideSpace(dialog);
 }
 
 void CenterMDIForm(QWidget& mainWindow, QWidget& window) {

@@ -118,11 +118,7 @@ TEST_F(WindowsOnTheScreen, DISABLED_OpenedAtTheirDefaultSize) {
         ASSERT_TRUE(command.open()) << command.command;
         ProcessEvents(20);
     }
-    // Preferences lays itself out at the fixed size of its tabs and cannot shrink into a smaller
-    // space yet: it is checked at the default scale only.
-    if (window->devicePixelRatioF() == 1) {
-        ASSERT_TRUE(mnu_File_Click(10));
-    }
+    ASSERT_TRUE(mnu_File_Click(10));  // Preferences
     ProcessEvents(20);
     for (QMdiSubWindow* sub : area.subWindowList())
         if (sub->isVisible() && sub->widget()) problems << CutOrOutside(*sub->widget(), area);
