@@ -5,8 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 #
 # The layer table, bottom to top. A file may include its own layer and the layers below it. The
 # windows of a folder (its ui/) sit just above its core: a window includes its own core, lower core
-# folders and lower ui/ folders, platform/ui among them; no core file includes a window. Only
-# shell/ui and app/ (the main window and main()) form the top layer. kestrin is apart: it includes
+# folders and lower ui/ folders, platform/ui among them; no core file includes a window. What a
+# window needs of the main window, the menus or the shell comes through an interface of a lower
+# layer (window/ShellLink.h, window/ui/ChildHostLink.h), never by including them. Only shell/ui
+# and app/ (the main window and main()) form the top layer. kestrin is apart: it includes
 # nothing of the program, and the program may read only its shared record layout (MapFileFormat.h).
 set(LAYER_platform 10)
 set(LAYER_base 15)
@@ -25,70 +27,6 @@ set(LAYER_shell 80)
 set(LAYER_app 90)
 # A ui/ folder's layer above its core's, below the next core layer.
 set(UI_ABOVE_CORE 5)
-
-# Windows that still include the shell's core or workspace/ directly, from before windows kept to
-# their layer: each is tolerated as it stands, no other window may do the same, and an entry whose
-# include has gone must leave the list, so that it only shrinks. What such a window needs belongs
-# in an interface of a lower layer (as window/ui/ChildHostLink.h).
-set(WINDOWS_REACHING_UP
-  "dialogs/ui/OptionDialogBase.cpp > shell/MenuDispatch.h"
-  "dialogs/ui/OptionDialogBase.cpp > shell/Toolbar.h"
-  "dialogs/ui/OptionDialogBase.cpp > workspace/OptionDialogDefaults.h"
-  "dialogs/ui/frmMapParams.cpp > shell/MapViews.h"
-  "dialogs/ui/frmMapParams.cpp > shell/ShellState.h"
-  "dialogs/ui/frmMapParams.cpp > workspace/OptionDialogDefaults.h"
-  "dialogs/ui/frmSchoellerParams.cpp > workspace/OptionDialogDefaults.h"
-  "graph/ui/frmAssignSymbol.cpp > shell/Toolbar.h"
-  "graph/ui/frmAssignSymbol.cpp > shell/ToolbarSets.h"
-  "graph/ui/frmAssignSymbol.cpp > workspace/SettingsFile.h"
-  "graph/ui/frmCurveForm.cpp > shell/Toolbar.h"
-  "graph/ui/frmGraphScrType.cpp > shell/Toolbar.h"
-  "graph/ui/frmGraphScrType.cpp > shell/MenuDispatch.h"
-  "graph/ui/frmGraphScrType.cpp > shell/OptionWindows.h"
-  "graph/ui/frmGraphScrType.cpp > shell/ShellState.h"
-  "graph/ui/frmGridScrType.cpp > shell/Toolbar.h"
-  "graph/ui/frmSymbolGroups.cpp > shell/Toolbar.h"
-  "phreeqc/ui/frmPhrExport.cpp > shell/MenuDispatch.h"
-  "phreeqc/ui/frmPhrExport.cpp > shell/PhreeqcMenu.h"
-  "phreeqc/ui/frmPhrExport.cpp > shell/Toolbar.h"
-  "phreeqc/ui/frmPhrImport.cpp > shell/MenuDispatch.h"
-  "phreeqc/ui/frmPhrImport.cpp > shell/PhreeqcMenu.h"
-  "phreeqc/ui/frmPhrImport.cpp > shell/Toolbar.h"
-  "printing/ui/frmPrinterOptions.cpp > shell/ShellState.h"
-  "printing/ui/frmPrinterOptions.cpp > shell/Toolbar.h"
-  "records/ui/EntryScreenHost.cpp > shell/MenuDispatch.h"
-  "records/ui/EntryScreenHost.cpp > shell/ShellState.h"
-  "records/ui/TextScreens.cpp > shell/MenuDispatch.h"
-  "records/ui/TextScreens.cpp > shell/ShellState.h"
-  "records/ui/frmImportText.cpp > shell/FileCommands.h"
-  "records/ui/frmImportText.cpp > shell/MenuDispatch.h"
-  "records/ui/frmImportText.cpp > shell/ShellState.h"
-  "records/ui/frmImportText.cpp > shell/Toolbar.h"
-  "records/ui/frmImportText.cpp > workspace/ui/frmDateCorrection.h"
-  "records/ui/frmInputScreen.cpp > shell/MenuDispatch.h"
-  "records/ui/frmInputScreen.cpp > shell/Toolbar.h"
-  "records/ui/frmRecList.cpp > shell/MenuDispatch.h"
-  "records/ui/frmRecList.cpp > shell/ShellState.h"
-  "records/ui/frmSearch.cpp > shell/ShellState.h"
-  "records/ui/frmTable.cpp > shell/MainMenus.h"
-  "records/ui/frmTable.cpp > shell/MenuDispatch.h"
-  "records/ui/frmTable.cpp > shell/Toolbar.h"
-  "records/ui/frmTableSettings.cpp > shell/Toolbar.h"
-  "reports/ui/ChemistryReports.cpp > shell/MenuDispatch.h"
-  "reports/ui/ChemistryReports.cpp > shell/ShellState.h"
-  "reports/ui/frmCompareSamples.cpp > shell/ShellState.h"
-  "reports/ui/frmCompareSamples.cpp > shell/Toolbar.h"
-  "reports/ui/frmCompareSamples.cpp > workspace/SettingsFile.h"
-  "reports/ui/frmMix.cpp > shell/ShellState.h"
-  "reports/ui/frmMix.cpp > shell/Toolbar.h"
-  "reports/ui/frmMix.cpp > workspace/SettingsFile.h"
-  "reports/ui/frmStatInput.cpp > shell/ShellState.h"
-  "reports/ui/frmStatInput.cpp > shell/Toolbar.h"
-  "reports/ui/frmStatInput.cpp > workspace/SettingsFile.h"
-  "workspace/ui/frmAvailParams.cpp > shell/Toolbar.h"
-  "workspace/ui/frmCreateDatabase.cpp > shell/Toolbar.h"
-  "workspace/ui/frmDBTemplate.cpp > shell/FileCommands.h"
-)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "LayerCheck: SOURCE_DIR not given")
@@ -121,7 +59,6 @@ endfunction()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(failures "")
 set(edges "")
-set(reaching_up "")
 foreach(rel IN LISTS sources)
   layer_of("${rel}" from)
   file(STRINGS "${SOURCE_DIR}/${rel}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -157,20 +94,12 @@ foreach(rel IN LISTS sources)
       string(APPEND failures "${rel}: includes ${inc}, a window, from core folder ${from}\n")
     elseif(to_layer STREQUAL "")
       string(APPEND failures "${rel}: includes ${inc} of folder ${to}, which is not in the layer table\n")
-    elseif(to_layer GREATER from_layer AND "${rel} > ${inc}" IN_LIST WINDOWS_REACHING_UP)
-      list(APPEND reaching_up "${rel} > ${inc}")
     elseif(to_layer GREATER from_layer)
       string(APPEND failures "${rel}: includes ${inc}, a higher layer (${to} ${to_layer} above ${from} ${from_layer})\n")
     elseif(NOT to STREQUAL from AND to_layer EQUAL from_layer)
       list(APPEND edges "${from}>${to}")
     endif()
   endforeach()
-endforeach()
-
-foreach(entry IN LISTS WINDOWS_REACHING_UP)
-  if(NOT entry IN_LIST reaching_up)
-    string(APPEND failures "${entry}: no longer included; take it off WINDOWS_REACHING_UP\n")
-  endif()
 endforeach()
 
 # Folders of one layer may include each other, but not in a circle: close the relation and look

@@ -116,23 +116,6 @@ std::vector<MenuItemSpec> buildTable() {
 
 }  // namespace
 
-std::string_view MenuArrayName(MenuArray array) {
-    switch (array) {
-    case A::Main: return "mnu_Main";
-    case A::File: return "mnu_File";
-    case A::Records: return "mnu_Records";
-    case A::Rep: return "mnu_Rep";
-    case A::Selection: return "mnu_Selection";
-    case A::Report: return "mnu_Report";
-    case A::Graphics: return "mnu_Graphics";
-    case A::Gallery: return "mnu_Gallery";
-    case A::PHREEQE: return "mnu_PHREEQE";
-    case A::Arrange: return "mnu_Arrange";
-    case A::Help: return "mnu_help";
-    }
-    return "";
-}
-
 const std::vector<MenuItemSpec>& MainMenuItems() {
     static const std::vector<MenuItemSpec> table = buildTable();
     return table;

@@ -126,4 +126,19 @@ std::vector<MapView> ReadMapViews(const std::string& path) {
     return ParseMapViews(bytes).views;
 }
 
+namespace {
+
+class ProgramMapViews : public MapViewsLink {
+public:
+    const std::vector<MapView>& Views() override { return Shell().MapViews; }
+    MapViewSave Save(const std::string& name, int selected, const std::array<std::string, 4>& limits) override {
+        return SaveMapView(name, selected, limits);
+    }
+    bool Remove(int selected) override { return RemoveMapView(selected); }
+};
+
+}  // namespace
+
+std::unique_ptr<MapViewsLink> MakeMapViewsLink() { return std::make_unique<ProgramMapViews>(); }
+
 }  // namespace tembrel

@@ -3,17 +3,14 @@
 // folder and read once at start-up. The file: the number of views on its first line, then one
 // line per view: the name in double quotes and the four limits, separated by tabs.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tembrel {
+#include "diagrams/MapViewsLink.h"
 
-struct MapView {
-    std::string Name;
-    float XStart = 0, XEnd = 0, YStart = 0, YEnd = 0;
-    bool operator==(const MapView&) const = default;
-};
+namespace tembrel {
 
 struct MapViewsParse {
     // Entry 0 is never used; views 1 .. n follow in the file's order.
@@ -52,15 +49,13 @@ std::string MapViewNameProblem(std::string_view name);
 // each read as its leading number, "Auto" as 0. A name that MapViewNameProblem refuses is
 // refused with its reason. After a change the file is written; when it cannot be, the table is
 // put back as the file holds it.
-struct MapViewSave {
-    enum class What { Nothing, Added, Overwritten, Refused };
-    What what = What::Nothing;
-    int view = 0;  // the view added or overwritten
-};
 MapViewSave SaveMapView(const std::string& name, int selected, const std::array<std::string, 4>& limits);
 
 // "Remove View": the selected view leaves the table (those behind it move up) and the file is
 // written; when it cannot be, the view stays. False when nothing was removed.
 bool RemoveMapView(int selected);
+
+// The views above as the map dialog reaches them.
+std::unique_ptr<MapViewsLink> MakeMapViewsLink();
 
 }  // namespace tembrel

@@ -82,11 +82,6 @@ void PlugMenuCommand(MenuArray array, std::initializer_list<int> indexes, const 
     for (int index : indexes) Shell().Commands.Plug(MenuArrayName(array), index, handler);
 }
 
-void PlugMenuCommand(CommandPlugs& plugs, MenuArray array, std::initializer_list<int> indexes,
-                     const MenuCommands::Handler& handler) {
-    plugs.Plug(MenuArrayName(array), indexes, handler);
-}
-
 bool RunMenuCommand(MenuArray array, int index) {
     if (!MenuItemEnabled(array, index)) return false;
     return Shell().Commands.Run(MenuArrayName(array), index);

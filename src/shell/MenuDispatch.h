@@ -30,9 +30,6 @@ bool MenuItemEnabled(MenuArray array, int index);
 
 // Plugs a command into main-menu items, for as long as the program runs.
 void PlugMenuCommand(MenuArray array, std::initializer_list<int> indexes, const MenuCommands::Handler& handler);
-// The same, undone when plugs goes (a window's own commands).
-void PlugMenuCommand(CommandPlugs& plugs, MenuArray array, std::initializer_list<int> indexes,
-                     const MenuCommands::Handler& handler);
 
 // Runs the item's command when the item is usable; false when nothing ran.
 bool RunMenuCommand(MenuArray array, int index);

@@ -29,4 +29,19 @@ bool SetMapDefault(const OptionDialogFrame& frame) {
     return WriteGraphDefaults(t.GraphStates[id], MapDefaultIndex, t.XAxes[id], t.YAxes[id], IonSet{}, "");
 }
 
+namespace {
+
+class SettingsFileDefaults : public OptionDefaultsLink {
+public:
+    bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex) override {
+        return tembrel::SetOptionDefault(frame, defaultIndex);
+    }
+    bool SetSchoellerDefault(const OptionDialogFrame& frame) override { return tembrel::SetSchoellerDefault(frame); }
+    bool SetMapDefault(const OptionDialogFrame& frame) override { return tembrel::SetMapDefault(frame); }
+};
+
+}  // namespace
+
+std::unique_ptr<OptionDefaultsLink> MakeOptionDefaultsLink() { return std::make_unique<SettingsFileDefaults>(); }
+
 }  // namespace tembrel

@@ -1,6 +1,9 @@
 #pragma once
 // Set Default of a diagram option dialog: the graph the dialog last applied becomes its diagram
 // type's default in the settings file. The form is never read: unapplied edits are not stored.
+#include <memory>
+
+#include "diagrams/OptionDefaultsLink.h"
 #include "diagrams/OptionDialogFrame.h"
 
 namespace tembrel {
@@ -12,5 +15,8 @@ bool SetOptionDefault(const OptionDialogFrame& frame, int defaultIndex);
 bool SetSchoellerDefault(const OptionDialogFrame& frame);
 // The same for the map, whose record takes an empty ion set and an empty list.
 bool SetMapDefault(const OptionDialogFrame& frame);
+
+// The three above, for the option dialogs.
+std::unique_ptr<OptionDefaultsLink> MakeOptionDefaultsLink();
 
 }  // namespace tembrel

@@ -15,6 +15,7 @@
 
 #include "chemistry/ui/frmParamList.h"
 #include "database/ProgramMode.h"
+#include "diagrams/OptionDefaultsLink.h"
 #include "graph/GraphWindows.h"
 #include "graph/ui/frmCurveForm.h"
 #include "graph/ui/frmGraphScrType.h"
@@ -23,11 +24,9 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "shell/MenuDispatch.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/OptionDialogDefaults.h"
 
 namespace tembrel {
 
@@ -57,7 +56,7 @@ OptionDialogBase::OptionDialogBase(const char* formName, const std::string& capt
     setObjectName(formName);
     setWindowTitle(ToQt(caption));
     SetHelpContextID(*this, helpContext);
-    EnableGallery(false);
+    MainShell().EnableGallery(false);
 }
 
 QTabWidget* OptionDialogBase::makeTabs(const char* first, QWidget*& firstPage, QWidget*& options) {
@@ -166,7 +165,8 @@ bool OptionDialogBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OptionDialogBase::changeEvent(QEvent* event) {
-    if (disablesToolbar_ && event->type() == QEvent::ActivationChange && isActiveWindow()) EnableToolbar(false);
+    if (disablesToolbar_ && event->type() == QEvent::ActivationChange && isActiveWindow())
+        MainShell().EnableToolbar(false);
     QDialog::changeEvent(event);
 }
 
@@ -236,7 +236,7 @@ void OptionDialogBase::ShowLines() {
 
 void OptionDialogBase::setDefault() { storeDefault(); }
 
-bool OptionDialogBase::storeDefault() { return SetOptionDefault(frame_, defaultIndex()); }
+bool OptionDialogBase::storeDefault() { return OptionDefaults().SetOptionDefault(frame_, defaultIndex()); }
 
 void OptionDialogBase::ShowReason(const std::string& reason) { foot_->setText(ToQt(reason)); }
 
@@ -258,6 +258,6 @@ void RegisterOptionDialog(const std::string& form, OptionDialogManager::Factory 
     OptionDialogs().Register(form, std::make_unique<OptionDialogManager>(std::move(make)));
 }
 
-void SyncGallery() { EnableGallery(!OptionDialogs().AnyLoaded()); }
+void SyncGallery() { MainShell().EnableGallery(!OptionDialogs().AnyLoaded()); }
 
 }  // namespace tembrel

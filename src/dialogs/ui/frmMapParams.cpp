@@ -15,18 +15,17 @@
 
 #include "chemistry/ParameterPickers.h"
 #include "database/DatabaseState.h"
+#include "database/ProgramMode.h"
+#include "diagrams/MapViewsLink.h"
+#include "diagrams/OptionDefaultsLink.h"
 #include "dialogs/ui/FillStyleFrame.h"
 #include "dialogs/ui/ParameterListFrame.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphTables.h"
 #include "graph/ui/DisplayListView.h"
 #include "graph/ui/frmSymbolGroups.h"
-#include "database/ProgramMode.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/QtText.h"
-#include "shell/MapViews.h"
-#include "shell/ShellState.h"
-#include "workspace/OptionDialogDefaults.h"
 
 namespace tembrel {
 
@@ -477,14 +476,14 @@ void frmMapParams::bindFill(FillStyleFrame& frame, PreviewFill& fill) {
 }
 
 void frmMapParams::showViews(int selected) {
-    const std::vector<MapView>& views = Shell().MapViews;
+    const std::vector<MapView>& views = StoredMapViews().Views();
     LST_Stored->clear();
     for (std::size_t i = 1; i < views.size(); ++i) LST_Stored->addItem(ToQt(views[i].Name));
     LST_Stored->setCurrentRow(selected - 1);
 }
 
 void frmMapParams::viewClicked(int row) {
-    const std::vector<MapView>& views = Shell().MapViews;
+    const std::vector<MapView>& views = StoredMapViews().Views();
     const auto at = static_cast<std::size_t>(row + 1);
     if (row < 0 || at >= views.size()) return;
     change([&] {
@@ -501,8 +500,8 @@ void frmMapParams::viewClicked(int row) {
 void frmMapParams::saveView() {
     collect();
     const int selected = LST_Stored->currentRow() + 1;
-    const MapViewSave saved =
-        SaveMapView(FromQt(TB_Stored->text()), selected, {form_.X.Start, form_.X.End, form_.Y.Start, form_.Y.End});
+    const MapViewSave saved = StoredMapViews().Save(FromQt(TB_Stored->text()), selected,
+                                                    {form_.X.Start, form_.X.End, form_.Y.Start, form_.Y.End});
     const bool changed = saved.what == MapViewSave::What::Added || saved.what == MapViewSave::What::Overwritten;
     showViews(changed ? saved.view : selected);
 }
@@ -510,7 +509,7 @@ void frmMapParams::saveView() {
 void frmMapParams::removeView() {
     const int selected = LST_Stored->currentRow() + 1;
     if (selected < 1) return;
-    RemoveMapView(selected);
+    StoredMapViews().Remove(selected);
     showViews(0);
 }
 
@@ -628,7 +627,7 @@ bool frmMapParams::applyForm() {
     return ApplyOptionDialog(frame_, MapApplySteps(form_, frame_));
 }
 
-bool frmMapParams::storeDefault() { return SetMapDefault(frame_); }
+bool frmMapParams::storeDefault() { return OptionDefaults().SetMapDefault(frame_); }
 
 void RegisterMapDialog() {
     RegisterOptionDialog("frmMapParams", [](int graphStateID, QWidget* parent) -> OptionDialogBase* {

@@ -10,11 +10,11 @@
 #include <QTabWidget>
 
 #include "chemistry/ParameterPickers.h"
+#include "diagrams/OptionDefaultsLink.h"
 #include "dialogs/ui/ParameterListFrame.h"
 #include "graph/DiagramDefaults.h"
 #include "graph/GraphTables.h"
 #include "platform/ui/QtText.h"
-#include "workspace/OptionDialogDefaults.h"
 
 namespace tembrel {
 
@@ -176,7 +176,7 @@ void frmSchoellerParams::collect() {
 
 bool frmSchoellerParams::applyForm() { return ApplyOptionDialog(frame_, SchoellerApplySteps(form_, frame_)); }
 
-bool frmSchoellerParams::storeDefault() { return SetSchoellerDefault(frame_); }
+bool frmSchoellerParams::storeDefault() { return OptionDefaults().SetSchoellerDefault(frame_); }
 
 void RegisterSchoellerDialog() {
     RegisterOptionDialog("frmSchoellerParams", [](int graphStateID, QWidget* parent) -> OptionDialogBase* {

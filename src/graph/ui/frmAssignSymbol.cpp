@@ -15,9 +15,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "shell/Toolbar.h"
-#include "shell/ToolbarSets.h"
-#include "workspace/SettingsFile.h"
+#include "window/ShellLink.h"
 
 namespace tembrel {
 namespace {
@@ -102,15 +100,15 @@ void frmAssignSymbol::Assign() {
 }
 
 bool frmAssignSymbol::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) EnableToolbar(false);
+    if (event->type() == QEvent::WindowActivate) MainShell().EnableToolbar(false);
     return QWidget::event(event);
 }
 
 void frmAssignSymbol::closeEvent(QCloseEvent* event) {
-    SetCurrentToolbar(ToolbarSet::RecordList);
+    MainShell().SetCurrentToolbar(ToolbarSet::RecordList);
     // The groups and every record's group go to the settings file now, so that a later failure
     // of the run cannot lose them.
-    if (!Database().SettingsPath.empty()) WriteDatasetDefaults();
+    if (!Database().SettingsPath.empty()) MainShell().WriteDatasetDefaults();
     event->accept();
 }
 

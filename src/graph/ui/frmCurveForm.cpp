@@ -24,7 +24,7 @@
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 
 namespace tembrel {
@@ -228,7 +228,7 @@ bool frmCurveForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmCurveForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) EnableToolbar(false);
+    if (event->type() == QEvent::WindowActivate) MainShell().EnableToolbar(false);
     return QDialog::event(event);
 }
 

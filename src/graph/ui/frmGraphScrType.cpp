@@ -30,10 +30,7 @@
 #include "graph/ui/frmInfo.h"
 #include "graph/ui/frmSymbolGroups.h"
 #include "platform/ui/QtText.h"
-#include "shell/MenuDispatch.h"
-#include "shell/OptionWindows.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/WindowListMenu.h"
 
@@ -219,7 +216,7 @@ void frmGraphScrType::plugCommands() {
     // The modal dialogs give the toolbar back when they close, whether or not the window system
     // hands the activation back to the main window.
     c.Plug("File", 7, [this](int) {
-        RunMenuCommand(MenuArray::File, 9);
+        MainShell().RunMenuCommand(MenuArray::File, 9);
         gotFocus();
     });
     c.Plug("File", 9, [this](int) { CloseWindow(); });
@@ -237,17 +234,20 @@ void frmGraphScrType::plugCommands() {
     });
     for (int i : {1, 2, 3}) c.Plug("Identify", i, [this](int index) { setIdentifyMode(index); });
     c.Plug("Identify", 5, [](int) {
-        if (!ToggleInfoWindow()) frmInfo::Unload();
+        if (!MainShell().ToggleInfoWindow()) frmInfo::Unload();
     });
-    for (int i : {1, 2, 3, 4}) c.Plug("Windows", i, [](int index) { RunMenuCommand(MenuArray::Arrange, index); });
-    for (int i : {1, 2, 4}) c.Plug("Help", i, [](int index) { RunMenuCommand(MenuArray::Help, index); });
-    for (int i = 1; i <= 13; ++i) c.Plug("New", i, [](int index) { mnu_Gallery_Click(index); });
+    for (int i : {1, 2, 3, 4})
+        c.Plug("Windows", i, [](int index) { MainShell().RunMenuCommand(MenuArray::Arrange, index); });
+    for (int i : {1, 2, 4}) c.Plug("Help", i, [](int index) { MainShell().RunMenuCommand(MenuArray::Help, index); });
+    for (int i = 1; i <= 13; ++i)
+        c.Plug("New", i, [](int index) { MainShell().RunMenuCommand(MenuArray::Gallery, index); });
 }
 
 void frmGraphScrType::plugOptionsCommand() {
-    const bool available = GraphOptionsAvailable(id_);
+    const bool available = MainShell().GraphOptionsAvailable(id_);
     const bool plugged = !optionsPlug_.expired();
-    if (available && !plugged) optionsPlug_ = ChildCommands().Plug("Edit", 2, [this](int) { OpenGraphOptions(id_); });
+    if (available && !plugged)
+        optionsPlug_ = ChildCommands().Plug("Edit", 2, [this](int) { MainShell().OpenGraphOptions(id_); });
     else if (!available && plugged) ChildCommands().Unplug("Edit", 2, optionsPlug_);
 }
 
@@ -265,18 +265,18 @@ void frmGraphScrType::RefreshMenus() {
             const QString name = action->objectName().section('_', 0, 0);
             const int index = action->objectName().section('_', 1, 1).toInt();
             bool enabled = ChildCommands().Has(name.toStdString(), index);
-            if (name == "File" && index == 7) enabled = enabled && MenuItemEnabled(MenuArray::File, 9);
+            if (name == "File" && index == 7) enabled = enabled && MainShell().MenuItemEnabled(MenuArray::File, 9);
             if (name == "Edit" && index == 4) enabled = enabled && (type == "SCATTER" || type == "THERMOMETER1");
-            if (name == "New") enabled = enabled && MenuItemEnabled(MenuArray::Gallery, index);
-            if (name == "Windows") enabled = enabled && MenuItemEnabled(MenuArray::Arrange, index);
-            if (name == "Help") enabled = enabled && MenuItemEnabled(MenuArray::Help, index);
+            if (name == "New") enabled = enabled && MainShell().MenuItemEnabled(MenuArray::Gallery, index);
+            if (name == "Windows") enabled = enabled && MainShell().MenuItemEnabled(MenuArray::Arrange, index);
+            if (name == "Help") enabled = enabled && MainShell().MenuItemEnabled(MenuArray::Help, index);
             action->setEnabled(enabled);
         }
     }
     const frmParamList* parameters = LoadedParamList();
     Item("Graph", 5)->setChecked(parameters && parameters->isVisible());
     for (int i : {1, 2, 3}) Item("Identify", i)->setChecked(graphWindows().IdentifyMode == i - 1);
-    Item("Identify", 5)->setChecked(Shell().InfoWindowShown);
+    Item("Identify", 5)->setChecked(MainShell().InfoWindowShown());
 }
 
 void frmGraphScrType::setIdentifyMode(int index) { graphWindows().IdentifyMode = index - 1; }
@@ -340,7 +340,8 @@ void frmGraphScrType::focusInEvent(QFocusEvent* event) {
 
 void frmGraphScrType::gotFocus() {
     const QMdiArea* area = sub_->mdiArea();
-    if (area && sub_->isVisible() && area->activeSubWindow() == sub_) SetCurrentToolbar(ToolbarSet::GraphWindow);
+    if (area && sub_->isVisible() && area->activeSubWindow() == sub_)
+        MainShell().SetCurrentToolbar(ToolbarSet::GraphWindow);
 }
 
 void frmGraphScrType::runEdit(int index) {
@@ -360,7 +361,7 @@ void frmGraphScrType::mousePressEvent(QMouseEvent* event) {
     setFocus();
     if (done.command == RightClick::OptionDialog) runEdit(2);
     else if (done.command == RightClick::SymbolsOrLines) runEdit(3);
-    if (Shell().InfoWindowShown) showInfo(done.identified);
+    if (MainShell().InfoWindowShown()) showInfo(done.identified);
 }
 
 void frmGraphScrType::showInfo(const Identification& hit) {
@@ -445,7 +446,7 @@ private:
 // (which the record list's button and popup run too), for as long as the graph windows are there.
 class QtGraphWindows final : public GraphWindowFactory {
 public:
-    explicit QtGraphWindows(QMdiArea& area) : area_(&area), plugs_(Shell().Commands) {
+    explicit QtGraphWindows(QMdiArea& area) : area_(&area), plugs_(MainShell().MainCommands()) {
         PlugMenuCommand(plugs_, MenuArray::Graphics, {3}, [](int) { frmSymbolGroups::ShowModal(); });
         PlugMenuCommand(plugs_, MenuArray::Selection, {10}, [](int) { frmAssignSymbol::Open(); });
     }

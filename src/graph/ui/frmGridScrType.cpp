@@ -18,7 +18,7 @@
 #include "platform/ui/VbKeys.h"
 #include "records/GridFile.h"
 #include "records/ui/FlexGridSheet.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/ChildMenus.h"
 #include "window/ui/HelpWindow.h"
@@ -74,7 +74,7 @@ frmGridScrType::frmGridScrType(QMdiArea& area) : area_(area), plugs_(ChildComman
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    connect(grid_, &FlexGrid::Click, this, [] { SetToolbarButtonEnabled("copy", true); });
+    connect(grid_, &FlexGrid::Click, this, [] { MainShell().SetToolbarButtonEnabled("copy", true); });
     // Enter moves on to the next cell, as Tab does.
     connect(grid_, &FlexGrid::KeyPress, this, [this](int key) {
         if (key == vbkey::Return && grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->Col() + 1);

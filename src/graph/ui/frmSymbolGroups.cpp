@@ -27,7 +27,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
 #include "platform/ui/VbColor.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 
@@ -225,7 +225,7 @@ bool frmSymbolGroups::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmSymbolGroups::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) EnableToolbar(false);
+    if (event->type() == QEvent::WindowActivate) MainShell().EnableToolbar(false);
     return QDialog::event(event);
 }
 
@@ -285,12 +285,12 @@ void frmSymbolGroups::Exit(int index) {
         RefreshAllWindows();
         accept();
         RefreshAllWindows();
-        EnableToolbar(true);
+        MainShell().EnableToolbar(true);
         break;
     case 1: RefreshAllWindows(); break;
     case 2:
         reject();
-        EnableToolbar(true);
+        MainShell().EnableToolbar(true);
         break;
     case 3: ShowHelpContext(HelpContext); break;
     default: break;

@@ -45,9 +45,7 @@
 #include "records/ListBox.h"
 #include "records/PhreeqcInputLink.h"
 #include "records/TextWindows.h"
-#include "shell/MenuDispatch.h"
-#include "shell/PhreeqcMenu.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 
 namespace tembrel {
@@ -124,7 +122,7 @@ frmPhrExport* frmPhrExport::Show(QMdiArea& area, const std::string& folder) {
     QMdiSubWindow* sub = area.addSubWindow(window);
     sub->resize(TwipsToPixelsX(10245, window), TwipsToPixelsY(7740, window));
     QObject::connect(&area, &QMdiArea::subWindowActivated, window, [sub](QMdiSubWindow* active) {
-        if (active == sub) EnableToolbar(false);
+        if (active == sub) MainShell().EnableToolbar(false);
     });
     if (!window->builder_.Load(folder)) window->cmdSimulationAdd->setEnabled(false);
     window->refreshLists();
@@ -132,7 +130,7 @@ frmPhrExport* frmPhrExport::Show(QMdiArea& area, const std::string& folder) {
     window->showCaption();
     sub->show();
     area.setActiveSubWindow(sub);
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     return window;
 }
 
@@ -154,7 +152,7 @@ frmPhrExport::frmPhrExport() {
 
 frmPhrExport::~frmPhrExport() {
     runner_->StopAndWait();
-    EnableToolbar(true);
+    MainShell().EnableToolbar(true);
 }
 
 void frmPhrExport::closeEvent(QCloseEvent* event) {
@@ -729,8 +727,8 @@ public:
 
 void InstallPhreeqcBuilder(QMdiArea& area) {
     PhreeqcInputSlot::Install(std::make_unique<BuilderInputLink>());
-    PlugMenuCommand(MenuArray::PHREEQE, {2}, [&area](int) {
-        if (PhreeqcDatabaseAvailable()) frmPhrExport::Show(area, Database().WorkPath);
+    MainShell().PlugMenuCommand(MenuArray::PHREEQE, {2}, [&area](int) {
+        if (MainShell().PhreeqcDatabaseAvailable()) frmPhrExport::Show(area, Database().WorkPath);
     });
 }
 

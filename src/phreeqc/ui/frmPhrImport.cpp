@@ -23,9 +23,7 @@
 #include "platform/ui/GridEditing.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "shell/MenuDispatch.h"
-#include "shell/PhreeqcMenu.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 
 namespace tembrel {
@@ -134,11 +132,11 @@ frmPhrImport* frmPhrImport::Show(QMdiArea& area) {
     QMdiSubWindow* sub = area.addSubWindow(window);
     sub->resize(TwipsToPixelsX(15000, window), TwipsToPixelsY(6600, window));
     QObject::connect(&area, &QMdiArea::subWindowActivated, window, [sub](QMdiSubWindow* active) {
-        if (active == sub) EnableToolbar(false);
+        if (active == sub) MainShell().EnableToolbar(false);
     });
     sub->show();
     area.setActiveSubWindow(sub);
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     return window;
 }
 
@@ -156,7 +154,7 @@ frmPhrImport::frmPhrImport() {
     };
 }
 
-frmPhrImport::~frmPhrImport() { EnableToolbar(true); }
+frmPhrImport::~frmPhrImport() { MainShell().EnableToolbar(true); }
 
 void frmPhrImport::build() {
     auto* layout = new QVBoxLayout(this);
@@ -276,8 +274,8 @@ void frmPhrImport::Save() {
 }
 
 void InstallPhreeqcImport(QMdiArea& area) {
-    PlugMenuCommand(MenuArray::PHREEQE, {1}, [&area](int) {
-        if (PhreeqcDatabaseAvailable()) frmPhrImport::Show(area);
+    MainShell().PlugMenuCommand(MenuArray::PHREEQE, {1}, [&area](int) {
+        if (MainShell().PhreeqcDatabaseAvailable()) frmPhrImport::Show(area);
     });
 }
 

@@ -32,8 +32,7 @@
 #include "printing/ui/SheetTitleFrame.h"
 #include "printing/ui/TemplateDesigner.h"
 #include "printing/ui/frmAutoPosition.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 
@@ -53,7 +52,7 @@ QPointer<frmPrinterOptions>& loadedWindow() {
 // templates file.
 SheetStart startFromPrinter() {
     SheetStart start;
-    start.templatesPath = Shell().Program.TemplatesPath;
+    start.templatesPath = MainShell().TemplatesPath();
     if (start.templatesPath.empty()) start.templatesPath = ProgramFolder() + "/TEMPLATES.TXT";
     const QPageLayout layout = ProgramPrinter().pageLayout();
     if (const int code = layout.pageSize().windowsId(); code > 0) start.printerPaperCode = code;
@@ -484,7 +483,8 @@ void frmPrinterOptions::hideEvent(QHideEvent* event) {
 
 void frmPrinterOptions::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetCurrentToolbar(ToolbarSet::Preview);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MainShell().SetCurrentToolbar(ToolbarSet::Preview);
 }
 
 }  // namespace tembrel

@@ -9,8 +9,7 @@
 #include "records/EntryScreenCommands.h"
 #include "records/ListBox.h"
 #include "records/ui/frmInputScreen.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 
 namespace tembrel {
 namespace {
@@ -25,7 +24,7 @@ int listCurrentRecord() {
 
 class EntryScreenHost final : public EntryScreenLink {
 public:
-    explicit EntryScreenHost(QMdiArea& area) : area_(&area), plugs_(Shell().Commands) {
+    explicit EntryScreenHost(QMdiArea& area) : area_(&area), plugs_(MainShell().MainCommands()) {
         PlugMenuCommand(plugs_, MenuArray::Records, {1}, [this](int) {
             if (!open()) return;
             mnu_Record_Click(record_command::New);

@@ -8,8 +8,7 @@
 #include "records/ui/frmSearch.h"
 #include "records/ui/frmTableSettings.h"
 #include "records/ui/frmTextScrType.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
@@ -42,7 +41,7 @@ void PlugRecordViewCommands(CommandPlugs& plugs) {
     PlugMenuCommand(plugs, MenuArray::Records, {4}, [](int) {
         if (QMdiArea* area = programArea()) frmSearch::Show(*area);
     });
-    PlugMenuCommand(plugs, MenuArray::Report, {10}, [](int) { PrintHeaders(Shell().Program.ReportPath); });
+    PlugMenuCommand(plugs, MenuArray::Report, {10}, [](int) { PrintHeaders(MainShell().ReportPath()); });
 }
 
 }  // namespace tembrel

@@ -19,6 +19,7 @@
 #include "chemistry/ui/ParameterDragDrop.h"
 #include "chemistry/ui/frmParamList.h"
 #include "database/DatabaseFile.h"
+#include "database/ui/frmDateCorrection.h"
 #include "platform/UserInterface.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/FlexGrid.h"
@@ -31,14 +32,10 @@
 #include "records/AsciiImport.h"
 #include "records/ImportAssignment.h"
 #include "records/RecordList.h"
-#include "shell/FileCommands.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/ui/frmDateCorrection.h"
 
 namespace tembrel {
 namespace {
@@ -77,11 +74,11 @@ frmImportText* frmImportText::Show(QMdiArea& area, const std::string& path) {
     instance() = window;
     QMdiSubWindow* sub = AddFixedDialog(area, *window);
     connect(&area, &QMdiArea::subWindowActivated, window, [sub](QMdiSubWindow* active) {
-        if (active == sub) EnableToolbar(false);
+        if (active == sub) MainShell().EnableToolbar(false);
     });
     sub->show();
     area.setActiveSubWindow(sub);
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     return window;
 }
 
@@ -98,7 +95,7 @@ frmImportText::frmImportText(const std::string& path, ImportFile file)
     SetHelpContextID(*this, ImportHelpContext);
 }
 
-frmImportText::~frmImportText() { EnableToolbar(true); }
+frmImportText::~frmImportText() { MainShell().EnableToolbar(true); }
 
 void frmImportText::build() {
     grd_Params = new FlexGrid(this);
@@ -244,7 +241,7 @@ void frmImportText::ok() {
         hooks.AskDateCorrection = [this](const std::string& message, const std::string& label) {
             return RunDateCorrectionDialog(this, message, label);
         };
-        hooks.WriteLog = [](std::string_view line) { Shell().LogFile.WriteLine(line); };
+        hooks.WriteLog = [](std::string_view line) { MainShell().WriteLog(line); };
         ImportProc(file_, planned.plan, ImportReplacements, hooks);
     } else {
         InitIndArr();
@@ -263,7 +260,7 @@ void PlugImportExportCommands(CommandPlugs& plugs) {
     PlugMenuCommand(plugs, MenuArray::File, {6}, [](int) {
         QMdiArea* area = ChildHost().ChildArea();
         if (!area) return;
-        if (std::optional<std::string> path = ChooseImportFile()) frmImportText::Show(*area, *path);
+        if (std::optional<std::string> path = MainShell().ChooseImportFile()) frmImportText::Show(*area, *path);
     });
     PlugMenuCommand(plugs, MenuArray::File, {7}, [](int) { ExportAscii(); });
 }

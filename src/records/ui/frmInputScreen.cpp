@@ -31,8 +31,7 @@
 #include "records/EntryCells.h"
 #include "records/EntryScreen.h"
 #include "records/EntryScreenCommands.h"
-#include "shell/MenuDispatch.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/WindowListMenu.h"
 #include "window/ui/WindowPositions.h"
 
@@ -254,7 +253,8 @@ void frmInputScreen::buildMenus() {
     window->setObjectName("mnu_Arrange");
     const char* arrange[] = {"Tile &Horizontal", "Tile &Vertical", "&Cascade", "&Arrange Icons"};
     for (int i = 1; i <= 4; ++i)
-        connect(window->addAction(arrange[i - 1]), &QAction::triggered, this, [i] { mnu_Arrange_Click(i); });
+        connect(window->addAction(arrange[i - 1]), &QAction::triggered, this,
+                [i] { MainShell().RunMenuCommand(MenuArray::Arrange, i); });
     auto* list = new WindowListMenu(*window, area_);
     connect(window, &QMenu::aboutToShow, list, &WindowListMenu::Refresh);
     menus_.append(window);
@@ -267,7 +267,8 @@ void frmInputScreen::buildMenus() {
             help->addSeparator();
             continue;
         }
-        connect(help->addAction(helpItems[i - 1]), &QAction::triggered, this, [i] { mnu_help_Click(i); });
+        connect(help->addAction(helpItems[i - 1]), &QAction::triggered, this,
+                [i] { MainShell().RunMenuCommand(MenuArray::Help, i); });
     }
     menus_.append(help);
 }
@@ -315,7 +316,7 @@ void frmInputScreen::showUnit() {
     for (int u = 1; u <= 5; ++u) unitItems_[static_cast<std::size_t>(u)]->setChecked(u == unit);
     grids_->ShowUnit(unit);
     if (unit >= 1 && unit <= 3)
-        for (int u = 1; u <= 3; ++u) SetToolbarButtonValue(UnitKeys[u], u == unit ? 1 : 0);
+        for (int u = 1; u <= 3; ++u) MainShell().SetToolbarButtonValue(UnitKeys[u], u == unit ? 1 : 0);
 }
 
 void frmInputScreen::showCalculated() {
@@ -364,7 +365,7 @@ void frmInputScreen::editCommand(int index) {
         const bool editable = g >= 0 && grid->Col() == 1 && row >= 1 && row <= EntryRows(g);
         if (index == clipCut || index == clipCopy) {
             QApplication::clipboard()->setText(ToQt(grid->Text()));
-            SetToolbarButtonEnabled("paste", true);
+            MainShell().SetToolbarButtonEnabled("paste", true);
         }
         if (index == clipCut) {
             if (editable) SetEntryCell(g, row, "");
@@ -374,7 +375,7 @@ void frmInputScreen::editCommand(int index) {
         }
     } else if (focus == editor_ || focus == comment_) {
         EditClipboard(index, *focus);
-        if (index != clipPaste) SetToolbarButtonEnabled("paste", true);
+        if (index != clipPaste) MainShell().SetToolbarButtonEnabled("paste", true);
     }
     SetEntryChanged();
 }

@@ -20,8 +20,7 @@
 #include "records/ui/TextScreens.h"
 #include "records/ui/frmImportText.h"
 #include "records/ui/frmUndelete.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowPositions.h"
 
@@ -53,7 +52,7 @@ void addItem(QMenu& menu, const PopupItem& item) {
     }
     QAction* action = menu.addAction(item.caption);
     action->setData(QVariant::fromValue(QPoint(static_cast<int>(item.array), item.index)));
-    QObject::connect(action, &QAction::triggered, [item] { RunMenuCommand(item.array, item.index); });
+    QObject::connect(action, &QAction::triggered, [item] { MainShell().RunMenuCommand(item.array, item.index); });
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ frmRecList* frmRecList::Create(QMdiArea& area) {
     return window;
 }
 
-frmRecList::frmRecList() : plugs_(Shell().Commands) {
+frmRecList::frmRecList() : plugs_(MainShell().MainCommands()) {
     setObjectName("frmRecList");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(RecordListFont());
@@ -109,7 +108,7 @@ frmRecList::frmRecList() : plugs_(Shell().Commands) {
             [](const QModelIndex& index) { OpenLineRecord(index.row() + 1, true); });
     connect(list_, &RecordListBox::enterPressed, this, [] { OpenLineRecord(ListBox().FocusLine, false); });
     connect(list_, &RecordListBox::letterPressed, this, [](char letter) { JumpToLetter(letter); });
-    connect(list_, &RecordListBox::deletePressed, this, [] { mnu_Records_Click(7); });
+    connect(list_, &RecordListBox::deletePressed, this, [] { MainShell().RunMenuCommand(MenuArray::Records, 7); });
     connect(list_, &RecordListBox::popupRequested, this, &frmRecList::showPopup);
 
     buildPopup();
@@ -134,7 +133,7 @@ void frmRecList::buildPopup() {
         for (QAction* action : menu->actions()) {
             if (action->isSeparator() || action->menu()) continue;
             const QPoint item = action->data().toPoint();
-            action->setEnabled(MenuItemEnabled(static_cast<MenuArray>(item.x()), item.y()));
+            action->setEnabled(MainShell().MenuItemEnabled(static_cast<MenuArray>(item.x()), item.y()));
         }
     };
     connect(popup_, &QMenu::aboutToShow, this, [enable, this] { enable(popup_); });

@@ -23,7 +23,7 @@
 #include "chemistry/ui/frmParamList.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 
@@ -246,7 +246,7 @@ void frmSearch::add() {
 
 void frmSearch::ok() {
     form_.Criteria = FromQt(TB_Criteria->toPlainText());
-    if (!form_.Ok(Shell().Program.ReportPath)) return;
+    if (!form_.Ok(MainShell().ReportPath())) return;
     UnloadParamList();
     mirror();
 }

@@ -25,9 +25,7 @@
 #include "records/Spreadsheet.h"
 #include "records/ui/FlexGridSheet.h"
 #include "records/ui/frmTableSettings.h"
-#include "shell/MainMenus.h"
-#include "shell/MenuDispatch.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 #include "window/ui/ChildMenus.h"
 #include "window/ui/HelpWindow.h"
@@ -119,7 +117,7 @@ frmTable::frmTable(QMdiArea& area) : area_(area), plugs_(ChildCommands()) {
             [this](const QPoint& at) { editMenu_->exec(grid_->viewport()->mapToGlobal(at)); });
     connect(&area_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* sub) { activated(sub != nullptr && sub->widget() == this); });
-    SetMenuCondition(menu_condition::SpreadsheetClosed, false);
+    MainShell().SetMenuCondition(menu_condition::SpreadsheetClosed, false);
 }
 
 frmTable::~frmTable() {
@@ -207,7 +205,7 @@ void frmTable::editCommand(int index) {
     else if (index == 2) clipboard.setText(ToQt(BlockText(*sheet_, block)));
     else if (index == 3) PasteIntoBlock(*sheet_, block, FromQt(clipboard.text()));
     grid_->setUpdatesEnabled(true);
-    SetToolbarButtonEnabled("paste", clipboardHoldsText());
+    MainShell().SetToolbarButtonEnabled("paste", clipboardHoldsText());
 }
 
 void frmTable::recordCommand(int index) {
@@ -252,7 +250,7 @@ void frmTable::showUnit() {
     const int unit = Sheet().SheetUnit;
     for (int u = 1; u <= 3; ++u) {
         unitItems_[static_cast<std::size_t>(u)]->setChecked(u == unit);
-        SetToolbarButtonValue(UnitKeys[u], u == unit ? 1 : 0);
+        MainShell().SetToolbarButtonValue(UnitKeys[u], u == unit ? 1 : 0);
     }
 }
 
@@ -260,23 +258,23 @@ void frmTable::selectionChanged() {
     const SheetBlock block = selectedBlock();
     const bool whole = grid_->Rows() > 1 && CanDeleteRows(block.left, block.right, grid_->Cols()) && block.top >= 1;
     deleteItem_->setEnabled(whole);
-    SetToolbarButtonEnabled("delete", whole);
-    SetToolbarButtonEnabled("copy", true);
-    SetToolbarButtonEnabled("cut", true);
+    MainShell().SetToolbarButtonEnabled("delete", whole);
+    MainShell().SetToolbarButtonEnabled("copy", true);
+    MainShell().SetToolbarButtonEnabled("cut", true);
 }
 
 void frmTable::activated(bool active) {
     if (!active) return;
     showUnit();
     selectionChanged();
-    SetToolbarButtonEnabled("paste", clipboardHoldsText());
+    MainShell().SetToolbarButtonEnabled("paste", clipboardHoldsText());
 }
 
 void frmTable::closeEvent(QCloseEvent* event) {
     cellEditor_->CommitEdit();
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!(sub && sub->isMinimized())) SaveFormPosition("table", *this);
-    SetMenuCondition(menu_condition::SpreadsheetClosed, true);
+    MainShell().SetMenuCondition(menu_condition::SpreadsheetClosed, true);
     CloseSheet();
     frmTableSettings::Unload();
     event->accept();

@@ -33,7 +33,7 @@
 #include "records/SheetSettingsFile.h"
 #include "records/SheetSettingsForm.h"
 #include "records/ui/frmTable.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
 
@@ -92,7 +92,7 @@ frmTableSettings::frmTableSettings(QMdiArea& area) : area_(area) {
     SetHelpContextID(*this, SettingsHelpContext);
     showSettings(ReadSheetSettingsFile(Database().SheetSettingsPath, 1, 1));
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub && sub->widget() == this) EnableToolbar(false);
+        if (sub && sub->widget() == this) MainShell().EnableToolbar(false);
     });
 }
 
@@ -258,14 +258,14 @@ void frmTableSettings::hideDialog() {
     cellEditor_->CommitEdit();
     UnloadParamList();
     // The buttons come back as the current set has them.
-    SetCurrentToolbar(CurrentToolbar());
+    MainShell().SetCurrentToolbar(MainShell().CurrentToolbar());
     if (QMdiSubWindow* sub = frameOf(this)) sub->hide();
     else hide();
 }
 
 void frmTableSettings::closeEvent(QCloseEvent* event) {
     UnloadParamList();
-    SetCurrentToolbar(CurrentToolbar());
+    MainShell().SetCurrentToolbar(MainShell().CurrentToolbar());
     QWidget::closeEvent(event);
 }
 

@@ -13,14 +13,13 @@
 #include "reports/ui/frmCompareSamples.h"
 #include "reports/ui/frmMix.h"
 #include "reports/ui/frmStatInput.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ShellState.h"
+#include "window/ShellLink.h"
 #include "window/ui/ChildHostLink.h"
 
 namespace tembrel {
 namespace {
 
-const std::string& reportPath() { return Shell().Program.ReportPath; }
+std::string reportPath() { return MainShell().ReportPath(); }
 
 QMdiArea* programArea() { return ChildHost().ChildArea(); }
 
@@ -51,7 +50,7 @@ public:
 ChemistryReports::ChemistryReports()
     : oneSample_(std::make_unique<ReportsOfOneSample>()),
       entryScreen_(std::make_unique<EntryScreenCalculatedValues>()),
-      plugs_(Shell().Commands) {
+      plugs_(MainShell().MainCommands()) {
     PlugMenuCommand(plugs_, MenuArray::Report, {1}, [](int) {
         // With no line in the record list there is nothing to compare (the list's "print" comes here too).
         if (QMdiArea* area = programArea(); area && LineCount() > 0) frmCompareSamples::Show(*area);

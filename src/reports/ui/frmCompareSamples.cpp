@@ -21,11 +21,9 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -65,7 +63,7 @@ frmCompareSamples::frmCompareSamples(QMdiArea& area) : area_(area) {
     connectControls();
     SetHelpContextID(*this, CompareHelpContext);
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub && sub->widget() == this) EnableToolbar(false);
+        if (sub && sub->widget() == this) MainShell().EnableToolbar(false);
     });
     mirror();
 }
@@ -130,7 +128,7 @@ void frmCompareSamples::connectControls() {
     connect(ExitCompare[2], &QPushButton::clicked, this, [] { ShowHelpContext(CompareHelpContext); });
     connect(ExitCompare[3], &QPushButton::clicked, this, [this] {
         form_.SetDefault();
-        WriteNumdefaults();
+        MainShell().WriteNumdefaults();
     });
     AcceptParameterDrops(*TB_ParString, drop_target::ParameterList,
                          [this] { form_.Parameters.Text = FromQt(TB_ParString->toPlainText()); });
@@ -171,7 +169,7 @@ void frmCompareSamples::mirror() {
 void frmCompareSamples::ok() {
     form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
     form_.SampleLine = Sample_Combo->currentIndex() + 1;
-    if (!form_.Ok(Shell().Program.ReportPath)) return;
+    if (!form_.Ok(MainShell().ReportPath())) return;
     cancel();
 }
 

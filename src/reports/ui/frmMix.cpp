@@ -22,11 +22,9 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/SampleListModel.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -72,7 +70,7 @@ frmMix::frmMix(QMdiArea& area) : area_(area) {
     connectControls();
     SetHelpContextID(*this, MixHelpContext);
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub && sub->widget() == this) EnableToolbar(false);
+        if (sub && sub->widget() == this) MainShell().EnableToolbar(false);
     });
     mirror();
 }
@@ -188,7 +186,7 @@ void frmMix::connectControls() {
     connect(Command1, &QPushButton::clicked, this, [] { ShowHelpContext(MixHelpContext); });
     connect(cmd_setdefault, &QPushButton::clicked, this, [this] {
         form_.SetDefault();
-        WriteNumdefaults();
+        MainShell().WriteNumdefaults();
     });
     AcceptParameterDrops(*TB_ParString, drop_target::ParameterList, [this] {
         form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
@@ -242,7 +240,7 @@ void frmMix::ok() {
     form_.Solution1Line = Solution1->currentIndex() + 1;
     form_.Solution2Line = Solution2->currentIndex() + 1;
     form_.ObservedLine = Opt_Solution->currentIndex() + 1;
-    form_.Ok(Shell().Program.ReportPath);
+    form_.Ok(MainShell().ReportPath());
     UnloadParamList();
     if (QMdiSubWindow* sub = frameOf(this)) sub->hide();
     else hide();

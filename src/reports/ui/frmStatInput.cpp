@@ -23,11 +23,9 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
 #include "records/TextWindows.h"
-#include "shell/ShellState.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowCentering.h"
-#include "workspace/SettingsFile.h"
 
 namespace tembrel {
 namespace {
@@ -67,7 +65,7 @@ frmStatInput::frmStatInput(QMdiArea& area) : area_(area) {
     build();
     connectControls();
     connect(&area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub && sub->widget() == this) EnableToolbar(false);
+        if (sub && sub->widget() == this) MainShell().EnableToolbar(false);
     });
 }
 
@@ -164,7 +162,7 @@ void frmStatInput::ok() {
     form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
     {
         const GraphModeScope reporting("S");
-        if (const int window = NewTextScreen(); window != 0) form_.Ok(window, Shell().Program.ReportPath);
+        if (const int window = NewTextScreen(); window != 0) form_.Ok(window, MainShell().ReportPath());
     }
     cancel();
 }
@@ -178,7 +176,7 @@ void frmStatInput::cancel() {
 void frmStatInput::setDefault() {
     form_.Parameters.Text = FromQt(TB_ParString->toPlainText());
     form_.SetDefault();
-    WriteNumdefaults();
+    MainShell().WriteNumdefaults();
 }
 
 }  // namespace tembrel

@@ -25,8 +25,11 @@
 #include "records/ui/EntryScreenHost.h"
 #include "records/ui/TextScreens.h"
 #include "reports/ui/ChemistryReports.h"
+#include "shell/MapViews.h"
 #include "shell/PhreeqcTablesLink.h"
+#include "shell/ProgramShellLink.h"
 #include "shell/ui/frmMainMDI.h"
+#include "workspace/OptionDialogDefaults.h"
 #include "workspace/ui/QtConversionQuestions.h"
 
 namespace tembrel {
@@ -52,7 +55,8 @@ bool installed() {
 // In the order of installing; they go in the reverse order.
 struct ProgramLinks::Installed {
     explicit Installed(frmMainMDI& window)
-        : ui(attachedInterface(window)),
+        : shell(MakeShellLink()),
+          ui(attachedInterface(window)),
           store(std::make_unique<QtSettingsStore>()),
           parameterCodes(MakeParameterCodeHooks()),
           phreeqcTables(MakePhreeqcTablesLink()),
@@ -69,8 +73,12 @@ struct ProgramLinks::Installed {
           textPrinter(std::make_unique<QtTextPrinter>()),
           printWindows(MakePrintWindowsLink(*window.mdiArea())),
           textScreens(MakeTextScreens()),
-          entryScreen(MakeEntryScreenLink(*window.mdiArea())) {}
+          entryScreen(MakeEntryScreenLink(*window.mdiArea())),
+          optionDefaults(MakeOptionDefaultsLink()),
+          mapViews(MakeMapViewsLink()) {}
 
+    // First: the windows below plug their commands into the shell's menu as they are made.
+    ShellSlot::Scope<> shell;
     UserInterfaceSlot::Scope<> ui;
     SettingsStoreSlot::Scope<> store;
     ChemistryHooksSlot::Scope<> parameterCodes;
@@ -89,6 +97,8 @@ struct ProgramLinks::Installed {
     PrintWindowsSlot::Scope<> printWindows;
     TextScreenSlot::Scope<> textScreens;
     EntryScreenSlot::Scope<> entryScreen;
+    OptionDefaultsSlot::Scope<> optionDefaults;
+    MapViewsSlot::Scope<> mapViews;
     // The one-sample and entry-screen reports, and the Reports menu's commands.
     ChemistryReports reports;
     // What the PHREEQC input slot held before the input window installed its own.
@@ -110,6 +120,7 @@ std::vector<std::string> MissingProgramLinks() {
     auto check = [&missing](bool isInstalled, const char* name) {
         if (!isInstalled) missing.emplace_back(name);
     };
+    check(installed<ShellSlot>(), "shell");
     check(installed<UserInterfaceSlot>(), "user interface");
     check(installed<SettingsStoreSlot>(), "settings store");
     check(installed<ChemistryHooksSlot>(), "parameter codes");
@@ -128,6 +139,8 @@ std::vector<std::string> MissingProgramLinks() {
     check(installed<PrintWindowsSlot>(), "print windows");
     check(installed<TextScreenSlot>(), "text screens");
     check(installed<EntryScreenSlot>(), "entry screen");
+    check(installed<OptionDefaultsSlot>(), "option defaults");
+    check(installed<MapViewsSlot>(), "map views");
     check(installed<OneSampleReportSlot>(), "one-sample reports");
     check(installed<EntryScreenReportSlot>(), "entry-screen reports");
     check(installed<PhreeqcInputSlot>(), "PHREEQC input");

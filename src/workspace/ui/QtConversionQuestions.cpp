@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "database/ui/frmDateCorrection.h"
 #include "workspace/ui/frmDBConversion.h"
-#include "workspace/ui/frmDateCorrection.h"
 
 namespace tembrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "database/TemplateEditing.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TopmostWindow.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "workspace/AvailableParameters.h"
 
 namespace tembrel {
@@ -78,7 +78,7 @@ bool frmAvailParams::event(QEvent* e) {
             LST->setCurrentRow(0);
             clickLine(0);
         }
-        EnableToolbar(false);
+        MainShell().EnableToolbar(false);
     }
     return QWidget::event(e);
 }

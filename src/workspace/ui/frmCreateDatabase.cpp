@@ -12,7 +12,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
-#include "shell/Toolbar.h"
+#include "window/ShellLink.h"
 #include "window/ui/ModalDialog.h"
 
 namespace tembrel {
@@ -100,12 +100,12 @@ void frmCreateDatabase::create() {
 
 // While the dialog is up, the toolbar's commands wait.
 void frmCreateDatabase::showEvent(QShowEvent* event) {
-    EnableToolbar(false);
+    MainShell().EnableToolbar(false);
     QDialog::showEvent(event);
 }
 
 void frmCreateDatabase::done(int r) {
-    EnableToolbar(true);
+    MainShell().EnableToolbar(true);
     QDialog::done(r);
 }
 

@@ -25,7 +25,7 @@
 #include "platform/UserInterface.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/QtText.h"
-#include "shell/FileCommands.h"
+#include "window/ShellLink.h"
 #include "window/ui/HelpWindow.h"
 #include "window/ui/WindowPositions.h"
 
@@ -363,7 +363,7 @@ bool frmDBTemplate::eventFilter(QObject* watched, QEvent* event) {
 void frmDBTemplate::SaveAndQuit() {
     switch (TemplateEditorForm::AskSaveAndQuit()) {
     case vbYes:
-        if (CreateDatabaseFromTemplateEditor()) closeEditor();
+        if (MainShell().CreateDatabaseFromTemplateEditor()) closeEditor();
         break;
     case vbNo: closeEditor(); break;
     default: break;

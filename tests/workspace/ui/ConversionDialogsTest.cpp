@@ -15,12 +15,12 @@
 #include "base/LocaleSettings.h"
 #include "database/DatabaseState.h"
 #include "database/SampleRecord.h"
+#include "database/ui/frmDateCorrection.h"
 #include "platform/ui/QtText.h"
 #include "workspace/ConvertDatabase.h"
 #include "workspace/LoadDatabase.h"
 #include "workspace/ui/QtConversionQuestions.h"
 #include "workspace/ui/frmDBConversion.h"
-#include "workspace/ui/frmDateCorrection.h"
 
 namespace tembrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "workspace/ui/frmDateCorrection.h"
+#include "database/ui/frmDateCorrection.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
