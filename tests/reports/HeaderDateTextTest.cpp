@@ -13,6 +13,7 @@
 #include "database/SampleText.h"
 #include "graph/GraphTables.h"
 #include "graph/SampleLabel.h"
+#include "records/SheetCells.h"
 #include "records/SheetSettingsFile.h"
 #include "records/Spreadsheet.h"
 #include "reports/DataListing.h"
@@ -56,7 +57,9 @@ std::string exportCells(int n) {
 }
 
 std::string sheetCells(int n) {
+    const SheetCells fileCells;
     testing::TableSheetGrid grid;
+    grid.source = &fileCells;
     Init(grid, SheetSettings{1, 1, 1, {dateCode(), timeCode()}});
     for (int row = 1; row < grid.Rows(); ++row)
         if (grid.Text(row, 0) == std::to_string(n)) return grid.Text(row, 1) + "|" + grid.Text(row, 2);
